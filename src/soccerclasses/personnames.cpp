@@ -1,0 +1,122 @@
+// The person initialisers that need the world: names drawn from the players
+// of a country, faces from its race row, and the texts in its money.
+#include <algorithm>
+
+#include "platform/msgformat.h"
+#include "soccerclasses/club.h"
+#include "soccerclasses/country.h"
+#include "soccerclasses/division.h"
+#include "soccerclasses/globals.h"
+#include "soccerclasses/person.h"
+#include "soccerclasses/player.h"
+#include "soccerclasses/worlddata.h"
+
+namespace {
+
+// A random player of the country: a random division, a random club of it,
+// then random squad slots until one holds a player. None, without an
+// endless draw, when the country has no division or the club no player.
+const CPlayer* RandomPlayerOf(const CCountry& country) {
+    CWorldData* world = GetWorldData();
+    if (!world || country.GetDivisionCount() == 0) return nullptr;
+    const int d = country.GetDivisionCount() == 1 ? 0 : Random(country.GetDivisionCount() - 1);
+    const CDivision* division = country.GetDivision(d);
+    if (!division || division->GetClubCount() == 0) return nullptr;
+    CClub* club = world->GetClub(division->GetFirstClub() + Random(division->GetClubCount() - 1));
+    if (!club) return nullptr;
+    bool any = false;
+    for (int s = 0; s < kSquadSlots && !any; ++s) any = world->GetPlayer(club->GetPlayerId(s)) != nullptr;
+    if (!any) return nullptr;
+    for (;;) {
+        const uint16_t id = club->GetPlayerId(Random(kSquadSlots - 1));
+        if (id != kEmptySlot)
+            if (const CPlayer* p = world->GetPlayer(id)) return p;
+    }
+}
+
+// The country whose players lend the names: a results-only country borrows
+// those of a random followed league country.
+const CCountry* NameCountry(const CCountry& country) {
+    if (country.GetFollowLevel() != kNotFollowed) return &country;
+    CWorldData* world = GetWorldData();
+    const CCountry* other = world ? world->GetRandomLeagueCountry() : nullptr;
+    return other ? other : &country;
+}
+
+}  // namespace
+
+void CPerson::DrawNames(const CCountry& country) {
+    const CCountry* from = NameCountry(country);
+    const CPlayer* p = RandomPlayerOf(*from);
+    if (!p && from == &country) {
+        // No player to borrow from: names of a random league country.
+        if (const CCountry* other = GetWorldData() ? GetWorldData()->GetRandomLeagueCountry() : nullptr)
+            p = RandomPlayerOf(*other), from = other;
+    }
+    m_Forename = p ? p->m_Person.GetForename() : std::string();
+    for (int tries = 0; tries < 50; ++tries) {
+        const CPlayer* q = RandomPlayerOf(*from);
+        if (q && !q->m_Person.GetSurname().empty()) {
+            m_Surname = q->m_Person.GetSurname();
+            return;
+        }
+    }
+    if (m_Surname.empty()) m_Surname = "Smith";
+}
+
+void CPerson::InitRandomYoungster(const CCountry& country) {
+    ClearNumbers();
+    m_Age = static_cast<uint8_t>(16 + Random(2));
+    m_ContractYears = 0;
+    m_Temperament = static_cast<uint8_t>(Random(9));
+    m_Face.Generate(country.GetBaseRaceRow(), false);
+    m_Country = country.GetId();
+    m_WeeklyWage = 125.0;
+    DrawNames(country);
+}
+
+void CPerson::InitRandomAdult(double weeklyWage, const CCountry& country) {
+    ClearNumbers();
+    const int r = Random(99);
+    m_ContractYears = r < 20 ? 1 : r < 50 ? 2 : r < 90 ? 3 : 4;
+    m_Age = static_cast<uint8_t>(19 + Random(15));
+    m_Temperament = static_cast<uint8_t>(Random(9));
+    m_Face.Generate(country.GetBaseRaceRow(), false);
+    m_Country = country.GetId();
+    m_WeeklyWage = weeklyWage;
+    DrawNames(country);
+}
+
+void CPerson::InitGiven(uint8_t age, uint8_t contractYears, const CCountry& country, bool beardAllowed) {
+    ClearNumbers();
+    SetAge(age);
+    m_ContractYears = contractYears;
+    m_Temperament = static_cast<uint8_t>(Random(9));
+    m_Face.Generate(country.GetBaseRaceRow(), beardAllowed);
+    m_Country = country.GetId();
+}
+
+std::string CPerson::GetNationalityText() const {
+    const CCountry* c = GetWorldData() ? GetWorldData()->GetCountry(m_Country) : nullptr;
+    return c ? std::string(c->GetNationalityName()) : std::string();
+}
+
+std::string CPerson::GetWageText(const CCountry& country) const {
+    std::string s;
+    country.FormatMoney(s, m_WeeklyWage);
+    return s;
+}
+
+std::string CPerson::GetYearlyWageText(const CCountry& country) const {
+    std::string s;
+    country.FormatMoney(s, m_WeeklyWage * 52.0);
+    return s;
+}
+
+std::string CPerson::FormatContractMoney(const CCountry& country, uint32_t stringId, bool capped) const {
+    const int week = GetWorldData() ? GetWorldData()->GetWeek() : 0;
+    std::string money;
+    country.FormatMoney(money, GetContractCost(capped, week));
+    if (stringId == 0xFFFFFFFFu) return money;
+    return platform::FormatMessageId(stringId, {GetName(), money});
+}
