@@ -95,9 +95,11 @@ int CBrixholmView::RunScreenModal(int id, intptr_t a, intptr_t b, intptr_t c, in
         else
             m_pScreenManager->Send(WM_COMMAND, static_cast<uintptr_t>(id), 0);
     }
-    // The page ends the wait from inside this loop; a quit ends it as Back does.
+    // The page ends the wait from inside this loop. A quit ends it too, but
+    // agrees to nothing: model code waiting for a contract or a deal must not
+    // take the quit for an acceptance. The quit stays posted and goes on.
     const bool ended = Ui::Get().RunModalLoop(nullptr, [&] { return m_Waits.size() >= depth && m_Waits[depth - 1].busy; });
-    int result = ended && m_Waits.size() >= depth ? m_Waits[depth - 1].result : 1;
+    int result = ended && m_Waits.size() >= depth ? m_Waits[depth - 1].result : 0;
     if (m_Waits.size() >= depth) m_Waits.resize(depth - 1);
     m_bModalBusy = m_Waits.empty() ? 0 : 1;
     m_nModalResult = result;

@@ -309,6 +309,32 @@ TEST_F(VacanciesPage, AJobOfferSelectsTheOfferingClubAndAcceptingMovesHim) {
     EXPECT_EQ(app->GetMainFrame()->GetStatusBar().GetPaneText(2), target->GetName());
 }
 
+// The program quits while the page waits with a post on offer: the wait
+// ends agreeing to nothing, the manager stays where he was, the club stays
+// vacant, and the quit is still on its way out.
+TEST_F(VacanciesPage, AQuitWhileAnOfferWaitsAcceptsNothing) {
+    CManagerScreen* hub = Open<CManagerScreen>(PageClass::Manager, CManagerScreen::kHubPage);
+    ASSERT_NE(hub, nullptr);
+    CClub* target = Lower();
+    ASSERT_NE(target, nullptr);
+    target->ManagerLeaves(0);
+    bool offered = false;
+    SeedNoWithdrawal();
+    backend->Call([&] {
+        if (auto* page = dynamic_cast<CManagerScreen*>(manager->GetCurrentPage())) offered = page->IsOfferMade();
+        platform::win::Ui::Get().PostQuitMessage(0);
+    });
+    const int agreed =
+        GetUserPort().RunScreenModal(116, target, W().GetClubList().GetIndex(target), User().GetManagerIndex(), 0);
+    EXPECT_TRUE(offered) << "the offer stood on the page when the quit came";
+    EXPECT_EQ(agreed, 0);
+    EXPECT_TRUE(platform::win::Ui::Get().QuitRequested()) << "the quit goes on";
+    EXPECT_EQ(User().GetClub(), club);
+    EXPECT_EQ(club->GetManager(), User().GetManagerIndex());
+    EXPECT_LT(target->GetManager(), 0) << "the post is still vacant";
+    EXPECT_EQ(std::count(boxTexts.begin(), boxTexts.end(), platform::LoadString(53620)), 0) << "no welcome";
+}
+
 // The renewal turned down on the page: "Reject", then "Exit Screen". The
 // wait reports no agreement and the board lets its manager go.
 TEST_F(VacanciesPage, ARenewalRejectedLeavesTheManagerToResign) {

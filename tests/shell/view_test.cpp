@@ -160,7 +160,7 @@ TEST_F(ViewTest, ModelCodeWaitsNestAndEndInnermostFirst) {
     EXPECT_EQ(view->ModalDepth(), 0);
 }
 
-TEST_F(ViewTest, BackOrCommand399EndAWaitWithOneAndAQuitEndsEveryWait) {
+TEST_F(ViewTest, BackOrCommand399EndAWaitWithOneAndAQuitEndsEveryWaitWithNothingAgreed) {
     Command(19410);
     int byBack = 0, by399 = 0, byQuit = 0;
     backend->Call([&] {
@@ -174,7 +174,7 @@ TEST_F(ViewTest, BackOrCommand399EndAWaitWithOneAndAQuitEndsEveryWait) {
     Ui::Get().Run();
     EXPECT_EQ(byBack, 1);
     EXPECT_EQ(by399, 1);
-    EXPECT_EQ(byQuit, 1);
+    EXPECT_EQ(byQuit, 0) << "a quit agrees to nothing";
 }
 
 TEST_F(ViewTest, APersonWhoLeavesTheWorldTakesHisPagesOutOfTheHistory) {
