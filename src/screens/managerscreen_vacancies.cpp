@@ -217,6 +217,9 @@ void CManagerScreen::Offer() {
         SetFieldsActive(true);
         m_nTalkCount = 0;
         if (target->GetManagerWage() == 0) target->RenewManagerTerms();
+        // A club read from the file carries only its manager's wage, no
+        // years: its opening offer runs the usual four.
+        if (target->GetManagerYears() <= 0) target->SetManagerTerms(target->GetManagerWage(), 4);
         // No club run by another human manager takes a second one.
         if (target->GetManagerKind() == 1 && target->GetHumanManager() != user) {
             ClearVacancyClub(false);

@@ -160,6 +160,8 @@ TEST_F(VacanciesPage, RaisedOffersEndInWithdrawalByTheFifthAndTheClubThenRefuses
     ASSERT_TRUE(page->Approach());
     const double first = page->GetLastOffer();
     EXPECT_GT(first, 0);
+    EXPECT_EQ(target->GetManagerYears(), 4) << "a club read from the file opens with four years, never none";
+    EXPECT_NE(Contract(*page).find("a contract of 4 years"), std::string::npos) << Contract(*page);
     // Asking for less than is on the table changes nothing.
     SeedNoWithdrawal();
     page->GetSalaryField().SetValue(page->GetSalaryField().GetShownValue() - 1, false);
@@ -168,6 +170,20 @@ TEST_F(VacanciesPage, RaisedOffersEndInWithdrawalByTheFifthAndTheClubThenRefuses
     EXPECT_EQ(boxes, before + 1);
     EXPECT_EQ(page->GetLastOffer(), first);
     EXPECT_TRUE(page->IsOfferMade());
+    // A raise the board goes along with, the fields left at its last offer:
+    // the further-talks text, with the club's new terms.
+    SeedNoWithdrawal();
+    page->GetSalaryField().SetBaseValue(page->GetLastOffer(), false);
+    page->GetLengthField().SetValue(target->GetManagerYears(), false);
+    const int talks = page->GetTalkCount();
+    page->Approach();
+    ASSERT_TRUE(page->IsOfferMade());
+    EXPECT_EQ(page->GetTalkCount(), talks + 1);
+    std::string wage;
+    target->FormatManagerWage(wage);
+    const std::string years = platform::StrPrintf("%d", static_cast<int>(target->GetManagerYears()));
+    EXPECT_EQ(Contract(*page), platform::FormatMessageId(53618, {target->GetName(), wage, years}));
+    EXPECT_EQ(Contract(*page).rfind("After further talks the " + target->GetName() + " board", 0), 0u);
     // Raise until the board walks away: never later than the fifth time.
     platform::SeedRandom(7);
     int raises = page->GetTalkCount();
