@@ -316,6 +316,64 @@ TEST_F(InfoPages, CupIdentitiesNameEveryCupOnceAndATieOpensFromItsRow) {
     EXPECT_EQ(Current()->GetSummaryCup(), cup);
 }
 
+// A second leg of a federation cup: each score shows the first leg's in
+// brackets before this leg's, each side's country flag stands beside it;
+// a domestic cup's tie shows no flags.
+TEST_F(InfoPages, AFederationCupsSecondLegShowsBothLegsAndBothFlags) {
+    CCup* fed = nullptr;
+    int second = -1;
+    for (auto& cup : W().GetFederationCupList())
+        for (int r = 1; !fed && r < cup->GetRoundCount(); ++r)
+            if (cup->GetRound(r)->IsReplayOfPrevious(cup->GetPreviousRound(cup->GetRound(r)))) {
+                fed = cup.get();
+                second = r;
+            }
+    ASSERT_NE(fed, nullptr) << "a federation cup played over two legs";
+    const int a = top->GetFirstClub();
+    int b = -1;
+    for (int i = 0; i < W().GetClubList().GetSize() && b < 0; ++i)
+        if (W().GetClub(i)->GetCountry() && W().GetClub(i)->GetCountry() != &Scotland()) b = i;
+    ASSERT_GE(b, 0) << "a club of another country";
+    CCupRound* firstLeg = fed->GetPreviousRound(fed->GetRound(second));
+    CCupRound* secondLeg = fed->GetRound(second);
+    firstLeg->m_Ties.DeleteAll();
+    secondLeg->m_Ties.DeleteAll();
+    ASSERT_TRUE(firstLeg->m_Ties.AddFixture(CFixture::kCupHome, static_cast<int16_t>(b), static_cast<int16_t>(a), 5, 3, 0, 0));
+    ASSERT_TRUE(secondLeg->m_Ties.AddFixture(CFixture::kCupHome, static_cast<int16_t>(a), static_cast<int16_t>(b), 5, 3, 0, 0));
+    CFixture* one = firstLeg->m_Ties.GetAt(firstLeg->m_Ties.GetSize() - 1);
+    CFixture* two = secondLeg->m_Ties.GetAt(secondLeg->m_Ties.GetSize() - 1);
+    one->m_HomeGoals = 2;  // b 2, a 1
+    one->m_AwayGoals = 1;
+    two->m_HomeGoals = 3;  // a 3, b 0
+    two->m_AwayGoals = 0;
+    manager->ShowMatchSummary(1, fed->m_Name, CInfoScreen::kSummaryCup, CInfoScreen::CupIdentity(fed), second,
+                              W().GetMatchTime(), secondLeg->m_Ties.GetSize() - 1, 0);
+    Drain();
+    CInfoScreen* page = Current();
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->GetSummaryFixture(), two);
+    EXPECT_EQ(Label(*page, 234, 119), "(1)3") << "the home side's first-leg goals, then this leg's";
+    EXPECT_EQ(Label(*page, 511, 119), "(2)0");
+    ASSERT_EQ(page->GetOverlayCount(), 3) << "a flag for each side, then the trophy";
+    EXPECT_EQ(page->GetOverlay(0)->x, 210);
+    EXPECT_EQ(page->GetOverlay(1)->x, 487);
+    EXPECT_EQ(page->GetOverlay(0)->y, 125);
+    EXPECT_EQ(page->GetOverlay(1)->y, 125);
+    EXPECT_EQ(page->GetOverlay(0)->hidden, 0);
+    EXPECT_EQ(page->GetOverlay(1)->hidden, 0);
+    // The same pairing in the country's own cup: no flags.
+    CCup* own = Scotland().GetCups().GetAt(0);
+    own->GetRound(0)->m_Ties.DeleteAll();
+    ASSERT_TRUE(own->GetRound(0)->m_Ties.AddFixture(CFixture::kCupHome, static_cast<int16_t>(a),
+                                                    static_cast<int16_t>(a + 1), 5, 3, 0, 0));
+    manager->ShowMatchSummary(1, own->m_Name, CInfoScreen::kSummaryCup, CInfoScreen::CupIdentity(own), 0,
+                              W().GetMatchTime(), own->GetRound(0)->m_Ties.GetSize() - 1, 0);
+    Drain();
+    ASSERT_NE(Current(), nullptr);
+    ASSERT_NE(Current()->GetSummaryFixture(), nullptr);
+    EXPECT_EQ(Current()->GetOverlayCount(), 1) << "the trophy alone";
+}
+
 // The day step's call names the competition and the date; the page finds
 // the current user's match itself, and is not recorded in the history.
 TEST_F(InfoPages, TheDayStepOpensTheUsersMatchOffTheHistoryWithTheToolBar) {
