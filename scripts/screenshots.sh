@@ -156,4 +156,11 @@ if [ -x "$build/tests/test_screens" ]; then
     if [ -f "$build/page-shots/$shot.png" ]; then cp "$build/page-shots/$shot.png" "$out/"; fi
   done
 fi
+# Manager Vacancies with an offer and in renewal (fixtures and manager pages)
+if [ -x "$build/tests/test_screens" ]; then
+  "$build/tests/test_screens" --gtest_brief=1 --gtest_filter='CompetitionShots.TheVacanciesPageWithAnOfferAndInRenewal' >/dev/null
+  for shot in manager-vacancies-offer manager-vacancies-renewal; do
+    if [ -f "$build/page-shots/$shot.png" ]; then cp "$build/page-shots/$shot.png" "$out/"; fi
+  done
+fi
 ls "$out"

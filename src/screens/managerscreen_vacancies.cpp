@@ -113,6 +113,9 @@ void CManagerScreen::SetVacancyValues(const CClub* club) {
 void CManagerScreen::SetUpVacancies() {
     m_bLeavingAgreed = false;
     m_bTermsAgreed = false;
+    // The offers run to several lines: they wrap inside the panel, where a
+    // shadowed label would cut them at its edge.
+    if (CXStatic* t = GetContractText()) t->SetLabelStyle(0);
     SetContractText("");
     if (CXStatic* founded = FindLabel(30, 307)) founded->SetText(platform::LoadString(kVacNone));
     for (uint32_t id : {kApproach, kReject, kAccept}) SetButton(id, false);

@@ -11,10 +11,12 @@
 #include "screens/competitions_fixture.h"
 #include "screens/fixturescreen.h"
 #include "screens/infoscreen.h"
+#include "screens/managerscreen.h"
 #include "screens/manprofscreen.h"
 #include "screens/statsscreen.h"
 #include "soccerclasses/cup.h"
 #include "soccerclasses/employee.h"
+#include "soccerclasses/userport.h"
 #include "support/test_env.h"
 #include "ui/listcontrol.h"
 
@@ -386,6 +388,63 @@ TEST_F(CompetitionShots, TheScreenshotSet) {
     OpenAndShoot<CScreensInfo>(PageClass::Discipline, 43, "discipline-clubs", top);
     OpenAndShoot<CScreensInfo>(PageClass::Discipline, 84, "discipline-players", top);
     OpenAndShoot<CScreensInfo>(PageClass::Discipline, 87, "discipline-referees", top);
+}
+
+// Manager Vacancies with a club's offer on the table, and in the board's
+// renewal that model code waits on.
+TEST_F(CompetitionShots, TheVacanciesPageWithAnOfferAndInRenewal) {
+    W().GetCurrentManager()->m_Rating = 100;
+    club->ManagerLeaves(0);
+    CDivision* second = Scotland().GetDivision(1);
+    ASSERT_NE(second, nullptr);
+    CClub* target = nullptr;
+    for (int i = 0; i < W().GetClubList().GetSize() && !target; ++i) {
+        CClub* c = W().GetClub(i);
+        if (c->GetDivision() == second && c->GetManagerKind() == 0 &&
+            c->GetTablePosition() >= int(second->GetClubCount()) / 4)
+            target = c;
+    }
+    ASSERT_NE(target, nullptr);
+    auto* page = Open<CManagerScreen>(PageClass::Manager, CManagerScreen::kVacanciesPage);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(Select(target));
+    ASSERT_TRUE(page->Approach());
+    ASSERT_TRUE(page->IsOfferMade());
+    Shot("manager-vacancies-offer");
+    // He takes the post; at the contract's end the board offers a renewal.
+    page->Accept();
+    ASSERT_EQ(W().GetCurrentUser()->GetClub(), target);
+    bool shot = false, offered = false;
+    std::set<uint32_t> colours;
+    answerBox = [&] {
+        auto* box = dynamic_cast<CUserMessageBoxDlg*>(platform::win::Ui::Get().GetActiveWindow());
+        if (box || shot) {
+            backend->Key(platform::win::VK_RETURN, 10);
+        } else {
+            shot = true;
+            backend->Call([&] {
+                auto* renewal = dynamic_cast<CManagerScreen*>(manager->GetCurrentPage());
+                if (!renewal) return;
+                offered = renewal->IsOfferMade();
+                platform::win::Ui::Get().PresentNow();
+                const auto& frame = backend->LastFrame();
+                for (int y = 0; y < frame.Height() && colours.size() < 16; y += 7)
+                    for (int x = 0; x < frame.Width() && colours.size() < 16; x += 7) colours.insert(frame.Get(x, y));
+                const auto dir = testenv::BuildDir() / "page-shots";
+                std::filesystem::create_directories(dir);
+                platform::gfx::WritePng(frame, dir / "manager-vacancies-renewal.png");
+                renewal->Accept();
+                renewal->Accept();  // now "Exit Screen"
+            });
+        }
+        backend->OnModalShown(answerBox);
+    };
+    target->OfferNewContractToHuman();
+    Drain();
+    EXPECT_TRUE(shot) << "the page's wait was shown";
+    EXPECT_TRUE(offered) << "the renewal shows its offer at once";
+    EXPECT_GE(colours.size(), 16u);
+    EXPECT_EQ(target->GetManager(), W().GetCurrentUser()->GetManagerIndex());
 }
 
 }  // namespace

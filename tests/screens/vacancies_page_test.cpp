@@ -118,6 +118,8 @@ TEST_F(VacanciesPage, TheBoardKeepsANewManagerAndLetsASettledOneGoOnce) {
     EXPECT_TRUE(page->Approach());
     EXPECT_TRUE(page->IsOfferMade());
     EXPECT_EQ(Contract(*page).rfind("The board at " + target->GetName(), 0), 0u);
+    EXPECT_EQ(page->GetContractText()->GetLabelStyle() & (kLabelShadow | kLabelSingleLine), 0u)
+        << "the offer wraps inside its panel, not cut on one line";
     EXPECT_EQ(page->GetVacancyButton(CManagerScreen::kApproach)->Text(), platform::LoadString(53621));
     ASSERT_NE(page->GetClubNameLabel(), nullptr);
     EXPECT_EQ(page->GetClubNameLabel()->GetText(), target->GetName());
