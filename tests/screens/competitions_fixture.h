@@ -36,11 +36,15 @@ inline constexpr uint8_t kCompetitionsScotland = 150;
 
 class CompetitionPages : public testsupport::HeadlessAppTest {
 protected:
+    // The countries of the game, and the one whose top club the human
+    // manager takes.
+    virtual std::vector<uint8_t> GameCountries() const { return {kCompetitionsScotland}; }
+    virtual uint8_t HomeCountry() const { return kCompetitionsScotland; }
     void SetUp() override {
-        game = std::make_unique<testsupport::GameDriver>(std::vector<uint8_t>{kCompetitionsScotland});
-        club = game->HumanManagesTopClub(kCompetitionsScotland);
+        game = std::make_unique<testsupport::GameDriver>(GameCountries());
+        club = game->HumanManagesTopClub(HomeCountry());
         ASSERT_NE(club, nullptr);
-        top = game->World().GetCountry(kCompetitionsScotland)->GetDivision(0);
+        top = game->World().GetCountry(HomeCountry())->GetDivision(0);
         // The contacts a manager gains on joining a club: bank manager,
         // doctor, fan, job agency and league secretary among them.
         for (uint8_t kind : {5, 6, 8, 11, 14})

@@ -174,11 +174,13 @@ TEST_F(FriendliesPage, ARefusalIsRememberedAndAnsweredWithoutANewDraw) {
     platform::SeedRandom(99);
     const int expected = Random(100);
     platform::SeedRandom(99);
-    page->PickFriendlyRow(FirstOpenRow(*page));
+    ASSERT_GE(page->GetFriendlyPick(), 0) << "the day stays picked after the refusal";
     ASSERT_TRUE(Select(rival));
     const int before = boxes;
     EXPECT_FALSE(page->ArrangeFriendly(true));
     EXPECT_EQ(boxes, before + 1);
+    ASSERT_FALSE(boxTexts.empty());
+    EXPECT_EQ(boxTexts.back(), platform::FormatMessageId(304, {rival->GetName()})) << "refused before";
     EXPECT_EQ(Random(100), expected);
     EXPECT_EQ(club->CountFreeFriendlyDays(), 4);
 }

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+#include "platform/msgformat.h"
 #include "platform/random.h"
 #include "platform/trace.h"
 #include "platform/window/headless.h"
