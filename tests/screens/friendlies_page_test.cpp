@@ -136,7 +136,14 @@ TEST_F(FriendliesPage, ArrangingChecksInOrderAndRefillsThePage) {
     page->PickFriendlyRow(row);
     const int d = CFixtureScreen::FriendlyDifference(*club, *other);
     SeedDraw(false, d == 0 ? 90 : d == 1 ? 80 : d == 2 ? 40 : 20);
+    // The page opened the tree at the own club: his division stands open.
+    CTreeNode* division = manager->FindTreeNodeByRecord(reinterpret_cast<uintptr_t>(top), 0);
+    ASSERT_NE(division, nullptr);
+    ASSERT_EQ(division->expanded, 1);
     EXPECT_TRUE(page->ArrangeFriendly(true));
+    division = manager->FindTreeNodeByRecord(reinterpret_cast<uintptr_t>(top), 0);
+    ASSERT_NE(division, nullptr);
+    EXPECT_EQ(division->expanded, 0) << "arranging collapses the tree";
     const int otherIndex = W().GetClubList().GetIndex(other);
     EXPECT_EQ(club->GetFriendlyOpponent(row), static_cast<uint32_t>(otherIndex));
     EXPECT_EQ(club->GetFriendlyVenueName(row), club->GetStadiumName()) << "at home";
