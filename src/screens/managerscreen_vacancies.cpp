@@ -121,6 +121,9 @@ void CManagerScreen::SetUpVacancies() {
     for (uint32_t id : {kApproach, kReject, kAccept}) SetButton(id, false);
     CWorldData* world = GetWorldData();
     const CCountry* country = world ? world->GetCurrentCountry() : nullptr;
+    // Out of work he has no club's currency: he bargains in his last club's.
+    if (CHumanManager* user = world ? world->GetCurrentUser() : nullptr; !country && user && user->GetPreviousClub())
+        country = user->GetPreviousClub()->GetCountry();
     m_Salary.Create("", WS_VISIBLE, Rect{296, 344, 571, 368}, this, kSalaryField, kVacLeftArrow, kVacRightArrow, 0,
                     999999, country, 4, 0, 1000, "Arial Narrow", 12, "");
     m_Length.Create("", WS_VISIBLE, Rect{296, 369, 571, 393}, this, kLengthField, kVacLeftArrow, kVacRightArrow, 1, 99,

@@ -162,6 +162,10 @@ TEST_F(VacanciesPage, RaisedOffersEndInWithdrawalByTheFifthAndTheClubThenRefuses
     ASSERT_TRUE(page->Approach());
     const double first = page->GetLastOffer();
     EXPECT_GT(first, 0);
+    // Out of work, he still bargains in money: his last club's pounds,
+    // shown in thousands, not a bare figure.
+    EXPECT_LT(page->GetSalaryField().GetShownValue(), first / 100) << "shown in thousands";
+    EXPECT_NEAR(page->GetSalaryField().GetBaseValue(), first, 1000);
     EXPECT_EQ(target->GetManagerYears(), 4) << "a club read from the file opens with four years, never none";
     EXPECT_NE(Contract(*page).find("a contract of 4 years"), std::string::npos) << Contract(*page);
     // Asking for less than is on the table changes nothing.
