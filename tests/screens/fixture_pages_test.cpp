@@ -376,7 +376,14 @@ TEST_F(CompetitionShots, TheScreenshotSet) {
         }
     OpenAndShoot<CSectionHub>(PageClass::Manager, 99, "manager-hub");
     OpenAndShoot<CScreensInfo>(PageClass::Manager, 45, "manager-of-the-month", top);
+    // A manager with honours to show: a title and a cup, with trophies that
+    // are drawn.
+    const int honours = W().GetCurrentUser()->GetHonours().GetSize();
+    W().GetCurrentUser()->AddDivisionHonour(top->GetName(), club->GetName(), "98-99", 1);
+    W().GetCurrentUser()->AddCupHonour(Scotland().GetCups().GetAt(0)->m_Name, club->GetName(), "98-99", 2);
     OpenAndShoot<CScreensInfo>(PageClass::Manager, 70, "manager-honours");
+    ASSERT_NE(dynamic_cast<CManagerScreen*>(manager->GetCurrentPage()), nullptr);
+    EXPECT_EQ(dynamic_cast<CManagerScreen*>(manager->GetCurrentPage())->GetPageList()->GetRowCount(), honours + 2);
     OpenAndShoot<CScreensInfo>(PageClass::ManProf, 95, "manager-profile");
     auto* profile = dynamic_cast<CManProfScreen*>(manager->GetCurrentPage());
     ASSERT_NE(profile, nullptr);
