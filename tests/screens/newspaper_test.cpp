@@ -295,6 +295,17 @@ TEST_F(Newspaper, TheStoryPagesPlaceTheirStoriesRulesAndPicturesByTheRolls) {
                 EXPECT_TRUE(hasLine(*page, ruleX, h + 236, ruleX, 420)) << "the rule between the stories";
                 EXPECT_TRUE(labelAt(*page, secondX, h + 236, page->GetShortHeadlines()[size_t(set)]));
                 EXPECT_TRUE(labelAt(*page, thirdX, h + 236, page->GetFeatureHeadlines()[size_t(set)]));
+                // The feature's narrow box takes the condensed display face,
+                // in which it fits without stepping below 16 px.
+                int features = 0;
+                for (CXStatic* l : page->GetShownPaperLabels()) {
+                    if (l->GetText() != page->GetFeatureHeadlines()[size_t(set)] || l->WindowRect().top < h + 236) continue;
+                    ++features;
+                    EXPECT_EQ(l->GetFont()->Requested().face, "Haettenschweiler");
+                    EXPECT_LE(l->GetFont()->Requested().height, -16) << l->GetText();
+                    EXPECT_LE(l->GetTextExtent().cx, std::min(thirdX + 111, 444) - thirdX) << l->GetText();
+                }
+                EXPECT_EQ(features, 2) << "the feature and its shadow";
                 // Each small picture at its story's left edge, or its right
                 // edge when its percentage is 51 or more.
                 const int secondRight = std::min(secondX + 169, 444), thirdRight = std::min(thirdX + 111, 444);
@@ -663,10 +674,9 @@ TEST_F(Newspaper, EachPageShowsItsOwnMastheadLabels) {
 }
 
 // Every filler fits its box in each face the paper may set it in, split as
-// a headline box splits it: the long ones 285 px across the page and the
-// short ones 166 in "Arial Black" at 16 px or more; the features 111 px in
-// "Arial Black" at no less than the 12 px a headline steps down to (at 16
-// none but the shortest would fit); the one-word labels 53 px at 14.
+// a headline box splits it, at 16 px or more: the long ones 285 px across
+// the page, the short ones 166 in "Arial Black" and the features 111 in the
+// condensed display face; the one-word labels 53 px at 14.
 TEST_F(Newspaper, EveryFillerFitsItsBoxInThePapersFaces) {
     using platform::gfx::Font;
     auto lines = [](const std::string& text) {
@@ -685,7 +695,7 @@ TEST_F(Newspaper, EveryFillerFitsItsBoxInThePapersFaces) {
     const Kind kinds[] = {
         {20016, 78, 285, 16, 49, {"Arial", "Haettenschweiler", "Times New Roman", "Arial Black"}},
         {20200, 35, 166, 16, 23, {"Arial Black"}},
-        {20400, 43, 111, 12, 20, {"Arial Black"}},
+        {20400, 43, 111, 16, 20, {"Haettenschweiler"}},
         {20600, 11, 53, 14, 6, {"Arial Black"}},
     };
     for (const Kind& k : kinds)
@@ -825,8 +835,12 @@ TEST_F(Newspaper, EveryHeadlineLinePrintsOverItsShadow) {
             for (CXStatic* s : labels) {
                 const Rect a = l->WindowRect(), b = s->WindowRect();
                 if (l != s && l->GetText() == s->GetText() && b.left == a.left + 1 && b.top == a.top + 1 &&
-                    b.bottom == a.bottom + 1)
+                    b.bottom == a.bottom + 1) {
                     ++pairs;
+                    // As wide as its line: a narrower shadow wraps a line
+                    // that just fits, and prints only its first words.
+                    EXPECT_EQ(b.right, a.right + 1) << l->GetText();
+                }
             }
         EXPECT_GE(pairs, 2) << "page " << page->GetPaperPage();
         // A shadow stands for every lead headline line, so the front page's
