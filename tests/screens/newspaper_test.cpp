@@ -25,6 +25,57 @@
 namespace squadtest {
 namespace {
 
+// A league round of division 0 with `pairs` matches, every one between
+// the world's first two clubs but the last, which swaps the sides: today's
+// fixtures, or, when played, the scores of the match day before. The
+// division gets back its clubs, schedule, calendar and fixtures when the
+// round goes.
+class LeagueRound {
+public:
+    LeagueRound(CWorldData& world, int pairs, bool played)
+        : d_(*world.GetDivision(0)), first_(d_.GetFirstClub()), clubs_(d_.GetClubCount()), old_(d_.m_Schedule) {
+        d_.SetClubRange(0, static_cast<uint8_t>(2 * pairs));
+        schedule_.SetSizeAndFill(2 * pairs, 0);
+        for (int m = 0; m < pairs; ++m) {
+            schedule_.SetAt(2 * m, m == pairs - 1 ? 2 : 1);
+            schedule_.SetAt(2 * m + 1, m == pairs - 1 ? 1 : 2);
+        }
+        d_.m_Schedule = &schedule_;
+        CMatchTime day = world.GetMatchTime();
+        if (played) day.PreviousMatchDay();
+        slot_ = day.GetMatchDay();
+        code_ = d_.GetCalendarSlot(slot_);
+        d_.SetCalendarSlot(slot_, 1);
+        // The first round's scores are looked for from the list's start.
+        fixtures_ = d_.m_Fixtures.GetSize();
+        if (played)
+            for (int m = 0; m < pairs; ++m) {
+                const bool swapped = m == pairs - 1;
+                d_.m_Fixtures.AddFixture(CFixture::kLeague, swapped ? 1 : 0, swapped ? 0 : 1, 5, 3, 0, -1);
+                d_.m_Fixtures.GetAt(fixtures_ + m)->m_HomeGoals = static_cast<uint8_t>(m % 5);
+            }
+    }
+    ~LeagueRound() {
+        while (d_.m_Fixtures.GetSize() > fixtures_) d_.m_Fixtures.RemoveAt(d_.m_Fixtures.GetSize() - 1);
+        d_.SetCalendarSlot(slot_, code_);
+        d_.m_Schedule = old_;
+        d_.SetClubRange(first_, clubs_);
+    }
+    LeagueRound(const LeagueRound&) = delete;
+    LeagueRound& operator=(const LeagueRound&) = delete;
+    int Slot() const { return slot_; }
+    bool ScoresFound() const { return fixtures_ == 0; }
+
+private:
+    CDivision& d_;
+    int32_t first_;
+    uint8_t clubs_;
+    const CExtByteArray* old_;
+    CExtByteArray schedule_;
+    int slot_ = 0, fixtures_ = 0;
+    uint8_t code_ = 0;
+};
+
 class Newspaper : public SquadPages {
 protected:
     void SetUp() override {
@@ -503,6 +554,91 @@ TEST_F(Newspaper, AListsColumnsAndRowHeightFollowItsLength) {
 // page with the line that says so under it, below the page's story, and
 // the left page lists the fixtures with no such line. A press photograph
 // fills the room between each story and its short list.
+// Every result table stops at 65 entries: a round of 66 matches leaves
+// its last, the one that swaps the sides, out of the day's fixtures or
+// results; 65 and fewer are kept whole.
+TEST_F(Newspaper, AResultTableTakesAtMostSixtyFiveMatches) {
+    const std::string first = world.GetClub(0)->GetName(), second = world.GetClub(1)->GetName();
+    struct Case {
+        int pairs;
+        bool played;
+        size_t kept;
+    };
+    const Case cases[] = {{64, false, 64}, {65, false, 65}, {66, false, 65}, {65, true, 65}, {66, true, 65}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.pairs << (c.played ? " played" : " to play"));
+        LeagueRound round(world, c.pairs, c.played);
+        ASSERT_GE(round.Slot(), 0);
+        ASSERT_TRUE(round.ScoresFound());
+        g_bNewspaperRefresh = 1;
+        CNewsScreen* page = OpenPaper();
+        ASSERT_NE(page, nullptr);
+        const std::vector<NewspaperRow>& rows = c.played ? page->GetResultRows(0, false) : page->GetFixtureRows(0, false);
+        EXPECT_TRUE((c.played ? page->GetFixtureRows(0, false) : page->GetResultRows(0, false)).empty());
+        ASSERT_EQ(rows.size(), c.kept);
+        EXPECT_EQ(rows.front().home, first);
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const bool swapped = int(i) == c.pairs - 1;
+            EXPECT_EQ(rows[i].home, swapped ? second : first) << i;
+            EXPECT_EQ(rows[i].homeGoals, c.played ? int(i % 5) : -1) << i;
+        }
+    }
+}
+
+// The list rules on a built fixtures spread: one column below 32 rows, two
+// from 32, the second 145 px to the right; rows of height 9 in one column,
+// 8 in two and 7 for 64 results or more, one text height plus 1 px apart.
+// A list's rows are its matches and the division's name above them.
+TEST_F(Newspaper, ABuiltSpreadSetsItsListInTheColumnsAndRowHeightsOfItsLength) {
+    struct Case {
+        int pairs;
+        bool played;
+        int columns, height;
+    };
+    const Case cases[] = {
+        {30, false, 1, 9}, {31, false, 2, 8}, {30, true, 1, 9}, {31, true, 2, 8},
+        {62, true, 2, 8},  {63, true, 2, 7},  {64, false, 2, 8}, {64, true, 2, 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.pairs + 1 << (c.played ? " result rows" : " fixture rows"));
+        LeagueRound round(world, c.pairs, c.played);
+        ASSERT_GE(round.Slot(), 0);
+        ASSERT_TRUE(round.ScoresFound());
+        g_bNewspaperRefresh = 1;
+        CNewsScreen* page = OpenPaper();
+        ASSERT_NE(page, nullptr);
+        page->OnPageCommand(20652);
+        ASSERT_EQ(page->GetPaperPage(), 1);
+        const int left = c.played ? 309 : 11;
+        std::vector<CXStatic*> rows;
+        for (CXStatic* l : page->GetShownPaperLabels())
+            if (l->GetFont() && l->GetFont()->Requested().face == "Courier New" && l->WindowRect().left >= left &&
+                l->WindowRect().left < left + 285)
+                rows.push_back(l);
+        std::stable_sort(rows.begin(), rows.end(), [](CXStatic* a, CXStatic* b) {
+            return std::pair(a->WindowRect().left, a->WindowRect().top) < std::pair(b->WindowRect().left, b->WindowRect().top);
+        });
+        const int count = c.pairs + 1, step = c.height + 1, tall = (count + c.columns - 1) / c.columns;
+        ASSERT_EQ(int(rows.size()), count) << "every row fits";
+        EXPECT_EQ(rows.front()->GetText(), std::string(world.GetDivision(0)->GetName()));
+        std::map<int, int> perColumn;
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const Rect r = rows[i]->WindowRect();
+            ++perColumn[r.left];
+            EXPECT_EQ(-rows[i]->GetFont()->Requested().height, c.height) << i;
+            EXPECT_EQ(r.Height(), step) << i;
+            EXPECT_LE(rows[i]->GetTextExtent().cx, r.Width()) << rows[i]->GetText();
+            EXPECT_LE(r.bottom, CNewsScreen::kTextBottom) << i;
+            if (i > 0 && rows[i - 1]->WindowRect().left == r.left) {
+                EXPECT_EQ(r.top, rows[i - 1]->WindowRect().top + step) << i;
+            }
+        }
+        std::map<int, int> want{{left, tall}};
+        if (c.columns == 2) want[left + 145] = count - tall;
+        EXPECT_EQ(perColumn, want);
+    }
+}
+
 TEST_F(Newspaper, AnEmptyListSaysSoUnderItsHeading) {
     CDivision& d = *world.GetDivision(0);
     const uint8_t clubs = d.GetClubCount();
