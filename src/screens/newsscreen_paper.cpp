@@ -792,9 +792,12 @@ void CNewsScreen::BuildFixturesSpread(int d) {
     };
     for (const Side& s : {Side{fixtures, 11, 296, false, kMatchFixtures}, Side{results, 309, 594, true, kMatchResults}}) {
         const int headingY = ListRows(s.rows, s.left, s.right, s.results, s.heading);
-        if (headingY > 63 + 40) {
+        if (headingY > 63) {
             const int side = s.results ? 1 : 0;
-            const int hb = HeadlineBox(m_Long[(4 + 2 * d + side) % m_Long.size()], s.left, 35, s.right, 32,
+            // Under a low heading the headline's box shrinks, so that its
+            // lines (about 1.12 box heights with their leading) end above it.
+            const int box = std::clamp((headingY - 4 - 35 - 1) * 100 / 112, 12, 32);
+            const int hb = HeadlineBox(m_Long[(4 + 2 * d + side) % m_Long.size()], s.left, 35, s.right, box,
                                        m_Folded.variant[(m_nBodyWalk + 5) % 20] < 5 ? kArial : kHaettenschweiler);
             // The columns' few words leave a short list's page half empty:
             // a press photograph stands in the room between them and the list.

@@ -16,6 +16,7 @@
 #include "screens/squad_fixture.h"
 #include "shell/screenglobals.h"
 #include "soccerclasses/country.h"
+#include "soccerclasses/cup.h"
 #include "soccerclasses/division.h"
 #include "soccerclasses/fixture.h"
 #include "soccerclasses/gameflags.h"
@@ -588,54 +589,109 @@ TEST_F(Newspaper, AResultTableTakesAtMostSixtyFiveMatches) {
 // The list rules on a built fixtures spread: one column below 32 rows, two
 // from 32, the second 145 px to the right; rows of height 9 in one column,
 // 8 in two and 7 for 64 results or more, one text height plus 1 px apart.
-// A list's rows are its matches and the division's name above them.
+// A list's rows are its matches and the division's name above them; 30,
+// 31 and 65 or 66 rows put the heading at y 100, 90 and 103, where a short
+// story still stands above it.
 TEST_F(Newspaper, ABuiltSpreadSetsItsListInTheColumnsAndRowHeightsOfItsLength) {
     struct Case {
         int pairs;
         bool played;
         int columns, height;
+        int cupTies = 0;  // a country cup's round on the same day, listed first
     };
     const Case cases[] = {
-        {30, false, 1, 9}, {31, false, 2, 8}, {30, true, 1, 9}, {31, true, 2, 8},
-        {62, true, 2, 8},  {63, true, 2, 7},  {64, false, 2, 8}, {64, true, 2, 7},
+        {29, false, 1, 9}, {30, false, 1, 9}, {31, false, 2, 8}, {30, true, 1, 9},     {31, true, 2, 8},
+        {62, true, 2, 8},  {63, true, 2, 7},  {64, false, 2, 8}, {65, false, 2, 8},    {64, true, 2, 7},
+        {40, false, 2, 8, 32},  // 74 rows: the heading at y 67
+        {40, true, 2, 7, 42},   // 84 rows: the heading at y 64
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.pairs + 1 << (c.played ? " result rows" : " fixture rows"));
+        const int cupRows = c.cupTies ? c.cupTies + 1 : 0;
+        SCOPED_TRACE(testing::Message() << cupRows + c.pairs + 1 << (c.played ? " result rows" : " fixture rows"));
         LeagueRound round(world, c.pairs, c.played);
         ASSERT_GE(round.Slot(), 0);
         ASSERT_TRUE(round.ScoresFound());
-        g_bNewspaperRefresh = 1;
-        CNewsScreen* page = OpenPaper();
-        ASSERT_NE(page, nullptr);
-        page->OnPageCommand(20652);
-        ASSERT_EQ(page->GetPaperPage(), 1);
-        const int left = c.played ? 309 : 11;
-        std::vector<CXStatic*> rows;
-        for (CXStatic* l : page->GetShownPaperLabels())
-            if (l->GetFont() && l->GetFont()->Requested().face == "Courier New" && l->WindowRect().left >= left &&
-                l->WindowRect().left < left + 285)
-                rows.push_back(l);
-        std::stable_sort(rows.begin(), rows.end(), [](CXStatic* a, CXStatic* b) {
-            return std::pair(a->WindowRect().left, a->WindowRect().top) < std::pair(b->WindowRect().left, b->WindowRect().top);
-        });
-        const int count = c.pairs + 1, step = c.height + 1, tall = (count + c.columns - 1) / c.columns;
-        ASSERT_EQ(int(rows.size()), count) << "every row fits";
-        EXPECT_EQ(rows.front()->GetText(), std::string(world.GetDivision(0)->GetName()));
-        std::map<int, int> perColumn;
-        for (size_t i = 0; i < rows.size(); ++i) {
-            const Rect r = rows[i]->WindowRect();
-            ++perColumn[r.left];
-            EXPECT_EQ(-rows[i]->GetFont()->Requested().height, c.height) << i;
-            EXPECT_EQ(r.Height(), step) << i;
-            EXPECT_LE(rows[i]->GetTextExtent().cx, r.Width()) << rows[i]->GetText();
-            EXPECT_LE(r.bottom, CNewsScreen::kTextBottom) << i;
-            if (i > 0 && rows[i - 1]->WindowRect().left == r.left) {
-                EXPECT_EQ(r.top, rows[i - 1]->WindowRect().top + step) << i;
+        CCupList& cups = Club().GetCountry()->GetCups();
+        const int cupCount = cups.GetSize();
+        if (c.cupTies) {
+            auto cup = std::make_unique<CCup>();
+            cup->m_Name = "Harwick Cup";
+            auto r = std::make_unique<CCupRound>();
+            r->m_FullNameId = 183;
+            r->m_Kind = 0;
+            r->m_MatchSlot = static_cast<uint8_t>(round.Slot());
+            for (int t = 0; t < c.cupTies; ++t) r->m_Ties.AddFixture(CFixture::kCupHome, 0, 1, 3, 3, 0, 0);
+            cup->m_Rounds.Add(std::move(r));
+            cups.Add(std::move(cup));
+        }
+        // A low heading is tried under several days' rolls, so that long
+        // two-line headlines stand above it as well as short ones.
+        for (uint32_t seed = 1; seed <= (c.cupTies ? 12u : 1u); ++seed) {
+            SCOPED_TRACE(testing::Message() << "seed " << seed);
+            platform::SeedRandom(seed);
+            g_bNewspaperRefresh = 1;
+            CNewsScreen* page = OpenPaper();
+            ASSERT_NE(page, nullptr);
+            ASSERT_EQ(int((c.played ? page->GetResultRows(0, true) : page->GetFixtureRows(0, true)).size()), cupRows);
+            page->OnPageCommand(20652);
+            ASSERT_EQ(page->GetPaperPage(), 1);
+            const int left = c.played ? 309 : 11;
+            std::vector<CXStatic*> rows;
+            for (CXStatic* l : page->GetShownPaperLabels())
+                if (l->GetFont() && l->GetFont()->Requested().face == "Courier New" && l->WindowRect().left >= left &&
+                    l->WindowRect().left < left + 285)
+                    rows.push_back(l);
+            std::stable_sort(rows.begin(), rows.end(), [](CXStatic* a, CXStatic* b) {
+                return std::pair(a->WindowRect().left, a->WindowRect().top) < std::pair(b->WindowRect().left, b->WindowRect().top);
+            });
+            const int count = cupRows + c.pairs + 1, step = c.height + 1, tall = (count + c.columns - 1) / c.columns;
+            ASSERT_EQ(int(rows.size()), count) << "every row fits";
+            if (!c.cupTies) {
+                EXPECT_EQ(rows.front()->GetText(), std::string(world.GetDivision(0)->GetName()));
+            }
+            std::map<int, int> perColumn;
+            for (size_t i = 0; i < rows.size(); ++i) {
+                const Rect r = rows[i]->WindowRect();
+                ++perColumn[r.left];
+                EXPECT_EQ(-rows[i]->GetFont()->Requested().height, c.height) << i;
+                EXPECT_EQ(r.Height(), step) << i;
+                EXPECT_LE(rows[i]->GetTextExtent().cx, r.Width()) << rows[i]->GetText();
+                EXPECT_LE(r.bottom, CNewsScreen::kTextBottom) << i;
+                if (i > 0 && rows[i - 1]->WindowRect().left == r.left) {
+                    EXPECT_EQ(r.top, rows[i - 1]->WindowRect().top + step) << i;
+                }
+            }
+            std::map<int, int> want{{left, tall}};
+            if (c.columns == 2) want[left + 145] = count - tall;
+            EXPECT_EQ(perColumn, want);
+            // The heading just above the rows; when it lies lower than y 63 a
+            // story fills the page above it, every line of it above the heading.
+            const std::string headingText = platform::LoadString(c.played ? 49031 : 49030);
+            const CXStatic* heading = nullptr;
+            for (CXStatic* l : page->GetShownPaperLabels())
+                if (l->GetText() == headingText) heading = l;
+            ASSERT_NE(heading, nullptr);
+            const int headingY = heading->WindowRect().top;
+            EXPECT_EQ(headingY, CNewsScreen::kTextBottom - tall * step - 16);
+            EXPECT_EQ(rows.front()->WindowRect().top, headingY + 16);
+            ASSERT_GT(headingY, 63);
+            bool headline = false;
+            for (CXStatic* l : page->GetShownPaperLabels()) {
+                const Rect r = l->WindowRect();
+                if (r.left < left || r.left >= left + 285 || r.top >= headingY) continue;
+                headline |= r.left == left && r.top == 35 && !l->GetText().empty();
+                EXPECT_LE(r.top + l->GetTextExtent().cy, headingY) << l->GetText().substr(0, 30);
+                EXPECT_LE(r.bottom, headingY) << l->GetText().substr(0, 30);
+            }
+            EXPECT_TRUE(headline) << "a story above the heading at " << headingY;
+            for (int i = 3; i < page->GetOverlayCount(); ++i) {
+                const OverlayBitmap* o = page->GetOverlay(i);
+                if (o->x >= left && o->x < left + 285) {
+                    EXPECT_LE(o->y + o->bitmap.GetHeight(), headingY) << page->GetPictureNames()[size_t(i)];
+                }
             }
         }
-        std::map<int, int> want{{left, tall}};
-        if (c.columns == 2) want[left + 145] = count - tall;
-        EXPECT_EQ(perColumn, want);
+        while (cups.GetSize() > cupCount) cups.RemoveAt(cups.GetSize() - 1);
     }
 }
 
