@@ -684,6 +684,7 @@ TEST_F(Newspaper, ABuiltSpreadSetsItsListInTheColumnsAndRowHeightsOfItsLength) {
                 EXPECT_LE(r.bottom, headingY) << l->GetText().substr(0, 30);
             }
             EXPECT_TRUE(headline) << "a story above the heading at " << headingY;
+            if (c.cupTies && !c.played && seed == 1) Save("newspaper-fixtures-two-columns");
             for (int i = 3; i < page->GetOverlayCount(); ++i) {
                 const OverlayBitmap* o = page->GetOverlay(i);
                 if (o->x >= left && o->x < left + 285) {
