@@ -570,7 +570,9 @@ int CNewsScreen::HeadlineBox(const std::string& text, int l, int t, int r, int b
     // The shadow first, a pixel down and right, so the headline prints over it.
     std::vector<std::pair<CXStatic*, CXStatic*>> made;  // label, shadow
     for (const std::string& line : lines) {
-        CXStatic* shadow = PaperLabel(l + 1, t + 1, r, t + height + 5, height, kHeadlineShadow, true, false, line, face);
+        // As wide as its line's box: a narrower one would wrap a line that just fits.
+        CXStatic* shadow =
+            PaperLabel(l + 1, t + 1, r + 1, t + height + 5, height, kHeadlineShadow, true, false, line, face);
         CXStatic* label = PaperLabel(l, t, r, t + height + 4, height, kHeadlineText, true, false, line, face);
         if (!label || !shadow) return t;
         made.emplace_back(label, shadow);
@@ -592,7 +594,7 @@ int CNewsScreen::HeadlineBox(const std::string& text, int l, int t, int r, int b
         }
         const int measured = label->GetTextExtent().cy;
         label->Move(Rect{l, y, r, y + measured}, false);
-        shadow->Move(Rect{l + 1, y + 1, r, y + 1 + measured}, false);
+        shadow->Move(Rect{l + 1, y + 1, r + 1, y + 1 + measured}, false);
         y += measured - closer;
     }
     return y + closer;
@@ -686,14 +688,16 @@ void CNewsScreen::BuildStoryPage(bool back) {
         std::string text;
         int x, width, picture;
         bool pictureRight;
+        int face;
     };
+    // The feature's narrow box takes the condensed display face.
     const Story stories[2] = {
-        {m_Short[back ? 1 : 0], secondX, 169, small, m_Folded.percent[3] >= 51},
-        {m_Feature[back ? 1 : 0], thirdX, 111, small2, m_Folded.percent[4] >= 51},
+        {m_Short[back ? 1 : 0], secondX, 169, small, m_Folded.percent[3] >= 51, kArialBlack},
+        {m_Feature[back ? 1 : 0], thirdX, 111, small2, m_Folded.percent[4] >= 51, kHaettenschweiler},
     };
     for (const Story& s : stories) {
         const int right = std::min(s.x + s.width, 444);
-        const int hb = HeadlineBox(s.text, s.x, under, right, 32, kArialBlack);
+        const int hb = HeadlineBox(s.text, s.x, under, right, 32, s.face);
         const int px = s.pictureRight ? right - 52 : s.x;
         PaperPicture("gfx\\newspaper\\small\\" + std::to_string(s.picture) + ".bmp", px, hb + 2);
         const int colX = s.pictureRight ? s.x : s.x + 56;
@@ -788,9 +792,12 @@ void CNewsScreen::BuildFixturesSpread(int d) {
     };
     for (const Side& s : {Side{fixtures, 11, 296, false, kMatchFixtures}, Side{results, 309, 594, true, kMatchResults}}) {
         const int headingY = ListRows(s.rows, s.left, s.right, s.results, s.heading);
-        if (headingY > 63 + 40) {
+        if (headingY > 63) {
             const int side = s.results ? 1 : 0;
-            const int hb = HeadlineBox(m_Long[(4 + 2 * d + side) % m_Long.size()], s.left, 35, s.right, 32,
+            // Under a low heading the headline's box shrinks, so that its
+            // lines (about 1.12 box heights with their leading) end above it.
+            const int box = std::clamp((headingY - 4 - 35 - 1) * 100 / 112, 12, 32);
+            const int hb = HeadlineBox(m_Long[(4 + 2 * d + side) % m_Long.size()], s.left, 35, s.right, box,
                                        m_Folded.variant[(m_nBodyWalk + 5) % 20] < 5 ? kArial : kHaettenschweiler);
             // The columns' few words leave a short list's page half empty:
             // a press photograph stands in the room between them and the list.
@@ -854,7 +861,7 @@ void CNewsScreen::BuildTableSpread(int d) {
         PaperLabel(450, row, 594, row + 12, 9, kTableText, false, false, m_TeamOfWeek[d][i].second, kArial);
     }
     const int below = std::max(row + 8, 240);
-    const int hf = HeadlineBox(m_Feature[(2 + d) % m_Feature.size()], 309, below, 420, 20, kArialBlack);
+    const int hf = HeadlineBox(m_Feature[(2 + d) % m_Feature.size()], 309, below, 420, 20, kHaettenschweiler);
     BodyColumns(309, hf + 2, 420, kTextBottom, 1, false, true);
     const std::vector<NewspaperScorer> scorers = LeadingScorers(*division);
     if (scorers.empty()) return;

@@ -16,6 +16,7 @@
 #include "screens/squad_fixture.h"
 #include "shell/screenglobals.h"
 #include "soccerclasses/country.h"
+#include "soccerclasses/cup.h"
 #include "soccerclasses/division.h"
 #include "soccerclasses/fixture.h"
 #include "soccerclasses/gameflags.h"
@@ -24,6 +25,57 @@
 
 namespace squadtest {
 namespace {
+
+// A league round of division 0 with `pairs` matches, every one between
+// the world's first two clubs but the last, which swaps the sides: today's
+// fixtures, or, when played, the scores of the match day before. The
+// division gets back its clubs, schedule, calendar and fixtures when the
+// round goes.
+class LeagueRound {
+public:
+    LeagueRound(CWorldData& world, int pairs, bool played)
+        : d_(*world.GetDivision(0)), first_(d_.GetFirstClub()), clubs_(d_.GetClubCount()), old_(d_.m_Schedule) {
+        d_.SetClubRange(0, static_cast<uint8_t>(2 * pairs));
+        schedule_.SetSizeAndFill(2 * pairs, 0);
+        for (int m = 0; m < pairs; ++m) {
+            schedule_.SetAt(2 * m, m == pairs - 1 ? 2 : 1);
+            schedule_.SetAt(2 * m + 1, m == pairs - 1 ? 1 : 2);
+        }
+        d_.m_Schedule = &schedule_;
+        CMatchTime day = world.GetMatchTime();
+        if (played) day.PreviousMatchDay();
+        slot_ = day.GetMatchDay();
+        code_ = d_.GetCalendarSlot(slot_);
+        d_.SetCalendarSlot(slot_, 1);
+        // The first round's scores are looked for from the list's start.
+        fixtures_ = d_.m_Fixtures.GetSize();
+        if (played)
+            for (int m = 0; m < pairs; ++m) {
+                const bool swapped = m == pairs - 1;
+                d_.m_Fixtures.AddFixture(CFixture::kLeague, swapped ? 1 : 0, swapped ? 0 : 1, 5, 3, 0, -1);
+                d_.m_Fixtures.GetAt(fixtures_ + m)->m_HomeGoals = static_cast<uint8_t>(m % 5);
+            }
+    }
+    ~LeagueRound() {
+        while (d_.m_Fixtures.GetSize() > fixtures_) d_.m_Fixtures.RemoveAt(d_.m_Fixtures.GetSize() - 1);
+        d_.SetCalendarSlot(slot_, code_);
+        d_.m_Schedule = old_;
+        d_.SetClubRange(first_, clubs_);
+    }
+    LeagueRound(const LeagueRound&) = delete;
+    LeagueRound& operator=(const LeagueRound&) = delete;
+    int Slot() const { return slot_; }
+    bool ScoresFound() const { return fixtures_ == 0; }
+
+private:
+    CDivision& d_;
+    int32_t first_;
+    uint8_t clubs_;
+    const CExtByteArray* old_;
+    CExtByteArray schedule_;
+    int slot_ = 0, fixtures_ = 0;
+    uint8_t code_ = 0;
+};
 
 class Newspaper : public SquadPages {
 protected:
@@ -295,6 +347,17 @@ TEST_F(Newspaper, TheStoryPagesPlaceTheirStoriesRulesAndPicturesByTheRolls) {
                 EXPECT_TRUE(hasLine(*page, ruleX, h + 236, ruleX, 420)) << "the rule between the stories";
                 EXPECT_TRUE(labelAt(*page, secondX, h + 236, page->GetShortHeadlines()[size_t(set)]));
                 EXPECT_TRUE(labelAt(*page, thirdX, h + 236, page->GetFeatureHeadlines()[size_t(set)]));
+                // The feature's narrow box takes the condensed display face,
+                // in which it fits without stepping below 16 px.
+                int features = 0;
+                for (CXStatic* l : page->GetShownPaperLabels()) {
+                    if (l->GetText() != page->GetFeatureHeadlines()[size_t(set)] || l->WindowRect().top < h + 236) continue;
+                    ++features;
+                    EXPECT_EQ(l->GetFont()->Requested().face, "Haettenschweiler");
+                    EXPECT_LE(l->GetFont()->Requested().height, -16) << l->GetText();
+                    EXPECT_LE(l->GetTextExtent().cx, std::min(thirdX + 111, 444) - thirdX) << l->GetText();
+                }
+                EXPECT_EQ(features, 2) << "the feature and its shadow";
                 // Each small picture at its story's left edge, or its right
                 // edge when its percentage is 51 or more.
                 const int secondRight = std::min(secondX + 169, 444), thirdRight = std::min(thirdX + 111, 444);
@@ -492,6 +555,147 @@ TEST_F(Newspaper, AListsColumnsAndRowHeightFollowItsLength) {
 // page with the line that says so under it, below the page's story, and
 // the left page lists the fixtures with no such line. A press photograph
 // fills the room between each story and its short list.
+// Every result table stops at 65 entries: a round of 66 matches leaves
+// its last, the one that swaps the sides, out of the day's fixtures or
+// results; 65 and fewer are kept whole.
+TEST_F(Newspaper, AResultTableTakesAtMostSixtyFiveMatches) {
+    const std::string first = world.GetClub(0)->GetName(), second = world.GetClub(1)->GetName();
+    struct Case {
+        int pairs;
+        bool played;
+        size_t kept;
+    };
+    const Case cases[] = {{64, false, 64}, {65, false, 65}, {66, false, 65}, {65, true, 65}, {66, true, 65}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.pairs << (c.played ? " played" : " to play"));
+        LeagueRound round(world, c.pairs, c.played);
+        ASSERT_GE(round.Slot(), 0);
+        ASSERT_TRUE(round.ScoresFound());
+        g_bNewspaperRefresh = 1;
+        CNewsScreen* page = OpenPaper();
+        ASSERT_NE(page, nullptr);
+        const std::vector<NewspaperRow>& rows = c.played ? page->GetResultRows(0, false) : page->GetFixtureRows(0, false);
+        EXPECT_TRUE((c.played ? page->GetFixtureRows(0, false) : page->GetResultRows(0, false)).empty());
+        ASSERT_EQ(rows.size(), c.kept);
+        EXPECT_EQ(rows.front().home, first);
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const bool swapped = int(i) == c.pairs - 1;
+            EXPECT_EQ(rows[i].home, swapped ? second : first) << i;
+            EXPECT_EQ(rows[i].homeGoals, c.played ? int(i % 5) : -1) << i;
+        }
+    }
+}
+
+// The list rules on a built fixtures spread: one column below 32 rows, two
+// from 32, the second 145 px to the right; rows of height 9 in one column,
+// 8 in two and 7 for 64 results or more, one text height plus 1 px apart.
+// A list's rows are its matches and the division's name above them; 30,
+// 31 and 65 or 66 rows put the heading at y 100, 90 and 103, where a short
+// story still stands above it.
+TEST_F(Newspaper, ABuiltSpreadSetsItsListInTheColumnsAndRowHeightsOfItsLength) {
+    struct Case {
+        int pairs;
+        bool played;
+        int columns, height;
+        int cupTies = 0;  // a country cup's round on the same day, listed first
+    };
+    const Case cases[] = {
+        {29, false, 1, 9}, {30, false, 1, 9}, {31, false, 2, 8}, {30, true, 1, 9},     {31, true, 2, 8},
+        {62, true, 2, 8},  {63, true, 2, 7},  {64, false, 2, 8}, {65, false, 2, 8},    {64, true, 2, 7},
+        {40, false, 2, 8, 32},  // 74 rows: the heading at y 67
+        {40, true, 2, 7, 42},   // 84 rows: the heading at y 64
+    };
+    for (const Case& c : cases) {
+        const int cupRows = c.cupTies ? c.cupTies + 1 : 0;
+        SCOPED_TRACE(testing::Message() << cupRows + c.pairs + 1 << (c.played ? " result rows" : " fixture rows"));
+        LeagueRound round(world, c.pairs, c.played);
+        ASSERT_GE(round.Slot(), 0);
+        ASSERT_TRUE(round.ScoresFound());
+        CCupList& cups = Club().GetCountry()->GetCups();
+        const int cupCount = cups.GetSize();
+        if (c.cupTies) {
+            auto cup = std::make_unique<CCup>();
+            cup->m_Name = "Harwick Cup";
+            auto r = std::make_unique<CCupRound>();
+            r->m_FullNameId = 183;
+            r->m_Kind = 0;
+            r->m_MatchSlot = static_cast<uint8_t>(round.Slot());
+            for (int t = 0; t < c.cupTies; ++t) r->m_Ties.AddFixture(CFixture::kCupHome, 0, 1, 3, 3, 0, 0);
+            cup->m_Rounds.Add(std::move(r));
+            cups.Add(std::move(cup));
+        }
+        // A low heading is tried under several days' rolls, so that long
+        // two-line headlines stand above it as well as short ones.
+        for (uint32_t seed = 1; seed <= (c.cupTies ? 12u : 1u); ++seed) {
+            SCOPED_TRACE(testing::Message() << "seed " << seed);
+            platform::SeedRandom(seed);
+            g_bNewspaperRefresh = 1;
+            CNewsScreen* page = OpenPaper();
+            ASSERT_NE(page, nullptr);
+            ASSERT_EQ(int((c.played ? page->GetResultRows(0, true) : page->GetFixtureRows(0, true)).size()), cupRows);
+            page->OnPageCommand(20652);
+            ASSERT_EQ(page->GetPaperPage(), 1);
+            const int left = c.played ? 309 : 11;
+            std::vector<CXStatic*> rows;
+            for (CXStatic* l : page->GetShownPaperLabels())
+                if (l->GetFont() && l->GetFont()->Requested().face == "Courier New" && l->WindowRect().left >= left &&
+                    l->WindowRect().left < left + 285)
+                    rows.push_back(l);
+            std::stable_sort(rows.begin(), rows.end(), [](CXStatic* a, CXStatic* b) {
+                return std::pair(a->WindowRect().left, a->WindowRect().top) < std::pair(b->WindowRect().left, b->WindowRect().top);
+            });
+            const int count = cupRows + c.pairs + 1, step = c.height + 1, tall = (count + c.columns - 1) / c.columns;
+            ASSERT_EQ(int(rows.size()), count) << "every row fits";
+            if (!c.cupTies) {
+                EXPECT_EQ(rows.front()->GetText(), std::string(world.GetDivision(0)->GetName()));
+            }
+            std::map<int, int> perColumn;
+            for (size_t i = 0; i < rows.size(); ++i) {
+                const Rect r = rows[i]->WindowRect();
+                ++perColumn[r.left];
+                EXPECT_EQ(-rows[i]->GetFont()->Requested().height, c.height) << i;
+                EXPECT_EQ(r.Height(), step) << i;
+                EXPECT_LE(rows[i]->GetTextExtent().cx, r.Width()) << rows[i]->GetText();
+                EXPECT_LE(r.bottom, CNewsScreen::kTextBottom) << i;
+                if (i > 0 && rows[i - 1]->WindowRect().left == r.left) {
+                    EXPECT_EQ(r.top, rows[i - 1]->WindowRect().top + step) << i;
+                }
+            }
+            std::map<int, int> want{{left, tall}};
+            if (c.columns == 2) want[left + 145] = count - tall;
+            EXPECT_EQ(perColumn, want);
+            // The heading just above the rows; when it lies lower than y 63 a
+            // story fills the page above it, every line of it above the heading.
+            const std::string headingText = platform::LoadString(c.played ? 49031 : 49030);
+            const CXStatic* heading = nullptr;
+            for (CXStatic* l : page->GetShownPaperLabels())
+                if (l->GetText() == headingText) heading = l;
+            ASSERT_NE(heading, nullptr);
+            const int headingY = heading->WindowRect().top;
+            EXPECT_EQ(headingY, CNewsScreen::kTextBottom - tall * step - 16);
+            EXPECT_EQ(rows.front()->WindowRect().top, headingY + 16);
+            ASSERT_GT(headingY, 63);
+            bool headline = false;
+            for (CXStatic* l : page->GetShownPaperLabels()) {
+                const Rect r = l->WindowRect();
+                if (r.left < left || r.left >= left + 285 || r.top >= headingY) continue;
+                headline |= r.left == left && r.top == 35 && !l->GetText().empty();
+                EXPECT_LE(r.top + l->GetTextExtent().cy, headingY) << l->GetText().substr(0, 30);
+                EXPECT_LE(r.bottom, headingY) << l->GetText().substr(0, 30);
+            }
+            EXPECT_TRUE(headline) << "a story above the heading at " << headingY;
+            if (c.cupTies && !c.played && seed == 1) Save("newspaper-fixtures-two-columns");
+            for (int i = 3; i < page->GetOverlayCount(); ++i) {
+                const OverlayBitmap* o = page->GetOverlay(i);
+                if (o->x >= left && o->x < left + 285) {
+                    EXPECT_LE(o->y + o->bitmap.GetHeight(), headingY) << page->GetPictureNames()[size_t(i)];
+                }
+            }
+        }
+        while (cups.GetSize() > cupCount) cups.RemoveAt(cups.GetSize() - 1);
+    }
+}
+
 TEST_F(Newspaper, AnEmptyListSaysSoUnderItsHeading) {
     CDivision& d = *world.GetDivision(0);
     const uint8_t clubs = d.GetClubCount();
@@ -663,10 +867,9 @@ TEST_F(Newspaper, EachPageShowsItsOwnMastheadLabels) {
 }
 
 // Every filler fits its box in each face the paper may set it in, split as
-// a headline box splits it: the long ones 285 px across the page and the
-// short ones 166 in "Arial Black" at 16 px or more; the features 111 px in
-// "Arial Black" at no less than the 12 px a headline steps down to (at 16
-// none but the shortest would fit); the one-word labels 53 px at 14.
+// a headline box splits it, at 16 px or more: the long ones 285 px across
+// the page, the short ones 166 in "Arial Black" and the features 111 in the
+// condensed display face; the one-word labels 53 px at 14.
 TEST_F(Newspaper, EveryFillerFitsItsBoxInThePapersFaces) {
     using platform::gfx::Font;
     auto lines = [](const std::string& text) {
@@ -685,7 +888,7 @@ TEST_F(Newspaper, EveryFillerFitsItsBoxInThePapersFaces) {
     const Kind kinds[] = {
         {20016, 78, 285, 16, 49, {"Arial", "Haettenschweiler", "Times New Roman", "Arial Black"}},
         {20200, 35, 166, 16, 23, {"Arial Black"}},
-        {20400, 43, 111, 12, 20, {"Arial Black"}},
+        {20400, 43, 111, 16, 20, {"Haettenschweiler"}},
         {20600, 11, 53, 14, 6, {"Arial Black"}},
     };
     for (const Kind& k : kinds)
@@ -825,8 +1028,12 @@ TEST_F(Newspaper, EveryHeadlineLinePrintsOverItsShadow) {
             for (CXStatic* s : labels) {
                 const Rect a = l->WindowRect(), b = s->WindowRect();
                 if (l != s && l->GetText() == s->GetText() && b.left == a.left + 1 && b.top == a.top + 1 &&
-                    b.bottom == a.bottom + 1)
+                    b.bottom == a.bottom + 1) {
                     ++pairs;
+                    // As wide as its line: a narrower shadow wraps a line
+                    // that just fits, and prints only its first words.
+                    EXPECT_EQ(b.right, a.right + 1) << l->GetText();
+                }
             }
         EXPECT_GE(pairs, 2) << "page " << page->GetPaperPage();
         // A shadow stands for every lead headline line, so the front page's

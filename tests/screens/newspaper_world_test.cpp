@@ -207,6 +207,18 @@ TEST_F(LargestWorldPaper, TenPagesFillTheRowAndEveryPageKeepsToItsFrameAndPool) 
         EXPECT_LE(l->GetTextExtent().cx, r.Width()) << l->GetText();
     }
     EXPECT_EQ(teamRows, 24) << "the two headings and 11 rows of two names";
+    // Beside the scorers, the feature in its 111-px box, in the condensed
+    // display face at 16 px or more.
+    const std::string& feature = page->GetFeatureHeadlines()[2 % page->GetFeatureHeadlines().size()];
+    int features = 0;
+    for (CXStatic* l : page->GetShownPaperLabels()) {
+        if (l->GetText() != feature || l->WindowRect().left != 309) continue;
+        ++features;
+        EXPECT_EQ(l->GetFont()->Requested().face, "Haettenschweiler");
+        EXPECT_LE(l->GetFont()->Requested().height, -16) << feature;
+        EXPECT_LE(l->GetTextExtent().cx, 420 - 309) << feature;
+    }
+    EXPECT_EQ(features, 1) << feature;
     EXPECT_FALSE(trace.Contains("Ran out"));
     EXPECT_FALSE(trace.Contains("Failed to find"));
 }

@@ -100,9 +100,9 @@ FaceChoice FaceFor(std::string_view face) {
     if (SameFace(face, "Arial Narrow")) return {"Liberation Sans Narrow", false, false};
     if (SameFace(face, "Times New Roman")) return {"Liberation Serif", false, false};
     if (SameFace(face, "Courier New")) return {"Liberation Mono", false, false};
-    if (SameFace(face, "Haettenschweiler") || SameFace(face, "Arial Black") ||
-        SameFace(face, "AriBlk"))
-        return {"DejaVu Sans", true, false};
+    // An extra-condensed display face: the narrowest heavy face we have.
+    if (SameFace(face, "Haettenschweiler")) return {"Liberation Sans Narrow", true, false};
+    if (SameFace(face, "Arial Black") || SameFace(face, "AriBlk")) return {"DejaVu Sans", true, false};
     return {"Liberation Sans", false, false};
 }
 

@@ -22,7 +22,7 @@ TEST(FontTest, FaceMap) {
         {"Arial", "Liberation Sans"},          {"MS Sans Serif", "Liberation Sans"},
         {"ms sans serif", "Liberation Sans"},  {"SSerife", "Liberation Sans"},
         {"Arial Narrow", "Liberation Sans Narrow"}, {"Times New Roman", "Liberation Serif"},
-        {"Courier New", "Liberation Mono"},    {"Haettenschweiler", "DejaVu Sans"},
+        {"Courier New", "Liberation Mono"},    {"Haettenschweiler", "Liberation Sans Narrow"},
         {"Arial Black", "DejaVu Sans"},        {"AriBlk", "DejaVu Sans"},
         {"Wingdings", "Liberation Sans"},      {"", "Liberation Sans"},
     };
@@ -31,6 +31,13 @@ TEST(FontTest, FaceMap) {
     EXPECT_TRUE(FaceFor("MS Sans Serif").smallestEight);
     EXPECT_FALSE(FaceFor("Arial").smallestEight);
     EXPECT_TRUE(FaceFor("Haettenschweiler").condensedHeavy);
+    // The extra-condensed display face is always heavy and keeps its narrow
+    // set: the narrow face's bold, narrower than the wide heavy face.
+    const std::string line = "TRANSFER TICKER";
+    const auto display = Font::Create("Haettenschweiler", -16, 400);
+    EXPECT_EQ(display->File(), Font::Create("Arial Narrow", -16, 700)->File());
+    EXPECT_NE(display->File(), Font::Create("Arial Narrow", -16, 400)->File());
+    EXPECT_LT(display->Measure(line), Font::Create("Arial Black", -16, 400)->Measure(line));
 }
 
 TEST(FontTest, EveryMappedFaceDrawsAtItsPlace) {
