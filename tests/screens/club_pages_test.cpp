@@ -232,6 +232,50 @@ TEST_F(ClubInformation, RecordFeesAreInTheUsersMoneyAndTheModeStartsAtGatesEachT
     EXPECT_EQ(At(86, 277), "Record Gates");
 }
 
+// Port Ellis's country is remade from a record of its own with a dollar at
+// one and a half times the base rate, dots between thousands; the user's country keeps the
+// pound. While employed every fee shows in the pound; out of work there is
+// no user's country and a club's fee shows in its own money.
+TEST_F(ClubInformation, OutOfWorkAClubsRecordFeesAreInItsOwnMoney) {
+    world.GetCurrencyList().Add(std::make_unique<CCurrency>(1, "$", 0, 1, 1.5, 1));
+    const int other = PortEllis().GetCountryIndex();
+    ASSERT_NE(other, Club().GetCountryIndex());
+    CountryRecord r;
+    r.id = uint8_t(other);
+    r.name = "Country " + std::to_string(other);
+    r.currency = 1;
+    world.GetCountryList().Detach(other);
+    world.GetCountryList().InsertAt(other, std::make_unique<CCountry>(r));
+    ASSERT_EQ(PortEllis().GetCountry()->GetCurrency(), 1);
+    PortEllis().Records().SetTransferPaid("C.Keeper", "Harwick Albion", 1500000.0, "2 Jan 2000");
+    Club().Records().SetTransferReceived("C.Keeper", "Port Ellis", 1500000.0, "2 Jan 2000");
+    struct Case {
+        bool employed;
+        CClub* shown;
+        const char* fee;
+    };
+    const Case cases[] = {{true, &PortEllis(), "\xA3" "1,500t"},
+                          {true, &Club(), "\xA3" "1,500t"},
+                          {false, &PortEllis(), "$2.250t"},
+                          {false, &Club(), "\xA3" "1,500t"}};
+    for (const Case& c : cases) {
+        if (!c.employed) SackUser();
+        ASSERT_EQ(User().IsEmployed(), c.employed);
+        CYouthScreen* page = Open(9);
+        TreeNotice item;
+        item.kind = kContextClub;
+        item.level = 3;
+        item.data = reinterpret_cast<uintptr_t>(c.shown);
+        page->OnTreeSelect(&item);
+        ASSERT_EQ(page->GetShownClub(), c.shown);
+        page->Send(WM_COMMAND, 23139, 0);
+        const bool paid = c.shown == &PortEllis();
+        EXPECT_EQ(At(305, paid ? 308 : 376), c.fee)
+            << c.shown->GetName() << (c.employed ? " shown by a manager at work" : " shown out of work");
+        EXPECT_EQ(At(305, paid ? 376 : 308), "-");
+    }
+}
+
 TEST_F(ClubInformation, YearZeroReadsUnknown) {
     OpenOn(&OldTown());
     EXPECT_EQ(At(30, 61), "Old Town");
