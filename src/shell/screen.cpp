@@ -99,6 +99,7 @@ void CScreen::RepaintHidden() {
 void CScreen::RepaintWithWipe(int wipe) {
     m_bShow = 1;
     m_nWipeMode = g_bFade ? wipe : 0;
+    m_nLastWipe = m_nWipeMode;
     Invalidate(true);
     UpdateNow();
     m_nWipeMode = 0;

@@ -368,6 +368,8 @@ public:
     void RepaintHidden();
     void RepaintWithWipe(int wipe);
     int GetWipeMode() const { return m_nWipeMode; }
+    // The wipe the last showing ran (0: a plain copy).
+    int GetLastWipe() const { return m_nLastWipe; }
     // The strips a wipe copies, in order (mode 0: the whole page at once).
     // Together they cover every pixel of the page exactly once.
     static std::vector<platform::win::Rect> WipeStrips(int mode, int width, int height);
@@ -415,6 +417,7 @@ protected:
     int m_nAmbientCountdown = 0;
     uint8_t m_bAmbientPaused = 0;
     int m_nWipeMode = 0;
+    int m_nLastWipe = 0;
     uint8_t m_bShow = 1;
 
 private:

@@ -391,6 +391,7 @@ TEST_F(StadiumPages, TheSideViewReversesAndCutsAway) {
     uint64_t before = Ui::Get().NowMs();
     side->OnCommand(23415, 0, nullptr);
     EXPECT_GT(Ui::Get().NowMs(), before) << "the reverse view is wiped in";
+    EXPECT_EQ(side->GetLastWipe(), 5);
     EXPECT_TRUE(CStadiumScreen::IsReversed());
     EXPECT_EQ(side->FindButton(23415)->Text(), "Normal View");
     Save("stadium-view-reversed");
@@ -402,6 +403,7 @@ TEST_F(StadiumPages, TheSideViewReversesAndCutsAway) {
     before = Ui::Get().NowMs();
     side->OnCommand(23427, 0, nullptr);
     EXPECT_GT(Ui::Get().NowMs(), before) << "the cut view is wiped in";
+    EXPECT_EQ(side->GetLastWipe(), 5);
     g_bFade = fade;
     EXPECT_TRUE(CStadiumScreen::IsCut());
     EXPECT_TRUE(CStadiumScreen::IsReversed()) << "cutting keeps the reverse view";
