@@ -498,5 +498,29 @@ TEST_F(HighScreenShortClips, FewerThanFiveAbleKickersEndTheChoiceOnceEachIsChose
     EXPECT_TRUE(seen) << "no seed of the list brought a shoot-out";
 }
 
+// A half with no event in its script passes in one tick: the minute loop
+// plays quiet minutes on until something happens, here half time.
+TEST_F(HighScreenShortClips, AnEventlessHalfPassesInOneTick) {
+    MakeHuman(Club(0));
+    int stage = 0, lastMinute = -1, ticksThatMoved = 0, from = -1;
+    PlayThrough(5, [&](CHighScreen& p) {
+        CMatchPlay& e = *p.GetMatchPlay();
+        if (stage == 0 && p.m_bRunning && e.GetMinute() >= 1 && e.GetMinute() <= 5) {
+            stage = 1;
+            from = lastMinute = e.GetMinute();
+            // Every minute left of the half becomes a quiet one.
+            CExtByteArray& script = e.Script();
+            for (int m = e.GetMinute() + 1; m <= 45 && m < script.GetSize(); ++m) script.SetAt(m, 7);
+        } else if (stage == 1) {
+            if (e.GetMinute() != lastMinute) ++ticksThatMoved;
+            lastMinute = e.GetMinute();
+            if (lastMinute >= 45) stage = 2;
+        }
+    });
+    ASSERT_EQ(stage, 2) << "the half reached its end";
+    EXPECT_LE(from, 5);
+    EXPECT_EQ(ticksThatMoved, 1) << "the quiet minutes from " << from << " took more than one tick";
+}
+
 }  // namespace
 }  // namespace hstest
