@@ -322,6 +322,9 @@ public:
     const platform::gfx::Surface* PageSurface() const { return m_pPage.get(); }
     const platform::gfx::Surface* IntroBackSurface() const { return m_pIntroBack.get(); }
     const platform::gfx::Surface* KitSurface(int side) const { return m_pKit[static_cast<size_t>(side & 1)].get(); }
+    // The trophy the intro page shows and the file it came from.
+    const platform::gfx::Surface* TrophySurface() const { return m_pCompetition.get(); }
+    const std::string& TrophyFile() const { return m_strTrophyFile; }
     // Where the intro page stands each side's full kit: inside its name's band.
     static constexpr int kIntroKitLeft = 102;
     static constexpr int kIntroKitTop[2] = {96, 304};
@@ -370,6 +373,7 @@ private:
     SurfacePtr m_pIntroBack, m_pSheetBack, m_pResultBack, m_pScoresBack, m_pStatsBack;
     std::shared_ptr<platform::gfx::Surface> m_pIntroButton, m_pIntroButtonPressed;
     SurfacePtr m_pCompetition;
+    std::string m_strTrophyFile;
     std::array<SurfacePtr, 2> m_pKit, m_pSmallKit;
     SurfacePtr m_pScore, m_pScoreBack;
     SurfacePtr m_pStrip, m_pStripUnlit, m_pStripLit;

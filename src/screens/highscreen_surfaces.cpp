@@ -95,13 +95,14 @@ void CHighScreen::LoadRecolouredPicture(const std::string& path, SurfacePtr& sur
 }
 
 std::string CHighScreen::TrophyPath(int competitionId) {
-    // Cup ids from 10000, division ids below; none for no competition.
+    // Cup ids from 10000, division ids below, each the competition's own
+    // picture number; none for no competition.
     if (competitionId < 0) return {};
     char path[96];
     if (competitionId >= 10000)
-        std::snprintf(path, sizeof path, "gfx\\trophies\\cup\\trophy%02d.bmp", (competitionId - 10000) % 24);
+        std::snprintf(path, sizeof path, "gfx\\trophies\\cup\\trophy%02d.bmp", competitionId - 10000);
     else
-        std::snprintf(path, sizeof path, "gfx\\trophies\\division\\trophy%02d.bmp", competitionId % 24);
+        std::snprintf(path, sizeof path, "gfx\\trophies\\division\\trophy%02d.bmp", competitionId);
     return path;
 }
 
@@ -117,12 +118,15 @@ void CHighScreen::LoadIntroSurfaces() {
     static constexpr const char* kIcons[4] = {"yellow", "injured", "injuredyellow", "red"};
     for (int i = 0; i < 4; ++i) LoadMatchPicture(kIcons[i], m_pStatusIcon[static_cast<size_t>(i)], 12, 14, true);
     m_pCompetition.reset();
+    m_strTrophyFile.clear();
     const std::string trophy = TrophyPath(m_pMatchPlay ? m_pMatchPlay->GetCompetitionId() : -1);
     if (!trophy.empty()) {
         ArchiveEntryRef entry;
         if (OpenArchiveEntry(trophy, entry) == 0 && BuildSurfaceFromBitmap(trophy, m_pCompetition) == 0 &&
-            m_pCompetition)
+            m_pCompetition) {
             m_pCompetition->SetColourKey(kHsKey);
+            m_strTrophyFile = trophy;
+        }
     }
     for (int side = 0; side < 2; ++side) {
         const CClub* club = SideClub(side);

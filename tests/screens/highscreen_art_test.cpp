@@ -14,6 +14,7 @@
 #include "platform/gfx/png.h"
 #include "platform/gfx/surface.h"
 #include "shell/archive.h"
+#include "screens/highscreen.h"
 #include "shell/helpwindow.h"
 #include "support/test_env.h"
 #include "ui/xmessages.h"
@@ -187,6 +188,19 @@ TEST(HighScreenHelp, ThePageAndItsIntroAndResultViewsHaveTheirOwnTopics) {
         EXPECT_NE(&t, &fallback) << context;
         EXPECT_FALSE(t.title.empty()) << context;
     }
+}
+
+// Every trophy the intro page can ask for resolves: a competition record
+// carries its picture number in one byte, divisions and cups alike.
+TEST_F(HighScreenArt, EveryTrophyPictureNumberResolves) {
+    for (int base : {0, 10000})
+        for (int n = 0; n < 256; ++n) {
+            const std::string path = CHighScreen::TrophyPath(base + n);
+            const auto picture = Load(path);
+            ASSERT_TRUE(picture.has_value()) << path;
+            EXPECT_EQ(picture->width, 62) << path;
+            EXPECT_EQ(picture->height, 62) << path;
+        }
 }
 
 }  // namespace

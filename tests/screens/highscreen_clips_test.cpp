@@ -17,6 +17,8 @@
 #include "screens/matchanimation.h"
 #include "shell/soundengine.h"
 #include "soccerclasses/matchevent.h"
+#include "soccerclasses/matchvars.h"
+#include "soccerclasses/player.h"
 
 namespace hstest {
 namespace {
@@ -366,10 +368,11 @@ TEST_F(HighScreenShortClips, TheLatestScoreIsHiddenAtHalfTimeAndAfterTheWhistle)
     EXPECT_GT(hiddenAtEnd, 0);
 }
 
-// A cup tie level after extra time: "E-T" on the score panel, then the
-// shoot-out: a kicker chosen twice counts once, five kickers end the
-// choice, every kick is queued as three clips alternating home and away,
-// and the board counts the kicks as their clips end.
+// A cup tie against a side that cannot score, level after extra time:
+// "E-T" on the score panel, then the shoot-out: a kicker chosen twice
+// counts once, five kickers end the choice, every kick is queued as three
+// clips alternating home and away, and the board counts the kicks as their
+// clips end. The seed decides whether the human side scores.
 TEST_F(HighScreenShortClips, ACupTieLevelAfterExtraTimeGoesToTheShootoutWithFiveChosenKickers) {
     MakeHuman(Club(0));
     bool seen = false;
@@ -383,6 +386,7 @@ TEST_F(HighScreenShortClips, ACupTieLevelAfterExtraTimeGoesToTheShootoutWithFive
         CFixture& f = PlayThrough(
             seed,
             [&](CHighScreen& p) {
+                AwaySideCannotScore(p);
                 if (p.m_bExtraTimeShown) extraTimeShown = true;
                 if (stage == 0 && p.m_nChoiceState == 1 && p.m_bChoosing) {
                     stage = 1;
@@ -414,10 +418,12 @@ TEST_F(HighScreenShortClips, ACupTieLevelAfterExtraTimeGoesToTheShootoutWithFive
                 }
             },
             true);
+        EXPECT_EQ(f.m_AwayGoals, 0) << "seed " << seed << ": the away side cannot score";
         if (stage == 0) continue;
         seen = true;
         SCOPED_TRACE(seed);
         ASSERT_EQ(stage, 2);
+        EXPECT_EQ(f.m_HomeGoals, 0);
         EXPECT_TRUE(extraTimeShown);
         EXPECT_NE(std::find(bannersSeen.begin(), bannersSeen.end(), kBannerExtraTime), bannersSeen.end());
         EXPECT_EQ(takers.size(), 5u);
@@ -448,6 +454,72 @@ TEST_F(HighScreenShortClips, ACupTieLevelAfterExtraTimeGoesToTheShootoutWithFive
         EXPECT_EQ(boardKicks, kicks);
     }
     EXPECT_TRUE(seen) << "no seed of the list brought a shoot-out";
+}
+
+// Fewer than five of the eleven can still kick (four sent off, four out
+// injured): the choice ends once each of the three is chosen, the engine
+// completes the list, the kicks are animated and the match ends on the
+// result page with the shoot-out's line. A man sent off is refused.
+TEST_F(HighScreenShortClips, FewerThanFiveAbleKickersEndTheChoiceOnceEachIsChosen) {
+    MakeHuman(Club(0));
+    bool seen = false;
+    for (uint32_t seed = 1; seed <= 60 && !seen; ++seed) {
+        int stage = 0, chosen = -1, afterRefusal = -1, boardKicks = 0;
+        modesSeen.clear();
+        CFixture& f = PlayThrough(
+            seed,
+            [&](CHighScreen& p) {
+                AwaySideCannotScore(p);
+                if (stage == 0 && p.m_nChoiceState == 1 && p.m_bChoosing) {
+                    stage = 1;
+                    for (int r = 3; r <= 6; ++r) W().GetMatchVars()->SetSentOff(0, r);
+                    for (int r = 7; r <= 10; ++r) Club(0).GetPlayer(r)->Injure(Club(0), 0);
+                    p.m_nCardPlayer[0] = 5;
+                    p.OnTakePenalty(0);
+                    afterRefusal = p.m_nTakersChosen;
+                } else if (stage == 1 && p.m_nChoiceState == 2) {
+                    stage = 2;
+                    chosen = p.m_nTakersChosen;
+                }
+                if (p.m_nChoiceState == 2) boardKicks = p.m_nShootoutKicks;
+            },
+            true);
+        if (stage == 0) continue;
+        seen = true;
+        SCOPED_TRACE(seed);
+        EXPECT_EQ(afterRefusal, 0) << "a man sent off is no kicker";
+        ASSERT_EQ(stage, 2) << "the choice did not end";
+        EXPECT_EQ(chosen, 3);
+        EXPECT_GE(boardKicks, 6) << "the kicks were animated";
+        EXPECT_EQ(modesSeen.back(), 2);
+        EXPECT_TRUE(f.m_Events.HasShootout());
+        EXPECT_FALSE(f.GetShootoutText().empty());
+    }
+    EXPECT_TRUE(seen) << "no seed of the list brought a shoot-out";
+}
+
+// A half with no event in its script passes in one tick: the minute loop
+// plays quiet minutes on until something happens, here half time.
+TEST_F(HighScreenShortClips, AnEventlessHalfPassesInOneTick) {
+    MakeHuman(Club(0));
+    int stage = 0, lastMinute = -1, ticksThatMoved = 0, from = -1;
+    PlayThrough(5, [&](CHighScreen& p) {
+        CMatchPlay& e = *p.GetMatchPlay();
+        if (stage == 0 && p.m_bRunning && e.GetMinute() >= 1 && e.GetMinute() <= 5) {
+            stage = 1;
+            from = lastMinute = e.GetMinute();
+            // Every minute left of the half becomes a quiet one.
+            CExtByteArray& script = e.Script();
+            for (int m = e.GetMinute() + 1; m <= 45 && m < script.GetSize(); ++m) script.SetAt(m, 7);
+        } else if (stage == 1) {
+            if (e.GetMinute() != lastMinute) ++ticksThatMoved;
+            lastMinute = e.GetMinute();
+            if (lastMinute >= 45) stage = 2;
+        }
+    });
+    ASSERT_EQ(stage, 2) << "the half reached its end";
+    EXPECT_LE(from, 5);
+    EXPECT_EQ(ticksThatMoved, 1) << "the quiet minutes from " << from << " took more than one tick";
 }
 
 }  // namespace

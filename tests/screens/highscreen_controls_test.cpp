@@ -293,7 +293,7 @@ namespace {
 
 using namespace highscreen;
 
-// Two human managers meet: the away panel takes drags and its card asks
+// Two human managers meet: both panels take drags, the away card asks
 // its touchline clip in the away colours, the formation and tactics views
 // switch sides, and an away penalty is taken on the away card and counts
 // for the away side.
@@ -302,10 +302,10 @@ TEST_F(HighScreenControls, WhenTwoHumanManagersMeetEachPanelWorksForItsOwnSide) 
     MakeUser(Club(1), 1);
     bool penaltySeen = false, stepsSeen = false;
     for (uint32_t seed = 1; seed <= 30 && !(penaltySeen && stepsSeen); ++seed) {
-        int32_t offId = 0, onId = 0;
+        int32_t offId = 0, onId = 0, homeOffId = 0, homeOnId = 0;
         int extraClip = -1, extraSide = -1, formationSide = -1, tacticsSide = -1;
         int awayOutcome = -1, awayGoalsBefore = -1;
-        bool awayChoice = false, buttonsRight = false, swapped = false;
+        bool awayChoice = false, buttonsRight = false, swapped = false, homeSwapped = false;
         watch = [&](CHighScreen& p) {
             if (!awayChoice && p.m_bChoosing && p.m_nChoiceState == 0 && p.m_nPenaltySide == 1) {
                 awayChoice = true;
@@ -319,6 +319,16 @@ TEST_F(HighScreenControls, WhenTwoHumanManagersMeetEachPanelWorksForItsOwnSide) 
         CFixture& f = RunSteps(
             seed,
             {[&](CHighScreen& p) { return p.GetMatchPlay()->GetMinute() >= 2; },
+             [&](CHighScreen&) {
+                 // The home manager's panel takes his drag too.
+                 homeOffId = Club(0).GetPlayerId(6);
+                 homeOnId = Club(0).GetPlayerId(12);
+                 Drag(100, HomeRowY(12), 100, HomeRowY(6));
+                 backend->Call([&] {
+                     homeSwapped = Club(0).GetPlayerId(6) == homeOnId && Club(0).GetPlayerId(12) == homeOffId;
+                 });
+                 return true;
+             },
              [&](CHighScreen&) {
                  offId = Club(1).GetPlayerId(7);
                  onId = Club(1).GetPlayerId(11);
@@ -352,6 +362,7 @@ TEST_F(HighScreenControls, WhenTwoHumanManagersMeetEachPanelWorksForItsOwnSide) 
         ExpectCompleteFixture(f);
         if (stepsDone == stepsTotal && !stepsSeen) {
             stepsSeen = true;
+            EXPECT_TRUE(homeSwapped) << "the home bench player came on in the home starter's slot";
             EXPECT_TRUE(swapped) << "the bench player came on in the away starter's slot";
             std::string line;
             Engine().GetAwaySubstitutionText(line, 0);

@@ -267,6 +267,17 @@ protected:
         }
     }
 
+    // The away side cannot score: from the next minute on, its goal
+    // attempts and the home side's bookings and sendings-off (which hand it
+    // penalties and free kicks) become quiet minutes of the script.
+    static void AwaySideCannotScore(CHighScreen& p) {
+        CExtByteArray& script = p.GetMatchPlay()->Script();
+        for (int m = p.GetMatchPlay()->GetMinute() + 1; m < script.GetSize(); ++m) {
+            const uint8_t code = script.GetAt(m);
+            if (code == 2 || code == 3 || code == 5) script.SetAt(m, 7);
+        }
+    }
+
     std::vector<int> modesSeen, bannersSeen, takePenaltyClicks;
     // Set by a test's tick action: the choice of taker waits.
     bool holdChoice = false;

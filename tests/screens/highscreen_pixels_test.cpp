@@ -5,13 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdio>
 #include <functional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "platform/gfx/bmp.h"
 #include "platform/gfx/colour.h"
 #include "screens/highscreen_fixture.h"
+#include "shell/archive.h"
 #include "shell/view.h"
 #include "soccerclasses/matchvars.h"
 #include "soccerclasses/playerperformance.h"
@@ -286,6 +290,140 @@ TEST_F(HighScreenPixels, TheIntroPagesKitsStandInsideTheirTeamsBands) {
     });
 }
 
+// The intro page's team names carry each side's first-leg goals in
+// brackets in a second leg; a league match and a tie's first match carry
+// none. The names' ink is where the page differs from its picture.
+TEST_F(HighScreenPixels, TheIntroPageShowsTheFirstLegsGoalsInBracketsOnlyInASecondLeg) {
+    MakeHuman(Club(0));
+    // Short names, so the brackets fit the names' room in the large font.
+    Club(0).SetName("Ayr");
+    Club(1).SetName("Bury");
+    auto inkWidths = [](CHighScreen& p) {
+        p.m_nView = 0;
+        p.DrawIntroPage();
+        const platform::gfx::Surface *page = p.PageSurface(), *back = p.IntroBackSurface();
+        std::array<int, 2> widths{};
+        if (!page || !back) return widths;
+        for (int side = 0; side < 2; ++side) {
+            int x0 = 10000, x1 = -1;
+            const int top = side == 0 ? 120 : 328;
+            for (int y = top; y < top + 70; ++y)
+                for (int x = 237; x < 614; ++x)
+                    if ((page->Get(x, y) & 0xFFFFFF) != (back->Get(x, y) & 0xFFFFFF)) {
+                        x0 = std::min(x0, x);
+                        x1 = std::max(x1, x);
+                    }
+            widths[static_cast<size_t>(side)] = x1 - x0 + 1;
+        }
+        return widths;
+    };
+    std::array<int, 2> league{}, firstMatch{}, secondLeg{};
+    OpenAndInspect([&](CHighScreen& p) { league = inkWidths(p); });
+    PlayCup(5, InspectOnce([&](CHighScreen& p) { firstMatch = inkWidths(p); }));
+    const int16_t first = static_cast<int16_t>(Div().GetFirstClub());
+    CFixture firstLeg(CFixture::kCupHome, static_cast<int16_t>(first + 1), first, 5, 3, 0);
+    firstLeg.m_HomeGoals = 3;
+    firstLeg.m_AwayGoals = 1;
+    world->RefillRotations();
+    cupRound = std::make_unique<CCupRound>();
+    cupRound->m_Kind = 1;
+    cupRound->m_ReplaySlot = CCupRound::kNoReplay;
+    cupFixture = std::make_unique<CFixture>(CFixture::kCupHome, first, static_cast<int16_t>(first + 1), 5, 3, 0);
+    PlayOnPage(InspectOnce([&](CHighScreen& p) { secondLeg = inkWidths(p); }), [&] {
+        Engine().PlayCupSecondLeg(cupFixture.get(), nullptr, cupRound.get(), &firstLeg, "Cup");
+    });
+    for (size_t side = 0; side < 2; ++side) {
+        SCOPED_TRACE(side);
+        ASSERT_GT(league[side], 20) << "the name is drawn";
+        EXPECT_EQ(firstMatch[side], league[side]) << "no brackets before a second leg";
+        // " (1)" and " (3)" in the names' large font.
+        EXPECT_GE(secondLeg[side], league[side] + 25);
+        EXPECT_LE(secondLeg[side], league[side] + 80);
+    }
+}
+
+// The intro page shows the competition's own trophy picture, whatever its
+// number (the start-up files number them well past 23), drawn at (24, 3).
+TEST_F(HighScreenPixels, TheIntroPageShowsTheCompetitionsOwnTrophy) {
+    MakeHuman(Club(0));
+    for (uint8_t picture : {uint8_t(3), uint8_t(40), uint8_t(200)}) {
+        SCOPED_TRACE(int(picture));
+        Div().m_RecordBytes[0] = picture;
+        bool ran = false;
+        PlayLeague(5, InspectOnce(
+                          [&](CHighScreen& p) {
+                              EXPECT_EQ(p.GetMatchPlay()->GetCompetitionId(), picture);
+                              char file[64];
+                              std::snprintf(file, sizeof file, "gfx\\trophies\\division\\trophy%02d.bmp", picture);
+                              EXPECT_EQ(p.TrophyFile(), file);
+                              const platform::gfx::Surface* trophy = p.TrophySurface();
+                              ASSERT_NE(trophy, nullptr);
+                              p.m_nView = 0;
+                              p.DrawIntroPage();
+                              // The trophy covers much of its place on the page.
+                              const platform::gfx::Surface *page = p.PageSurface(), *back = p.IntroBackSurface();
+                              ASSERT_TRUE(page && back);
+                              int covered = 0;
+                              for (int y = 3; y < 3 + 58; ++y)
+                                  for (int x = 24; x < 24 + 60; ++x)
+                                      covered += (page->Get(x, y) & 0xFFFFFF) != (back->Get(x, y) & 0xFFFFFF);
+                              EXPECT_GT(covered, 60 * 58 / 4);
+                          },
+                          &ran));
+        EXPECT_TRUE(ran);
+    }
+}
+
+// Once "E-T" shows, the power graphs show minutes 91 to the displayed one
+// (at most 120) at 4.9 pixels a minute: thirty minutes fill the width that
+// ninety take in normal time (1.6 pixels a minute).
+TEST_F(HighScreenPixels, ThePowerGraphsShowExtraTimeOverTheWholeWidth) {
+    MakeHuman(Club(0));
+    OpenAndInspect([&](CHighScreen& p) {
+        p.Proceed();
+        ASSERT_GE(CSoccerPlayerPerformance::kMinutes, 121);
+        for (int side = 0; side < 2; ++side)
+            for (int slot = 0; slot <= 10; ++slot)
+                for (int m = 0; m < CSoccerPlayerPerformance::kMinutes; ++m)
+                    PixRatings(W(), side).Slot(slot).m_Minutes.SetAt(m, static_cast<uint8_t>(60 + m % 20));
+        p.m_nSection = 0;
+        // The graphs below the bars: panel rows 180 to 250.
+        auto paint = [&](int minute, bool extra) {
+            p.m_bExtraTimeShown = extra ? 1 : 0;
+            p.m_nMinute = minute;
+            p.m_bDirty[kPerformance] = 1;
+            p.DrawPerformancePanel(true);
+            return PixGrab(210, 225 + 180, 365, 70);
+        };
+        // The columns of one side's graph, from the panel's left.
+        auto sideColumns = [](const std::set<int>& all, int side) {
+            std::set<int> out;
+            for (int c : all)
+                if ((side == 0) == (c < 184)) out.insert(c);
+            return out;
+        };
+        const auto empty = paint(0, false);
+        const std::set<int> normal90 = PixDifferingColumns(empty, paint(90, false));
+        const std::set<int> at105 = PixDifferingColumns(empty, paint(105, true));
+        const std::set<int> at120 = PixDifferingColumns(empty, paint(120, true));
+        const std::set<int> at125 = PixDifferingColumns(empty, paint(125, true));
+        p.m_bExtraTimeShown = 0;
+        for (int side = 0; side < 2; ++side) {
+            SCOPED_TRACE(side);
+            const int x0 = side == 0 ? 33 : 187;
+            const std::set<int> n90 = sideColumns(normal90, side), e105 = sideColumns(at105, side),
+                                e120 = sideColumns(at120, side), e125 = sideColumns(at125, side);
+            ASSERT_FALSE(n90.empty());
+            ASSERT_FALSE(e105.empty());
+            EXPECT_NEAR(*n90.rbegin(), x0 + 90 * 1.6, 2);
+            EXPECT_GE(*e105.begin(), x0 - 1);
+            EXPECT_NEAR(*e105.rbegin(), x0 + 14 * 4.9, 2);
+            EXPECT_NEAR(*e120.rbegin(), x0 + 29 * 4.9, 2) << "thirty minutes fill the width";
+            EXPECT_EQ(e125, e120) << "nothing past 120";
+        }
+    });
+}
+
 // Up to seven other matches stand still on the latest-scores view; eight
 // scroll up by a pixel each tick.
 TEST_F(HighScreenPixels, SevenLatestScoresStandStillAndEightScroll) {
@@ -381,6 +519,72 @@ TEST_F(HighScreenPixelClips, TheEnlargedViewShowsTheScoreLinesFromItsFirstFrame)
         wasOpen = open;
     });
     EXPECT_EQ(stage, 2) << "the enlarged view showed a frame";
+}
+
+// The shoot-out board: after each animated kick, each side's kicks so far
+// carry the mark of their outcome (the ball in the net for a goal, the
+// cross for a miss) at x 100 + 30 k on its row, and the kicks still to come
+// none.
+TEST_F(HighScreenPixelClips, TheShootoutBoardMarksEachKickWithItsOutcome) {
+    MakeHuman(Club(0));
+    auto load = [](const char* name) {
+        auto bytes = LoadArchiveEntry(std::string("gfx\\match\\surfaces\\") + name + ".bmp");
+        return bytes ? platform::gfx::ToSurface(*platform::gfx::DecodeBmp8(*bytes)) : platform::gfx::Surface(1, 1);
+    };
+    const platform::gfx::Surface goal = load("pen-goal"), miss = load("pen-miss");
+    ASSERT_EQ(goal.Width(), 24);
+    ASSERT_EQ(miss.Width(), 24);
+    const Pixel key = goal.Get(0, 0) & 0xFFFFFF;
+    // How many of a mark's own pixels the board shows at a place.
+    auto share = [&](const std::vector<std::vector<Pixel>>& grab, const platform::gfx::Surface& mark) {
+        int own = 0, shown = 0;
+        for (int y = 0; y < 24; ++y)
+            for (int x = 0; x < 24; ++x) {
+                const Pixel c = mark.Get(x, y) & 0xFFFFFF;
+                if (c == key) continue;
+                ++own;
+                shown += (grab[size_t(y)][size_t(x)] & 0xFFFFFF) == c;
+            }
+        return own ? shown * 100 / own : 0;
+    };
+    bool seen = false;
+    for (uint32_t seed = 1; seed <= 60 && !seen; ++seed) {
+        int lastKicks = -1, checks = 0, goals = 0, misses = 0;
+        PlayThrough(
+            seed,
+            [&](CHighScreen& p) {
+                AwaySideCannotScore(p);
+                if (p.m_nChoiceState != 2 || p.m_nShootoutKicks == lastKicks) return;
+                lastKicks = p.m_nShootoutKicks;
+                p.m_bDirty[kPerformance] = 1;
+                p.DrawPerformancePanel(true);
+                for (int side = 0; side < 2; ++side) {
+                    const int shown = side == 0 ? (lastKicks + 1) / 2 : lastKicks / 2;
+                    const int y = side == 0 ? 177 : 219;
+                    for (int k = 0; k < 5; ++k) {
+                        SCOPED_TRACE(::testing::Message() << "seed " << seed << ", kicks " << lastKicks << ", side "
+                                                          << side << ", kick " << k);
+                        const auto grab = PixGrab(210 + 100 + 30 * k, 225 + y - 4, 24, 24);
+                        const int asGoal = share(grab, goal), asMiss = share(grab, miss);
+                        if (k >= shown) {
+                            EXPECT_LT(std::max(asGoal, asMiss), 90) << "no mark before the kick";
+                            continue;
+                        }
+                        const CMatchPlay& e = *p.GetMatchPlay();
+                        const bool scored = (side == 0 ? e.GetHomeShootoutKick(k) : e.GetAwayShootoutKick(k)) == 0;
+                        (scored ? goals : misses) += 1;
+                        EXPECT_GE(scored ? asGoal : asMiss, 90);
+                        EXPECT_LT(scored ? asMiss : asGoal, 90);
+                        ++checks;
+                    }
+                }
+            },
+            true);
+        if (lastKicks < 0) continue;
+        EXPECT_GT(checks, 0);
+        seen = goals > 0 && misses > 0;
+    }
+    EXPECT_TRUE(seen) << "no seed of the list brought a shoot-out with a goal and a miss";
 }
 
 }  // namespace

@@ -199,6 +199,46 @@ TEST_F(HighScreenSkips, SkipDuringTheShootoutChoiceKicksItAtOnce) {
     EXPECT_TRUE(seen) << "no seed of the list brought a shoot-out";
 }
 
+// Skip-to-end while the shoot-out's kicks are animated: they are recorded
+// already, so the engine is neither played to its end nor kicks again, no
+// closing clips are queued, and the result page shows the shoot-out.
+TEST_F(HighScreenSkips, SkipWhileTheShootoutsKicksAreAnimatedKeepsTheRecordedKicks) {
+    MakeHuman(Club(0));
+    bool seen = false;
+    for (uint32_t seed = 1; seed <= 60 && !seen; ++seed) {
+        bool asked = false, fast = false;
+        int eventsAtSkip = -1, kicksAtSkip = -1, closingClips = 0;
+        modesSeen.clear();
+        CFixture& f = PlayThrough(
+            seed,
+            [&](CHighScreen& p) {
+                AwaySideCannotScore(p);
+                if (asked) {
+                    fast = fast || p.GetMatchPlay()->IsFast();
+                    for (int clip : QueuedClips(p)) closingClips += clip >= 11 && clip <= 13;
+                } else if (p.m_nChoiceState == 2 && p.m_nShootoutKicks >= 1) {
+                    asked = true;
+                    eventsAtSkip = p.GetMatchPlay()->GetFixture()->m_Events.GetSize();
+                    kicksAtSkip = p.m_nShootoutKicks;
+                    ClickPage(25, 150);
+                }
+            },
+            true);
+        if (!asked) continue;
+        seen = true;
+        SCOPED_TRACE(seed);
+        EXPECT_GE(kicksAtSkip, 1);
+        EXPECT_EQ(modesSeen.back(), 2);
+        EXPECT_FALSE(fast) << "the match was played to its end again";
+        EXPECT_EQ(closingClips, 0);
+        EXPECT_EQ(f.m_Events.GetSize(), eventsAtSkip) << "the kicks were recorded once";
+        EXPECT_TRUE(f.m_Events.HasShootout());
+        EXPECT_FALSE(f.GetShootoutText().empty());
+        ExpectCompleteFixture(f);
+    }
+    EXPECT_TRUE(seen) << "no seed of the list brought a shoot-out";
+}
+
 }  // namespace
 }  // namespace hstest
 

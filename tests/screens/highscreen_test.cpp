@@ -562,7 +562,8 @@ TEST(HighScreenAreas, TheTrophyOfACompetitionId) {
         const char* path;
     };
     for (const Case& c : {Case{10000, "gfx\\trophies\\cup\\trophy00.bmp"}, Case{10023, "gfx\\trophies\\cup\\trophy23.bmp"},
-                          Case{10024, "gfx\\trophies\\cup\\trophy00.bmp"}, Case{9999, "gfx\\trophies\\division\\trophy15.bmp"},
+                          Case{10024, "gfx\\trophies\\cup\\trophy24.bmp"}, Case{10255, "gfx\\trophies\\cup\\trophy255.bmp"},
+                          Case{40, "gfx\\trophies\\division\\trophy40.bmp"},
                           Case{0, "gfx\\trophies\\division\\trophy00.bmp"}, Case{-1, ""}})
         EXPECT_EQ(CHighScreen::TrophyPath(c.id), c.path) << c.id;
 }
