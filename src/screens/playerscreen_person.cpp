@@ -441,9 +441,11 @@ void CPlayerScreen::ShowEmployee(CEmployee* employee, CAvailableEmployee* market
         SetLabel(GetPageLabel(kSubHeading), "");
         SetLabel(GetPageLabel(kNoDataLabel), platform::LoadString(735));
         ShowLabel(kNoDataLabel, true);
+        // A page the model waits on keeps its way out.
         if (CXButton* action = GetPageButton(kActionButton)) {
-            action->SetTextId(542);
-            action->Enable(!IsModalPage() && UserClub());
+            const bool modal = IsModalPage();
+            action->SetTextId(modal ? 580 : 542);
+            action->Enable(modal || UserClub());
         }
     }
     ShowPersonFace(person);

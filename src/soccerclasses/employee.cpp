@@ -352,10 +352,10 @@ void CEmployee::AskHuman(const std::string& text) {
             UserMessageBoxTextEx(text, kBoxThreeButtons, 0, platform::LoadString(940), platform::LoadString(521),
                                  platform::LoadString(kEmployeeInfoButton), -1, -1, 1, "");
         if (answer == 2) {
-            GetUserPort().RunScreenModal(kPersonInfoScreen, this, 0, 0, 0);
+            GetUserPort().RunScreenModal(kPersonInfoScreen, this, kPersonListStaff, 0, 0);
             continue;
         }
-        if (answer == kAnswerYes) GetUserPort().RunScreenModal(kNegotiationScreen, this, 0, 0, 0);
+        if (answer == kAnswerYes) GetUserPort().RunScreenModal(kNegotiationScreen, this, 0, kPersonListStaff, 0);
         return;
     }
 }

@@ -190,10 +190,10 @@ void CYouth::OfferContractPrompt(const CClub& club, int squadSize) {
         const int answer = UserMessageBoxTextEx(text, kBoxThreeButtons, 0, platform::LoadString(kYouthInfoButton),
                                                 platform::LoadString(940), platform::LoadString(521), -1, -1, 1, "");
         if (answer == kAnswerYes) {
-            GetUserPort().RunScreenModal(60, this, 0, 0, 0);
+            GetUserPort().RunScreenModal(60, this, kPersonListYouths, 0, 0);
             continue;
         }
-        if (answer == kAnswerNo) GetUserPort().RunScreenModal(62, this, 0, 0, 0);
+        if (answer == kAnswerNo) GetUserPort().RunScreenModal(62, this, 0, kPersonListYouths, 0);
         return;
     }
 }

@@ -229,6 +229,100 @@ TEST_F(DealPages, LoansAskForFourToEightWeeksAndStopAtThreeBorrowed) {
     EXPECT_EQ(target->GetClub(), &Other());
 }
 
+// An accepted loan, asked for on the purchase page: the player joins the
+// user's club on loan for the weeks asked, the user hears of it (92) and a
+// human lender hears of it too (93). A computer club's answer draws, so its
+// case asks again until it agrees.
+class LoanDeal : public DealPages, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(LoanDeal, AnAcceptedLoanMovesThePlayerAndTellsBothManagers) {
+    const bool humanLender = GetParam();
+    {
+        if (humanLender) {
+            MakeUser(Other(), 1);
+            port.AnswerNext(kAnswerYes);
+        }
+        const int weeks = 6;
+        const int index = WorldIndexOf(*target);
+        const int lender = world.GetClubIndex(&Other());
+        CPlayerScreen* page = nullptr;
+        for (int tries = 0; tries < 200 && target->GetClub() == &Other(); ++tries) {
+            page = OpenDeal(22, target, 0, 1);
+            page->GetDealField(CPlayerScreen::kAmountField).SetValue(weeks, false);
+            Press(503);
+            ASSERT_TRUE(page->TalksEnded()) << "one answer ends a loan's talks";
+        }
+        ASSERT_EQ(target->GetClub(), &Club()) << LastReply();
+        EXPECT_EQ(LastReply(), platform::FormatMessageId(591, {target->GetName()}));
+        EXPECT_EQ(SlotsHolding(uint16_t(index)), 1);
+        EXPECT_TRUE(target->IsOnLoan());
+        EXPECT_EQ(target->m_LoanWeeks, weeks);
+        EXPECT_EQ(target->m_LoanClub, lender);
+        EXPECT_EQ(Club().GetPlayersOnLoanHere(), 1);
+        auto messages = [&](CHumanManager& m, uint8_t code) {
+            std::vector<CHumanManager::AdvisorMessage> out;
+            for (const auto& msg : m.GetInbox())
+                if (msg.code == code) out.push_back(msg);
+            return out;
+        };
+        const auto borrowed = messages(User(), 92);
+        ASSERT_EQ(borrowed.size(), 1u);
+        EXPECT_EQ(borrowed[0].text1, target->GetName());
+        EXPECT_EQ(borrowed[0].text2, Other().GetName());
+        EXPECT_EQ(borrowed[0].text3, "6");
+        EXPECT_EQ(borrowed[0].id, index);
+        EXPECT_TRUE(messages(User(), 93).empty()) << "the borrower is not the lender";
+        if (humanLender) {
+            ASSERT_EQ(port.Boxes().size(), 1u) << "the lender's manager was asked";
+            EXPECT_NE(port.Boxes()[0].text.find(Other().GetManagerName()), std::string::npos);
+            EXPECT_NE(port.Boxes()[0].text.find(Club().GetName()), std::string::npos);
+            const auto lent = messages(*world.GetUserList().GetAt(1), 93);
+            ASSERT_EQ(lent.size(), 1u);
+            EXPECT_EQ(lent[0].text1, target->GetName());
+            EXPECT_EQ(lent[0].text2, Club().GetName());
+            EXPECT_EQ(lent[0].text3, "6");
+            EXPECT_EQ(lent[0].id, index);
+        }
+        EXPECT_EQ(page->GetPageButton(1)->Text(), DealText(580));
+    }
+}
+INSTANTIATE_TEST_SUITE_P(Lenders, LoanDeal, ::testing::Bool(), [](const ::testing::TestParamInfo<bool>& i) {
+    return std::string(i.param ? "HumanManagersClub" : "ComputerClub");
+});
+
+// A bid for a human manager's player is put to that manager in a yes/no box
+// and nothing else judges it: a bid below half the price and the same bid
+// again are not turned down by the page, no round is counted, a "no" leaves
+// the talks open and a "yes" starts the contract talks. No sale page opens:
+// the seller answers in the box.
+TEST_F(DealPages, ABidForAHumanManagersPlayerIsPutToHimAlone) {
+    MakeUser(Other(), 1);
+    target->m_AskingPrice = 400000;
+    CPlayerScreen* page = OpenDeal(22, target);
+    CXSpinedit& amount = page->GetDealField(CPlayerScreen::kAmountField);
+    amount.SetValue(amount.GetShownValue() / 4, false);
+    const std::string refused = platform::FormatMessageId(1178, {Other().GetName()});
+    for (int no = 0; no < 3; ++no) port.AnswerNext(kAnswerNo);
+    for (int bid = 1; bid <= 3; ++bid) {
+        SCOPED_TRACE(bid);
+        Press(503);
+        ASSERT_EQ(port.Boxes().size(), size_t(bid)) << "every bid reaches the seller's manager";
+        EXPECT_NE(port.Boxes().back().text.find(target->GetName()), std::string::npos);
+        EXPECT_NE(port.Boxes().back().text.find(Other().GetManagerName()), std::string::npos);
+        EXPECT_EQ(LastReply(), refused);
+        EXPECT_EQ(page->GetOffersMade(), 0) << "bids to a human manager use no round";
+        EXPECT_FALSE(page->TalksEnded());
+    }
+    port.AnswerNext(kAnswerYes);
+    Press(503);
+    EXPECT_TRUE(page->DealAgreed());
+    EXPECT_EQ(page->GetReplyLines()[0], platform::FormatMessageId(594, {Other().GetName(), target->GetName()}));
+    ASSERT_EQ(User().GetNegotiations().GetSize(), 1);
+    EXPECT_EQ(User().GetNegotiations().GetAt(0)->m_Fee, int(page->ReadField(CPlayerScreen::kAmountField)));
+    EXPECT_TRUE(port.Screens().empty()) << "no page is opened for the seller";
+    EXPECT_EQ(target->GetClub(), &Other()) << "he moves only when his contract is agreed";
+}
+
 // The pound abbreviates: the amount shows in thousands. Left alone it reads
 // back the asking price to the unit; changed, the thousands shown are read
 // times 1000.

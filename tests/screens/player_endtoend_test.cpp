@@ -29,6 +29,7 @@
 #include "screens/playerscreen.h"
 #include "shell/screenglobals.h"
 #include "shell/screenmanager.h"
+#include "shell/view.h"
 #include "soccerclasses/club.h"
 #include "soccerclasses/contractclause.h"
 #include "soccerclasses/country.h"
@@ -45,6 +46,10 @@
 #include "ui/xmenu.h"
 #include "shell/pagemenus.h"
 #include "soccerclasses/employee.h"
+#include "soccerclasses/youth.h"
+#include "soccerclasses/referee.h"
+#include "soccerclasses/availableyouth.h"
+#include "soccerclasses/availableemployee.h"
 
 namespace {
 
@@ -666,6 +671,100 @@ TEST_F(TransferMarketInTheProgram, TheModalPersonPageTipsItsExitAndListingButton
     EXPECT_NE(manager->FindTreeItem(reinterpret_cast<uintptr_t>(club)), nullptr) << "the new tree holds the club";
     EXPECT_FALSE(approached);
     EXPECT_EQ(mine->GetClub(), club);
+}
+
+// The person page the model shows and waits on, for each kind of person
+// other than a player: its action button reads and tips "Exit Screen" and
+// ends the wait; the renewal, which would replace the page the model waits
+// on, is off; the other buttons keep their tips.
+TEST_F(TransferMarketInTheProgram, TheModalPersonPageOfEveryKindTipsItsWayOut) {
+    CCountry* country = club->GetCountry();
+    ASSERT_NE(country, nullptr);
+    ASSERT_GT(club->Staff().GetSize(), 0);
+    ASSERT_NE(country->GetStaffMarket(), nullptr);
+    ASSERT_NE(country->GetYouthMarket(), nullptr);
+    // The markets fill as the weeks pass; a new game may start with them empty.
+    if (country->GetStaffMarket()->GetSize() == 0) {
+        CBasicEmployee e;
+        e.m_JobKind = CBasicEmployee::kScout;
+        e.m_Ability = 55;
+        e.Person().Set("M", "Looking", 50, 1);
+        country->GetStaffMarket()->AddCopy(e);
+    }
+    if (country->GetYouthMarket()->GetSize() == 0)
+        country->GetYouthMarket()->Update(*country, *W().GetPopularityList().GetAt(1), 0, 10);
+    ASSERT_GT(country->GetYouthMarket()->GetSize(), 0);
+    if (club->Youths().GetSize() == 0) {
+        auto y = std::make_unique<CYouth>();
+        y->m_Person.Set("Y", "Young", 17, 1);
+        club->Youths().Add(std::move(y));
+    }
+    ASSERT_GT(W().GetRefereeList().GetSize(), 0);
+    struct Case {
+        const char* name;
+        int kind;
+        void* person;
+        unsigned renewTip;
+    };
+    const Case cases[] = {
+        {"employee of the user's club", 1, club->Staff().GetAt(0), 540},
+        {"employee on the job market", 2, country->GetStaffMarket()->GetAt(0), 540},
+        {"youth of the user's squad", 3, club->Youths().GetAt(0), 543},
+        {"youth on the market", 4, country->GetYouthMarket()->GetAt(0), 540},
+        {"referee", 5, W().GetRefereeList().GetAt(0), 540},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        struct Seen {
+            bool shown = false, actionOn = false, renewOn = true;
+            int kind = -1;
+            std::string actionText, hover;
+            unsigned actionTip = 0, renewTip = 0, releaseTip = 0;
+        } seen;
+        pageScript = [&](CPlayerScreen* page) {
+            if (page->GetPage() != CPlayerScreen::kPersonPage || page->m_pSubject != c.person) return false;
+            Then([&] {
+                CPlayerScreen* p = Page();
+                seen.shown = true;
+                seen.kind = p->m_SubjectId.kind;
+                CXButton* action = p->GetPageButton(CPlayerScreen::kActionButton);
+                CXButton* renew = p->GetPageButton(CPlayerScreen::kRenewButton);
+                CXButton* release = p->GetPageButton(CPlayerScreen::kReleaseButton);
+                seen.actionText = action->Text();
+                seen.actionOn = action->IsEnabled() && action->IsVisible();
+                seen.renewOn = renew->IsEnabled();
+                seen.actionTip = p->GetTipId(action->Id());
+                seen.renewTip = p->GetTipId(renew->Id());
+                seen.releaseTip = p->GetTipId(release->Id());
+                for (int i = 0; p->GetHotSpot(i); ++i)
+                    if (p->GetHotSpot(i)->Id() == action->Id()) p->GetToolTipText(i, seen.hover);
+                // Without its way out the page would hold the wait for ever.
+                if (seen.actionOn) ClickButton(CPlayerScreen::kActionButton);
+                else manager->GetView()->EndScreenModal(0, -1);
+            });
+            return true;
+        };
+        int result = -1;
+        bool busyAfter = true;
+        backend->Call([&] {
+            CBrixholmView* view = manager->GetView();
+            result = view->RunScreenModal(60, reinterpret_cast<intptr_t>(c.person), c.kind, 0, 0);
+            busyAfter = view->ModalBusy() != 0;
+        });
+        Run(3000);
+        ASSERT_TRUE(seen.shown) << "the page never showed";
+        EXPECT_EQ(seen.kind, c.kind);
+        EXPECT_EQ(seen.actionText, platform::LoadString(580));
+        EXPECT_TRUE(seen.actionOn) << "the page keeps its way out";
+        EXPECT_EQ(seen.actionTip, 580u);
+        EXPECT_EQ(seen.hover, platform::LoadString(580));
+        EXPECT_FALSE(seen.renewOn);
+        EXPECT_EQ(seen.renewTip, c.renewTip);
+        EXPECT_EQ(seen.releaseTip, 538u);
+        EXPECT_EQ(result, 1) << "Exit Screen ended the wait";
+        EXPECT_FALSE(busyAfter);
+    }
+    EXPECT_TRUE(unexpected.empty()) << unexpected.front();
 }
 
 // The contract page the day step opens for an agreed bid, left by "Break

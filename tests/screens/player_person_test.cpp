@@ -10,6 +10,7 @@
 #include "platform/gfx/surface.h"
 
 #include "platform/msgformat.h"
+#include "platform/random.h"
 #include "platform/stringtable.h"
 #include "screens/player_fixture.h"
 #include "soccerclasses/availableemployee.h"
@@ -40,6 +41,37 @@ public:
     using clubtest::ClubWorld::world;
     using clubtest::PeopleWorld::table;
 };
+
+// The people of kinds 2 to 5, as the world holds them.
+void* MarketEmployee(PersonPage& t) {
+    CAvailableEmployeeList& market = *t.Club().GetCountry()->GetStaffMarket();
+    CBasicEmployee e;
+    e.m_JobKind = CBasicEmployee::kScout;
+    e.m_Ability = 55;
+    e.Person().Set("M", "Looking", 50, 1);
+    market.AddCopy(e);
+    return market.GetAt(market.GetSize() - 1);
+}
+void* SquadYouth(PersonPage& t) {
+    auto y = std::make_unique<CYouth>();
+    y->m_Person.Set("Y", "Young", 17, 1);
+    CYouth* raw = y.get();
+    t.Club().Youths().Add(std::move(y));
+    return raw;
+}
+void* MarketYouth(PersonPage& t) {
+    CAvailableYouthList& market = *t.Club().GetCountry()->GetYouthMarket();
+    if (market.GetSize() == 0) market.Update(*t.Club().GetCountry(), *t.table->GetAt(1), 0, 10);
+    EXPECT_GT(market.GetSize(), 0);
+    return market.GetAt(0);
+}
+void* Referee(PersonPage& t) {
+    auto* r = new CSoccerReferee();
+    r->m_Person.Set("R", "Whistler", 40, 1);
+    r->m_RecordBytes[0] = 7;
+    t.world.GetRefereeList().Add(r);
+    return r;
+}
 
 struct PersonCase {
     const char* name;
@@ -81,39 +113,10 @@ TEST_F(PersonPage, EachKindShowsItsTitleTextsAndButtons) {
          [](PersonPage& t) -> void* { return t.Hire(t.Club(), CBasicEmployee::kHeadCoach, "Coachman", 1); }},
         {"employee of another club", 1, 489, 20, false, false, false, 0x4,
          [](PersonPage& t) -> void* { return t.Hire(t.Other(), CBasicEmployee::kHeadCoach, "Elsewhere", 1); }},
-        {"employee on the job market", 2, 489, 542, false, false, true, 0,
-         [](PersonPage& t) -> void* {
-             CAvailableEmployeeList& market = *t.Club().GetCountry()->GetStaffMarket();
-             CBasicEmployee e;
-             e.m_JobKind = CBasicEmployee::kScout;
-             e.m_Ability = 55;
-             e.Person().Set("M", "Looking", 50, 1);
-             market.AddCopy(e);
-             return market.GetAt(market.GetSize() - 1);
-         }},
-        {"youth of the user's squad", 3, 482, 20, true, false, true, 0x1,
-         [](PersonPage& t) -> void* {
-             auto y = std::make_unique<CYouth>();
-             y->m_Person.Set("Y", "Young", 17, 1);
-             CYouth* raw = y.get();
-             t.Club().Youths().Add(std::move(y));
-             return raw;
-         }},
-        {"youth on the market", 4, 482, 544, false, false, true, 0,
-         [](PersonPage& t) -> void* {
-             CAvailableYouthList& market = *t.Club().GetCountry()->GetYouthMarket();
-             market.Update(*t.Club().GetCountry(), *t.table->GetAt(1), 0, 10);
-             EXPECT_GT(market.GetSize(), 0);
-             return market.GetAt(0);
-         }},
-        {"referee", 5, 516, 20, false, false, false, 0,
-         [](PersonPage& t) -> void* {
-             auto* r = new CSoccerReferee();
-             r->m_Person.Set("R", "Whistler", 40, 1);
-             r->m_RecordBytes[0] = 7;
-             t.world.GetRefereeList().Add(r);
-             return r;
-         }},
+        {"employee on the job market", 2, 489, 542, false, false, true, 0, MarketEmployee},
+        {"youth of the user's squad", 3, 482, 20, true, false, true, 0x1, SquadYouth},
+        {"youth on the market", 4, 482, 544, false, false, true, 0, MarketYouth},
+        {"referee", 5, 516, 20, false, false, false, 0, Referee},
     };
     for (const PersonCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -133,6 +136,82 @@ TEST_F(PersonPage, EachKindShowsItsTitleTextsAndButtons) {
         EXPECT_EQ(mask, c.panelMask);
         EXPECT_EQ(page->m_SubjectId.kind, c.kind);
         EXPECT_GE(page->m_SubjectId.index, 0);
+    }
+}
+
+// The tips of kinds 2 to 5: each button names what it does for that person,
+// and the pointer over its hot spot finds the same text.
+TEST_F(PersonPage, TheOtherKindsButtonsTipWhatTheyDo) {
+    struct Case {
+        const char* name;
+        int kind;
+        void* (*make)(PersonPage&);
+        unsigned renew, release, action;
+    };
+    const Case cases[] = {
+        {"employee on the job market", 2, MarketEmployee, 540, 538, 542},
+        {"youth of the user's squad", 3, SquadYouth, 543, 538, 20},
+        {"youth on the market", 4, MarketYouth, 540, 538, 544},
+        {"referee", 5, Referee, 540, 538, 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CPlayerScreen* page = Open(60, c.make(*this), c.kind);
+        ASSERT_FALSE(page->ShowsNoData());
+        const unsigned want[3] = {c.renew, c.release, c.action};
+        for (int b = 0; b < 3; ++b) {
+            const unsigned id = page->GetPageButton(b)->Id();
+            EXPECT_EQ(page->GetTipId(id), want[b]) << "button " << b;
+            std::string hover = "none";
+            for (int i = 0; page->GetHotSpot(i); ++i)
+                if (page->GetHotSpot(i)->Id() == id) page->GetToolTipText(i, hover);
+            EXPECT_EQ(hover, S(want[b])) << "button " << b;
+        }
+        // The sub-page buttons keep their own tips.
+        for (unsigned id : {798u, 799u, 800u, 801u, 539u}) EXPECT_EQ(page->GetTipId(id), id);
+    }
+}
+
+// The model asks about an employee's and a youth's contract, and shows the
+// person or opens the talks: the page it opens knows what kind of person it holds.
+TEST_F(PersonPage, TheModelsQuestionsOpenPagesForTheirKindOfPerson) {
+    CEmployee* coach = Hire(Club(), CBasicEmployee::kHeadCoach, "Asking", 1);
+    port.AnswerNext(2);           // "Emp. Info."
+    port.AnswerNext(kAnswerYes);  // "Negotiate"
+    coach->AskHuman("renew?");
+    auto* youth = static_cast<CYouth*>(SquadYouth(*this));
+    youth->m_Person.SetAge(18);
+    port.AnswerNext(kAnswerYes);  // "Youth Info."
+    port.AnswerNext(kAnswerNo);   // "Negotiate"
+    // He is asked about one time in five.
+    for (int k = 0; k < 500 && port.Screens().size() < 4; ++k) youth->OfferContractPrompt(Club(), 20);
+    struct Want {
+        int screen;
+        void* object;
+        int kind;
+        unsigned title;  // page 60's; page 62 shows the name in its heading
+    };
+    const Want wants[] = {
+        {60, coach, 1, 489}, {62, coach, 1, 0}, {60, youth, 3, 482}, {62, youth, 3, 0}};
+    ASSERT_EQ(port.Screens().size(), 4u);
+    for (size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        const ScriptedUserPort::ScreenCall& call = port.Screens()[i];
+        ASSERT_EQ(call.screen, wants[i].screen);
+        ASSERT_EQ(call.object, wants[i].object);
+        manager.OpenScreenById(call.screen, reinterpret_cast<intptr_t>(call.object), call.value1, call.value2,
+                               call.value3);
+        Drain();
+        ASSERT_NE(Page(), nullptr);
+        EXPECT_EQ(Page()->GetPage(), wants[i].screen);
+        EXPECT_EQ(Page()->m_SubjectId.kind, wants[i].kind);
+        EXPECT_GE(Page()->m_SubjectId.index, 0);
+        EXPECT_FALSE(Page()->ShowsNoData());
+        if (wants[i].title) {
+            EXPECT_EQ(Text(CPlayerScreen::kTitleLabel), S(wants[i].title));
+        }
+        const std::string name = wants[i].kind == 1 ? coach->GetName() : youth->GetName();
+        EXPECT_NE(Text(CPlayerScreen::kNameLabel).find(name), std::string::npos) << Text(1);
     }
 }
 
