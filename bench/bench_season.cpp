@@ -112,6 +112,24 @@ double SoakResidentMB() {
     return 0.0;
 }
 
+// The league clubs' mean squad size: a world that loses players shows it here first.
+double SoakMeanSquad(CWorldData& w) {
+    int clubs = 0, players = 0;
+    for (int c = 0; c < w.GetClubList().GetSize(); ++c)
+        if (const CClub* club = w.GetClubList().GetAt(c); club && club->GetDivision()) {
+            ++clubs;
+            players += static_cast<int>(club->GetSquadSize());
+        }
+    return clubs ? double(players) / clubs : 0.0;
+}
+
+int SoakUnemployedManagers(CWorldData& w) {
+    int n = 0;
+    for (int i = 0; i < w.GetManagerList().GetSize(); ++i)
+        if (const CManager* m = w.GetManagerList().GetAt(i)) n += !m->IsEmployed();
+    return n;
+}
+
 int SoakManagers(CWorldData& w) {
     int n = 0;
     for (int i = 0; i < w.GetManagerList().GetSize(); ++i) n += w.GetManagerList().GetAt(i) != nullptr;
@@ -167,10 +185,11 @@ void BM_Soak(benchmark::State& state) {
             testsupport::CheckWorldInvariants(game.World(), problems);
             const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             const double cpu = double(std::clock() - cpuStart) / CLOCKS_PER_SEC;
-            std::printf("season %2d: %3d day steps, %6.2f s wall, %6.2f s CPU, %7.1f MB resident, %d players, "
-                        "%d unattached, %d managers, %zu problems\n",
-                        s + 1, game.DaySteps() - days, wall, cpu, SoakResidentMB(),
-                        game.World().GetPlayerList().CountPlayers(), SoakUnattached(game.World()), SoakManagers(game.World()), problems.size());
+            CWorldData& w = game.World();
+            std::printf("season %2d: %3d day steps, %6.2f s wall, %6.2f s CPU, %7.1f MB resident, %d players "
+                        "(mean squad %.1f), %d unattached, %d managers (%d unemployed), %zu problems\n",
+                        s + 1, game.DaySteps() - days, wall, cpu, SoakResidentMB(), w.GetPlayerList().CountPlayers(),
+                        SoakMeanSquad(w), SoakUnattached(w), SoakManagers(w), SoakUnemployedManagers(w), problems.size());
             std::fflush(stdout);
         }
         std::printf("%d seasons: %d season ends, %zu problems%s%s\n", seasons, checker.SeasonEnds(), problems.size(),

@@ -256,6 +256,12 @@ bool CClub::AppointPlayerManager() {
         RemoveFromSquad(s);
         ForgetPlayerIndex(id);
         world->GetPlayerList().DeleteAt(id);
+        // He leaves the game as a player, as a retiring man does: a youngster
+        // of the club takes his place, or every such appointment would thin
+        // the club's squad and, season by season, the whole world.
+        const int32_t fresh = world->GetPlayerList().AddNewPlayer();
+        if (fresh >= 0 && fresh < kEmptySlot && AddPlayerToSquad(static_cast<uint16_t>(fresh)))
+            world->GetPlayer(fresh)->Regenerate(*this, position);
         return true;
     }
     return false;

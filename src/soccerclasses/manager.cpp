@@ -557,6 +557,21 @@ void CManagerList::WeeklyStepAll() {
         CClub::ForgetManagerIndex(i);
         RemoveAt(i);
     }
+    if (w) RetireLongUnemployed(w->GetClock().GetDays());
+}
+
+int CManagerList::RetireLongUnemployed(int32_t today) {
+    int gone = 0;
+    for (int i = GetSize() - 1; i >= 0; --i) {
+        const CManager* m = GetAt(i);
+        if (!m || m->IsHuman() || m->IsEmployed()) continue;
+        const int32_t left = m->m_History[1].m_LeftDay;
+        if (left <= 0 || today - left <= kUnemployedDaysBeforeRetiring) continue;
+        CClub::ForgetManagerIndex(i);
+        RemoveAt(i);
+        ++gone;
+    }
+    return gone;
 }
 
 bool CManagerList::SeasonEndFor(int index) {

@@ -209,6 +209,11 @@ public:
     void WeeklyStepAll();
     // True when the manager retires at the season's end.
     bool SeasonEndFor(int index);
+    // A computer manager out of work for more than two years leaves the
+    // game; a post is never refused for want of candidates, so the list
+    // would otherwise grow by every sacking. Returns how many left.
+    int RetireLongUnemployed(int32_t today);
+    static constexpr int32_t kUnemployedDaysBeforeRetiring = 2 * 365;
 
     void Save(FILE* file) const;
     void Load(FILE* file);

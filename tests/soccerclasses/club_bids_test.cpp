@@ -314,6 +314,14 @@ TEST_F(Bids, VeteranBecomesPlayerManager) {
     club.ManagerLeaves(1);
     P().Person().SetAge(35);
     const std::string name = P().GetName();
+    const int position = P().GetPosition();
+    const auto inPosition = [&] {
+        int n = 0;
+        for (int s = 0; s < kSquadSlots; ++s)
+            if (const CPlayer* p = club.GetPlayer(s)) n += p->GetPosition() == position;
+        return n;
+    };
+    const int before = inPosition(), players = world.GetPlayerList().CountPlayers();
     const int managers = world.GetManagerList().GetSize();
     bool appointed = false;
     for (int i = 0; i < 100 && !appointed; ++i) appointed = club.AppointPlayerManager();
@@ -324,9 +332,20 @@ TEST_F(Bids, VeteranBecomesPlayerManager) {
     EXPECT_EQ(m->GetName(), name);
     EXPECT_EQ(m->GetClubIndex(), 0);
     EXPECT_GT(m->Person().GetWeeklyWage(), 0.0);
-    EXPECT_LT(club.FindSlotOfPlayer(id), 0);
-    EXPECT_EQ(world.GetPlayer(id), nullptr);
-    EXPECT_EQ(club.CountFilledSlots(), 21);
+    // He leaves the squad and the player list; a youngster of his position
+    // takes his place, so neither the squad nor the world grows thinner.
+    const CPlayer* now = world.GetPlayer(id);
+    EXPECT_TRUE(now == nullptr || now->GetName() != name);
+    EXPECT_EQ(club.CountFilledSlots(), 22);
+    EXPECT_EQ(world.GetPlayerList().CountPlayers(), players);
+    EXPECT_EQ(inPosition(), before);
+    int youngsters = 0;
+    for (int s = 0; s < kSquadSlots; ++s)
+        if (const CPlayer* p = club.GetPlayer(s)) {
+            EXPECT_NE(p->GetName(), name);
+            youngsters += p->GetPosition() == position && p->GetAge() <= 20 && p->Person().GetWeeksAtClub() == 0;
+        }
+    EXPECT_GE(youngsters, 1);
 }
 
 }  // namespace

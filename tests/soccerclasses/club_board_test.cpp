@@ -294,6 +294,51 @@ TEST_F(Board, ARetiringManagerLeavesNoIndexBehind) {
     EXPECT_EQ(Division().m_NewsPaperEvents.m_Sacked.Find(uint32_t(index)), -1);
 }
 
+// Sacked computer managers join the unemployed; one nobody has hired for
+// two years leaves the game, or the list would grow by every sacking.
+TEST_F(Board, AComputerManagerOutOfWorkForTwoYearsLeavesTheGame) {
+    world.GetClock().AddDays(10000 - world.GetClock().GetDays());
+    const int32_t today = world.GetClock().GetDays();
+    struct Case {
+        const char* what;
+        int club;
+        bool human;
+        bool employed;
+        int32_t daysOut;
+        bool leaves;
+    };
+    const Case cases[] = {
+        {"out of work for exactly two years", 1, false, false, 730, false},
+        {"out of work a day longer", 2, false, false, 731, true},
+        {"out of work for five years", 3, false, false, 5 * 365, true},
+        {"a human manager out of work for five years", 0, true, false, 5 * 365, false},
+        {"in work", 4, false, true, 0, false},
+    };
+    std::vector<int> index;
+    for (const Case& c : cases) {
+        index.push_back(C(c.club).GetManager());
+        CManager& m = ManagerOf(c.club);
+        ASSERT_EQ(m.IsHuman(), c.human) << c.what;
+        m.m_Savings = 1000000;
+        if (!c.employed) {
+            m.LeaveClub(today - c.daysOut);
+            C(c.club).ClearManager();
+            Division().m_NewsPaperEvents.AddSackedManager(index.back());
+        }
+    }
+    const int before = world.GetManagerList().GetSize();
+    world.GetManagerList().WeeklyStepAll();
+    EXPECT_EQ(world.GetManagerList().GetSize(), before) << "the slots stay; other indexes keep their meaning";
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        EXPECT_EQ(world.GetManagerList().GetAt(index[i]) == nullptr, c.leaves) << c.what;
+        if (!c.employed) {
+            EXPECT_EQ(Division().m_NewsPaperEvents.m_Sacked.Find(uint32_t(index[i])) == -1, c.leaves) << c.what;
+        }
+    }
+    EXPECT_TRUE(User(0).HasManager()) << "a human manager out of work stays a player of the game";
+}
+
 TEST_F(Board, TheBoardLetsAManagerGoOnlyAfterSixWeeksAndInAGoodMood) {
     ManagerOf(0).Person().SetWeeksAtClub(5);
     User(0).SetTransferFlag(1);

@@ -244,3 +244,27 @@ TEST(WorldSeason, WithAOneAHumanClubsLeagueMatchIsPlayedThroughTheScreenAndPoste
 }
 
 }  // namespace
+
+namespace {
+
+// Sacked managers join the unemployed; over five seasons of a small world
+// some are never hired again, and none may stay out of work for more than
+// two years and a week (the weekly step retires them).
+TEST(WorldSeason, NoComputerManagerStaysOutOfWorkForMoreThanTwoYears) {
+    testsupport::GameDriver game({kSeasonScotland});
+    CWorldData& w = game.World();
+    for (int s = 0; s < 5; ++s) game.RunSeason();
+    const int32_t today = w.GetClock().GetDays();
+    int unemployed = 0, longest = 0;
+    for (int i = 0; i < w.GetManagerList().GetSize(); ++i) {
+        const CManager* m = w.GetManagerList().GetAt(i);
+        if (!m || m->IsHuman() || m->IsEmployed()) continue;
+        ++unemployed;
+        longest = std::max(longest, today - m->m_History[1].m_LeftDay);
+    }
+    EXPECT_GT(unemployed, 0) << "five seasons with nobody sacked";
+    EXPECT_GT(longest, 0);
+    EXPECT_LE(longest, CManagerList::kUnemployedDaysBeforeRetiring + 7);
+}
+
+}  // namespace
