@@ -35,6 +35,7 @@
 #include "soccerclasses/country.h"
 #include "soccerclasses/humanmanager.h"
 #include "soccerclasses/player.h"
+#include "soccerclasses/popularity.h"
 #include "support/app_fixture.h"
 #include "support/game_driver.h"
 #include "support/human_game_app.h"
