@@ -13,6 +13,8 @@
 
 #include "platform/gfx/png.h"
 #include "platform/window/ui.h"
+#include "platform/random.h"
+#include "screens/fixturescreen.h"
 #include "screens/pages.h"
 #include "shell/screen.h"
 #include "shell/screenglobals.h"
@@ -21,6 +23,7 @@
 #include "soccerclasses/country.h"
 #include "soccerclasses/division.h"
 #include "soccerclasses/employee.h"
+#include "soccerclasses/globals.h"
 #include "soccerclasses/humanmanager.h"
 #include "soccerclasses/manager.h"
 #include "support/app_fixture.h"
@@ -40,6 +43,31 @@ protected:
     // manager takes.
     virtual std::vector<uint8_t> GameCountries() const { return {kCompetitionsScotland}; }
     virtual uint8_t HomeCountry() const { return kCompetitionsScotland; }
+    // Seeds the generator with the first seed whose next draws make
+    // `wanted` true, so that a test meets the case it is about.
+    static void SeedSoThat(const std::function<bool()>& wanted) {
+        for (uint32_t s = 1;; ++s) {
+            platform::SeedRandom(s);
+            if (wanted()) {
+                platform::SeedRandom(s);
+                return;
+            }
+        }
+    }
+    // The next Random(100) is above (or not above) `threshold`.
+    static void SeedDraw(bool above, int threshold) {
+        SeedSoThat([&] { return (Random(100) > threshold) == above; });
+    }
+    // The next Random(3) is not 1: a board does not walk away.
+    static void SeedNoWithdrawal() {
+        SeedSoThat([] { return Random(3) != 1; });
+    }
+    // The first friendly day still to come with no opponent, or -1.
+    int FirstOpenRow(CFixtureScreen& page) const {
+        for (int slot = 0; slot < CFixtureScreen::kFriendlySlots; ++slot)
+            if (!page.FriendlyDayPassed(slot) && club->GetFriendlyOpponentName(slot).empty()) return slot;
+        return -1;
+    }
     void SetUp() override {
         game = std::make_unique<testsupport::GameDriver>(GameCountries());
         club = game->HumanManagesTopClub(HomeCountry());

@@ -64,31 +64,6 @@ protected:
         }
         return nullptr;
     }
-    // The next Random(100) is above (or not above) `threshold`.
-    static void SeedDraw(bool above, int threshold) {
-        for (uint32_t s = 1;; ++s) {
-            platform::SeedRandom(s);
-            if ((Random(100) > threshold) == above) {
-                platform::SeedRandom(s);
-                return;
-            }
-        }
-    }
-    // The next Random(3) is not 1: a board does not walk away.
-    static void SeedNoWithdrawal() {
-        for (uint32_t s = 1;; ++s) {
-            platform::SeedRandom(s);
-            if (Random(3) != 1) {
-                platform::SeedRandom(s);
-                return;
-            }
-        }
-    }
-    int FirstOpenRow(CFixtureScreen& page) {
-        for (int slot = 0; slot < CFixtureScreen::kFriendlySlots; ++slot)
-            if (!page.FriendlyDayPassed(slot) && club->GetFriendlyOpponentName(slot).empty()) return slot;
-        return -1;
-    }
     // Day steps until the first round of `cup` has been played.
     bool PlayFirstRound(CCup& cup) {
         CMatchTime first;

@@ -42,22 +42,6 @@ protected:
         }
         return nullptr;
     }
-    // Seeds the generator so that the next Random(100) is above (or not
-    // above) `threshold`.
-    void SeedDraw(bool above, int threshold) {
-        for (uint32_t s = 1;; ++s) {
-            platform::SeedRandom(s);
-            if ((Random(100) > threshold) == above) {
-                platform::SeedRandom(s);
-                return;
-            }
-        }
-    }
-    int FirstOpenRow(CFixtureScreen& page) {
-        for (int slot = 0; slot < CFixtureScreen::kFriendlySlots; ++slot)
-            if (!page.FriendlyDayPassed(slot) && club->GetFriendlyOpponentName(slot).empty()) return slot;
-        return -1;
-    }
     bool ArrangeActive(CFixtureScreen& page) {
         CXButton* b = page.GetArrangeButton(true);
         return b && b->IsEnabled();

@@ -130,6 +130,22 @@ protected:
         PlayOnPage(onTick, [&] { Engine().PlayCupTie(cupFixture.get(), nullptr, cupRound.get(), "Cup"); });
         return *cupFixture;
     }
+    // The second leg of clubs 0 and 1 in a two-legged round, at club 0's
+    // ground, after a first leg that club 1 won 3 - 1 at home.
+    void PlaySecondLeg(const std::function<void(CHighScreen&)>& onTick) {
+        const int16_t first = static_cast<int16_t>(Div().GetFirstClub());
+        CFixture firstLeg(CFixture::kCupHome, static_cast<int16_t>(first + 1), first, 5, 3, 0);
+        firstLeg.m_HomeGoals = 3;
+        firstLeg.m_AwayGoals = 1;
+        world->RefillRotations();
+        cupRound = std::make_unique<CCupRound>();
+        cupRound->m_Kind = 1;
+        cupRound->m_ReplaySlot = CCupRound::kNoReplay;
+        cupFixture = std::make_unique<CFixture>(CFixture::kCupHome, first, static_cast<int16_t>(first + 1), 5, 3, 0);
+        PlayOnPage(onTick, [&] {
+            Engine().PlayCupSecondLeg(cupFixture.get(), nullptr, cupRound.get(), &firstLeg, "Cup");
+        });
+    }
     void PlayOnPage(const std::function<void(CHighScreen&)>& onTick, const std::function<void()>& play) {
         ticks = 0;
         backend->SetTimerAction([this, onTick](uint32_t, uint32_t id) {

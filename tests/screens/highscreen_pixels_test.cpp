@@ -320,18 +320,7 @@ TEST_F(HighScreenPixels, TheIntroPageShowsTheFirstLegsGoalsInBracketsOnlyInASeco
     std::array<int, 2> league{}, firstMatch{}, secondLeg{};
     OpenAndInspect([&](CHighScreen& p) { league = inkWidths(p); });
     PlayCup(5, InspectOnce([&](CHighScreen& p) { firstMatch = inkWidths(p); }));
-    const int16_t first = static_cast<int16_t>(Div().GetFirstClub());
-    CFixture firstLeg(CFixture::kCupHome, static_cast<int16_t>(first + 1), first, 5, 3, 0);
-    firstLeg.m_HomeGoals = 3;
-    firstLeg.m_AwayGoals = 1;
-    world->RefillRotations();
-    cupRound = std::make_unique<CCupRound>();
-    cupRound->m_Kind = 1;
-    cupRound->m_ReplaySlot = CCupRound::kNoReplay;
-    cupFixture = std::make_unique<CFixture>(CFixture::kCupHome, first, static_cast<int16_t>(first + 1), 5, 3, 0);
-    PlayOnPage(InspectOnce([&](CHighScreen& p) { secondLeg = inkWidths(p); }), [&] {
-        Engine().PlayCupSecondLeg(cupFixture.get(), nullptr, cupRound.get(), &firstLeg, "Cup");
-    });
+    PlaySecondLeg(InspectOnce([&](CHighScreen& p) { secondLeg = inkWidths(p); }));
     for (size_t side = 0; side < 2; ++side) {
         SCOPED_TRACE(side);
         ASSERT_GT(league[side], 20) << "the name is drawn";

@@ -208,27 +208,16 @@ TEST_F(HighScreenPage, ASecondLegShowsTheFirstLegsGoalsInBrackets) {
         leagueScore = p.DisplayedScoreText(0);
     });
     EXPECT_EQ(leagueScore, "0");
-    const int16_t first = static_cast<int16_t>(Div().GetFirstClub());
     // The first leg was played at the other ground: 3 - 1 to the away
     // club of this leg.
-    CFixture firstLeg(CFixture::kCupHome, static_cast<int16_t>(first + 1), first, 5, 3, 0);
-    firstLeg.m_HomeGoals = 3;
-    firstLeg.m_AwayGoals = 1;
-    world->RefillRotations();
-    cupRound = std::make_unique<CCupRound>();
-    cupRound->m_Kind = 1;
-    cupRound->m_ReplaySlot = CCupRound::kNoReplay;
-    cupFixture = std::make_unique<CFixture>(CFixture::kCupHome, first, static_cast<int16_t>(first + 1), 5, 3, 0);
     bool done = false;
-    PlayOnPage(
-        InspectOnce(
-            [&](CHighScreen& p) {
-                p.Proceed();
-                secondLegScores[0] = p.DisplayedScoreText(0);
-                secondLegScores[1] = p.DisplayedScoreText(1);
-            },
-            &done),
-        [&] { Engine().PlayCupSecondLeg(cupFixture.get(), nullptr, cupRound.get(), &firstLeg, "Cup"); });
+    PlaySecondLeg(InspectOnce(
+        [&](CHighScreen& p) {
+            p.Proceed();
+            secondLegScores[0] = p.DisplayedScoreText(0);
+            secondLegScores[1] = p.DisplayedScoreText(1);
+        },
+        &done));
     ASSERT_TRUE(done);
     EXPECT_EQ(secondLegScores[0], "(1) 0");
     EXPECT_EQ(secondLegScores[1], "(3) 0");

@@ -47,16 +47,6 @@ protected:
         club->ManagerLeaves(0);
         ASSERT_FALSE(User().IsEmployed());
     }
-    // The next draw of Random(3) is not 1: the board does not walk away.
-    void SeedNoWithdrawal() {
-        for (uint32_t s = 1;; ++s) {
-            platform::SeedRandom(s);
-            if (Random(3) != 1) {
-                platform::SeedRandom(s);
-                return;
-            }
-        }
-    }
     // A post offered through the port as model code offers it: once the
     // page is shown `onPage` looks at it and Accept is clicked; the welcome
     // is answered and the same button, now "Exit Screen", ends the wait.
