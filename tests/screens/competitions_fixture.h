@@ -12,13 +12,14 @@
 #include <vector>
 
 #include "platform/gfx/png.h"
-#include "platform/window/ui.h"
 #include "platform/random.h"
+#include "platform/window/ui.h"
 #include "screens/fixturescreen.h"
 #include "screens/pages.h"
 #include "shell/screen.h"
 #include "shell/screenglobals.h"
 #include "shell/screenmanager.h"
+#include "shell/screensinfo.h"
 #include "soccerclasses/club.h"
 #include "soccerclasses/country.h"
 #include "soccerclasses/division.h"
@@ -30,6 +31,8 @@
 #include "support/game_driver.h"
 #include "support/scripted_match_driver.h"
 #include "support/test_env.h"
+#include "support/ui_loop.h"
+#include "ui/listcontrol.h"
 #include "ui/tree.h"
 #include "ui/usermessagebox.h"
 
@@ -61,6 +64,38 @@ protected:
     // The next Random(3) is not 1: a board does not walk away.
     static void SeedNoWithdrawal() {
         SeedSoThat([] { return Random(3) != 1; });
+    }
+    // The real mouse on the page on display: a click, or a double click, at
+    // a point of the page; time then runs past the double-click time, so
+    // that the next click is one of its own.
+    void ClickOnPage(platform::win::Point p, bool dbl = false) {
+        CScreen* page = manager->GetCurrentPage();
+        ASSERT_NE(page, nullptr);
+        platform::win::Window& frame = *app->GetMainFrame();
+        const platform::win::Point at = frame.ScreenToClient(page->ClientToScreen(p));
+        backend->Click(at, platform::win::MouseButton::Left, 20);
+        if (dbl) backend->Click(at, platform::win::MouseButton::Left, 60);
+        testsupport::RunVirtualTime(*backend, frame, 600);
+    }
+    // A click in the middle of a control of the page on display.
+    void ClickControl(const platform::win::Window* control) {
+        ASSERT_NE(control, nullptr);
+        ASSERT_TRUE(control->IsVisible() && control->IsEnabled());
+        const platform::win::Rect r = control->WindowRect();
+        ClickOnPage({(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+    }
+    // A click (or double click) on row `row` of a list of the page on
+    // display, scrolled into view first.
+    void ClickRow(CListControl* list, int row, bool dbl = false) {
+        ASSERT_NE(list, nullptr);
+        auto* page = dynamic_cast<CScreensInfo*>(manager->GetCurrentPage());
+        ASSERT_NE(page, nullptr);
+        list->SetTopRow(row);
+        Drain();
+        const platform::win::Rect r = list->WindowRect();
+        for (int y = r.top; y < r.bottom; ++y)
+            if (page->HitTestListRow(r.left + 40, y) == row) return ClickOnPage({r.left + 40, y + 3}, dbl);
+        ADD_FAILURE() << "row " << row << " is not shown";
     }
     // The first friendly day still to come with no opponent, or -1.
     int FirstOpenRow(CFixtureScreen& page) const {

@@ -71,8 +71,9 @@ protected:
         for (int d = 0; d < 250 && W().GetMatchDay() <= first.GetMatchDay(); ++d) RunDays(1);
         return W().GetMatchDay() > first.GetMatchDay();
     }
-    // The hub's button of a section, as a click on it sends it.
-    void HubButton(uint32_t id) { PageCommand(id); }
+    // A button of the page on display, clicked where it stands.
+    void ClickButton(uint32_t id) { ClickControl(manager->GetCurrentPage()->FindChild(id)); }
+    void HubButton(uint32_t id) { ClickButton(id); }
 
     CClub* rival = nullptr;
 };
@@ -92,20 +93,21 @@ TEST_F(FixturesEndToEnd, Step1FriendliesAtHomeAwayWithTheOtherHumanAndRefused) {
     ASSERT_NE(host, nullptr);
     int row = FirstOpenRow(*page);
     ASSERT_GE(row, 0);
-    page->PickFriendlyRow(row);
+    ClickRow(page->GetFixtureList(), row);
+    ASSERT_EQ(page->GetFriendlyPick(), row);
     ASSERT_TRUE(Select(host));
     SeedDraw(false, 80);
-    EXPECT_TRUE(page->ArrangeFriendly(true));
+    ClickControl(page->GetArrangeButton(true));
     EXPECT_EQ(club->GetFriendlyOpponentName(row), host->GetName());
     EXPECT_EQ(club->GetFriendlyVenueName(row), club->GetStadiumName()) << "at home";
 
     // Away at the other human manager's club: he is asked, and accepts.
     row = FirstOpenRow(*page);
     ASSERT_GE(row, 0);
-    page->PickFriendlyRow(row);
+    ClickRow(page->GetFixtureList(), row);
     ASSERT_TRUE(Select(rival));
     int before = boxes;
-    EXPECT_TRUE(page->ArrangeFriendly(false));
+    ClickControl(page->GetArrangeButton(false));
     EXPECT_EQ(boxes, before + 1) << "his question only";
     EXPECT_EQ(club->GetFriendlyOpponentName(row), rival->GetName());
     EXPECT_EQ(club->GetFriendlyVenueName(row), rival->GetStadiumName()) << "away";
@@ -114,10 +116,11 @@ TEST_F(FixturesEndToEnd, Step1FriendliesAtHomeAwayWithTheOtherHumanAndRefused) {
     CClub* refuser = ComputerClub(0, 1);
     ASSERT_NE(refuser, nullptr);
     row = FirstOpenRow(*page);
-    page->PickFriendlyRow(row);
+    ClickRow(page->GetFixtureList(), row);
     ASSERT_TRUE(Select(refuser));
     SeedDraw(true, 80);
-    EXPECT_FALSE(page->ArrangeFriendly(true));
+    ClickControl(page->GetArrangeButton(true));
+    EXPECT_TRUE(club->GetFriendlyOpponentName(row).empty());
     EXPECT_TRUE(User().HasFriendlyRefusal(refuser));
     // The day picked stays picked after a refusal (a click on it again
     // would unpick it).
@@ -127,7 +130,7 @@ TEST_F(FixturesEndToEnd, Step1FriendliesAtHomeAwayWithTheOtherHumanAndRefused) {
     const int untouched = Random(100);
     platform::SeedRandom(99);
     before = boxes;
-    EXPECT_FALSE(page->ArrangeFriendly(false));
+    ClickControl(page->GetArrangeButton(false));
     EXPECT_EQ(boxes, before + 1);
     ASSERT_FALSE(boxTexts.empty());
     EXPECT_EQ(boxTexts.back(), platform::FormatMessageId(304, {refuser->GetName()}));
@@ -150,20 +153,18 @@ TEST_F(FixturesEndToEnd, Step2LeagueAndCupFixturesAndTheirSummaries) {
     EXPECT_EQ(schedule->GetClub(), club);
     ASSERT_GT(schedule->GetFixtureList()->GetRowCount(), 0);
     // The first row, a match already played: its day's fixtures.
-    schedule->OpenRow(0);
-    Drain();
+    ClickRow(schedule->GetFixtureList(), 0, true);
     auto* fixtures = Current<CFixtureScreen>();
     ASSERT_NE(fixtures, nullptr);
     ASSERT_EQ(fixtures->GetPage(), CFixtureScreen::kLeagueFixturesPage);
     EXPECT_EQ(fixtures->GetDivision(), top);
     const int day = fixtures->GetDate().GetMatchDay();
-    PageCommand(CFixtureScreen::kRightDate);
+    ClickButton(CFixtureScreen::kRightDate);
     EXPECT_GT(fixtures->GetDate().GetMatchDay(), day);
-    PageCommand(CFixtureScreen::kLeftDate);
+    ClickButton(CFixtureScreen::kLeftDate);
     EXPECT_EQ(fixtures->GetDate().GetMatchDay(), day);
     ASSERT_GT(fixtures->GetFixtureList()->GetRowCount(), 0);
-    fixtures->OpenRow(0);
-    Drain();
+    ClickRow(fixtures->GetFixtureList(), 0, true);
     auto* summary = Current<CInfoScreen>();
     ASSERT_NE(summary, nullptr);
     EXPECT_EQ(g_nCurrentScreen, CInfoScreen::kSummaryPage);
@@ -183,8 +184,7 @@ TEST_F(FixturesEndToEnd, Step2LeagueAndCupFixturesAndTheirSummaries) {
     for (int r = 0; r < cups->GetFixtureList()->GetRowCount() && row < 0; ++r)
         if (static_cast<intptr_t>(cups->GetFixtureList()->GetItemData2(r)) == 0) row = r;
     ASSERT_GE(row, 0);
-    cups->OpenRow(row);
-    Drain();
+    ClickRow(cups->GetFixtureList(), row, true);
     auto* ties = Current<CFixtureScreen>();
     ASSERT_NE(ties, nullptr);
     ASSERT_EQ(ties->GetPage(), CFixtureScreen::kCupFixturesPage);
@@ -192,12 +192,11 @@ TEST_F(FixturesEndToEnd, Step2LeagueAndCupFixturesAndTheirSummaries) {
     const int start = ties->GetRoundPosition();
     ASSERT_GE(start, 0);
     int steps = 0;
-    while (ties->GetRightButton()->IsVisible() && steps++ < 40) PageCommand(CFixtureScreen::kRightDate);
+    while (ties->GetRightButton()->IsVisible() && steps++ < 40) ClickButton(CFixtureScreen::kRightDate);
     EXPECT_EQ(ties->GetRoundPosition(), static_cast<int>(ties->GetRoundDates().size()) - 1);
-    while (ties->GetRoundPosition() > start) PageCommand(CFixtureScreen::kLeftDate);
+    while (ties->GetRoundPosition() > start) ClickButton(CFixtureScreen::kLeftDate);
     ASSERT_GT(ties->GetFixtureList()->GetRowCount(), 0);
-    ties->OpenRow(0);
-    Drain();
+    ClickRow(ties->GetFixtureList(), 0, true);
     summary = Current<CInfoScreen>();
     ASSERT_NE(summary, nullptr);
     EXPECT_EQ(summary->GetSummaryCup(), cup);
@@ -213,10 +212,10 @@ TEST_F(FixturesEndToEnd, Step3TablesStatisticsAndThePrintedLeagueTable) {
     ASSERT_NE(table, nullptr);
     ASSERT_TRUE(Select(top));
     EXPECT_EQ(table->GetStatsList()->GetRowCount(), static_cast<int>(top->GetClubCount()));
-    PageCommand(CStatsScreen::kCurrentForm);
+    ClickButton(CStatsScreen::kCurrentForm);
     EXPECT_EQ(CStatsScreen::FormMode(), 1);
     EXPECT_EQ(table->GetStatsList()->GetRowCount(), static_cast<int>(top->GetClubCount()));
-    PageCommand(CStatsScreen::kLeagueTable);
+    ClickButton(CStatsScreen::kLeagueTable);
     EXPECT_EQ(CStatsScreen::FormMode(), 0);
     if (!table->GetGroupEntries().empty()) {
         const CStatsScreen::GroupEntry entry = table->GetGroupEntries().front();
@@ -257,7 +256,7 @@ TEST_F(FixturesEndToEnd, Step5TheManagerHubMonthHonoursAndProfile) {
     ASSERT_GT(staff->GetRowCount(), 0);
     auto* adviser = reinterpret_cast<CEmployee*>(staff->GetItemData(0));
     ASSERT_NE(adviser, nullptr);
-    hub->SelectAdvisor(adviser);
+    ClickRow(staff, 0);
     EXPECT_FALSE(hub->GetAdvisorLines().empty()) << "every adviser says something";
     auto* month = Open<CManagerScreen>(PageClass::Manager, CManagerScreen::kMonthPage);
     ASSERT_NE(month, nullptr);
@@ -295,16 +294,17 @@ TEST_F(FixturesEndToEnd, Step6AJobTakenAndTheContractRenewed) {
     auto* page = Open<CManagerScreen>(PageClass::Manager, CManagerScreen::kVacanciesPage);
     ASSERT_NE(page, nullptr);
     ASSERT_TRUE(Select(target));
-    ASSERT_TRUE(page->Approach());
+    ClickControl(page->GetVacancyButton(CManagerScreen::kApproach));
+    ASSERT_TRUE(page->IsOfferMade()) << "the board's first offer";
     const double first = page->GetLastOffer();
     SeedNoWithdrawal();
     page->GetSalaryField().SetBaseValue(page->GetLastOffer(), false);
     page->GetLengthField().SetValue(target->GetManagerYears(), false);
-    page->Approach();
+    ClickControl(page->GetVacancyButton(CManagerScreen::kApproach));
     ASSERT_TRUE(page->IsOfferMade()) << "the board raised its offer";
     EXPECT_GE(page->GetLastOffer(), first);
     EXPECT_EQ(page->GetContractText()->GetText().rfind("After further talks", 0), 0u);
-    page->Accept();
+    ClickControl(page->GetVacancyButton(CManagerScreen::kAccept));
     EXPECT_EQ(User().GetClub(), target);
     EXPECT_LT(old->GetManager(), 0) << "his old club is vacant";
     CTreeNode* oldNode = manager->FindTreeNodeByRecord(reinterpret_cast<uintptr_t>(old), 0);
@@ -328,8 +328,14 @@ TEST_F(FixturesEndToEnd, Step6AJobTakenAndTheContractRenewed) {
                 auto* renewal = Current<CManagerScreen>();
                 if (!renewal) return;
                 if (CXStatic* text = renewal->GetContractText()) title = text->GetText();
-                renewal->Accept();
-                renewal->Accept();  // "Exit Screen"
+                CXButton* accept = renewal->GetVacancyButton(CManagerScreen::kAccept);
+                if (!accept) return;
+                const platform::win::Rect r = accept->WindowRect();
+                const platform::win::Point at = app->GetMainFrame()->ScreenToClient(
+                    renewal->ClientToScreen(platform::win::Point{(r.left + r.right) / 2, (r.top + r.bottom) / 2}));
+                backend->Click(at, platform::win::MouseButton::Left, 10);
+                // The same button, now "Exit Screen", past the double-click time.
+                backend->Click(at, platform::win::MouseButton::Left, 700);
             });
         }
         backend->OnModalShown(answerBox);
@@ -347,19 +353,27 @@ TEST_F(FixturesEndToEnd, Step6AJobTakenAndTheContractRenewed) {
 // referee tables and a referee's information.
 TEST_F(FixturesEndToEnd, Step7TheDisciplineSection) {
     RunDays(60);
-    auto* hub = Open<CDisciplineScreen>(PageClass::Discipline, CDisciplineScreen::kHubPage);
-    ASSERT_NE(hub, nullptr);
-    for (int screen : {CDisciplineScreen::kClubPage, CDisciplineScreen::kPlayerPage, CDisciplineScreen::kRefereePage}) {
-        SCOPED_TRACE(screen);
-        auto* page = Open<CDisciplineScreen>(PageClass::Discipline, screen);
+    const struct {
+        uint32_t button;
+        int screen;
+    } pages[] = {
+        {CDisciplineScreen::kClubDiscipline, CDisciplineScreen::kClubPage},
+        {CDisciplineScreen::kPlayerDiscipline, CDisciplineScreen::kPlayerPage},
+        {CDisciplineScreen::kRefereeTables, CDisciplineScreen::kRefereePage},
+    };
+    for (const auto& p : pages) {
+        SCOPED_TRACE(p.screen);
+        ASSERT_NE(Open<CDisciplineScreen>(PageClass::Discipline, CDisciplineScreen::kHubPage), nullptr);
+        HubButton(p.button);
+        auto* page = Current<CDisciplineScreen>();
         ASSERT_NE(page, nullptr);
+        EXPECT_EQ(g_nCurrentScreen, p.screen);
         ASSERT_TRUE(Select(top));
         ASSERT_NE(page->GetDisciplineList(), nullptr);
         EXPECT_GT(page->GetDisciplineList()->GetRowCount(), 0) << "after weeks of league matches";
     }
-    auto* referees = Current<CDisciplineScreen>();
-    ASSERT_NE(referees, nullptr);
-    PageCommand(CDisciplineScreen::kRefereeInfo);
+    // The hub has no button of its own for it: the menus' command opens it.
+    Command(static_cast<uint32_t>(CScreenManager::GetCommandForScreen(CDisciplineScreen::kRefereeInfoPage)));
     EXPECT_EQ(g_nCurrentScreen, CDisciplineScreen::kRefereeInfoPage);
 }
 
