@@ -400,12 +400,7 @@ TEST_F(DealPages, EqualDemandsAreAcceptedFromStaffMarketStaffAndYouths) {
          "contract-employee"},
         {"a market employee joins the staff", kPersonListStaffMarket,
          [&]() -> void* {
-             CBasicEmployee e;
-             e.m_JobKind = CBasicEmployee::kScout;
-             e.m_Ability = 55;
-             e.Person().Set("M", "Newcomer", 41, 1);
-             staffMarket.AddCopy(e);
-             return staffMarket.GetAt(staffMarket.GetSize() - 1);
+             return OnStaffMarket(CBasicEmployee::kScout, 55, "Newcomer", 41);
          },
          [&](void*, const CContractOffer& d) {
              bool hired = false;
@@ -465,13 +460,7 @@ TEST_F(DealPages, EqualDemandsAreAcceptedFromStaffMarketStaffAndYouths) {
 TEST_F(DealPages, AHiredCoachReplacesTheOldOneAtFourWeeksWage) {
     CEmployee* old = Hire(Club(), CBasicEmployee::kHeadCoach, "Oldcoach", 4);
     old->Person().SetWeeklyWage(1000);
-    CAvailableEmployeeList& staffMarket = *Club().GetCountry()->GetStaffMarket();
-    CBasicEmployee e;
-    e.m_JobKind = CBasicEmployee::kHeadCoach;
-    e.m_Ability = 50;
-    e.Person().Set("M", "Newcoach", 44, 1);
-    staffMarket.AddCopy(e);
-    OpenContractTalks(staffMarket.GetAt(staffMarket.GetSize() - 1), kPersonListStaffMarket);
+    OpenContractTalks(OnStaffMarket(CBasicEmployee::kHeadCoach, 50, "Newcoach", 44), kPersonListStaffMarket);
     const double balance = Club().GetBankBalance();
     Press(515);
     ASSERT_TRUE(Page()->DealAgreed()) << LastReply();
@@ -491,12 +480,7 @@ TEST_F(DealPages, AHiredCoachReplacesTheOldOneAtFourWeeksWage) {
     // A club of this row takes staff from level 30 up.
     ASSERT_NE(Club().GetPopularity(), nullptr);
     const_cast<CPopularity*>(Club().GetPopularity())->m_StaffLevelMinimum = 30;
-    CBasicEmployee low;
-    low.m_JobKind = CBasicEmployee::kYouthCoach;
-    low.m_Ability = 20;
-    low.Person().Set("M", "Lowly", 44, 1);
-    staffMarket.AddCopy(low);
-    CAvailableEmployee* lowly = staffMarket.GetAt(staffMarket.GetSize() - 1);
+    CAvailableEmployee* lowly = OnStaffMarket(CBasicEmployee::kYouthCoach, 20, "Lowly", 44);
     Open(60, lowly, kPersonListStaffMarket);
     Press(537);
     EXPECT_TRUE(port.AskedText(platform::FormatMessageId(835, {lowly->GetName(), Club().GetName()})));
@@ -571,13 +555,7 @@ TEST_F(DealPages, SevenYearsAreAlwaysRefusedAndTheLimitEndsTheTalks) {
 // he is past 33; staff follow their own rule, which takes up to 9 years at
 // any age, and no more.
 TEST_F(DealPages, ContractLengthLimitsFollowWhoIsOffered) {
-    CAvailableEmployeeList& staffMarket = *Club().GetCountry()->GetStaffMarket();
-    CBasicEmployee basic;
-    basic.m_JobKind = CBasicEmployee::kScout;
-    basic.m_Ability = 55;
-    basic.Person().Set("M", "Marketman", 52, 1);
-    staffMarket.AddCopy(basic);
-    CAvailableEmployee* market = staffMarket.GetAt(staffMarket.GetSize() - 1);
+    CAvailableEmployee* market = OnStaffMarket(CBasicEmployee::kScout, 55, "Marketman", 52);
     CEmployee* staff = Hire(Club(), CBasicEmployee::kHeadCoach, "Staffman", 1);
     staff->Person().SetAge(58);
     CPlayer* veteran = Sign(Other(), CSoccerPlayer::kDefender, "Veteran");
@@ -690,11 +668,7 @@ TEST_F(DealPages, PanelsLeaveOutTheTermsTheOtherSideNeverAsks) {
     EXPECT_EQ(page->GetPageLabel(6)->GetText(), DealText(47050));
 
     CAvailableEmployeeList& staffMarket = *Club().GetCountry()->GetStaffMarket();
-    CBasicEmployee basic;
-    basic.m_JobKind = CBasicEmployee::kScout;
-    basic.m_Ability = 55;
-    basic.Person().Set("M", "Feeless", 41, 1);
-    staffMarket.AddCopy(basic);
+    OnStaffMarket(CBasicEmployee::kScout, 55, "Feeless", 41);
     auto y = std::make_unique<CYouth>();
     y->m_Person.Set("Y", "Stayhome", 17, 1);
     y->m_Football.SetPosition(CSoccerPlayer::kMidfielder, false);
@@ -1051,13 +1025,7 @@ TEST_F(DealPages, RenewalsAndApproachesRefusedSayWhy) {
         EXPECT_TRUE(port.AskedText(platform::FormatMessageId(c.text, {p->GetName()})));
         EXPECT_EQ(Page()->GetPage(), 60) << "no contract page";
     }
-    CAvailableEmployeeList& staff = *Club().GetCountry()->GetStaffMarket();
-    CBasicEmployee e;
-    e.m_JobKind = CBasicEmployee::kYouthCoach;
-    e.m_Ability = 40;
-    e.Person().Set("M", "Again", 50, 1);
-    staff.AddCopy(e);
-    CAvailableEmployee* again = staff.GetAt(staff.GetSize() - 1);
+    CAvailableEmployee* again = OnStaffMarket(CBasicEmployee::kYouthCoach, 40, "Again", 50);
     Club().AddApproachedEmployee(*again);
     Open(60, again, kPersonListStaffMarket);
     Press(537);
@@ -1098,13 +1066,7 @@ TEST_F(DealPages, FullListsTakeNoOneMore) {
     EXPECT_EQ(Club().Youths().GetSize(), CYouthList::kCapacity);
     // A full staff list takes no market employee.
     for (int i = 0; i < CEmployeeList::kMaxEmployees; ++i) Hire(Club(), CBasicEmployee::kScout, "S" + std::to_string(i));
-    CAvailableEmployeeList& staff = *Club().GetCountry()->GetStaffMarket();
-    CBasicEmployee e;
-    e.m_JobKind = CBasicEmployee::kHeadCoach;
-    e.m_Ability = 40;
-    e.Person().Set("M", "Waiting", 50, 1);
-    staff.AddCopy(e);
-    Open(60, staff.GetAt(staff.GetSize() - 1), kPersonListStaffMarket);
+    Open(60, OnStaffMarket(CBasicEmployee::kHeadCoach, 40, "Waiting", 50), kPersonListStaffMarket);
     Press(537);
     EXPECT_TRUE(port.AskedText("has no room on the staff"));
     EXPECT_EQ(Page()->GetPage(), 60);

@@ -49,6 +49,16 @@ protected:
         club.Staff().Add(std::move(e));
         return raw;
     }
+    // A newcomer on the country's staff market, as the market holds him.
+    CAvailableEmployee* OnStaffMarket(uint8_t kind, int ability, const std::string& surname, int age) {
+        CAvailableEmployeeList& market = *Club().GetCountry()->GetStaffMarket();
+        CBasicEmployee e;
+        e.m_JobKind = kind;
+        e.m_Ability = static_cast<decltype(e.m_Ability)>(ability);
+        e.Person().Set("M", surname, age, 1);
+        market.AddCopy(e);
+        return market.GetAt(market.GetSize() - 1);
+    }
     // A player of the position in the club's next squad slot.
     CPlayer* Sign(CClub& club, int position, const std::string& surname) {
         const uint16_t id = AddPlayer(position);

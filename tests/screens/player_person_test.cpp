@@ -35,6 +35,7 @@ public:
     // The case table's makers build people through these.
     using PlayerPages::Club;
     using PlayerPages::Hire;
+    using PlayerPages::OnStaffMarket;
     using PlayerPages::Other;
     using PlayerPages::Sign;
     using clubtest::ClubWorld::AddPlayer;
@@ -43,15 +44,7 @@ public:
 };
 
 // The people of kinds 2 to 5, as the world holds them.
-void* MarketEmployee(PersonPage& t) {
-    CAvailableEmployeeList& market = *t.Club().GetCountry()->GetStaffMarket();
-    CBasicEmployee e;
-    e.m_JobKind = CBasicEmployee::kScout;
-    e.m_Ability = 55;
-    e.Person().Set("M", "Looking", 50, 1);
-    market.AddCopy(e);
-    return market.GetAt(market.GetSize() - 1);
-}
+void* MarketEmployee(PersonPage& t) { return t.OnStaffMarket(CBasicEmployee::kScout, 55, "Looking", 50); }
 void* SquadYouth(PersonPage& t) {
     auto y = std::make_unique<CYouth>();
     y->m_Person.Set("Y", "Young", 17, 1);
