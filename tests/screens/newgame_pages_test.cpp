@@ -288,6 +288,12 @@ TEST_F(NewGamePagesTest, AFailedLoadFromTheTitleReturnsToTheTitleAndANewGameRead
 
 namespace {
 
+// The program-wide currency choice, put back as it was when a test ends.
+struct KeepCurrency {
+    uint8_t currency = g_bCurrency, exchange = g_nExchange;
+    ~KeepCurrency() { g_bCurrency = currency, g_nExchange = exchange; }
+};
+
 TEST(ManagerFaceTest, StepsWrapTheBeardSkipsFourAndTheRulesHold) {
     PhotofitFace f{};
     f.beard = 3;
@@ -682,10 +688,7 @@ TEST_F(ManagerSetupTest, TheOptionPagesInARunningGame) {
 
     // Row 6: "Currency" on greys the currency and stops its arrows; off,
     // the arrows step through 34287 + i and the close keeps the choice.
-    struct KeepCurrency {
-        uint8_t currency = g_bCurrency, exchange = g_nExchange;
-        ~KeepCurrency() { g_bCurrency = currency, g_nExchange = exchange; }
-    } keepCurrency;
+    KeepCurrency keepCurrency;
     g_bCurrency = 1;
     g_nExchange = 1;
     open(6);
@@ -1094,10 +1097,7 @@ TEST_F(ManagerSetupTest, ASaturdayStartWelcomesWith198OnceAndTheDefaultCurrencyI
     open(96);
     EXPECT_EQ(user->GetInbox().size(), messages) << "once per game";
 
-    struct KeepCurrency {
-        uint8_t currency = g_bCurrency, exchange = g_nExchange;
-        ~KeepCurrency() { g_bCurrency = currency, g_nExchange = exchange; }
-    } keep;
+    KeepCurrency keep;
     g_bCurrency = 0;
     g_nExchange = 4;
     open(6);
