@@ -10,10 +10,10 @@
 #include <utility>
 #include <vector>
 
-#include "soccerclasses/club.h"
-#include "soccerclasses/clublist.h"
-#include "soccerclasses/humanmanager.h"
-#include "soccerclasses/selectablecountries.h"
+#include "soccerclasses/career/humanmanager.h"
+#include "soccerclasses/clubs/club.h"
+#include "soccerclasses/clubs/clublist.h"
+#include "soccerclasses/world/selectablecountries.h"
 #include "support/game_driver.h"
 
 namespace {

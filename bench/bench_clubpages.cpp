@@ -9,14 +9,14 @@
 #include <benchmark/benchmark.h>
 
 #include "page_session_bench.h"
-#include "screens/financescreen.h"
-#include "screens/graphscreen.h"
-#include "screens/kitscreen.h"
-#include "screens/stadiumscreen.h"
+#include "screens/club/financescreen.h"
+#include "screens/club/graphscreen.h"
+#include "screens/club/kitscreen.h"
+#include "screens/club/stadiumscreen.h"
 #include "shell/stadiumparts.h"
-#include "soccerclasses/club.h"
-#include "soccerclasses/division.h"
-#include "soccerclasses/stadium.h"
+#include "soccerclasses/clubs/club.h"
+#include "soccerclasses/clubs/stadium.h"
+#include "soccerclasses/competitions/division.h"
 #include "support/ui_loop.h"
 #include "ui/tree.h"
 

@@ -7,11 +7,11 @@
 
 #include "platform/files.h"
 #include "platform/random.h"
-#include "soccerclasses/clublist.h"
-#include "soccerclasses/divisionstrength.h"
-#include "soccerclasses/peopletables.h"
-#include "soccerclasses/player.h"
-#include "soccerclasses/worlddata.h"
+#include "soccerclasses/clubs/clublist.h"
+#include "soccerclasses/competitions/divisionstrength.h"
+#include "soccerclasses/people/peopletables.h"
+#include "soccerclasses/people/player.h"
+#include "soccerclasses/world/worlddata.h"
 
 namespace {
 

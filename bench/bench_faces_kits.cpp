@@ -6,10 +6,10 @@
 #include "platform/files.h"
 #include "platform/window/headless.h"
 #include "platform/window/ui.h"
-#include "shell/archive.h"
+#include "shell/archive/archive.h"
 #include "shell/screen.h"
-#include "soccerclasses/clubrecords.h"
-#include "soccerclasses/manager.h"
+#include "soccerclasses/clubs/clubrecords.h"
+#include "soccerclasses/people/manager.h"
 
 namespace {
 

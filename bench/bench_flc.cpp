@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "flcwriter.h"
-#include "platform/bytes.h"
 #include "match_page_bench.h"
+#include "platform/bytes.h"
 #include "platform/files.h"
-#include "shell/archive.h"
-#include "shell/flcclips.h"
-#include "shell/flcdecode.h"
+#include "shell/animation/flcclips.h"
+#include "shell/animation/flcdecode.h"
+#include "shell/archive/archive.h"
 #include "shell/view.h"
 
 using namespace platform::gfx;

@@ -5,9 +5,9 @@
 #include <benchmark/benchmark.h>
 
 #include "page_session_bench.h"
-#include "screens/newsscreen.h"
+#include "screens/news/newsscreen.h"
 #include "shell/screenglobals.h"
-#include "soccerclasses/gameflags.h"
+#include "soccerclasses/world/gameflags.h"
 
 namespace {
 

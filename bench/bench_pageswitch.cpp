@@ -13,7 +13,7 @@
 #include "shell/brixholmapp.h"
 #include "shell/mainframe.h"
 #include "shell/screenglobals.h"
-#include "shell/screenmanager.h"
+#include "shell/screenmanager/screenmanager.h"
 #include "shell/screensinfo.h"
 #include "shell/screentables.h"
 #include "shell/view.h"

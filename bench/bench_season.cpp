@@ -15,10 +15,10 @@
 #include <fstream>
 #include <iterator>
 
-#include "soccerclasses/clublist.h"
-#include "soccerclasses/manager.h"
-#include "soccerclasses/player.h"
-#include "soccerclasses/selectablecountries.h"
+#include "soccerclasses/clubs/clublist.h"
+#include "soccerclasses/people/manager.h"
+#include "soccerclasses/people/player.h"
+#include "soccerclasses/world/selectablecountries.h"
 #include "support/game_driver.h"
 
 namespace {

@@ -11,17 +11,17 @@
 #include <memory>
 
 #include "page_session_bench.h"
-#include "screens/squadselectscreen.h"
-#include "screens/tactscreen.h"
-#include "screens/trainscreen.h"
-#include "shell/archive.h"
-#include "shell/screenmanager.h"
-#include "soccerclasses/club.h"
-#include "soccerclasses/country.h"
-#include "soccerclasses/division.h"
-#include "soccerclasses/humanmanager.h"
-#include "soccerclasses/manager.h"
-#include "soccerclasses/soccertactic.h"
+#include "screens/squad/squadselectscreen.h"
+#include "screens/squad/tactscreen.h"
+#include "screens/squad/trainscreen.h"
+#include "shell/archive/archive.h"
+#include "shell/screenmanager/screenmanager.h"
+#include "soccerclasses/career/humanmanager.h"
+#include "soccerclasses/clubs/club.h"
+#include "soccerclasses/competitions/division.h"
+#include "soccerclasses/match/soccertactic.h"
+#include "soccerclasses/people/manager.h"
+#include "soccerclasses/world/country.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 
 #include <filesystem>
 
-#include "soccerclasses/country.h"
-#include "soccerclasses/currency.h"
-#include "soccerclasses/gamefile.h"
-#include "soccerclasses/worlddata.h"
+#include "soccerclasses/world/country.h"
+#include "soccerclasses/world/currency.h"
+#include "soccerclasses/world/gamefile.h"
+#include "soccerclasses/world/worlddata.h"
 
 namespace {
 

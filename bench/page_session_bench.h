@@ -12,11 +12,11 @@
 
 #include "platform/window/headless.h"
 #include "platform/window/ui.h"
-#include "shell/archive.h"
+#include "shell/archive/archive.h"
 #include "shell/screen.h"
-#include "shell/screenmanager.h"
-#include "soccerclasses/country.h"
-#include "soccerclasses/worlddata.h"
+#include "shell/screenmanager/screenmanager.h"
+#include "soccerclasses/world/country.h"
+#include "soccerclasses/world/worlddata.h"
 #include "support/game_driver.h"
 
 class PageSessionBench {

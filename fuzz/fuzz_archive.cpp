@@ -10,8 +10,8 @@
 #include <string>
 
 #include "platform/files.h"
-#include "shell/archive.h"
-#include "shell/archive_bitmap.h"
+#include "shell/archive/archive.h"
+#include "shell/archive/archive_bitmap.h"
 
 namespace fs = std::filesystem;
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "shell/flcdecode.h"
+#include "shell/animation/flcdecode.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::span<const uint8_t> file(data, size);

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "shell/introclip.h"
+#include "shell/animation/introclip.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto clip = CIntroClip::Read(std::vector<uint8_t>(data, data + size));

@@ -6,9 +6,9 @@
 #include <cstdio>
 #include <string>
 
-#include "soccerclasses/country.h"
-#include "soccerclasses/gamefile.h"
-#include "soccerclasses/worlddata.h"
+#include "soccerclasses/world/country.h"
+#include "soccerclasses/world/gamefile.h"
+#include "soccerclasses/world/worlddata.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const std::string path = "/tmp/fuzz_savegame_" + std::to_string(getpid()) + ".qzs";

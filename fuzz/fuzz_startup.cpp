@@ -13,10 +13,10 @@
 
 #include "platform/files.h"
 #include "platform/random.h"
-#include "soccerclasses/datafile.h"
-#include "soccerclasses/gameinfo.h"
-#include "soccerclasses/scriptedport.h"
-#include "soccerclasses/worlddata.h"
+#include "soccerclasses/world/datafile.h"
+#include "soccerclasses/world/gameinfo.h"
+#include "soccerclasses/world/scriptedport.h"
+#include "soccerclasses/world/worlddata.h"
 
 namespace {
 

@@ -24,7 +24,7 @@
 #include "platform/window/ui.h"
 #include "screens/pages.h"
 #include "shell/brixholmapp.h"
-#include "soccerclasses/worlddata.h"
+#include "soccerclasses/world/worlddata.h"
 
 namespace {
 

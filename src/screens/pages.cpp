@@ -1,7 +1,7 @@
 #include "screens/pages.h"
 
-#include "screens/titlescreen.h"
-#include "screens/highscreen.h"
+#include "screens/matchday/highscreen.h"
+#include "screens/title/titlescreen.h"
 
 // Each page file gives one Register...() function; list it here.
 

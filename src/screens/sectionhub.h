@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "shell/screenmanager.h"
+#include "shell/screenmanager/screenmanager.h"
 #include "shell/screensinfo.h"
-#include "soccerclasses/messagelines.h"
+#include "soccerclasses/world/messagelines.h"
 #include "ui/xmessagedisplay.h"
 
 class CEmployee;

@@ -10,11 +10,11 @@
 #include "shell/aboutbox.h"
 #include "shell/brixholmdoc.h"
 #include "shell/helpwindow.h"
-#include "shell/programicon.h"
 #include "shell/mainframe.h"
+#include "shell/programicon.h"
 #include "shell/shellport.h"
 #include "shell/view.h"
-#include "soccerclasses/worlddata.h"
+#include "soccerclasses/world/worlddata.h"
 
 std::string g_strSourceDir;
 std::string g_strInstallDir;

@@ -6,9 +6,9 @@
 #include "platform/window/services.h"
 #include "platform/window/ui.h"
 #include "shell/helpcontext.h"
-#include "shell/screenmanager.h"
-#include "soccerclasses/userport.h"
-#include "soccerclasses/worlddata.h"
+#include "shell/screenmanager/screenmanager.h"
+#include "soccerclasses/world/userport.h"
+#include "soccerclasses/world/worlddata.h"
 
 using namespace platform::win;
 

@@ -3,10 +3,10 @@
 #include <array>
 
 #include "platform/stringtable.h"
-#include "soccerclasses/club.h"
-#include "soccerclasses/employee.h"
-#include "soccerclasses/humanmanager.h"
-#include "soccerclasses/player.h"
+#include "soccerclasses/career/humanmanager.h"
+#include "soccerclasses/clubs/club.h"
+#include "soccerclasses/people/employee.h"
+#include "soccerclasses/people/player.h"
 #include "ui/xmenu.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <variant>
 
-#include "soccerclasses/matchtime.h"
+#include "soccerclasses/world/matchtime.h"
 
 // A person page (pages 22, 23, 60, 62): the subject and what goes with it.
 struct PersonPageParams {

@@ -3,7 +3,7 @@
 #include "platform/gfx/bmp.h"
 #include "platform/gfx/colour.h"
 #include "platform/trace.h"
-#include "shell/archive.h"
+#include "shell/archive/archive.h"
 
 std::optional<platform::gfx::Surface> LoadProgramIcon() {
     auto bytes = LoadArchiveEntry(kProgramIconPath);

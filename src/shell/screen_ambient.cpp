@@ -10,9 +10,9 @@
 #include "platform/window/ui.h"
 #include "shell/ambient.h"
 #include "shell/screen.h"
-#include "shell/screenmanager.h"
+#include "shell/screenmanager/screenmanager.h"
 #include "shell/soundengine.h"
-#include "soccerclasses/globals.h"
+#include "soccerclasses/world/globals.h"
 
 int g_nAmbientSet = 0;
 

@@ -3,9 +3,9 @@
 // layers, their order and their paths come from the photo-fit face.
 #include <cstdio>
 
-#include "shell/photofit.h"
+#include "shell/faces/photofit.h"
 #include "shell/screen.h"
-#include "soccerclasses/manager.h"
+#include "soccerclasses/people/manager.h"
 
 using platform::gfx::Surface;
 

@@ -6,13 +6,13 @@
 #include <cstdio>
 
 #include "platform/trace.h"
-#include "shell/flcclips.h"
-#include "shell/flcdecode.h"
-#include "shell/kitcolours.h"
+#include "shell/animation/flcclips.h"
+#include "shell/animation/flcdecode.h"
+#include "shell/faces/kitcolours.h"
 #include "shell/screen.h"
 #include "shell/soundengine.h"
 #include "shell/view.h"
-#include "soccerclasses/matchplay.h"
+#include "soccerclasses/match/matchplay.h"
 
 using platform::gfx::Surface;
 

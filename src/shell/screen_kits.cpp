@@ -6,10 +6,10 @@
 
 #include "platform/trace.h"
 #include "shell/ddsurface.h"
-#include "shell/kitcolours.h"
+#include "shell/faces/kitcolours.h"
 #include "shell/screen.h"
-#include "soccerclasses/club.h"
-#include "soccerclasses/clubrecords.h"
+#include "soccerclasses/clubs/club.h"
+#include "soccerclasses/clubs/clubrecords.h"
 
 using platform::gfx::Surface;
 using platform::win::Rect;

@@ -11,7 +11,7 @@
 #include "platform/stringtable.h"
 #include "platform/trace.h"
 #include "platform/window/services.h"
-#include "shell/archive_bitmap.h"
+#include "shell/archive/archive_bitmap.h"
 #include "shell/ddsurface.h"
 #include "shell/screen.h"
 

@@ -8,10 +8,10 @@
 #include "platform/window/ui.h"
 #include "shell/screen.h"
 #include "shell/toolbox_draw.h"
-#include "soccerclasses/country.h"
-#include "soccerclasses/cup.h"
-#include "soccerclasses/division.h"
-#include "soccerclasses/federation.h"
+#include "soccerclasses/competitions/cup.h"
+#include "soccerclasses/competitions/division.h"
+#include "soccerclasses/world/country.h"
+#include "soccerclasses/world/federation.h"
 #include "ui/xmessages.h"
 
 using namespace platform::win;

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "soccerclasses/gameflags.h"
+#include "soccerclasses/world/gameflags.h"
 
 extern int g_nScreenId;           // row of the screen table of the page built or shown
 extern int g_nCurrentScreen;      // the page on display, as SetScreen copied it

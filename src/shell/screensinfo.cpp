@@ -7,7 +7,7 @@
 #include "platform/trace.h"
 #include "platform/window/ui.h"
 #include "shell/mainframe.h"
-#include "shell/screenmanager.h"
+#include "shell/screenmanager/screenmanager.h"
 #include "shell/screentables.h"
 #include "ui/tree.h"
 #include "ui/xmessages.h"

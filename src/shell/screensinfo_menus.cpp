@@ -3,16 +3,16 @@
 #include <algorithm>
 
 #include "platform/trace.h"
+#include "shell/faces/photofit.h"
 #include "shell/pagemenus.h"
-#include "shell/photofit.h"
 #include "shell/screenglobals.h"
-#include "shell/screenmanager.h"
+#include "shell/screenmanager/screenmanager.h"
 #include "shell/screensinfo.h"
 #include "shell/setupstate.h"
 #include "shell/soundengine.h"
-#include "soccerclasses/humanmanager.h"
-#include "soccerclasses/manager.h"
-#include "soccerclasses/worlddata.h"
+#include "soccerclasses/career/humanmanager.h"
+#include "soccerclasses/people/manager.h"
+#include "soccerclasses/world/worlddata.h"
 #include "ui/xmenu.h"
 #include "ui/xmessages.h"
 

@@ -4,12 +4,12 @@
 #include "platform/stringtable.h"
 #include "platform/trace.h"
 #include "shell/screenglobals.h"
-#include "shell/screenmanager.h"
+#include "shell/screenmanager/screenmanager.h"
 #include "shell/screensinfo.h"
 #include "shell/screentables.h"
 #include "shell/view.h"
-#include "soccerclasses/club.h"
-#include "soccerclasses/worlddata.h"
+#include "soccerclasses/clubs/club.h"
+#include "soccerclasses/world/worlddata.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/photofit.h"
+#include "shell/faces/photofit.h"
 
 inline constexpr int kManagerSlotCount = 8;
 

@@ -8,11 +8,11 @@
 #include "platform/window/messages.h"
 #include "platform/window/services.h"
 #include "shell/mainframe.h"
-#include "shell/screenmanager.h"
+#include "shell/screenmanager/screenmanager.h"
 #include "shell/view.h"
-#include "soccerclasses/cup.h"
-#include "soccerclasses/division.h"
-#include "soccerclasses/userport.h"
+#include "soccerclasses/competitions/cup.h"
+#include "soccerclasses/competitions/division.h"
+#include "soccerclasses/world/userport.h"
 
 namespace {
 

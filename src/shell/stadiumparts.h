@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "soccerclasses/stadium.h"
+#include "soccerclasses/clubs/stadium.h"
 
 namespace stadiumparts {
 

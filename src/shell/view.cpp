@@ -1,7 +1,7 @@
 #include "shell/view.h"
 
 #include "shell/screen.h"
-#include "shell/screenmanager.h"
+#include "shell/screenmanager/screenmanager.h"
 #include "ui/tree.h"
 #include "ui/treewindow.h"
 #include "ui/xmessages.h"
@@ -12,7 +12,7 @@
 #include "platform/window/print.h"
 #include "platform/window/statusbar.h"
 #include "platform/window/ui.h"
-#include "shell/archive.h"
+#include "shell/archive/archive.h"
 #include "shell/brixholmapp.h"
 #include "shell/ddsurface.h"
 #include "shell/mainframe.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/gfx/font.h"
-#include "soccerclasses/listrows.h"
+#include "soccerclasses/world/listrows.h"
 #include "ui/xbitmap.h"
 #include "ui/xwnd.h"
 

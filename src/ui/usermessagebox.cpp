@@ -7,7 +7,7 @@
 #include "platform/stringtable.h"
 #include "platform/window/ui.h"
 #include "shell/soundengine.h"
-#include "soccerclasses/person.h"
+#include "soccerclasses/people/person.h"
 
 using namespace platform::win;
 using platform::gfx::Canvas;

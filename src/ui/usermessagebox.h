@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "platform/window/dialog.h"
-#include "shell/photofit.h"
-#include "soccerclasses/userport.h"
+#include "shell/faces/photofit.h"
+#include "soccerclasses/world/userport.h"
 #include "ui/xbitmap.h"
 
 class CUserMessageBoxDlg : public platform::win::Dialog {

@@ -9,7 +9,7 @@
 
 #include "platform/gfx/canvas.h"
 #include "platform/gfx/surface.h"
-#include "shell/archive.h"
+#include "shell/archive/archive.h"
 
 class CXBitmap {
 public:

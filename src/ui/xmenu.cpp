@@ -8,8 +8,8 @@
 #include "platform/window/ui.h"
 #include "shell/screenglobals.h"
 #include "shell/soundengine.h"
-#include "soccerclasses/humanmanager.h"
-#include "soccerclasses/worlddata.h"
+#include "soccerclasses/career/humanmanager.h"
+#include "soccerclasses/world/worlddata.h"
 #include "ui/xwnd.h"
 
 extern const unsigned char vt_menu131_txt[];

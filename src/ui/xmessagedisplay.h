@@ -8,7 +8,7 @@
 
 #include "platform/gfx/font.h"
 #include "platform/window/window.h"
-#include "soccerclasses/messagelines.h"
+#include "soccerclasses/world/messagelines.h"
 #include "ui/xscroll.h"
 
 class CXMessageDisplay : public platform::win::Window {

@@ -9,10 +9,10 @@
 #include "platform/trace.h"
 #include "platform/window/ui.h"
 #include "shell/soundengine.h"
-#include "soccerclasses/country.h"
-#include "soccerclasses/currency.h"
-#include "soccerclasses/globals.h"
-#include "soccerclasses/worlddata.h"
+#include "soccerclasses/world/country.h"
+#include "soccerclasses/world/currency.h"
+#include "soccerclasses/world/globals.h"
+#include "soccerclasses/world/worlddata.h"
 #include "ui/xmessages.h"
 
 using namespace platform::win;

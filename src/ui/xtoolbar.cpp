@@ -7,8 +7,8 @@
 #include "platform/trace.h"
 #include "platform/window/menu.h"
 #include "platform/window/ui.h"
-#include "shell/history.h"
 #include "shell/screenglobals.h"
+#include "shell/screenmanager/history.h"
 #include "shell/soundengine.h"
 #include "ui/xmessages.h"
 

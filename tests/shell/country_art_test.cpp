@@ -9,7 +9,7 @@
 
 #include "pictures.h"
 #include "platform/gfx/png.h"
-#include "soccerclasses/selectablecountries.h"
+#include "soccerclasses/world/selectablecountries.h"
 #include "support/test_env.h"
 
 namespace {

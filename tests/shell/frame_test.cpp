@@ -9,18 +9,18 @@
 #include "platform/window/services.h"
 #include "platform/window/ui.h"
 #include "shell/aboutbox.h"
-#include "shell/archive_bitmap.h"
-#include "shell/screen.h"
+#include "shell/archive/archive_bitmap.h"
 #include "shell/brixholmapp.h"
 #include "shell/helpcontext.h"
 #include "shell/helpwindow.h"
 #include "shell/mainframe.h"
-#include "shell/screenmanager.h"
+#include "shell/screen.h"
+#include "shell/screenmanager/screenmanager.h"
 #include "shell/timer.h"
 #include "shell/view.h"
-#include "ui/usermessagebox.h"
-#include "soccerclasses/worlddata.h"
+#include "soccerclasses/world/worlddata.h"
 #include "support/test_env.h"
+#include "ui/usermessagebox.h"
 
 using namespace platform::win;
 

@@ -9,7 +9,7 @@
 #include "platform/window/headless.h"
 #include "platform/window/ui.h"
 #include "shell/screen.h"
-#include "shell/screenmanager.h"
+#include "shell/screenmanager/screenmanager.h"
 #include "support/ui_loop.h"
 
 namespace pagetest {

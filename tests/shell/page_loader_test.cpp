@@ -12,15 +12,15 @@
 #include <string>
 #include <vector>
 
+#include "page_fixture.h"
 #include "platform/bytes.h"
 #include "platform/files.h"
 #include "platform/gfx/bmp.h"
 #include "platform/stringtable.h"
 #include "platform/trace.h"
-#include "shell/archive.h"
-#include "shell/archive_writer.h"
+#include "shell/archive/archive.h"
+#include "shell/archive/archive_writer.h"
 #include "shell/screen.h"
-#include "page_fixture.h"
 #include "support/test_env.h"
 
 using namespace platform::gfx;

@@ -11,7 +11,7 @@
 #include "platform/files.h"
 #include "platform/gfx/bmp.h"
 #include "platform/gfx/colour.h"
-#include "shell/archive.h"
+#include "shell/archive/archive.h"
 #include "support/test_env.h"
 
 using namespace platform::gfx;

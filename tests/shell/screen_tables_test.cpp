@@ -10,7 +10,7 @@
 
 #include "platform/stringtable.h"
 #include "platform/window/geometry.h"
-#include "shell/archive.h"
+#include "shell/archive/archive.h"
 #include "shell/screentables.h"
 #include "ui/xbitmap.h"
 

@@ -10,9 +10,9 @@
 
 #include "platform/files.h"
 #include "platform/gfx/bmp.h"
-#include "shell/archive.h"
+#include "shell/archive/archive.h"
 #include "shell/stadiumparts.h"
-#include "soccerclasses/stadium.h"
+#include "soccerclasses/clubs/stadium.h"
 #include "stadium_model.h"
 #include "support/test_env.h"
 

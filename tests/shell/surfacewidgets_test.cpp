@@ -11,7 +11,7 @@
 #include "platform/trace.h"
 #include "platform/window/messages.h"
 #include "platform/window/print.h"
-#include "shell/archive.h"
+#include "shell/archive/archive.h"
 #include "shell/soundengine.h"
 
 namespace widgettest {

@@ -10,7 +10,7 @@
 #include "platform/window/ui.h"
 #include "shell/brixholmapp.h"
 #include "shell/mainframe.h"
-#include "shell/screenmanager.h"
+#include "shell/screenmanager/screenmanager.h"
 #include "shell/view.h"
 #include "support/ui_loop.h"
 #include "ui/tree.h"

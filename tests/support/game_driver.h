@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "soccerclasses/country.h"
-#include "soccerclasses/scriptedport.h"
-#include "soccerclasses/worlddata.h"
+#include "soccerclasses/world/country.h"
+#include "soccerclasses/world/scriptedport.h"
+#include "soccerclasses/world/worlddata.h"
 #include "support/test_env.h"
 
 namespace testsupport {

@@ -7,7 +7,7 @@
 #include <initializer_list>
 #include <memory>
 
-#include "soccerclasses/worlddata.h"
+#include "soccerclasses/world/worlddata.h"
 
 class CDivision;
 class CFixture;

@@ -1,7 +1,7 @@
 #include "support/scripted_match_driver.h"
 
-#include "soccerclasses/club.h"
-#include "soccerclasses/fixture.h"
+#include "soccerclasses/clubs/club.h"
+#include "soccerclasses/competitions/fixture.h"
 
 namespace testsupport {
 

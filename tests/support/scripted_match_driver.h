@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "soccerclasses/matchplay.h"
+#include "soccerclasses/match/matchplay.h"
 
 namespace testsupport {
 

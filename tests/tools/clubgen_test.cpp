@@ -4,7 +4,7 @@
 #include <set>
 
 #include "clubs/clubgen.h"
-#include "soccerclasses/popularity.h"
+#include "soccerclasses/people/popularity.h"
 
 namespace {
 

@@ -11,11 +11,11 @@
 #include "competition_texts.h"
 #include "platform/files.h"
 #include "platform/random.h"
-#include "soccerclasses/charityshield.h"
-#include "soccerclasses/country.h"
-#include "soccerclasses/cup.h"
-#include "soccerclasses/division.h"
-#include "soccerclasses/worlddata.h"
+#include "soccerclasses/competitions/charityshield.h"
+#include "soccerclasses/competitions/cup.h"
+#include "soccerclasses/competitions/division.h"
+#include "soccerclasses/world/country.h"
+#include "soccerclasses/world/worlddata.h"
 #include "support/test_env.h"
 
 namespace {

@@ -5,22 +5,22 @@
 #include <map>
 #include <set>
 
-#include "soccerclasses/charityshield.h"
-#include "soccerclasses/club.h"
-#include "soccerclasses/clublist.h"
-#include "soccerclasses/competitionfiles.h"
-#include "soccerclasses/country.h"
-#include "soccerclasses/nonleagueclub.h"
-#include "soccerclasses/stadium.h"
-#include "soccerclasses/cup.h"
-#include "soccerclasses/datafile.h"
-#include "soccerclasses/division.h"
-#include "soccerclasses/federationcup.h"
-#include "soccerclasses/playoff.h"
-#include "soccerclasses/divisionstrength.h"
-#include "soccerclasses/gamefile.h"
-#include "soccerclasses/referee.h"
-#include "soccerclasses/worlddata.h"
+#include "soccerclasses/clubs/club.h"
+#include "soccerclasses/clubs/clublist.h"
+#include "soccerclasses/clubs/nonleagueclub.h"
+#include "soccerclasses/clubs/stadium.h"
+#include "soccerclasses/competitions/charityshield.h"
+#include "soccerclasses/competitions/competitionfiles.h"
+#include "soccerclasses/competitions/cup.h"
+#include "soccerclasses/competitions/division.h"
+#include "soccerclasses/competitions/divisionstrength.h"
+#include "soccerclasses/competitions/federationcup.h"
+#include "soccerclasses/competitions/playoff.h"
+#include "soccerclasses/competitions/referee.h"
+#include "soccerclasses/world/country.h"
+#include "soccerclasses/world/datafile.h"
+#include "soccerclasses/world/gamefile.h"
+#include "soccerclasses/world/worlddata.h"
 
 namespace {
 

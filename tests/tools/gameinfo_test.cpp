@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "platform/files.h"
-#include "soccerclasses/gameinfo.h"
+#include "soccerclasses/world/gameinfo.h"
 #include "support/test_env.h"
 
 namespace {

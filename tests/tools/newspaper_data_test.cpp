@@ -7,10 +7,10 @@
 
 #include "platform/gfx/canvas.h"
 #include "platform/gfx/font.h"
-#include "soccerclasses/country.h"
-#include "soccerclasses/federation.h"
-#include "soccerclasses/gamefile.h"
-#include "soccerclasses/worlddata.h"
+#include "soccerclasses/world/country.h"
+#include "soccerclasses/world/federation.h"
+#include "soccerclasses/world/gamefile.h"
+#include "soccerclasses/world/worlddata.h"
 #include "support/test_env.h"
 #include "worldtable/worldtable.h"
 

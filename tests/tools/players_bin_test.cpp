@@ -6,10 +6,10 @@
 #include <set>
 
 #include "platform/files.h"
-#include "soccerclasses/careerpath.h"
-#include "soccerclasses/datafile.h"
-#include "soccerclasses/gamefile.h"
-#include "soccerclasses/player.h"
+#include "soccerclasses/people/careerpath.h"
+#include "soccerclasses/people/player.h"
+#include "soccerclasses/world/datafile.h"
+#include "soccerclasses/world/gamefile.h"
 #include "support/test_env.h"
 #include "worldtable/worldtable.h"
 

@@ -5,13 +5,13 @@
 #include <set>
 
 #include "platform/stringtable.h"
-#include "worldtable/schedules.h"
-#include "soccerclasses/country.h"
-#include "soccerclasses/currency.h"
-#include "soccerclasses/federation.h"
-#include "soccerclasses/gamefile.h"
-#include "soccerclasses/worlddata.h"
+#include "soccerclasses/world/country.h"
+#include "soccerclasses/world/currency.h"
+#include "soccerclasses/world/federation.h"
+#include "soccerclasses/world/gamefile.h"
+#include "soccerclasses/world/worlddata.h"
 #include "support/test_env.h"
+#include "worldtable/schedules.h"
 #include "worldtable/worldtable.h"
 
 namespace {

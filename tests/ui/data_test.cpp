@@ -5,7 +5,7 @@
 
 #include <set>
 
-#include "shell/archive.h"
+#include "shell/archive/archive.h"
 #include "ui/xbitmap.h"
 #include "ui/xmenu.h"
 

@@ -35,7 +35,8 @@ std::set<std::string> BaseSources() {
     return names;
 }
 
-// The headers of `layer` a source file includes ("shell/timer.h" gives "timer.h").
+// The headers of `layer` a source file includes ("shell/archive/archive.h"
+// gives "archive/archive.h").
 std::vector<std::string> Includes(const fs::path& file, const std::string& layer) {
     std::vector<std::string> found;
     std::stringstream text(ReadAll(file));
@@ -48,34 +49,38 @@ std::vector<std::string> Includes(const fs::path& file, const std::string& layer
     return found;
 }
 
-std::string Stem(const std::string& name) { return fs::path(name).stem().string(); }
-
 TEST(Layering, WidgetsUseOnlyTheShellsBaseAndTheBaseStaysBelowThem) {
     const std::set<std::string> base = BaseSources();
     ASSERT_TRUE(base.count("soundengine.cpp"));
-    ASSERT_TRUE(base.count("archive.cpp"));
+    ASSERT_TRUE(base.count("archive/archive.cpp"));
     std::set<std::string> baseStems;
-    for (const auto& n : base) baseStems.insert(Stem(n));
+    for (const auto& n : base) baseStems.insert(fs::path(n).replace_extension().string());
 
     int widgetFiles = 0;
-    for (const auto& e : fs::directory_iterator(testenv::SourceDir() / "src/ui")) {
+    for (const auto& e : fs::recursive_directory_iterator(testenv::SourceDir() / "src/ui")) {
         if (e.path().extension() != ".h" && e.path().extension() != ".cpp") continue;
         ++widgetFiles;
         for (const std::string& h : Includes(e.path(), "shell"))
-            EXPECT_TRUE(baseStems.count(Stem(h))) << e.path().filename() << " reaches shell/" << h;
+            EXPECT_TRUE(baseStems.count(fs::path(h).replace_extension().string()))
+                << e.path().filename() << " reaches shell/" << h;
     }
     EXPECT_GT(widgetFiles, 10);
 
+    int baseFiles = 0;
     for (const std::string& stem : baseStems) {
         for (const char* ext : {".h", ".cpp"}) {
             const fs::path p = testenv::SourceDir() / "src/shell" / (stem + ext);
             if (!fs::exists(p)) continue;
+            ++baseFiles;
             EXPECT_TRUE(Includes(p, "ui").empty()) << p.filename() << " reaches the widgets";
             EXPECT_TRUE(Includes(p, "screens").empty()) << p.filename() << " reaches the pages";
             for (const std::string& h : Includes(p, "shell"))
-                EXPECT_TRUE(baseStems.count(Stem(h))) << p.filename() << " reaches shell/" << h;
+                EXPECT_TRUE(baseStems.count(fs::path(h).replace_extension().string()))
+                    << p.filename() << " reaches shell/" << h;
         }
     }
+    // Every listed source exists where the list says.
+    EXPECT_GE(baseFiles, static_cast<int>(baseStems.size()));
 }
 
 }  // namespace
@@ -83,7 +88,7 @@ TEST(Layering, WidgetsUseOnlyTheShellsBaseAndTheBaseStaysBelowThem) {
 TEST(Layering, NeitherTheShellNorTheWidgetsReachThePages) {
     int files = 0;
     for (const char* layer : {"src/shell", "src/ui"}) {
-        for (const auto& e : fs::directory_iterator(testenv::SourceDir() / layer)) {
+        for (const auto& e : fs::recursive_directory_iterator(testenv::SourceDir() / layer)) {
             if (e.path().extension() != ".h" && e.path().extension() != ".cpp") continue;
             ++files;
             EXPECT_TRUE(Includes(e.path(), "screens").empty()) << e.path().filename() << " reaches the pages";

@@ -2,10 +2,10 @@
 // one: equal texts, colours, data and pictures.
 #include <gtest/gtest.h>
 
-#include "shell/archive.h"
-#include "soccerclasses/clubs_world.h"
-#include "soccerclasses/scriptedport.h"
-#include "soccerclasses/trophyhistory.h"
+#include "shell/archive/archive.h"
+#include "soccerclasses/competitions/trophyhistory.h"
+#include "soccerclasses/world/scriptedport.h"
+#include "support/clubs_world.h"
 #include "ui/listcontrol.h"
 
 namespace {

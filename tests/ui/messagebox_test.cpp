@@ -6,7 +6,7 @@
 
 #include "page_fixture.h"
 #include "platform/stringtable.h"
-#include "soccerclasses/person.h"
+#include "soccerclasses/people/person.h"
 #include "ui/usermessagebox.h"
 
 using namespace platform::win;

@@ -11,7 +11,7 @@
 #include "platform/gfx/png.h"
 #include "platform/window/headless.h"
 #include "platform/window/ui.h"
-#include "shell/archive.h"
+#include "shell/archive/archive.h"
 #include "shell/screen.h"
 #include "shell/soundengine.h"
 #include "support/test_env.h"

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "page_fixture.h"
-#include "soccerclasses/humanmanager.h"
+#include "soccerclasses/career/humanmanager.h"
 #include "ui/xmessagedisplay.h"
 #include "ui/xtooltip.h"
 

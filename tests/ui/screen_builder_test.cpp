@@ -7,7 +7,7 @@
 
 #include "page_fixture.h"
 #include "platform/trace.h"
-#include "shell/screenmanager.h"
+#include "shell/screenmanager/screenmanager.h"
 #include "shell/screensinfo.h"
 #include "ui/xmessages.h"
 

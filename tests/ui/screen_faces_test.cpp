@@ -8,10 +8,10 @@
 
 #include "page_fixture.h"
 #include "platform/files.h"
-#include "shell/archive_bitmap.h"
-#include "shell/archive_writer.h"
-#include "shell/photofit.h"
-#include "soccerclasses/manager.h"
+#include "shell/archive/archive_bitmap.h"
+#include "shell/archive/archive_writer.h"
+#include "shell/faces/photofit.h"
+#include "soccerclasses/people/manager.h"
 #include "support/test_env.h"
 
 using namespace platform::win;

@@ -10,10 +10,10 @@
 #include "platform/gfx/canvas.h"
 #include "platform/gfx/png.h"
 #include "platform/trace.h"
-#include "shell/kitcolours.h"
-#include "soccerclasses/club.h"
-#include "soccerclasses/clubrecords.h"
-#include "soccerclasses/generated_world.h"
+#include "shell/faces/kitcolours.h"
+#include "soccerclasses/clubs/club.h"
+#include "soccerclasses/clubs/clubrecords.h"
+#include "support/generated_world.h"
 #include "support/test_env.h"
 
 using namespace platform::win;

@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "page_fixture.h"
-#include "shell/screenmanager.h"
 #include "platform/window/video.h"
-#include "soccerclasses/cup.h"
-#include "soccerclasses/division.h"
+#include "shell/screenmanager/screenmanager.h"
+#include "soccerclasses/competitions/cup.h"
+#include "soccerclasses/competitions/division.h"
 #include "ui/xmessages.h"
 #include "ui/xstatic.h"
 #include "ui/xwnd.h"

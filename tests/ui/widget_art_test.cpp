@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/archive.h"
+#include "shell/archive/archive.h"
 #include "support/test_env.h"
 #include "ui/xbitmap.h"
 

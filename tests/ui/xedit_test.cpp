@@ -5,9 +5,9 @@
 
 #include "page_fixture.h"
 #include "platform/gfx/font.h"
-#include "soccerclasses/country.h"
-#include "soccerclasses/currency.h"
-#include "soccerclasses/worlddata.h"
+#include "soccerclasses/world/country.h"
+#include "soccerclasses/world/currency.h"
+#include "soccerclasses/world/worlddata.h"
 #include "ui/xedit.h"
 #include "ui/xmeter.h"
 #include "ui/xspinedit.h"

@@ -5,8 +5,8 @@
 #include <functional>
 
 #include "page_fixture.h"
-#include "shell/screenmanager.h"
-#include "soccerclasses/worlddata.h"
+#include "shell/screenmanager/screenmanager.h"
+#include "soccerclasses/world/worlddata.h"
 #include "ui/cursors.h"
 #include "ui/flyingwindow.h"
 #include "ui/xmenu.h"

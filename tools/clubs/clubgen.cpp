@@ -7,8 +7,8 @@
 #include <set>
 
 #include "platform/random.h"
-#include "soccerclasses/globals.h"
-#include "soccerclasses/popularity.h"
+#include "soccerclasses/people/popularity.h"
+#include "soccerclasses/world/globals.h"
 
 namespace clubgen {
 namespace {

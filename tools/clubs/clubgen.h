@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "soccerclasses/clubsdata.h"
+#include "soccerclasses/clubs/clubsdata.h"
 
 class CPopularityList;
 

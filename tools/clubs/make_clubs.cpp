@@ -5,9 +5,9 @@
 #include "../common/toolio.h"
 #include "clubgen.h"
 #include "platform/files.h"
-#include "soccerclasses/clublist.h"
-#include "soccerclasses/popularity.h"
-#include "soccerclasses/stadium.h"
+#include "soccerclasses/clubs/clublist.h"
+#include "soccerclasses/clubs/stadium.h"
+#include "soccerclasses/people/popularity.h"
 #include "worldtable/worldtable.h"
 
 namespace {

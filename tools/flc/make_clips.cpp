@@ -20,8 +20,8 @@
 #include "catalogue.h"
 #include "clipgen.h"
 #include "platform/gfx/bmp.h"
-#include "shell/archive.h"
-#include "shell/archive_writer.h"
+#include "shell/archive/archive.h"
+#include "shell/archive/archive_writer.h"
 #include "stadium.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "../common/toolio.h"
-#include "soccerclasses/gameinfo.h"
+#include "soccerclasses/world/gameinfo.h"
 
 int main(int argc, char** argv) {
     if (argc != 3) toolio::Fail("usage: make_gameinfo <assets dir> <game dir>");

@@ -10,7 +10,7 @@
 
 #include "paint.h"
 #include "pictures.h"
-#include "shell/photofit.h"
+#include "shell/faces/photofit.h"
 
 using namespace platform::gfx;
 

@@ -7,8 +7,8 @@
 
 #include "../common/toolio.h"
 #include "pictures.h"
-#include "shell/archive.h"
-#include "shell/archive_writer.h"
+#include "shell/archive/archive.h"
+#include "shell/archive/archive_writer.h"
 
 int main(int argc, char** argv) {
     if (argc != 3) toolio::Fail("usage: make_gfxarchives <assets dir> <game dir>");

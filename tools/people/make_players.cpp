@@ -6,8 +6,8 @@
 #include "../common/toolio.h"
 #include "../worldtable/worldtable.h"
 #include "playergen.h"
-#include "soccerclasses/peopletables.h"
-#include "soccerclasses/player.h"
+#include "soccerclasses/people/peopletables.h"
+#include "soccerclasses/people/player.h"
 #include "tablegen.h"
 
 int main(int argc, char** argv) {

@@ -5,10 +5,10 @@
 
 #include "../common/toolio.h"
 #include "platform/random.h"
-#include "soccerclasses/gamefile.h"
-#include "soccerclasses/globals.h"
-#include "soccerclasses/player.h"
-#include "soccerclasses/popularity.h"
+#include "soccerclasses/people/player.h"
+#include "soccerclasses/people/popularity.h"
+#include "soccerclasses/world/gamefile.h"
+#include "soccerclasses/world/globals.h"
 
 namespace playergen {
 

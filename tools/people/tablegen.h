@@ -6,11 +6,11 @@
 
 #include "../common/toolio.h"
 #include "platform/files.h"
-#include "soccerclasses/gamefile.h"
+#include "soccerclasses/world/gamefile.h"
 
-#include "soccerclasses/careerpath.h"
-#include "soccerclasses/popularity.h"
-#include "soccerclasses/skillmoneyvalue.h"
+#include "soccerclasses/people/careerpath.h"
+#include "soccerclasses/people/popularity.h"
+#include "soccerclasses/people/skillmoneyvalue.h"
 
 namespace peoplegen {
 

@@ -4,7 +4,7 @@
 
 #include "../common/toolio.h"
 #include "recio.h"
-#include "soccerclasses/divisionstrength.h"
+#include "soccerclasses/competitions/divisionstrength.h"
 
 int main(int argc, char** argv) {
     if (argc != 3) toolio::Fail("usage: make_divstren <assets dir> <game dir>");

@@ -2,7 +2,7 @@
 
 #include "../common/toolio.h"
 #include "platform/files.h"
-#include "soccerclasses/gamefile.h"
+#include "soccerclasses/world/gamefile.h"
 
 namespace recio {
 

@@ -10,11 +10,11 @@
 #include "../common/toolio.h"
 #include "platform/files.h"
 #include "schedules.h"
-#include "soccerclasses/country.h"
-#include "soccerclasses/currency.h"
-#include "soccerclasses/federation.h"
-#include "soccerclasses/gamefile.h"
-#include "soccerclasses/worlddata.h"
+#include "soccerclasses/world/country.h"
+#include "soccerclasses/world/currency.h"
+#include "soccerclasses/world/federation.h"
+#include "soccerclasses/world/gamefile.h"
+#include "soccerclasses/world/worlddata.h"
 #include "worldtable.h"
 
 namespace {

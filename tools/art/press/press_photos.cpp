@@ -18,8 +18,8 @@
 #include "figure.h"
 #include "paint.h"
 #include "pictures.h"
-#include "shell/kitcolours.h"
-#include "shell/photofit.h"
+#include "shell/faces/kitcolours.h"
+#include "shell/faces/photofit.h"
 
 namespace art {
 namespace {

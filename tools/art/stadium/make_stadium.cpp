@@ -11,7 +11,7 @@
 
 #include "../../common/toolio.h"
 #include "platform/gfx/png.h"
-#include "shell/archive_writer.h"
+#include "shell/archive/archive_writer.h"
 #include "shell/stadiumparts.h"
 #include "stadium_model.h"
 

@@ -9,7 +9,7 @@
 #include "platform/gfx/bmp.h"
 #include "platform/gfx/surface.h"
 #include "raster3d.h"
-#include "soccerclasses/stadium.h"
+#include "soccerclasses/clubs/stadium.h"
 
 namespace stadiumart {
 

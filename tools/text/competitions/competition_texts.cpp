@@ -2,14 +2,14 @@
 
 #include <cstdint>
 
-#include "soccerclasses/charityshield.h"
-#include "soccerclasses/country.h"
-#include "soccerclasses/cup.h"
-#include "soccerclasses/division.h"
-#include "soccerclasses/federation.h"
-#include "soccerclasses/federationcup.h"
-#include "soccerclasses/playoff.h"
-#include "soccerclasses/worlddata.h"
+#include "soccerclasses/competitions/charityshield.h"
+#include "soccerclasses/competitions/cup.h"
+#include "soccerclasses/competitions/division.h"
+#include "soccerclasses/competitions/federationcup.h"
+#include "soccerclasses/competitions/playoff.h"
+#include "soccerclasses/world/country.h"
+#include "soccerclasses/world/federation.h"
+#include "soccerclasses/world/worlddata.h"
 
 namespace competitiontexts {
 namespace {

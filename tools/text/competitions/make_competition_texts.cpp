@@ -16,7 +16,7 @@
 #include "competition_texts.h"
 #include "platform/files.h"
 #include "platform/random.h"
-#include "soccerclasses/worlddata.h"
+#include "soccerclasses/world/worlddata.h"
 
 namespace fs = std::filesystem;
 
