@@ -5,11 +5,17 @@
 # set-up, from a run of the program in its window driven by a script; then the
 # rest of the new-game road, the match-day set and the squad section's pages
 # (below).
-#   scripts/screenshots.sh [build folder, default build-test] [output folder]
+#   scripts/screenshots.sh [--docs] [build folder, default build-test] [output folder]
+# With --docs it also puts the README's two pictures in docs/ (see the end).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build="${1:-build-test}"
-out="${2:-$build/screenshots}"
+docs=false
+args=()
+for a in "$@"; do
+  if [ "$a" = "--docs" ]; then docs=true; else args+=("$a"); fi
+done
+build="${args[0]:-build-test}"
+out="${args[1]:-$build/screenshots}"
 mkdir -p "$out"
 script="$(mktemp)"
 trap 'rm -f "$script"' EXIT
@@ -166,3 +172,21 @@ if [ -x "$build/tests/test_screens" ]; then
   done
 fi
 ls "$out"
+
+# The README's pictures (--docs): a match on the match-day page, as its tests
+# leave it, and the day's paper after Skip to Next Match Date in the running
+# program, beside the tool bar and the navigator. pngquant, when installed,
+# makes them a fraction of the size; without it they are copied as they are.
+if $docs; then
+  mkdir -p docs
+  for pair in "matchday-section-0:match-day" "newspaper-after-skip:newspaper"; do
+    src="$out/${pair%%:*}.png" dst="docs/${pair##*:}.png"
+    if command -v pngquant >/dev/null 2>&1 &&
+        pngquant --quality=70-95 --speed 1 --strip --force --output "$dst" -- "$src"; then
+      :
+    else
+      cp "$src" "$dst"
+    fi
+    echo "screenshots: $dst"
+  done
+fi
