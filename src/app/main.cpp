@@ -1,5 +1,6 @@
 // Vantorel 2000: picks the backend, starts the application and runs it.
-//   --headless            no window: a virtual clock, scripted input
+//   --headless            no window: a virtual clock, scripted input; needs
+//                         --script or --run-ms
 //   --script FILE         an input script (see platform/window/headless.cpp);
 //                         without --headless it plays on the real clock in
 //                         the real window
@@ -80,6 +81,14 @@ int main(int argc, char** argv) {
     if (!Parse(argc, argv, opt)) {
         std::fprintf(stderr, "usage: vantorel [--headless] [--script FILE] [--run-ms N] [--frames DIR] "
                              "[--screenshot FILE] [--desktop WxH] [-cdrom:FOLDER]\n");
+        return 2;
+    }
+
+    // Headless, nothing would ever move: no script clicks and no clock ends.
+    if (opt.headless && opt.script.empty() && opt.runMs < 0) {
+        std::fprintf(stderr, "vantorel: --headless has no window and takes no input; it runs a --script FILE "
+                             "or for --run-ms N, for tests and scripted pictures. To play, start it without "
+                             "--headless.\n");
         return 2;
     }
 

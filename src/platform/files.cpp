@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -10,6 +11,7 @@
 
 #include "platform/cp1252.h"
 #include "platform/profile.h"
+#include "platform/trace.h"
 
 #ifndef VT_BUILD_GAME_DIR
 #define VT_BUILD_GAME_DIR ""
@@ -104,12 +106,62 @@ fs::path MapPath(const fs::path& base, std::string_view gamePath) {
     return cur;
 }
 
+namespace {
+
+// A folder holds the game when its start-up files are there.
+bool HoldsGameData(const fs::path& dir) {
+    std::error_code ec;
+    return !dir.empty() && FindPath(dir, "Data").has_value() && fs::is_directory(dir, ec);
+}
+
+// Where an installed or a freshly built program keeps its data beside it:
+// <prefix>/bin/vantorel reads <prefix>/share/vantorel2000, the build tree's
+// program its game/ folder.
+std::vector<fs::path> FoldersBesideTheProgram() {
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (ec || exe.empty()) return {};
+    const fs::path dir = exe.parent_path();
+    return {dir.parent_path() / "share" / "vantorel2000", dir / "game"};
+}
+
+std::vector<fs::path> XdgDataFolders() {
+    std::string dirs = EnvOr("XDG_DATA_DIRS", "");
+    if (dirs.empty()) dirs = "/usr/local/share:/usr/share";
+    std::vector<fs::path> out;
+    size_t from = 0;
+    while (from <= dirs.size()) {
+        const size_t colon = std::min(dirs.find(':', from), dirs.size());
+        // Relative entries are invalid by the base-directory rules.
+        if (colon > from && dirs[from] == '/') out.push_back(fs::path(dirs.substr(from, colon - from)) / "vantorel2000");
+        from = colon + 1;
+    }
+    return out;
+}
+
+}  // namespace
+
 fs::path InstallFolder() {
     if (g_install) return *g_install;
+    const char* how = "the installation settings";
     std::string dir = GetProfileString("Install", "InstallDir", "");
     if (dir.empty()) dir = GetInstallSetting("Directory", "");
-    if (dir.empty()) dir = EnvOr("VANTOREL_GAME_DIR", "");
-    if (dir.empty()) dir = VT_BUILD_GAME_DIR;
+    if (dir.empty()) {
+        how = "VANTOREL_GAME_DIR";
+        dir = EnvOr("VANTOREL_GAME_DIR", "");
+    }
+    if (dir.empty()) {
+        std::vector<fs::path> candidates = FoldersBesideTheProgram();
+        for (const fs::path& p : XdgDataFolders()) candidates.push_back(p);
+        candidates.push_back(VT_BUILD_GAME_DIR);
+        for (const fs::path& p : candidates) {
+            if (!HoldsGameData(p)) continue;
+            how = "found";
+            dir = p.string();
+            break;
+        }
+    }
+    TraceF("Game data: %s (%s)", dir.c_str(), how);
     g_install = fs::path(dir);
     return *g_install;
 }

@@ -23,7 +23,11 @@ fs::path MapPath(const fs::path& base, std::string_view gamePath);
 
 // The installation folder, found in this order: the profile's
 // "Install"/"InstallDir"; the installation settings' "Directory="; the
-// environment's VANTOREL_GAME_DIR; the game folder of the build tree.
+// environment's VANTOREL_GAME_DIR; then the first folder that holds "Data" of
+// <prefix>/share/vantorel2000 beside an installed program, the game/ folder
+// beside the build tree's program, <dir>/vantorel2000 for each of
+// $XDG_DATA_DIRS (default /usr/local/share:/usr/share), and the game folder
+// of the build tree this program was built in.
 fs::path InstallFolder();
 void SetInstallFolder(const fs::path& folder);
 // The disc folder; empty (nothing is found there) unless set.

@@ -36,7 +36,7 @@ public:
     // Starts the program with `args`; `drop` names variables left out of its
     // environment, `add` ones put in ("NAME=value").
     Program(const std::vector<std::string>& args, const std::vector<std::string>& drop = {},
-            const std::vector<std::string>& add = {}) {
+            const std::vector<std::string>& add = {}, const std::string& program = VT_PROGRAM) {
         errFile_ = testenv::TestFolder() / ("stderr-" + std::to_string(++count_));
         std::vector<std::string> env;
         for (char** e = environ; *e; ++e) {
@@ -46,7 +46,7 @@ public:
             if (!dropped) env.push_back(kv);
         }
         env.insert(env.end(), add.begin(), add.end());
-        std::vector<std::string> argv = {VT_PROGRAM};
+        std::vector<std::string> argv = {program};
         argv.insert(argv.end(), args.begin(), args.end());
         std::vector<char*> a, e;
         for (auto& s : argv) a.push_back(s.data());
@@ -57,7 +57,7 @@ public:
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
         posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errFile_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        if (posix_spawn(&pid_, VT_PROGRAM, &actions, nullptr, a.data(), e.data()) != 0) pid_ = -1;
+        if (posix_spawn(&pid_, program.c_str(), &actions, nullptr, a.data(), e.data()) != 0) pid_ = -1;
         posix_spawn_file_actions_destroy(&actions);
     }
     ~Program() {
@@ -129,6 +129,52 @@ TEST(ProgramTest, WithoutADisplayAndWithoutHeadlessItSaysSoAndFails) {
     EXPECT_NE(r.code, 0);
     EXPECT_NE(r.code, -1);
     EXPECT_NE(r.errors.find("needs a display"), std::string::npos) << r.errors;
+}
+
+TEST(ProgramTest, HeadlessWithNothingToDriveItSaysSoAndEnds) {
+    Program p({"--headless"});
+    Outcome r = p.Wait();
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.errors.find("without --headless"), std::string::npos) << r.errors;
+}
+
+TEST(ProgramTest, AnInstalledGameStartsFromItsPrefixToTheTitlePage) {
+    const fs::path prefix = testenv::TestFolder() / "prefix";
+    const fs::path log = testenv::TestFolder() / "install.log";
+    const std::string install = std::string("\"") + VT_CMAKE + "\" --install \"" + testenv::BuildDir().string() +
+                                "\" --prefix \"" + prefix.string() + "\" >\"" + log.string() + "\" 2>&1";
+    ASSERT_EQ(std::system(install.c_str()), 0) << install;
+    const fs::path share = prefix / "share";
+    EXPECT_TRUE(fs::is_directory(share / "vantorel2000" / "Data"));
+    std::ifstream entry(share / "applications" / "vantorel2000.desktop");
+    const std::string desktop(std::istreambuf_iterator<char>(entry), {});
+    EXPECT_NE(desktop.find("\nExec=vantorel\n"), std::string::npos) << desktop;
+    EXPECT_NE(desktop.find("\nIcon=vantorel2000\n"), std::string::npos) << desktop;
+    auto icon = platform::gfx::ReadPng(share / "icons" / "hicolor" / "32x32" / "apps" / "vantorel2000.png");
+    ASSERT_TRUE(icon.has_value());
+    EXPECT_EQ(icon->Width(), 32);
+
+    // The same road into the title page, once by the installed program (with
+    // no other place to find its data) and once by the build's own.
+    const fs::path script = Script("to-title", "wait 1000\nclick 300 300\nwait 1500\n");
+    const fs::path installedShot = testenv::TestFolder() / "installed.png", builtShot = testenv::TestFolder() / "built.png";
+    Program installed({"--headless", "--script", script.string(), "--screenshot", installedShot.string()},
+                      {"VANTOREL_GAME_DIR"}, {"VANTOREL_TRACE=1", "XDG_DATA_DIRS=/nonexistent"},
+                      (prefix / "bin" / "vantorel").string());
+    Outcome r = installed.Wait();
+    ASSERT_EQ(r.code, 0) << r.errors;
+    const std::string found = "Game data: " + (share / "vantorel2000").string() + " (found)";
+    EXPECT_NE(r.errors.find(found), std::string::npos) << r.errors;
+    Program built({"--headless", "--script", script.string(), "--screenshot", builtShot.string()});
+    ASSERT_EQ(built.Wait().code, 0);
+    auto a = platform::gfx::ReadPng(installedShot), b = platform::gfx::ReadPng(builtShot);
+    ASSERT_TRUE(a.has_value() && b.has_value());
+    ASSERT_EQ(a->Width(), b->Width());
+    ASSERT_EQ(a->Height(), b->Height());
+    int differing = 0;
+    for (int y = 0; y < a->Height(); ++y)
+        for (int x = 0; x < a->Width(); ++x) differing += a->Get(x, y) != b->Get(x, y);
+    EXPECT_EQ(differing, 0);
 }
 
 TEST(ProgramTest, HeadlessRunsItsTimeWritesFramesAndEnds) {

@@ -16,7 +16,7 @@ void OnError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
 void OnWarning(png_structp, png_const_charp) {}
 }  // namespace
 
-bool WritePng(const Surface& s, const std::filesystem::path& file) {
+bool WritePng(const Surface& s, const std::filesystem::path& file, std::optional<Pixel> transparent) {
     if (s.IsEmpty()) return false;
     std::unique_ptr<FILE, FileCloser> f(std::fopen(file.c_str(), "wb"));
     if (!f) return false;
@@ -36,6 +36,13 @@ bool WritePng(const Surface& s, const std::filesystem::path& file) {
     png_set_IHDR(png, info, static_cast<png_uint_32>(s.Width()), static_cast<png_uint_32>(s.Height()), 8,
                  PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
+    if (transparent) {
+        png_color_16 key{};
+        key.red = static_cast<png_uint_16>(PixelR(*transparent));
+        key.green = static_cast<png_uint_16>(PixelG(*transparent));
+        key.blue = static_cast<png_uint_16>(PixelB(*transparent));
+        png_set_tRNS(png, info, nullptr, 0, &key);
+    }
     png_write_info(png, info);
     for (int y = 0; y < s.Height(); ++y) {
         const Pixel* p = s.Row(y);

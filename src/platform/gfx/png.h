@@ -8,8 +8,10 @@
 
 namespace platform::gfx {
 
-// Writes an 8-bit RGB PNG; false when the file cannot be written.
-bool WritePng(const Surface& s, const std::filesystem::path& file);
+// Writes an 8-bit RGB PNG; false when the file cannot be written. Pixels of
+// the `transparent` colour, when given, are marked transparent in the file
+// (a desktop icon's keyed background).
+bool WritePng(const Surface& s, const std::filesystem::path& file, std::optional<Pixel> transparent = std::nullopt);
 
 // Reads an 8-bit RGB or RGBA PNG (alpha dropped); nothing on any failure.
 std::optional<Surface> ReadPng(const std::filesystem::path& file);

@@ -1,6 +1,12 @@
 #include "platform/sound/audio.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include "platform/trace.h"
 
@@ -30,9 +36,66 @@ void SdlCallback(void* user, Uint8* stream, int len) {
                                    static_cast<size_t>(len) / 4);
 }
 
+// Sound libraries that find no card write their complaints straight to
+// standard error, a dozen lines at every start; the game says it once itself.
+class QuietStandardError {
+public:
+    QuietStandardError() {
+        std::fflush(stderr);
+        saved_ = ::dup(STDERR_FILENO);
+        const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved_ >= 0 && null >= 0) ::dup2(null, STDERR_FILENO);
+        if (null >= 0) ::close(null);
+    }
+    ~QuietStandardError() {
+        std::fflush(stderr);
+        if (saved_ < 0) return;
+        ::dup2(saved_, STDERR_FILENO);
+        ::close(saved_);
+    }
+    QuietStandardError(const QuietStandardError&) = delete;
+    QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+private:
+    int saved_ = -1;
+};
+
+// The audio subsystem on `driver` (nullptr: the user's or SDL's choice).
+bool InitAudio(const char* driver) {
+    if (!driver) return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    const char* before = std::getenv("SDL_AUDIODRIVER");
+    const std::string saved = before ? before : "";
+    ::setenv("SDL_AUDIODRIVER", driver, 1);
+    const bool ok = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (before) ::setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+    else ::unsetenv("SDL_AUDIODRIVER");
+    return ok;
+}
+
+bool OpenSdlOn(Output& o, const char* driver);
+
 bool OpenSdl(Output& o) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    std::string why;
+    {
+        QuietStandardError quiet;
+        if (OpenSdlOn(o, nullptr)) return true;
+        why = SDL_GetError();
+    }
+    // Without a sound device the game plays on in silence: SDL's dummy
+    // driver takes the sound and keeps the mixer's clock running.
+    static bool told = false;
+    if (!told) {
+        std::fprintf(stderr, "vantorel: no sound device could be opened (%s); playing without sound.\n",
+                     why.c_str());
+        told = true;
+    }
+    return OpenSdlOn(o, "dummy");
+}
+
+bool OpenSdlOn(Output& o, const char* driver) {
+    if (!InitAudio(driver)) {
         TraceF("No audio: %s\n", SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
     // The mixer must exist before the device calls back into it.

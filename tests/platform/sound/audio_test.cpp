@@ -1,12 +1,23 @@
 #include "platform/sound/audio.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "platform/bytes.h"
+#include "support/test_env.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 using platform::AudioBackend;
 
@@ -82,9 +93,44 @@ TEST_F(AudioTest, SdlOutputOpensOnTheDummyDriverAndFailsWithoutOne) {
     v.reset();
     platform::CloseAudio();
 
+    unsetenv("SDL_AUDIODRIVER");
+}
+
+// What the program wrote to standard error while `run` ran.
+template <typename F>
+std::string StandardErrorOf(F run) {
+    const fs::path file = testenv::TestFolder() / "stderr.txt";
+    std::fflush(stderr);
+    const int saved = dup(STDERR_FILENO);
+    const int out = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    dup2(out, STDERR_FILENO);
+    close(out);
+    run();
+    std::fflush(stderr);
+    dup2(saved, STDERR_FILENO);
+    close(saved);
+    std::ifstream in(file);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TEST_F(AudioTest, WithoutASoundDeviceTheGamePlaysSilentlyAndSaysSoOnce) {
+    // A driver that cannot open stands for a machine without a sound card.
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-    EXPECT_FALSE(platform::OpenAudio());
-    EXPECT_EQ(platform::Voice::Create(platform::WaveFormat::Pcm(1, 22050, 16), Dc(1, 4)), nullptr);
+    platform::SetAudioBackend(AudioBackend::Sdl);
+    const std::string first = StandardErrorOf([] {
+        ASSERT_TRUE(platform::OpenAudio());
+        EXPECT_GT(platform::AudioOutputRate(), 0u);
+        EXPECT_NE(platform::Voice::Create(platform::WaveFormat::Pcm(1, 22050, 16), Dc(1, 4)), nullptr);
+        platform::CloseAudio();
+    });
+    EXPECT_NE(first.find("playing without sound"), std::string::npos) << first;
+    EXPECT_EQ(std::count(first.begin(), first.end(), '\n'), 1) << first;
+    const std::string again = StandardErrorOf([] {
+        ASSERT_TRUE(platform::OpenAudio());
+        platform::CloseAudio();
+    });
+    EXPECT_EQ(again, "");
+    EXPECT_STREQ(getenv("SDL_AUDIODRIVER"), "no-such-driver") << "the user's choice is left as it was";
     unsetenv("SDL_AUDIODRIVER");
 }
 
