@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/gfx/png.h"
+#include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
 
 #include "support/test_env.h"
 
@@ -22,6 +25,24 @@ TEST(PngTest, WritesAndReadsBack) {
     EXPECT_FALSE(ReadPng(testenv::TestFolder() / "missing.png"));
     std::ofstream(testenv::TestFolder() / "bad.png") << "not a png";
     EXPECT_FALSE(ReadPng(testenv::TestFolder() / "bad.png"));
+}
+
+TEST(PngTest, AKeyedPictureMarksItsKeyColourTransparent) {
+    // The PNG's tRNS chunk for an RGB picture: four bytes of length 6, the
+    // name, then the key's red, green and blue as 16-bit values.
+    Surface s(4, 4, MakePixel(255, 0, 143));
+    s.Set(1, 1, MakePixel(10, 20, 30));
+    const auto keyed = testenv::TestFolder() / "keyed.png", plain = testenv::TestFolder() / "plain.png";
+    ASSERT_TRUE(WritePng(s, keyed, MakePixel(255, 0, 143)));
+    ASSERT_TRUE(WritePng(s, plain));
+    auto bytes = [](const std::filesystem::path& f) {
+        std::ifstream in(f, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string chunk("\0\0\0\x06tRNS\0\xff\0\0\0\x8f", 14);
+    EXPECT_NE(bytes(keyed).find(chunk), std::string::npos);
+    EXPECT_EQ(bytes(plain).find("tRNS"), std::string::npos);
+    EXPECT_EQ(*ReadPng(keyed), s) << "readers that ignore transparency see the same picture";
 }
 
 }  // namespace
