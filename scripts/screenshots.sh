@@ -40,15 +40,40 @@ if ! $shown; then
     "$build/vantorel" --headless --script "$script" --run-ms 60000
 fi
 
+# The screen tests leave their pictures in the build folder whenever they
+# run, as the test stage has just done in CI; a group runs again here only
+# when one of its pictures is missing or older than the test program. A
+# failing run shows the tests' output.
+tests="$build/tests/test_screens"
+from_tests() {  # from_tests <gtest filter> <folder under the build> <picture name>...
+  local filter=$1 dir=$build/$2 shot stale=false log
+  shift 2
+  if [ $# -eq 0 ]; then stale=true; fi
+  for shot in "$@"; do
+    if [ ! "$dir/$shot.png" -nt "$tests" ]; then stale=true; fi
+  done
+  if $stale; then
+    log="$(mktemp)"
+    if ! "$tests" --gtest_brief=1 --gtest_filter="$filter" >"$log" 2>&1; then
+      cat "$log" >&2
+      rm -f "$log"
+      echo "screenshots: the screen tests $filter failed" >&2
+      return 1
+    fi
+    rm -f "$log"
+  fi
+}
+
 # The rest of the new-game road, as the end-to-end run leaves each page: page
 # 97 with two faces, page 90 with a club, page 61 with two managers, the
 # start page, Game Options, Manager Selection, the options hub plain and with
 # an emblem lit, and the processing page's save, load and week-summary
 # layouts.
-if [ -x "$build/tests/test_screens" ]; then
-  "$build/tests/test_screens" --gtest_brief=1 --gtest_filter='EndToEndTest.*' >/dev/null
-  for shot in setup-manager-1 setup-manager-2 setup-club setup-managers start-page game-options \
-      manager-selection options-hub options-hub-hovered progress-save progress-load progress-week-summary; do
+if [ -x "$tests" ]; then
+  shots=(setup-manager-1 setup-manager-2 setup-club setup-managers start-page game-options
+    manager-selection options-hub options-hub-hovered progress-save progress-load progress-week-summary)
+  from_tests 'EndToEndTest.*' title-shots "${shots[@]}"
+  for shot in "${shots[@]}"; do
     cp "$build/title-shots/$shot.png" "$out/"
   done
 fi
@@ -57,9 +82,13 @@ fi
 # a goal's caption, the half-time banner, a penalty choice with the card
 # open, the shoot-out board, the enlarged view): the page's tests write it as
 # they play over the short clips.
-if [ -x "$build/tests/test_screens" ]; then
-  "$build/tests/test_screens" --gtest_brief=1 \
-    --gtest_filter='HighScreenSkips.TheScreenshotSet*:HighScreenShortClips.AHumanSidesPenalty*:HighScreenShortClips.ACupTieLevel*' >/dev/null
+if [ -x "$tests" ]; then
+  shots=()
+  for f in "$build"/screens-shots/matchday-*.png; do
+    if [ -f "$f" ]; then shots+=("$(basename "$f" .png)"); fi
+  done
+  from_tests 'HighScreenSkips.TheScreenshotSet*:HighScreenShortClips.AHumanSidesPenalty*:HighScreenShortClips.ACupTieLevel*' \
+    screens-shots "${shots[@]}"
   cp "$build"/screens-shots/matchday-*.png "$out"/
 fi
 
@@ -68,18 +97,18 @@ fi
 # tabs and during a name drag, the tactics editor on both pages with a
 # marker moved and during a drag, training on its three tabs and during a
 # drag, and youth training.
-if [ -x "$build/tests/test_screens" ]; then
-  "$build/tests/test_screens" --gtest_brief=1 \
-    --gtest_filter='SquadHub.*:PhysioPage.*:YouthPage.*:TeamSelection.*:TacticsEditor.*:TrainingPage.*' >/dev/null
-  for shot in squad-hub physio youth-squad team-selection team-selection-formation team-selection-dragging \
-      tactics-formation tactics-moved tactics-dragging tactics-team training-schedule training-individual \
-      training-team training-dragging youth-training; do
+if [ -x "$tests" ]; then
+  shots=(squad-hub physio youth-squad team-selection team-selection-formation team-selection-dragging
+    tactics-formation tactics-moved tactics-dragging tactics-team training-schedule training-individual
+    training-team training-dragging youth-training)
+  from_tests 'SquadHub.*:PhysioPage.*:YouthPage.*:TeamSelection.*:TacticsEditor.*:TrainingPage.*' page-shots "${shots[@]}"
+  for shot in "${shots[@]}"; do
     cp "$build/page-shots/$shot.png" "$out/"
   done
 fi
 # Squad section, more: youth training as row 94 opens it, and long names
 # fitted on Team Selection, its Formation tab and Individual Training.
-if [ -x "$build/tests/test_screens" ]; then
+if [ -x "$tests" ]; then
   for shot in youth-training-94 team-selection-long-names team-selection-formation-long-names \
       training-individual-long-name; do
     if [ -f "$build/page-shots/$shot.png" ]; then cp "$build/page-shots/$shot.png" "$out/"; fi
@@ -92,23 +121,24 @@ fi
 # for an employee, a club's transfers, a player's transfer history and the
 # bids in progress; and the purchase, contract and sale pages as a running
 # game shows them, beside the tool bar and the navigator.
-if [ -x "$build/tests/test_screens" ]; then
-  "$build/tests/test_screens" --gtest_brief=1 \
-    --gtest_filter='PlayerPages.*:PersonPage.*:MarketPages.*:DealPages.*:SalePage.*:TransferMarketInTheProgram.APlayerIsBought*' >/dev/null
-  for shot in player-hub transfer-list-approach transfer-list-filters transfer-list-scout scouts purchase-1056 \
-      purchase-1057 contract-player contract-employee contract-market-employee contract-youth sale person-sub0 \
-      person-sub1 person-sub2 person-sub3 person-sub4 person-employee club-transfers transfer-history bids \
-      game-purchase game-contract game-sale; do
+if [ -x "$tests" ]; then
+  shots=(player-hub transfer-list-approach transfer-list-filters transfer-list-scout scouts
+    purchase-1056 purchase-1057 contract-player contract-employee contract-market-employee
+    contract-youth sale person-sub0 person-sub1 person-sub2 person-sub3 person-sub4 person-employee
+    club-transfers transfer-history bids game-purchase game-contract game-sale)
+  from_tests 'PlayerPages.*:PersonPage.*:MarketPages.*:DealPages.*:SalePage.*:TransferMarketInTheProgram.APlayerIsBought*' page-shots "${shots[@]}"
+  for shot in "${shots[@]}"; do
     cp "$build/page-shots/$shot.png" "$out/"
   done
 fi
 # The stadium pages as their tests leave them: the plan with a hovered, a
 # selected and a hovered stand in work, the side view in its four views,
 # Stand Development; and contact sheets of every stadium picture family.
-if [ -x "$build/tests/test_screens" ]; then
-  "$build/tests/test_screens" --gtest_brief=1 --gtest_filter='StadiumPages.*' >/dev/null
-  for shot in stadium-plan-hovered stadium-plan-selected stadium-plan-works-hovered stadium-view-normal \
-      stadium-view-reversed stadium-view-reversed-cut stadium-view-cut stand-development; do
+if [ -x "$tests" ]; then
+  shots=(stadium-plan-hovered stadium-plan-selected stadium-plan-works-hovered stadium-view-normal
+    stadium-view-reversed stadium-view-reversed-cut stadium-view-cut stand-development)
+  from_tests 'StadiumPages.*' page-shots "${shots[@]}"
+  for shot in "${shots[@]}"; do
     cp "$build/page-shots/$shot.png" "$out/"
   done
 fi
@@ -116,12 +146,12 @@ fi
 # Information in its three record modes, Honours, the kit editor, the finance hub, Payroll, Manager
 # Funding with the board's refusals and with an approval, Accounts, the Job Centre and the three
 # graphs.
-if [ -x "$build/tests/test_screens" ]; then
-  "$build/tests/test_screens" --gtest_brief=1 \
-    --gtest_filter='Club*.*:KitEditor*.*:FinancePages.*:FundingPage.*:JobCentre.*' >/dev/null
-  for shot in club-hub club-information-gates club-information-results club-information-transfers \
-      club-honours kit-editor finance-hub finance-payroll \
-      finance-funding finance-funding-approved finance-accounts finance-jobcentre graph-attendance graph-league graph-accounts; do
+if [ -x "$tests" ]; then
+  shots=(club-hub club-information-gates club-information-results club-information-transfers
+    club-honours kit-editor finance-hub finance-payroll finance-funding finance-funding-approved
+    finance-accounts finance-jobcentre graph-attendance graph-league graph-accounts)
+  from_tests 'Club*.*:KitEditor*.*:FinancePages.*:FundingPage.*:JobCentre.*' page-shots "${shots[@]}"
+  for shot in "${shots[@]}"; do
     if [ -f "$build/page-shots/$shot.png" ]; then cp "$build/page-shots/$shot.png" "$out/"; fi
   done
 fi
@@ -136,14 +166,14 @@ fi
 # and league fixtures run in two columns, a fixtures and a
 # table spread and the back page of England in the largest world;
 # then the contact sheets of the paper's photographs.
-if [ -x "$build/tests/test_screens" ]; then
-  "$build/tests/test_screens" --gtest_brief=1 \
-    --gtest_filter='NewsPages.*:Newspaper.*:NewspaperPixels.*:NewsInTheProgram.*:LargestWorldPaper.*' >/dev/null
-  for shot in news-hub news-hub-rumours news-league-messages news-club-messages newspaper-front \
-      newspaper-front-next-day newspaper-back-news newspaper-turn-front newspaper-turn-spread-20652 \
-      newspaper-turn-spread-after-back newspaper-after-skip newspaper-endtoend-table newspaper-fixtures-spread \
-      newspaper-table-spread newspaper-endtoend-fixtures newspaper-fixtures-no-results newspaper-back-largest \
-      newspaper-fixtures-two-columns; do
+if [ -x "$tests" ]; then
+  shots=(news-hub news-hub-rumours news-league-messages news-club-messages newspaper-front
+    newspaper-front-next-day newspaper-back-news newspaper-turn-front newspaper-turn-spread-20652
+    newspaper-turn-spread-after-back newspaper-after-skip newspaper-endtoend-table
+    newspaper-fixtures-spread newspaper-table-spread newspaper-endtoend-fixtures
+    newspaper-fixtures-no-results newspaper-back-largest newspaper-fixtures-two-columns)
+  from_tests 'NewsPages.*:Newspaper.*:NewspaperPixels.*:NewsInTheProgram.*:LargestWorldPaper.*' page-shots "${shots[@]}"
+  for shot in "${shots[@]}"; do
     cp "$build/page-shots/$shot.png" "$out/"
   done
 fi
@@ -152,22 +182,23 @@ if [ -x "$build/tools/make_press_sheets" ]; then
 fi
 # The fixtures, tables, information, manager and discipline pages after some
 # weeks of a Scottish season, as their screenshot test leaves them.
-if [ -x "$build/tests/test_screens" ]; then
-  "$build/tests/test_screens" --gtest_brief=1 \
-    --gtest_filter='CompetitionShots.*:StatsPages.PlayedCupGroupsAreOfferedInTheTreeAndGiveOneRowPerClub' >/dev/null
-  for shot in fixtures-hub fixtures-league-schedule fixtures-league-fixtures fixtures-cup-schedule \
-      fixtures-cup-fixtures fixtures-friendlies information-hub tables-league-table tables-current-form tables-cup-group \
-      stats-scorers stats-gates information-man-of-the-match manager-profile-finances \
-      stats-manager-ratings information-highest-gates information-match-results information-description \
-      information-match-summary manager-hub manager-of-the-month manager-honours manager-profile \
-      manager-vacancies discipline-hub discipline-clubs discipline-players discipline-referees; do
+if [ -x "$tests" ]; then
+  shots=(fixtures-hub fixtures-league-schedule fixtures-league-fixtures fixtures-cup-schedule
+    fixtures-cup-fixtures fixtures-friendlies information-hub tables-league-table tables-current-form
+    tables-cup-group stats-scorers stats-gates information-man-of-the-match manager-profile-finances
+    stats-manager-ratings information-highest-gates information-match-results information-description
+    information-match-summary manager-hub manager-of-the-month manager-honours manager-profile
+    manager-vacancies discipline-hub discipline-clubs discipline-players discipline-referees)
+  from_tests 'CompetitionShots.*:StatsPages.PlayedCupGroupsAreOfferedInTheTreeAndGiveOneRowPerClub' page-shots "${shots[@]}"
+  for shot in "${shots[@]}"; do
     if [ -f "$build/page-shots/$shot.png" ]; then cp "$build/page-shots/$shot.png" "$out/"; fi
   done
 fi
 # Manager Vacancies with an offer and in renewal (fixtures and manager pages)
-if [ -x "$build/tests/test_screens" ]; then
-  "$build/tests/test_screens" --gtest_brief=1 --gtest_filter='CompetitionShots.TheVacanciesPageWithAnOfferAndInRenewal' >/dev/null
-  for shot in manager-vacancies-offer manager-vacancies-renewal; do
+if [ -x "$tests" ]; then
+  shots=(manager-vacancies-offer manager-vacancies-renewal)
+  from_tests 'CompetitionShots.TheVacanciesPageWithAnOfferAndInRenewal' page-shots "${shots[@]}"
+  for shot in "${shots[@]}"; do
     if [ -f "$build/page-shots/$shot.png" ]; then cp "$build/page-shots/$shot.png" "$out/"; fi
   done
 fi
