@@ -162,9 +162,10 @@ TEST_F(SoundEngineTest, LoadIntoAnOccupiedSlotReplacesAndAFailedLoadEmptiesIt) {
     }
 }
 
-// No output at all, and an SDL output that finds no device.
+// No output at all. (An SDL output that finds no device plays silently on
+// SDL's dummy driver instead: the platform's audio tests check that.)
 TEST_F(SoundEngineTest, FailedStartLeavesEveryFunctionInert) {
-    for (AudioBackend backend : {AudioBackend::None, AudioBackend::Sdl}) {
+    for (AudioBackend backend : {AudioBackend::None}) {
         setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
         platform::SetAudioBackend(backend);
         platform::TraceCapture trace;
