@@ -342,7 +342,13 @@ std::string TableText(const std::vector<ClipRowInfo>& rows) {
     for (const ClipRowInfo& r : rows) {
         t += std::to_string(r.number) + " " + std::to_string(r.endColumn) + " " + std::to_string(r.endRow) + " " +
              std::to_string(r.side) + " " + std::to_string(r.kind) + " \"" + r.name + "\"";
-        for (const Cue& c : r.cues) t += " " + std::to_string(c.frame) + ":" + std::to_string(c.slot);
+        for (const Cue& c : r.cues) {
+            // Appended piece by piece: GCC 12 misreports " " + a temporary (bug 105329).
+            t += ' ';
+            t += std::to_string(c.frame);
+            t += ':';
+            t += std::to_string(c.slot);
+        }
         t += "\n";
     }
     return t;

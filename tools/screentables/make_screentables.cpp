@@ -43,7 +43,9 @@ struct Line {
         if (std::sscanf(fields[i].c_str(), "%d,%d,%d%c", &r, &g, &b, &tail) != 3 || r < 0 || g < 0 || b < 0 ||
             r > 255 || g > 255 || b > 255)
             Fail("not a colour r,g,b: " + fields[i]);
-        return "{" + std::to_string(r) + ", " + std::to_string(g) + ", " + std::to_string(b) + "}";
+        std::string text = "{";  // appended: GCC 12 misreports "{" + a temporary (bug 105329)
+        text += std::to_string(r) + ", " + std::to_string(g) + ", " + std::to_string(b) + "}";
+        return text;
     }
     std::string Name(size_t i) const {
         if (i >= fields.size()) Fail("expected a name in field " + std::to_string(i + 1));

@@ -46,6 +46,14 @@ std::vector<uint8_t> GroupKinds(int group) {
 
 double Round(double v, const CCountry* c) { return c ? RoundMoney(v, c) : RoundToNiceAmount(v); }
 
+// An accepted offer's reply: code 1, then the text. Appended rather than
+// "1" + text, which GCC 12 misreports at -O3 (bug 105329).
+std::string Accepted(const std::string& text) {
+    std::string reply = "1";
+    reply += text;
+    return reply;
+}
+
 }  // namespace
 
 std::string CBasicEmployee::JobTitle(uint8_t kind) {
@@ -151,7 +159,7 @@ std::string CEmployee::RespondToOffer(CContractOffer& d, const CClub& club, cons
     const bool topDivision = country && division && country->IsTopDivision(division);
     if (m_Ability > 80 && !topDivision) return answer(3, 34);
     if (o.m_WeeklyWage == d.m_WeeklyWage && o.m_Years == d.m_Years)
-        return "1" + platform::FormatMessageId(329, {name, static_cast<int>(o.m_Years), club.GetName()});
+        return Accepted(platform::FormatMessageId(329, {name, static_cast<int>(o.m_Years), club.GetName()}));
     if (o.m_WeeklyWage < d.m_WeeklyWage) {
         if (min > o.m_WeeklyWage) {
             d.m_WeeklyWage = Round((d.m_WeeklyWage - min) / 2 + min, country);
@@ -169,7 +177,7 @@ std::string CEmployee::RespondToOffer(CContractOffer& d, const CClub& club, cons
         d.m_Years += Random(d.m_Years);
         return answer(8, 28);
     }
-    if (o.m_Years <= 9) return "1" + platform::FormatMessageId(329, {name, static_cast<int>(o.m_Years), club.GetName()});
+    if (o.m_Years <= 9) return Accepted(platform::FormatMessageId(329, {name, static_cast<int>(o.m_Years), club.GetName()}));
     d.m_Years -= Random(d.m_Years);
     return answer(9, 27);
 }

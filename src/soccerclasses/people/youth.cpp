@@ -89,7 +89,9 @@ std::string CYouth::AnswerContractOffer(CContractOffer& d, const CClub& club, CC
     const int age = m_Person.GetAge();
     auto reply = [&](int code, unsigned id) { return platform::StrPrintf("%d", code) + platform::FormatMessageId(id, {name}); };
     auto accept = [&] {
-        return std::string("1") + platform::FormatMessageId(26, {name, static_cast<int>(o.m_Years), club.GetName()});
+        std::string text = "1";  // appended, not prefixed: GCC 12 misreports a prefix (bug 105329)
+        text += platform::FormatMessageId(26, {name, static_cast<int>(o.m_Years), club.GetName()});
+        return text;
     };
     if (o.m_WeeklyWage == d.m_WeeklyWage && o.m_Years == d.m_Years && o.m_SigningOnFee == d.m_SigningOnFee)
         return accept();

@@ -49,7 +49,7 @@ void SetDisplayCurrency(const CCurrency& c) {
     d.symbolAfter = c.IsOwnSymbolAfter();
     d.separatorFlag = c.GetOwnSeparatorFlag();
     d.abbreviate = c.GetOwnAbbreviate();
-    d.suffix = "t";
+    d.suffix.assign(1, 't');  // not = "t": GCC 12 misreports that assignment (bug 105329)
 }
 
 CCurrency::CCurrency(uint8_t id, std::string symbol, uint8_t symbolAfter, int32_t separatorFlag, double rate,
