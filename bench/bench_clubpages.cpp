@@ -30,7 +30,7 @@ public:
     template <class Page>
     Page* Open(int screen) {
         g_nScreenId = screen;
-        manager.SetScreen(new Page(), true, false, false, true, false);
+        manager.SetScreen(new Page(), {.enableToolBar = true});
         testsupport::DrainMessages(main);  // the page replaced goes
         main.UpdateNow();
         return dynamic_cast<Page*>(manager.GetCurrentPage());

@@ -77,7 +77,7 @@ public:
     Page* Open(PageClass kind, int screen) {
         if (!manager) return nullptr;
         g_nScreenId = screen;
-        manager->SetScreen(MakePage(kind), true, false, false, true, false);
+        manager->SetScreen(MakePage(kind), {.enableToolBar = true});
         Drain();
         return dynamic_cast<Page*>(manager->GetCurrentPage());
     }

@@ -42,12 +42,17 @@ struct MatchDayBenchFigures {
     long ticks = 0, clips = 0;
     double paintSeconds = 0, loadSeconds = 0;
     int paints = 0, loads = 0;
+    // "Skip to the end": the tick it was pressed on, the tick the result
+    // page came, and the work between them (the engine's rest of the match
+    // and the closing clips' frames).
+    long skipTick = -1, resultTick = -1;
+    double skipSeconds = 0;
 };
 
 // Plays one league match between the first two clubs of the first league
 // with the first club's manager human: "Proceed", play after every banner,
 // the first starter takes any penalty, "Proceed" on the result page.
-MatchDayBenchFigures PlayMatchDayOnThePage(bool measureTick) {
+MatchDayBenchFigures PlayMatchDayOnThePage(bool measureTick, int skipAtMinute = -1) {
     using namespace platform::win;
     MatchDayBenchFigures out;
     testsupport::MatchWorld world(11, [](int id) { return id == 9 || id == 10; });
@@ -79,6 +84,7 @@ MatchDayBenchFigures PlayMatchDayOnThePage(bool measureTick) {
         };
         bool proceeded = false, left = false, measured = false;
         int lastBanner = -1;
+        Clock::time_point skipped;
         backend->SetTimerAction([&](uint32_t, uint32_t id) {
             CHighScreen* p = page();
             if (!p || id != p->GetTimerId() || id == 0 || p->GetMatchPlay()->GetState() >= CMatchPlay::kLeft) return;
@@ -91,6 +97,14 @@ MatchDayBenchFigures PlayMatchDayOnThePage(bool measureTick) {
                 proceeded = true;
                 click(*p, 610 + 72, 477 + 10);
             } else if (p->m_nMode == 1) {
+                if (skipAtMinute >= 0 && out.skipTick < 0 && !p->m_bPaused &&
+                    p->GetMatchPlay()->GetMinute() >= skipAtMinute) {
+                    // The score panel's skip button, pressed as a player does.
+                    out.skipTick = out.ticks;
+                    skipped = Clock::now();
+                    click(*p, 25, 148);
+                    return;
+                }
                 if (p->m_bChoosing) {
                     // The first starter who can play takes it.
                     const int side = p->ChoosingSide();
@@ -128,6 +142,10 @@ MatchDayBenchFigures PlayMatchDayOnThePage(bool measureTick) {
                     out.loads = 10;
                 }
             } else if (p->m_nMode == 2 && !left) {
+                if (out.skipTick >= 0) {
+                    out.resultTick = out.ticks;
+                    out.skipSeconds = std::chrono::duration<double>(Clock::now() - skipped).count();
+                }
                 left = true;
                 click(*p, 610 + 72, 477 + 10);
             }
@@ -171,5 +189,22 @@ void BM_MatchDayPageBusiestTick(benchmark::State& state) {
     if (f.loads > 0) state.counters["LoadMatchPageSurfaces ms"] = 1000.0 * f.loadSeconds / f.loads;
 }
 BENCHMARK(BM_MatchDayPageBusiestTick)->Iterations(1)->Unit(benchmark::kSecond);
+
+// "Skip to the end" pressed at minute 18 of a watched match: the ticks
+// until the result page (the closing clips, shown at the 55-ms pace) and the
+// processor time the skip itself takes.
+void BM_MatchDayPageSkipToTheEnd(benchmark::State& state) {
+    MatchDayBenchFigures f;
+    for (auto _ : state) f = PlayMatchDayOnThePage(false, 18);
+    if (f.skipTick < 0 || f.resultTick < 0) {
+        state.SkipWithError("the skip never reached the result page");
+        return;
+    }
+    const double ticks = static_cast<double>(f.resultTick - f.skipTick);
+    state.counters["ticks to the result"] = ticks;
+    state.counters["seconds shown"] = ticks * 0.055;
+    state.counters["work ms"] = 1000.0 * f.skipSeconds;
+}
+BENCHMARK(BM_MatchDayPageSkipToTheEnd)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -53,7 +53,7 @@ public:
         }
         g_nScreenId = screen;
         page = screen == 114 ? new CTitleScreen(7, std::string("Loading Game"), 0) : new CTitleScreen();
-        manager->SetScreen(page, true, false, true, false, false);
+        manager->SetScreen(page, {.fullPage = true});
     }
     ~NewGamePagesBench() {
         app.reset();

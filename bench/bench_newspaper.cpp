@@ -19,7 +19,7 @@ public:
         g_nTreeSelectionKind = 0;
         g_nTreeSelectionData = 0;
         g_nScreenId = CNewsScreen::kPaperPage;
-        manager.SetScreen(new CNewsScreen(), true, false, false, true, false);
+        manager.SetScreen(new CNewsScreen(), {.enableToolBar = true});
         paper = dynamic_cast<CNewsScreen*>(manager.GetCurrentPage());
     }
     // The page of the paper that takes the most labels.

@@ -68,7 +68,7 @@ void BM_PageSwitch(benchmark::State& state) {
         g_bFade = 0;
         for (auto _ : state) {
             g_nScreenId = page;
-            manager->SetScreen(MakePage(PageClass::Info), true, false, false, true, false);
+            manager->SetScreen(MakePage(PageClass::Info), {.enableToolBar = true});
             auto* shown = dynamic_cast<CScreensInfo*>(manager->GetCurrentPage());
             if (!shown) continue;
             for (int l = 0; l < 2 && l < shown->GetListCount(); ++l) {

@@ -15,10 +15,12 @@
 #include <fstream>
 #include <iterator>
 
+#include "soccerclasses/clubs/club.h"
 #include "soccerclasses/clubs/clublist.h"
 #include "soccerclasses/people/manager.h"
 #include "soccerclasses/people/player.h"
 #include "soccerclasses/world/selectablecountries.h"
+#include "balance/season_balance.h"
 #include "support/game_driver.h"
 
 namespace {
@@ -40,7 +42,16 @@ std::vector<uint8_t> SeasonSelection(int64_t all) {
 
 void SeasonWorldSize(benchmark::State& state, CWorldData& w) {
     state.counters["clubs"] = w.GetClubList().GetRealCount();
-    state.counters["players"] = w.GetPlayerList().GetSize();
+    // The players themselves, not the list's slots (some stay empty).
+    state.counters["players"] = w.GetPlayerList().CountPlayers();
+}
+
+// The resident memory of the process in MB, from /proc; 0 where there is none.
+double SoakResidentMB() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmRSS:", 0) == 0) return std::atof(line.c_str() + 6) / 1024.0;
+    return 0.0;
 }
 
 void BM_NewGame(benchmark::State& state) {
@@ -74,7 +85,7 @@ void BM_Season(benchmark::State& state) {
         CWorldData& w = game.World();
         state.counters["days/s"] = game.DaySteps() / seconds;
         state.counters["matches/s"] = double(s.matches) / seconds;
-        state.counters["players/s"] = double(w.GetPlayerList().GetSize()) * game.DaySteps() / seconds;
+        state.counters["players/s"] = double(w.GetPlayerList().CountPlayers()) * game.DaySteps() / seconds;
         SeasonWorldSize(state, w);
         std::printf("season of %s: %d day steps, %ld league matches, %zu problems\n",
                     state.range(0) ? "all 71" : "the default 27", game.DaySteps(), s.matches, problems.size());
@@ -104,13 +115,33 @@ void BM_SaveAndLoadAfterASeason(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveAndLoadAfterASeason)->Arg(0)->Arg(1)->ArgName("all71")->Unit(benchmark::kMillisecond)->Iterations(2);
 
-// The resident memory of the process in MB, from /proc; 0 where there is none.
-double SoakResidentMB() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmRSS:", 0) == 0) return std::atof(line.c_str() + 6) / 1024.0;
-    return 0.0;
+// The load alone of a season-old game: the first load is timed on its own
+// (the process has not built a world since the season's), then the rest.
+// The resident memory after the loads is reported too.
+void BM_LoadAfterASeason(benchmark::State& state) {
+    const fs::path scratch = SeasonScratch();
+    const std::string path = (scratch / "bench-load.qzs").string();
+    {
+        testsupport::GameDriver game(SeasonSelection(state.range(0)), VT_GAME_DIR, scratch);
+        game.RunSeason();
+        GetWorldData()->SaveGame(path);
+    }
+    testsupport::GameDriver running(SeasonSelection(state.range(0)), VT_GAME_DIR, scratch);
+    double first = -1;
+    int loaded = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        loaded += CWorldData::LoadGame(path);
+        if (first < 0) first = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    }
+    state.counters["first ms"] = first;
+    state.counters["loaded"] = loaded;
+    state.counters["RSS MB"] = SoakResidentMB();
+    state.counters["bytes"] = double(fs::file_size(path));
+    state.counters["club bytes"] = double(sizeof(CClub));
 }
+BENCHMARK(BM_LoadAfterASeason)->Arg(0)->Arg(1)->ArgName("all71")->Unit(benchmark::kMillisecond)->Iterations(3);
+
 
 // The league clubs' mean squad size: a world that loses players shows it here first.
 double SoakMeanSquad(CWorldData& w) {
@@ -169,19 +200,24 @@ int SoakSeasons() {
 }
 
 // Thirty seasons of the largest world; the invariants at each season's end,
-// and each season's time and the memory held, one line a season.
+// each season's time and the memory held in one line, and what the season
+// looked like as football in a block under it.
 void BM_Soak(benchmark::State& state) {
     const fs::path scratch = SeasonScratch();
     for (auto _ : state) {
         testsupport::GameDriver game(SoakSelection(), VT_GAME_DIR, scratch);
         testsupport::SeasonChecker checker(game.World());
+        balance::SeasonBalance football(game.World());
         std::vector<std::string> problems;
         const int seasons = SoakSeasons();
         for (int s = 0; s < seasons; ++s) {
             const auto start = std::chrono::steady_clock::now();
             const std::clock_t cpuStart = std::clock();
             const int days = game.DaySteps();
-            game.RunSeason([&](CWorldData& w) { checker.AfterDay(w, problems); });
+            game.RunSeason([&](CWorldData& w) {
+                checker.AfterDay(w, problems);
+                football.AfterDay(w);
+            });
             testsupport::CheckWorldInvariants(game.World(), problems);
             const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             const double cpu = double(std::clock() - cpuStart) / CLOCKS_PER_SEC;
@@ -190,6 +226,7 @@ void BM_Soak(benchmark::State& state) {
                         "(mean squad %.1f), %d unattached, %d managers (%d unemployed), %zu problems\n",
                         s + 1, game.DaySteps() - days, wall, cpu, SoakResidentMB(), w.GetPlayerList().CountPlayers(),
                         SoakMeanSquad(w), SoakUnattached(w), SoakManagers(w), SoakUnemployedManagers(w), problems.size());
+            balance::SeasonBalance::Print(stdout, s + 1, football.Close(w));
             std::fflush(stdout);
         }
         std::printf("%d seasons: %d season ends, %zu problems%s%s\n", seasons, checker.SeasonEnds(), problems.size(),

@@ -48,7 +48,7 @@ public:
     }
     CScreen* Open(CScreen* page, int screen) {
         g_nScreenId = screen;
-        manager.SetScreen(page, true, false, false, true, false);
+        manager.SetScreen(page, {.enableToolBar = true});
         main.UpdateNow();
         return manager.GetCurrentPage();
     }

@@ -37,7 +37,7 @@ public:
         g_nTreeSelectionLevel = 1;
         g_nTreeSelectionKind = 0;
         g_nScreenId = CPlayerScreen::kTransferListPage;
-        manager.SetScreen(new CPlayerScreen(), true, false, false, true, false);
+        manager.SetScreen(new CPlayerScreen(), {.enableToolBar = true});
         return dynamic_cast<CPlayerScreen*>(manager.GetCurrentPage());
     }
 

@@ -8,6 +8,7 @@
 #include "platform/window/headless.h"
 #include "platform/window/ui.h"
 #include "shell/archive/archive.h"
+#include "shell/gameui/treewindow.h"
 #include "soccerclasses/clubs/club.h"
 #include "soccerclasses/clubs/clublist.h"
 #include "soccerclasses/clubs/stadium.h"
@@ -16,7 +17,6 @@
 #include "soccerclasses/world/datafile.h"
 #include "soccerclasses/world/gamefile.h"
 #include "soccerclasses/world/worlddata.h"
-#include "ui/treewindow.h"
 
 namespace {
 

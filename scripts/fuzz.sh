@@ -34,6 +34,11 @@ startup_seeds() {
   done
 }
 if [[ " ${targets[*]} " == *" fuzz_startup "* ]]; then startup_seeds; fi
+# The saved games' target starts from real saved games of its own world,
+# written by the target itself.
+if [[ " ${targets[*]} " == *" fuzz_savegame "* && ! -f build-fuzz/corpus/fuzz_savegame/new-game.qzs ]]; then
+  VT_FUZZ_WRITE_SEEDS=build-fuzz/corpus/fuzz_savegame ASAN_OPTIONS=detect_leaks=0 build-fuzz/fuzz/fuzz_savegame
+fi
 # Each target runs its full time; up to one target per core at once.
 run_target() {
   local t=$1

@@ -18,7 +18,6 @@ using namespace platform::win;
 
 namespace {
 
-constexpr int kPersonScreen = 60;
 constexpr int kEmployeeMode = 1;
 
 // Each kind of staff in a colour of its own, so the list reads at a glance.
@@ -147,7 +146,7 @@ bool CSectionHub::OpenSection(uint32_t command) {
         return true;
     }
     g_nScreenId = s->screen;
-    manager->SetScreen(MakePage(s->kind), true, true, false, true, false);
+    manager->SetScreen(MakePage(s->kind), {.addToHistory = true, .enableToolBar = true});
     return true;
 }
 
@@ -173,8 +172,8 @@ void CSectionHub::OnLButtonDblClk(uint32_t flags, Point pt) {
     auto* e = reinterpret_cast<CEmployee*>(list->GetItemData(row));
     if (!e || e->IsContact()) return;
     if (auto* manager = dynamic_cast<CScreenManager*>(Parent()))
-        manager->OpenScreenById(kPersonScreen, reinterpret_cast<intptr_t>(e),
-                                static_cast<intptr_t>(list->GetItemData2(row)), 0, 0);
+        manager->OpenPersonPage(reinterpret_cast<intptr_t>(e),
+                                static_cast<intptr_t>(list->GetItemData2(row)));
 }
 
 void CSectionHub::OnHubRightPress(uint32_t flags, Point pt, int page) {

@@ -7,6 +7,7 @@
 #include "platform/window/ui.h"
 #include "shell/helpcontext.h"
 #include "shell/screenmanager/screenmanager.h"
+#include "shell/view.h"
 #include "soccerclasses/world/userport.h"
 #include "soccerclasses/world/worlddata.h"
 
@@ -125,7 +126,7 @@ void CMainFrame::OnPaint(const PaintContext& pc) {
 
 void CMainFrame::OnClose() {
     const int answer = UserMessageBoxEx(787, kBoxExYesNo, 0, platform::LoadString(487), platform::LoadString(486), "",
-                                        -1, 0, -1, 1);
+                                        kNoPicture, 0, kNoTrophy, kDivisionTrophy);
     if (answer == kAnswerNo) return;
     Destroy();
 }
@@ -151,9 +152,15 @@ bool CMainFrame::OnFrameCommand(uint32_t id, uint32_t) {
 }
 
 bool CMainFrame::PreTranslateKey(uint32_t msg, uint32_t vk) {
-    // The frame's accelerators: F1 for help, Ctrl+F1 for the about box.
-    if (msg != WM_KEYDOWN || vk != VK_F1) return false;
+    // The frame's accelerators: F1 for help, Ctrl+F1 for the about box,
+    // Ctrl+P to print the page on display.
+    if (msg != WM_KEYDOWN) return false;
     const bool ctrl = Ui::Get().IsKeyDown(VK_CONTROL);
+    if (vk == 'P' && ctrl) {
+        Post(WM_COMMAND, MakeWParam(CBrixholmView::kPrintCommand, 1), 0);
+        return true;
+    }
+    if (vk != VK_F1) return false;
     Post(WM_COMMAND, MakeWParam(ctrl ? ID_APP_ABOUT : ID_HELP, 1), 0);
     return true;
 }

@@ -4,11 +4,10 @@
 #include <cstdint>
 #include <functional>
 
-#include "soccerclasses/world/gameflags.h"
-
 extern int g_nScreenId;           // row of the screen table of the page built or shown
 extern int g_nCurrentScreen;      // the page on display, as SetScreen copied it
-// g_bGameInProgress, g_bHumanMatchToday and g_nActiveUser are the model's.
+// The game's state bytes (g_bGameInProgress, g_bHumanMatchToday, ...) are
+// the model's, in soccerclasses/world/gameflags.h.
 
 // The navigator node last selected through the tree window: its level, the
 // model object it stands for and its kind; pages read them.

@@ -114,168 +114,207 @@ void CScreensInfo::BuildScreen(int page) {
     }
 }
 
+// The page's flags name the button's style bits one for one.
+static_assert(st::kText == kButtonText && st::kBitmaps == kButtonBitmaps && st::kPush == kButtonPush &&
+              st::kTransparent == kButtonTransparent && st::kAnimated == kButtonAnimated &&
+              st::kTurnAtEnd == kButtonTurnAtEnd && st::kFromStart == kButtonFromStart && st::kCheck == kButtonCheck &&
+              st::kTwoFrame == kButtonTwoFrame && st::kCentred == kButtonCentred &&
+              st::kRightAligned == kButtonRight && st::kRadio == kButtonRadio);
+
+namespace {
+
+Rect RowRect(const st::ControlRow& row, int w, int h) { return Rect{row.x, row.y, row.x + w, row.y + h}; }
+
+}  // namespace
+
 void CScreensInfo::BuildRows(const st::ControlRow* rows, int count) {
     for (int r = 0; r < count; ++r) {
         const st::ControlRow& row = rows[r];
-        const uint32_t flags = row.flags;
-        const uint32_t id = static_cast<uint32_t>(row.stringId);
-        auto rectOf = [&](int w, int h) { return Rect{row.x, row.y, row.x + w, row.y + h}; };
-
-        if (flags & 0x40) {
-            const st::ListDefinition* d = st::FindList(row.definition);
-            if (!d) {
-                platform::TraceF("Failed to find List Box!! %d\n", row.definition);
-                continue;
-            }
-            if (m_nLists >= kLists) {
-                platform::TraceF("Ran out of List Box Memory!! %d\n", m_nLists);
-                continue;
-            }
-            CListControl& list = m_ListBoxes[static_cast<size_t>(m_nLists++)];
-            list.m_nRowHeight = d->rowHeight;
-            list.Create(rectOf(d->width, d->height), this, id, d->barLeft, d->barTop, d->barHeight, d->barWidth,
-                        d->listFlags, false);
-            for (int c = 0; c < st::kMaxColumns && d->columns[c].format; ++c) {
-                const st::ColumnDefinition& col = d->columns[c];
-                const char* picture = nullptr;
-                if ((col.format & 0x6) && col.headerBitmap >= 0 && col.headerBitmap < st::kHeaderSlots)
-                    picture = st::kHeaderNames[col.headerBitmap];
-                list.AddColumn(platform::LoadString(static_cast<uint32_t>(col.heading)), col.format, picture);
-                list.SetColumnText2FromString(c, platform::LoadString(static_cast<uint32_t>(col.text2)).c_str());
-                list.SetColumnWidth(c, col.width);
-            }
-            list.m_nColumnGap = d->gap;
-            list.SetRowFont(Face(d->rowFace), d->rowSize, d->rowStyle & 1, d->rowStyle & 2, d->rowStyle & 4);
-            list.m_crSelected = Colour(d->selectedColour);
-            list.SetHeaderFont(Face(d->headerFace), d->headerSize, d->headerStyle & 1, d->headerStyle & 2,
-                               d->headerStyle & 4);
-            list.m_crHeader = Colour(d->headerColour);
-            for (int i = 0; i < list.GetRowCount(); ++i) list.SetRowColour(i, Colour(d->rowColour));
-            list.Show(true);
-        } else if (flags & 0x200) {
-            const st::EditDefinition* d = st::FindEdit(row.definition);
-            if (!d) {
-                platform::TraceF("Failed to find Edit Box!! %d\n", row.definition);
-                continue;
-            }
-            if (m_nEdits >= kEdits) {
-                platform::TraceF("Ran out of Edit Box Memory!! %d\n", m_nEdits);
-                continue;
-            }
-            const char* initial = row.stringId ? st::FindEditText(row.stringId) : nullptr;
-            const std::string text = initial ? initial : "";
-            uint32_t style = WS_CHILD | WS_VISIBLE;
-            if (d->style & 0x100) style |= 0x800;  // read-only
-            CXEdit& edit = m_EditBoxes[static_cast<size_t>(m_nEdits++)];
-            edit.Create(style, rectOf(d->width, d->height), this, static_cast<uint32_t>(d->controlId),
-                        static_cast<uint32_t>(d->unused), d->style, text, Colour(d->textColour), nullptr);
-            edit.SetText(text);
-            edit.m_crText = Colour(d->textColour);
-            edit.m_crBackground = Colour(d->background);
-            edit.SetFont(Face(d->face), d->size, d->fontStyle & 1, d->fontStyle & 2, d->fontStyle & 4);
-            if (d->further > 0) edit.m_nMaxLength = d->further;
-        } else if ((flags & 0x1) && !(flags & 0x2)) {
-            const st::TextDefinition* d = st::FindText(row.definition);
-            if (!d) {
-                platform::TraceF("Failed to find Text!! %d\n", row.definition);
-                continue;
-            }
-            const std::string text = platform::LoadString(id);
-            if (flags & 0x4) {
-                if (m_nButtons >= kButtons) {
-                    platform::TraceF("Ran out of Buttons Memory!! %d\n", m_nButtons);
-                    continue;
-                }
-                CXButton& b = m_Buttons[static_cast<size_t>(m_nButtons++)];
-                b.Create(text, 0x5000000B, rectOf(d->width, d->height), this, id, flags);
-                b.SetColours(Colour(d->colour), Colour(d->background));
-                b.SetFont(Face(d->face), d->size, d->fontStyle & 1, d->fontStyle & 2, d->fontStyle & 4);
-            } else {
-                if (m_nLabels >= kLabels) {
-                    platform::TraceF("Ran out of Text Memory!! %d\n", m_nLabels);
-                    continue;
-                }
-                CXStatic& label = m_Labels[static_cast<size_t>(m_nLabels++)];
-                label.Create(text, WS_CHILD | WS_VISIBLE, rectOf(d->width, d->height), this, 0);
-                label.SetColours(Colour(d->colour), Colour(d->background));
-                label.SetFont(Face(d->face), d->size, d->fontStyle & 1, d->fontStyle & 2, d->fontStyle & 4);
-                label.SetLabelStyle(d->labelStyle);
-            }
-        } else {
-            if (m_nRecords >= kRecords) {
-                platform::TraceF("Ran out of Buttons Memory!! %d\n", m_nRecords);
-                continue;
-            }
-            const bool makesButton = (flags & 0x2) || (flags & (0x10 | 0x400));
-            if (makesButton && m_nButtons >= kButtons) {
-                platform::TraceF("Ran out of Buttons Memory!! %d\n", m_nButtons);
-                continue;
-            }
-            ControlRecord rec;
-            rec.id = id;
-            rec.flags = flags;
-            rec.rect = rectOf(0, 0);
-            auto makeButton = [&](const std::string& text, int w, int h) -> CXButton& {
-                rec.rect = rectOf(w, h);
-                rec.button = m_nButtons;
-                CXButton& b = m_Buttons[static_cast<size_t>(m_nButtons++)];
-                b.Create(text, 0x5000000B, rec.rect, this, id, flags);
-                return b;
-            };
-            if (flags & (0x10 | 0x400)) {
-                const st::AnimButtonDefinition* d = st::FindAnimButton(row.definition);
-                if (!d) {
-                    platform::TraceF("Failed to find Anim Button!! %d\n", row.definition);
-                    continue;
-                }
-                CXButton& b = makeButton("", d->width, d->height);
-                if (const char* format = Bitmap(row.definition))
-                    for (int f = 0; f < d->frames; ++f) b.AddFrame(Numbered(format, f));
-                b.SetLoopPause(static_cast<uint32_t>(d->pauseMs));
-                b.SetDuration(static_cast<uint32_t>(d->passMs));
-            } else if (!(flags & 0x2)) {
-                // Only a tool-tip area.
-            } else if (flags & 0x100) {
-                const st::PushButtonDefinition* d = st::FindCheckButton(row.definition);
-                if (!d) {
-                    platform::TraceF("Failed to find Check Button!! %d\n", row.definition);
-                    continue;
-                }
-                CXButton& b = makeButton("", d->width, d->height);
-                const char* p[3] = {Bitmap(d->number), Bitmap(d->second), Bitmap(d->third)};
-                for (int i = 0; i < 3; ++i) rec.bitmaps[static_cast<size_t>(i)] = p[i] ? p[i] : "";
-                b.SetBitmaps(p[2], p[1], p[2], nullptr, nullptr, p[0]);
-            } else if (flags & 0x4) {
-                const st::PushButtonDefinition* d = st::FindPushButton(row.definition);
-                if (!d) {
-                    platform::TraceF("Failed to find Push Button!! %d\n", row.definition);
-                    continue;
-                }
-                CXButton& b = makeButton((flags & 0x1) ? platform::LoadString(id) : "", d->width, d->height);
-                const char* p[3] = {Bitmap(d->number), Bitmap(d->second), Bitmap(d->third)};
-                for (int i = 0; i < 3; ++i) rec.bitmaps[static_cast<size_t>(i)] = p[i] ? p[i] : "";
-                b.SetBitmaps(p[0], p[1], nullptr, nullptr, nullptr, p[2]);
-                if (flags & 0x1) {
-                    if (const st::TextDefinition* t = st::FindText(row.definition)) {
-                        b.SetColours(Colour(t->colour), Colour(t->background));
-                        b.SetFont(Face(t->face), t->size, t->fontStyle & 1, t->fontStyle & 2, t->fontStyle & 4);
-                    }
-                }
-            } else {
-                const st::NormalButtonDefinition* d = st::FindNormalButton(row.definition);
-                if (!d) {
-                    platform::TraceF("Failed to find Norm Button!! %d\n", row.definition);
-                    continue;
-                }
-                CXButton& b = makeButton("", d->width, d->height);
-                const char* p = Bitmap(d->number);
-                rec.bitmaps[0] = p ? p : "";
-                b.SetBitmaps(p);
-            }
-            AddHotSpot(rec.rect, kSpotToolTip, id);
-            m_Records[static_cast<size_t>(m_nRecords++)] = std::move(rec);
+        switch (st::KindOf(row.flags)) {
+            case st::ControlKind::List: BuildList(row); break;
+            case st::ControlKind::Edit: BuildEdit(row); break;
+            case st::ControlKind::Label:
+            case st::ControlKind::TextButton: BuildText(row); break;
+            default: BuildButtonRecord(row); break;
         }
     }
+}
+
+void CScreensInfo::BuildList(const st::ControlRow& row) {
+    const st::ListDefinition* d = st::FindList(row.definition);
+    if (!d) {
+        platform::TraceF("Failed to find List Box!! %d\n", row.definition);
+        return;
+    }
+    if (m_nLists >= kLists) {
+        platform::TraceF("Ran out of List Box Memory!! %d\n", m_nLists);
+        return;
+    }
+    CListControl& list = m_ListBoxes[static_cast<size_t>(m_nLists++)];
+    list.m_nRowHeight = d->rowHeight;
+    list.Create(RowRect(row, d->width, d->height), this, static_cast<uint32_t>(row.stringId), d->barLeft, d->barTop,
+                d->barHeight, d->barWidth, d->listFlags, false);
+    for (int c = 0; c < st::kMaxColumns && d->columns[c].format; ++c) {
+        const st::ColumnDefinition& col = d->columns[c];
+        const char* picture = nullptr;
+        if ((col.format & 0x6) && col.headerBitmap >= 0 && col.headerBitmap < st::kHeaderSlots)
+            picture = st::kHeaderNames[col.headerBitmap];
+        list.AddColumn(platform::LoadString(static_cast<uint32_t>(col.heading)), col.format, picture);
+        list.SetColumnText2FromString(c, platform::LoadString(static_cast<uint32_t>(col.text2)).c_str());
+        list.SetColumnWidth(c, col.width);
+    }
+    list.m_nColumnGap = d->gap;
+    list.SetRowFont(Face(d->rowFace), d->rowSize, d->rowStyle & 1, d->rowStyle & 2, d->rowStyle & 4);
+    list.m_crSelected = Colour(d->selectedColour);
+    list.SetHeaderFont(Face(d->headerFace), d->headerSize, d->headerStyle & 1, d->headerStyle & 2,
+                       d->headerStyle & 4);
+    list.m_crHeader = Colour(d->headerColour);
+    for (int i = 0; i < list.GetRowCount(); ++i) list.SetRowColour(i, Colour(d->rowColour));
+    list.Show(true);
+}
+
+void CScreensInfo::BuildEdit(const st::ControlRow& row) {
+    const st::EditDefinition* d = st::FindEdit(row.definition);
+    if (!d) {
+        platform::TraceF("Failed to find Edit Box!! %d\n", row.definition);
+        return;
+    }
+    if (m_nEdits >= kEdits) {
+        platform::TraceF("Ran out of Edit Box Memory!! %d\n", m_nEdits);
+        return;
+    }
+    const char* initial = row.stringId ? st::FindEditText(row.stringId) : nullptr;
+    const std::string text = initial ? initial : "";
+    uint32_t style = WS_CHILD | WS_VISIBLE;
+    if (d->style & 0x100) style |= 0x800;  // read-only
+    CXEdit& edit = m_EditBoxes[static_cast<size_t>(m_nEdits++)];
+    edit.Create(style, RowRect(row, d->width, d->height), this, static_cast<uint32_t>(d->controlId),
+                static_cast<uint32_t>(d->unused), d->style, text, Colour(d->textColour), nullptr);
+    edit.SetText(text);
+    edit.m_crText = Colour(d->textColour);
+    edit.m_crBackground = Colour(d->background);
+    edit.SetFont(Face(d->face), d->size, d->fontStyle & 1, d->fontStyle & 2, d->fontStyle & 4);
+    if (d->further > 0) edit.m_nMaxLength = d->further;
+}
+
+void CScreensInfo::BuildText(const st::ControlRow& row) {
+    const st::TextDefinition* d = st::FindText(row.definition);
+    if (!d) {
+        platform::TraceF("Failed to find Text!! %d\n", row.definition);
+        return;
+    }
+    const uint32_t id = static_cast<uint32_t>(row.stringId);
+    const std::string text = platform::LoadString(id);
+    const Rect rect = RowRect(row, d->width, d->height);
+    if (row.flags & st::kPush) {
+        if (m_nButtons >= kButtons) {
+            platform::TraceF("Ran out of Buttons Memory!! %d\n", m_nButtons);
+            return;
+        }
+        CXButton& b = m_Buttons[static_cast<size_t>(m_nButtons++)];
+        b.Create(text, 0x5000000B, rect, this, id, row.flags);
+        b.SetColours(Colour(d->colour), Colour(d->background));
+        b.SetFont(Face(d->face), d->size, d->fontStyle & 1, d->fontStyle & 2, d->fontStyle & 4);
+        return;
+    }
+    if (m_nLabels >= kLabels) {
+        platform::TraceF("Ran out of Text Memory!! %d\n", m_nLabels);
+        return;
+    }
+    CXStatic& label = m_Labels[static_cast<size_t>(m_nLabels++)];
+    label.Create(text, WS_CHILD | WS_VISIBLE, rect, this, 0);
+    label.SetColours(Colour(d->colour), Colour(d->background));
+    label.SetFont(Face(d->face), d->size, d->fontStyle & 1, d->fontStyle & 2, d->fontStyle & 4);
+    label.SetLabelStyle(d->labelStyle);
+}
+
+void CScreensInfo::BuildButtonRecord(const st::ControlRow& row) {
+    if (m_nRecords >= kRecords) {
+        platform::TraceF("Ran out of Buttons Memory!! %d\n", m_nRecords);
+        return;
+    }
+    const st::ControlKind kind = st::KindOf(row.flags);
+    if (kind != st::ControlKind::ToolTipArea && m_nButtons >= kButtons) {
+        platform::TraceF("Ran out of Buttons Memory!! %d\n", m_nButtons);
+        return;
+    }
+    const uint32_t id = static_cast<uint32_t>(row.stringId);
+    ControlRecord rec;
+    rec.id = id;
+    rec.flags = row.flags;
+    rec.rect = RowRect(row, 0, 0);
+    auto makeButton = [&](const std::string& text, int w, int h) -> CXButton& {
+        rec.rect = RowRect(row, w, h);
+        rec.button = m_nButtons;
+        CXButton& b = m_Buttons[static_cast<size_t>(m_nButtons++)];
+        b.Create(text, 0x5000000B, rec.rect, this, id, row.flags);
+        return b;
+    };
+    auto keepPaths = [&rec](const char* const (&p)[3]) {
+        for (int i = 0; i < 3; ++i) rec.bitmaps[static_cast<size_t>(i)] = p[i] ? p[i] : "";
+    };
+    switch (kind) {
+        case st::ControlKind::AnimatedButton: {
+            const st::AnimButtonDefinition* d = st::FindAnimButton(row.definition);
+            if (!d) {
+                platform::TraceF("Failed to find Anim Button!! %d\n", row.definition);
+                return;
+            }
+            CXButton& b = makeButton("", d->width, d->height);
+            if (const char* format = Bitmap(row.definition))
+                for (int f = 0; f < d->frames; ++f) b.AddFrame(Numbered(format, f));
+            b.SetLoopPause(static_cast<uint32_t>(d->pauseMs));
+            b.SetDuration(static_cast<uint32_t>(d->passMs));
+            break;
+        }
+        case st::ControlKind::CheckButton: {
+            const st::PushButtonDefinition* d = st::FindCheckButton(row.definition);
+            if (!d) {
+                platform::TraceF("Failed to find Check Button!! %d\n", row.definition);
+                return;
+            }
+            CXButton& b = makeButton("", d->width, d->height);
+            const char* const p[3] = {Bitmap(d->number), Bitmap(d->second), Bitmap(d->third)};
+            keepPaths(p);
+            b.SetBitmaps(p[2], p[1], p[2], nullptr, nullptr, p[0]);
+            break;
+        }
+        case st::ControlKind::PushButton: {
+            const st::PushButtonDefinition* d = st::FindPushButton(row.definition);
+            if (!d) {
+                platform::TraceF("Failed to find Push Button!! %d\n", row.definition);
+                return;
+            }
+            const bool text = (row.flags & st::kText) != 0;
+            CXButton& b = makeButton(text ? platform::LoadString(id) : "", d->width, d->height);
+            const char* const p[3] = {Bitmap(d->number), Bitmap(d->second), Bitmap(d->third)};
+            keepPaths(p);
+            b.SetBitmaps(p[0], p[1], nullptr, nullptr, nullptr, p[2]);
+            if (text) {
+                if (const st::TextDefinition* t = st::FindText(row.definition)) {
+                    b.SetColours(Colour(t->colour), Colour(t->background));
+                    b.SetFont(Face(t->face), t->size, t->fontStyle & 1, t->fontStyle & 2, t->fontStyle & 4);
+                }
+            }
+            break;
+        }
+        case st::ControlKind::Picture: {
+            const st::NormalButtonDefinition* d = st::FindNormalButton(row.definition);
+            if (!d) {
+                platform::TraceF("Failed to find Norm Button!! %d\n", row.definition);
+                return;
+            }
+            CXButton& b = makeButton("", d->width, d->height);
+            const char* p = Bitmap(d->number);
+            rec.bitmaps[0] = p ? p : "";
+            b.SetBitmaps(p);
+            break;
+        }
+        default:  // only a tool-tip area
+            break;
+    }
+    AddHotSpot(rec.rect, kSpotToolTip, id);
+    m_Records[static_cast<size_t>(m_nRecords++)] = std::move(rec);
 }
 
 void CScreensInfo::BeginPrintedPage(platform::gfx::Canvas* dc, const std::string (&lines)[4], int left) {

@@ -98,6 +98,12 @@ public:
     CXEdit& GetEdit(int i) { return m_EditBoxes[static_cast<size_t>(i)]; }
 
 private:
+    // One row of each kind.
+    void BuildList(const screentables::ControlRow& row);
+    void BuildEdit(const screentables::ControlRow& row);
+    void BuildText(const screentables::ControlRow& row);
+    // A button row, or a row of only a tool-tip area: a control record.
+    void BuildButtonRecord(const screentables::ControlRow& row);
 
     std::array<CXButton, kButtons> m_Buttons;
     std::array<ControlRecord, kRecords> m_Records;

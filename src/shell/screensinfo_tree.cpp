@@ -9,6 +9,7 @@
 #include "shell/screentables.h"
 #include "shell/view.h"
 #include "soccerclasses/clubs/club.h"
+#include "soccerclasses/world/gameflags.h"
 #include "soccerclasses/world/worlddata.h"
 
 namespace {

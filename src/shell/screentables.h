@@ -25,11 +25,58 @@ struct ScreenRow {
     uint8_t fullPage;    // shown full page (only the check reads it)
 };
 
+// The bits of a control row's flags word, named as the page files write
+// them. A button row's whole word becomes its button's style, so the button
+// bits are the button's own (ui/xbutton.h).
+enum ControlFlag : uint32_t {
+    kText = 0x1,         // the row's string is drawn
+    kBitmaps = 0x2,      // a button of pictures
+    kPush = 0x4,         // pressed by the player: it sends its command
+    kTransparent = 0x8,  // pictures keyed on RGB(255, 0, 143)
+    kAnimated = 0x10,
+    kTurnAtEnd = 0x20,   // an animation runs back from its last frame
+    kList = 0x40,
+    kFromStart = 0x80,   // an animation starts at frame 0 and runs back to it
+    kCheck = 0x100,
+    kEdit = 0x200,
+    kTwoFrame = 0x400,   // lit while the pointer is over it
+    kCentred = 0x800,
+    kRightAligned = 0x1000,
+    kRadio = 0x8000,     // a check button, one of the run of radio buttons beside it
+};
+
+struct ControlFlagName {
+    uint32_t bit;
+    const char* name;
+};
+inline constexpr ControlFlagName kControlFlagNames[] = {
+    {kText, "text"},         {kBitmaps, "bitmaps"},   {kPush, "push"},          {kTransparent, "transparent"},
+    {kAnimated, "animated"}, {kTurnAtEnd, "turn"},    {kList, "list"},          {kFromStart, "fromstart"},
+    {kCheck, "check"},       {kEdit, "edit"},         {kTwoFrame, "twoframe"},  {kCentred, "centred"},
+    {kRightAligned, "right"}, {kRadio, "radio"},
+};
+
+// What a row makes, by its flags, tested in this order: a list, an edit
+// box, a text (a label, or a text button with kPush), an animated button, a
+// tool-tip area (no kBitmaps), a check button, a push button, a picture.
+enum class ControlKind { List, Edit, Label, TextButton, AnimatedButton, ToolTipArea, CheckButton, PushButton, Picture };
+
+constexpr ControlKind KindOf(uint32_t flags) {
+    if (flags & kList) return ControlKind::List;
+    if (flags & kEdit) return ControlKind::Edit;
+    if ((flags & kText) && !(flags & kBitmaps)) return (flags & kPush) ? ControlKind::TextButton : ControlKind::Label;
+    if (flags & (kAnimated | kTwoFrame)) return ControlKind::AnimatedButton;
+    if (!(flags & kBitmaps)) return ControlKind::ToolTipArea;
+    if (flags & kCheck) return ControlKind::CheckButton;
+    if (flags & kPush) return ControlKind::PushButton;
+    return ControlKind::Picture;
+}
+
 struct ControlRow {
     int32_t definition;
     int32_t stringId;  // the text, and the control's id
     int32_t x, y;
-    uint32_t flags;
+    uint32_t flags;  // ControlFlag bits
 };
 
 struct ColumnDefinition {

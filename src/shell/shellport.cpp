@@ -1,8 +1,8 @@
 #include "shell/shellport.h"
 
+#include "shell/gameui/treewindow.h"
+#include "shell/gameui/usermessagebox.h"
 #include "ui/filedialogwnd.h"
-#include "ui/treewindow.h"
-#include "ui/usermessagebox.h"
 
 #include "platform/stringtable.h"
 #include "platform/window/messages.h"

@@ -1,5 +1,6 @@
 #include "shell/toolbox_draw.h"
 
+#include <algorithm>
 #include <cassert>
 
 #include "platform/gfx/system.h"
@@ -39,22 +40,24 @@ void DrawTransparentBitmap(Canvas* dc, const Surface* bitmap, int x, int y, Colo
     const int h = height == -1 ? bitmap->Height() : height;
     if (w <= 0 || h <= 0) return;
     const Rect area = Rect::XYWH(0, 0, w, h);
-    // The mask technique: transparent pixels are white in the mask, so the
-    // destination survives the AND there, and black in the inverse mask, so
-    // the picture adds nothing there.
-    Surface picture(w, h);
-    Blit(picture, 0, 0, *bitmap, area);
-    Surface mask(w, h, kWhite);
-    Blit(mask, 0, 0, MakeMask(*bitmap, ToPixel(transparent)), area);
-    Surface inverse(w, h);
-    Blit(inverse, 0, 0, mask, area, RasterOp::NotSrcCopy);
+    // What the mask technique gives, in one pass: the picture where it is
+    // not the key colour, the destination elsewhere (also past the
+    // picture's edge), both through the raster operations' 24-bit masks.
     Surface work(w, h);
     const Point d = dc->LPtoDP(Point{x, y});
     const Point o = dc->Origin();
     Blit(work, 0, 0, dc->Target(), Rect::XYWH(d.x + o.x, d.y + o.y, w, h));
-    Blit(work, 0, 0, mask, area, RasterOp::SrcAnd);
-    Blit(picture, 0, 0, inverse, area, RasterOp::SrcAnd);
-    Blit(work, 0, 0, picture, area, RasterOp::SrcPaint);
+    const Pixel key = ToPixel(transparent);
+    const int pw = std::min(w, bitmap->Width()), ph = std::min(h, bitmap->Height());
+    for (int row = 0; row < h; ++row) {
+        Pixel* out = work.Row(row);
+        int col = 0;
+        if (row < ph) {
+            const Pixel* in = bitmap->Row(row);
+            for (; col < pw; ++col) out[col] = (in[col] == key ? out[col] : in[col]) & 0xFFFFFF;
+        }
+        for (; col < w; ++col) out[col] &= 0xFFFFFF;
+    }
     // Both contexts share the map mode, so the picture lands pixel for pixel.
     dc->DeviceBlt(d.x, d.y, work, area);
 }

@@ -1,9 +1,10 @@
 #include "shell/view.h"
 
+#include "shell/gameui/treewindow.h"
 #include "shell/screen.h"
 #include "shell/screenmanager/screenmanager.h"
+#include "soccerclasses/world/gameflags.h"
 #include "ui/tree.h"
-#include "ui/treewindow.h"
 #include "ui/xmessages.h"
 #include "ui/xtoolbar.h"
 
@@ -266,7 +267,10 @@ bool CBrixholmView::OnCmdMsg(uint32_t id, uint32_t) {
 intptr_t CBrixholmView::OnMessage(uint32_t msg, uintptr_t w, intptr_t l) {
     switch (msg) {
         case ui::kMsgGetHistory:
-            return m_pScreenManager ? reinterpret_cast<intptr_t>(&m_pScreenManager->GetHistory()) : 0;
+            if (!m_pScreenManager || !w) return 0;
+            *reinterpret_cast<ui::HistoryTitles*>(w) = m_pScreenManager->GetHistory().Titles();
+            return 1;
+        case ui::kMsgIsMatchDay: return g_bHumanMatchToday;
         case ui::kMsgGoHistory:
             if (m_pScreenManager) m_pScreenManager->ShowHistoryEntry(static_cast<int>(w));
             return 1;
@@ -312,7 +316,7 @@ void CBrixholmView::Setup() {
     CScreen* title = MakePage(PageClass::Title);
     title->SetBackground("gfx\\backgrounds\\titlescreen.bmp");
     m_bSetupDone = 1;
-    m_pScreenManager->SetScreen(title, true, false, true, true, false);
+    m_pScreenManager->SetScreen(title, {.fullPage = true, .enableToolBar = true});
     m_pTreeWindow->SetMode(6);
     if (Ui::Get().GetFocus() != this) {
         Ui::Get().SetFocus(this);

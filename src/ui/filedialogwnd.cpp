@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/cp1252.h"
 #include "platform/gfx/canvas.h"
 #include "platform/gfx/colour.h"
 #include "platform/gfx/font.h"
@@ -51,6 +52,10 @@ std::string FileDialogFieldName(const std::string& file, const std::string& defa
     if (!ext.empty() && FileDialogSameNoCase(p.extension().string(), ext)) return p.stem().string();
     return file;
 }
+
+// Names on disc are UTF-8; the dialog shows and takes Windows-1252 text like
+// every other field. A name 1252 cannot show stays as its bytes.
+std::string ShownName(const std::string& onDisc) { return platform::Utf8ToCp1252(onDisc).value_or(onDisc); }
 
 }  // namespace
 
@@ -185,7 +190,8 @@ void CFileDialogWnd::ShowFolder(const fs::path& folder) {
     m_pList->ResetContent();
     for (size_t i = 0; i < m_Entries.size(); ++i) {
         const FolderEntry& e = m_Entries[i];
-        const int row = m_pList->AddRow(e.folder ? "[" + e.name + "]" : e.name, 0, i, 0);
+        const std::string shown = ShownName(e.name);
+        const int row = m_pList->AddRow(e.folder ? "[" + shown + "]" : shown, 0, i, 0);
         m_pList->SetRowColour(row, e.folder ? kFolderColour : kGameColour);
     }
     m_pList->ResetScroll();
@@ -200,22 +206,26 @@ void CFileDialogWnd::ClickRow(int row) {
         return;
     }
     if (m_pName) {
-        m_pName->SetText(FileDialogFieldName(e.name, m_Request.defaultExt));
+        m_pName->SetText(FileDialogFieldName(ShownName(e.name), m_Request.defaultExt));
         m_pName->Redraw();
     }
 }
 
 bool CFileDialogWnd::Choose() {
-    std::string name = m_pName ? m_pName->GetText() : std::string();
+    const std::string name = m_pName ? m_pName->GetText() : std::string();
+    std::string onDisc;
     const int row = m_pList ? m_pList->GetCurSel() : -1;
     if (row >= 0 && static_cast<size_t>(row) < m_Entries.size() && !m_Entries[static_cast<size_t>(row)].folder) {
         // The selected game as it is named on disc, whatever case its
         // extension has, while the field still shows it.
         const std::string& file = m_Entries[static_cast<size_t>(row)].name;
-        if (name.find_first_not_of(' ') == std::string::npos || name == FileDialogFieldName(file, m_Request.defaultExt))
-            name = file;
+        if (name.find_first_not_of(' ') == std::string::npos ||
+            name == FileDialogFieldName(ShownName(file), m_Request.defaultExt))
+            onDisc = file;
     }
-    const std::optional<std::string> path = ResolveChosenPath(m_Request, m_Folder, name);
+    // A typed name becomes a UTF-8 file name.
+    if (onDisc.empty()) onDisc = platform::Cp1252ToUtf8(name);
+    const std::optional<std::string> path = ResolveChosenPath(m_Request, m_Folder, onDisc);
     if (!path) return false;
     std::error_code ec;
     if (!m_Request.save && !fs::is_regular_file(*path, ec)) return false;

@@ -60,7 +60,15 @@ bool CXEdit::Fits(const std::string& text) { return Measure(text) + 5 < m_nField
 void CXEdit::SetText(const std::string& text) {
     std::string t = text;
     if (!Fits(t)) {
-        while (!t.empty() && !Fits(t)) t.pop_back();
+        // The longest beginning that fits, found by halves: a long text
+        // (a long name) is measured a few dozen times, not once a letter.
+        size_t fits = 0, tooLong = t.size();
+        while (tooLong - fits > 1) {
+            const size_t mid = fits + (tooLong - fits) / 2;
+            if (Fits(t.substr(0, mid))) fits = mid;
+            else tooLong = mid;
+        }
+        t.resize(fits);
     }
     m_bSettingText = 1;
     m_strText = t;

@@ -8,8 +8,6 @@
 #include "platform/window/ui.h"
 #include "shell/screenglobals.h"
 #include "shell/soundengine.h"
-#include "soccerclasses/career/humanmanager.h"
-#include "soccerclasses/world/worlddata.h"
 #include "ui/xwnd.h"
 
 extern const unsigned char vt_menu131_txt[];
@@ -76,14 +74,13 @@ int ColourEntryForScreen(int s) {
     return 0;
 }
 
-bool CurrentManagerHasClub() {
-    CWorldData* world = GetWorldData();
-    if (!world) return false;
-    CHumanManager* user = world->GetCurrentUser();
-    return user && user->HasManager() && user->IsEmployed();
-}
+std::function<bool()> g_clubQuery;
 
 }  // namespace
+
+void SetClubCommandsQuery(std::function<bool()> query) { g_clubQuery = std::move(query); }
+
+bool ClubCommandsAvailable() { return g_clubQuery && g_clubQuery(); }
 
 const std::vector<MenuResourceSub>& MenuResource131() {
     static const std::vector<MenuResourceSub> subs = ParseMenus();
@@ -233,7 +230,7 @@ bool ShowHotSpotMenu(CXWnd* wnd, int menuIndex, Point screenPt) {
     wnd->FillPopupMenu(&items, menuIndex);
     if (items.items.size() <= 1 && !(items.items.size() == 1 && items.items[0].id == 32771)) return false;
     PlaySample(14, 0);
-    const bool hasClub = CurrentManagerHasClub();
+    const bool hasClub = ClubCommandsAvailable();
     CXMenu menu(colour);
     for (const auto& item : items.items) {
         if (menu.GetItemCount() >= CXMenu::kMaxItems) break;

@@ -4,6 +4,7 @@
 // resource 131 it is filled from.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,10 @@ const MenuResourceSub* GetSubMenu(int index);
 
 // The commands that need a club: greyed when the current manager has none.
 bool CommandNeedsClub(uint32_t id);
+// Whether the current manager has a club, as the game answers it; without
+// an answer installed the club commands are greyed.
+void SetClubCommandsQuery(std::function<bool()> query);
+bool ClubCommandsAvailable();
 // The menu colour for a menu index and the page shown (entry per screen for 0).
 platform::gfx::ColourRef MenuColourFor(int menuIndex, int screenId, bool* showNothing = nullptr);
 

@@ -1,13 +1,15 @@
 #pragma once
 // The private messages widgets exchange with their page and each other.
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace ui {
 
 inline constexpr uint32_t kMsgDrawDragItem = 0x5F4;      // w: Canvas*, l: Rect* item; the source draws it
 inline constexpr uint32_t kMsgCopyBackBuffer = 0x5F5;    // w: Canvas*, l: Rect* on the desktop; the page's back buffer under it
 inline constexpr uint32_t kMsgRestoreBackground = 0x5F8; // w: Rect* in page coordinates
-inline constexpr uint32_t kMsgGetHistory = 0x5F9;
+inline constexpr uint32_t kMsgGetHistory = 0x5F9;          // w: HistoryTitles* to fill; nonzero when filled
 inline constexpr uint32_t kMsgGoHistory = 0x5FA;
 inline constexpr uint32_t kMsgGetWorkDC = 0x5FB;         // returns the page's work Canvas*, 0 when gone
 inline constexpr uint32_t kMsgButtonState = 0x5FC;       // w: tool-bar button, l: enable
@@ -24,6 +26,14 @@ inline constexpr uint32_t kMsgRowAtPoint = 0x608;        // w: Point* in the pag
 inline constexpr uint32_t kMsgTreeBackground = 0x609;    // w: const char* picture, l: tiled flag
 inline constexpr uint32_t kMsgTreeItemVisible = 0x60A;   // w: CTreeNode*, l: visible flag
 inline constexpr uint32_t kMsgButtonSet = 0x610;         // w: tool-bar button set 0 or 1
+inline constexpr uint32_t kMsgIsMatchDay = 0x613;        // 1 when the current manager plays today
+
+// What the tool bar's Back menu lists: the titles of the pages visited,
+// oldest first, and which of them is shown.
+struct HistoryTitles {
+    std::vector<std::string> titles;
+    int current = 0;
+};
 
 // The flags word of a mouse message a widget relays to its page.
 inline constexpr uint32_t kRelayedFlags = 0xFFFF;

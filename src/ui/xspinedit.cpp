@@ -9,61 +9,36 @@
 #include "platform/trace.h"
 #include "platform/window/ui.h"
 #include "shell/soundengine.h"
-#include "soccerclasses/world/country.h"
-#include "soccerclasses/world/currency.h"
-#include "soccerclasses/world/globals.h"
-#include "soccerclasses/world/worlddata.h"
 #include "ui/xmessages.h"
 
 using namespace platform::win;
 using platform::gfx::Canvas;
 
-namespace {
-
-const CCurrency* CurrencyOf(const CCountry* country) {
-    CWorldData* w = GetWorldData();
-    if (!country || !w) return nullptr;
-    const CCurrencyList& list = w->GetCurrencyList();
-    for (int i = 0; i < list.GetSize(); ++i)
-        if (list.GetAt(i)->GetId() == country->GetCurrency()) return list.GetAt(i);
-    return nullptr;
-}
-
-double ToLocal(const CCountry* country, double amount) {
-    CWorldData* w = GetWorldData();
-    return w ? w->GetCurrencyList().ToLocalMoney(country->GetCurrency(), amount) : amount;
-}
-
-}  // namespace
-
 CXSpinedit::CXSpinedit() : m_pEdit(std::make_unique<CXEdit>()) {}
 
 CXSpinedit::~CXSpinedit() = default;
 
-bool CXSpinedit::Abbreviates() const {
-    const CCurrency* c = CurrencyOf(m_pCountry);
-    return c && c->GetAbbreviate() == 1;
-}
+bool CXSpinedit::Abbreviates() const { return m_pCurrency && m_pCurrency->Abbreviates(); }
 
 bool CXSpinedit::Create(const std::string& windowName, uint32_t style, const Rect& rect, Window* parent, uint32_t id,
                         const char* decreasePicture, const char* increasePicture, int minimum, int maximum,
-                        const CCountry* currencyCountry, int labelGap, int initialValue, double step,
+                        std::unique_ptr<CSpinCurrency> currency, int labelGap, int initialValue, double step,
                         const std::string& fontFace, int fontPoints, const std::string& label) {
     if (!Window::Create(parent, rect, style | WS_CHILD, id, windowName)) return false;
-    m_pCountry = currencyCountry && CurrencyOf(currencyCountry) ? currencyCountry : nullptr;
+    m_pCurrency = std::move(currency);
     m_strLabel = label;
     m_nLabelGap = labelGap;
-    if (!m_pCountry) {
+    if (!m_pCurrency) {
         m_dMin = minimum;
         m_dMax = maximum;
         m_dValue = initialValue < 0 ? m_dMin : initialValue;
         m_nStep = static_cast<int32_t>(step);
     } else {
         const double scale = Abbreviates() ? 1000.0 : 1.0;
-        m_dMin = std::round(ToLocal(m_pCountry, minimum) / scale);
-        m_dMax = std::round(ToLocal(m_pCountry, maximum) / scale);
-        m_dValue = initialValue < 0 ? m_dMin : std::round(ToLocal(m_pCountry, initialValue) / scale);
-        m_nStep = std::max(1, static_cast<int32_t>(std::round(ToLocal(m_pCountry, step) / scale)));
+        m_dMin = std::round(m_pCurrency->ToLocal(minimum) / scale);
+        m_dMax = std::round(m_pCurrency->ToLocal(maximum) / scale);
+        m_dValue = initialValue < 0 ? m_dMin : std::round(m_pCurrency->ToLocal(initialValue) / scale);
+        m_nStep = std::max(1, static_cast<int32_t>(std::round(m_pCurrency->ToLocal(step) / scale)));
     }
     m_dValue = std::clamp(m_dValue, m_dMin, std::max(m_dMin, m_dMax));
     m_strValue = platform::StrPrintf("%.0f", m_dValue);
@@ -83,15 +58,10 @@ bool CXSpinedit::Create(const std::string& windowName, uint32_t style, const Rec
 
     int left = m_nArrowWidth + 3;
     int right = m_nClientWidth - m_nArrowWidth - 3;
-    if (m_pCountry) {
-        const CCurrency* cur = CurrencyOf(m_pCountry);
-        cur->GetSymbol(m_strSymbol);
-        if (Abbreviates()) {
-            std::string suffix;
-            cur->GetSuffix(suffix);
-            m_strSymbol += suffix;
-        }
-        m_bSymbolAfter = cur->IsSymbolAfter();
+    if (m_pCurrency) {
+        m_strSymbol = m_pCurrency->Symbol();
+        if (Abbreviates()) m_strSymbol += m_pCurrency->Suffix();
+        m_bSymbolAfter = m_pCurrency->SymbolAfter() ? 1 : 0;
         const int w = m_pFont->Measure(m_strSymbol) + 2;
         if (m_bSymbolAfter)
             right -= w;
@@ -146,15 +116,11 @@ void CXSpinedit::SetShownRange(double minimum, double maximum) {
 double CXSpinedit::GetValue() const { return Abbreviates() ? m_dValue * 1000 : m_dValue; }
 
 void CXSpinedit::SetBaseValue(double amount, bool redraw) {
-    const double local = m_pCountry ? ToLocal(m_pCountry, amount) : amount;
+    const double local = m_pCurrency ? m_pCurrency->ToLocal(amount) : amount;
     SetValue(std::round(Abbreviates() ? local / 1000.0 : local), redraw);
 }
 
-double CXSpinedit::GetBaseValue() const {
-    CWorldData* w = GetWorldData();
-    if (!m_pCountry || !w) return GetValue();
-    return w->GetCurrencyList().ToBaseMoney(m_pCountry->GetCurrency(), GetValue());
-}
+double CXSpinedit::GetBaseValue() const { return m_pCurrency ? m_pCurrency->ToBase(GetValue()) : GetValue(); }
 
 std::string CXSpinedit::GetText() const {
     return Abbreviates() ? platform::StrPrintf("%.0f", m_dValue * 1000) : m_strValue;
@@ -182,8 +148,8 @@ void CXSpinedit::TakeTypedText() {
 
 void CXSpinedit::Step(bool up) {
     PlaySample(0, 0);
-    if (m_pCountry) {
-        const double next = up ? NextNiceAmountUp(m_dValue) : NextNiceAmountDown(m_dValue);
+    if (m_pCurrency) {
+        const double next = up ? m_pCurrency->NextUp(m_dValue) : m_pCurrency->NextDown(m_dValue);
         if (up ? next <= m_dMax : next >= m_dMin) m_dValue = next;
     } else if (up) {
         m_dValue = std::min(m_dValue + static_cast<double>(m_nStep) * m_nMultiplier, m_dMax);
@@ -201,11 +167,12 @@ void CXSpinedit::Draw(const PaintContext* pc) {
         Rect r = WindowRect();
         parent->Send(ui::kMsgRestoreBackground, reinterpret_cast<uintptr_t>(&r), 0);
         if (m_bEnabled) {
-            const std::string& text = m_pCountry ? m_strSymbol : m_strLabel;
+            const std::string& text = m_pCurrency ? m_strSymbol : m_strLabel;
             if (!text.empty()) {
                 const int h = m_pFont->Metrics().height;
                 int x = r.left + m_nArrowWidth + 3;
-                if (m_pCountry && m_bSymbolAfter) x = r.left + m_nClientWidth - m_nArrowWidth - 3 - m_pFont->Measure(text);
+                if (m_pCurrency && m_bSymbolAfter)
+                    x = r.left + m_nClientWidth - m_nArrowWidth - 3 - m_pFont->Measure(text);
                 const int y = r.top + (m_nClientHeight - h) / 2;
                 dc->SelectFont(m_pFont);
                 dc->SetBkMode(platform::gfx::TRANSPARENT);

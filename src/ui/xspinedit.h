@@ -1,10 +1,11 @@
 #pragma once
 // The numeric field with a decrease arrow at its left end, an increase
 // arrow at its right end and an edit field between them. The arrows step
-// the value, faster the longer one is held; bound to a country's currency
-// the field shows that currency (in thousands where it abbreviates) and
-// steps along the ladder of tidy amounts.
+// the value, faster the longer one is held; bound to a currency the field
+// shows that currency (in thousands where it abbreviates) and steps along
+// the ladder of tidy amounts.
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -13,7 +14,23 @@
 #include "ui/xedit.h"
 #include "ui/xwnd.h"
 
-class CCountry;
+// The money a field shows, as the game's currencies have it. Asked afresh
+// each time, as the game's rates and rules may change under the field.
+class CSpinCurrency {
+public:
+    virtual ~CSpinCurrency() = default;
+    // Shown in thousands.
+    virtual bool Abbreviates() const = 0;
+    virtual double ToLocal(double baseAmount) const = 0;
+    virtual double ToBase(double localAmount) const = 0;
+    virtual std::string Symbol() const = 0;
+    // Put after the symbol where the currency abbreviates.
+    virtual std::string Suffix() const = 0;
+    virtual bool SymbolAfter() const = 0;
+    // The ladder of tidy amounts the arrows step along.
+    virtual double NextUp(double amount) const = 0;
+    virtual double NextDown(double amount) const = 0;
+};
 
 // To the parent, w the spin field: a step made by a click, a typed value taken.
 inline constexpr uint32_t kMsgSpinStepped = 0x60C;
@@ -21,6 +38,14 @@ inline constexpr uint32_t kMsgSpinTyped = 0x60D;
 // Asks the page for the tip of an arrow: w the arrow's hot-spot id, l a
 // std::string* to fill; nonzero when the page gave one.
 inline constexpr uint32_t kMsgSpinArrowTip = 0x612;
+
+// x truncated to an int, held inside int's range (NaN gives 0).
+inline int ClampToInt(double x) {
+    if (!(x == x)) return 0;
+    if (x <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+    if (x >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+    return static_cast<int>(x);
+}
 
 class CXSpinedit : public CXWnd {
 public:
@@ -35,7 +60,7 @@ public:
     using platform::win::Window::Create;
     bool Create(const std::string& windowName, uint32_t style, const platform::win::Rect& rect,
                 platform::win::Window* parent, uint32_t id, const char* decreasePicture, const char* increasePicture,
-                int minimum, int maximum, const CCountry* currencyCountry, int labelGap, int initialValue,
+                int minimum, int maximum, std::unique_ptr<CSpinCurrency> currency, int labelGap, int initialValue,
                 double step, const std::string& fontFace, int fontPoints, const std::string& label);
     void SetValue(double value, bool redraw);
     // The range in the shown units (thousands where the currency
@@ -43,15 +68,17 @@ public:
     void SetShownRange(double minimum, double maximum);
     double GetShownMin() const { return m_dMin; }
     double GetShownMax() const { return m_dMax; }
-    // In the bound country's currency (not in base money).
+    // In the bound currency (not in base money).
     double GetValue() const;
     // The value in the game's base money, for fields bound to a currency
     // (the plain value otherwise).
     void SetBaseValue(double amount, bool redraw);
     double GetBaseValue() const;
     std::string GetText() const;
-    int GetMin() const { return m_bEnabled ? static_cast<int>(m_dMin) : -1; }
-    int GetMax() const { return m_bEnabled ? static_cast<int>(m_dMax) : -1; }
+    // The range as ints; a bound beyond int's range (a currency of very
+    // small units) gives int's nearest end.
+    int GetMin() const { return m_bEnabled ? ClampToInt(m_dMin) : -1; }
+    int GetMax() const { return m_bEnabled ? ClampToInt(m_dMax) : -1; }
     // The hot-spot ids of the two arrows, -1 while disabled.
     int GetDownArrowId() const { return m_bEnabled ? static_cast<int>(kArrowIdBase + 2 * (Id() & 0xFFF)) : -1; }
     int GetUpArrowId() const { return m_bEnabled ? static_cast<int>(kArrowIdBase + 2 * (Id() & 0xFFF) + 1) : -1; }
@@ -87,7 +114,7 @@ private:
 
     double m_dMin = 0, m_dMax = 0, m_dValue = 0;
     int32_t m_nStep = 1;
-    const CCountry* m_pCountry = nullptr;
+    std::unique_ptr<CSpinCurrency> m_pCurrency;
     std::string m_strValue, m_strLabel, m_strSymbol;
     uint8_t m_bSymbolAfter = 0;
     int32_t m_nLabelGap = 0;

@@ -1,7 +1,6 @@
 #include "ui/xtabctrl.h"
 
 #include "platform/gfx/font.h"
-#include "ui/treewindow.h"
 
 using namespace platform::win;
 
@@ -12,7 +11,7 @@ bool CXTabCtrl::Create(Window* parent, const Rect& rect, uint32_t id) {
 }
 
 bool CXTabCtrl::OnSelChange() {
-    if (auto* owner = dynamic_cast<CTreeWindow*>(Parent())) owner->SetCurrentTab(GetCurSel());
+    if (m_OnChange) m_OnChange(GetCurSel());
     return true;
 }
 

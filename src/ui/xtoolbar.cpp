@@ -7,8 +7,6 @@
 #include "platform/trace.h"
 #include "platform/window/menu.h"
 #include "platform/window/ui.h"
-#include "shell/screenglobals.h"
-#include "shell/screenmanager/history.h"
 #include "shell/soundengine.h"
 #include "ui/xmessages.h"
 
@@ -137,7 +135,10 @@ bool CXToolBar::GetButtonState(int button) const {
 }
 
 int CXToolBar::PictureOf(int button) const {
-    return g_bHumanMatchToday == 1 && (button == 13 || button == 14) ? button + 4 : button;
+    if (button != 13 && button != 14) return button;
+    // The view knows whether the current manager plays today.
+    Window* view = Parent();
+    return view && view->Send(ui::kMsgIsMatchDay) == 1 ? button + 4 : button;
 }
 
 void CXToolBar::DrawButton(Canvas& dc, int button) {
@@ -243,15 +244,23 @@ bool CXToolBar::GetHotSpotMenu(int index, int* menuIndex) {
     return m_States[index] != 0;
 }
 
+namespace {
+
+// The view's history; false when the view keeps none.
+bool HistoryOf(Window* view, ui::HistoryTitles& out) {
+    return view && view->Send(ui::kMsgGetHistory, reinterpret_cast<uintptr_t>(&out)) != 0;
+}
+
+}  // namespace
+
 bool CXToolBar::FillPopupMenu(Menu* menu, int menuIndex) {
     if (menuIndex != kBackMenu || !menu) return false;
-    Window* parent = Parent();
-    const auto* history = parent ? reinterpret_cast<const CHistory*>(parent->Send(ui::kMsgGetHistory)) : nullptr;
-    if (!history) return true;
-    const int last = history->GetCount() - 1;
+    ui::HistoryTitles history;
+    if (!HistoryOf(Parent(), history)) return true;
+    const int last = static_cast<int>(history.titles.size()) - 1;
     for (int i = last; i >= 0 && i > last - 8; --i) {
-        const uint32_t flags = MF_STRING | (i == history->GetCurrent() ? MF_CHECKED : 0);
-        menu->Append(flags, kHistoryCommand + static_cast<uint32_t>(i), history->GetAt(i)->title);
+        const uint32_t flags = MF_STRING | (i == history.current ? MF_CHECKED : 0);
+        menu->Append(flags, kHistoryCommand + static_cast<uint32_t>(i), history.titles[static_cast<size_t>(i)]);
     }
     return true;
 }
@@ -260,17 +269,18 @@ bool CXToolBar::OnCommand(uint32_t id, uint32_t code, Window* control) {
     Window* parent = Parent();
     if (!parent) return false;
     if (ForwardedToView(id)) parent->Send(WM_COMMAND, MakeWParam(id, code), reinterpret_cast<intptr_t>(control));
-    const auto* history = reinterpret_cast<const CHistory*>(parent->Send(ui::kMsgGetHistory));
+    ui::HistoryTitles history;
+    const bool hasHistory = HistoryOf(parent, history);
     if (id >= kHistoryCommand && id <= kHistoryCommand + 0x64) {
         parent->Send(ui::kMsgGoHistory, id - kHistoryCommand, 0);
         return true;
     }
-    if (id == 32786 && history && history->GetCurrent() >= 1) {
-        parent->Send(ui::kMsgGoHistory, static_cast<uintptr_t>(history->GetCurrent() - 1), 0);
+    if (id == 32786 && hasHistory && history.current >= 1) {
+        parent->Send(ui::kMsgGoHistory, static_cast<uintptr_t>(history.current - 1), 0);
         return true;
     }
-    if (id == 32787 && history && history->GetCurrent() < history->GetCount() - 1) {
-        parent->Send(ui::kMsgGoHistory, static_cast<uintptr_t>(history->GetCurrent() + 1), 0);
+    if (id == 32787 && hasHistory && history.current < static_cast<int>(history.titles.size()) - 1) {
+        parent->Send(ui::kMsgGoHistory, static_cast<uintptr_t>(history.current + 1), 0);
         return true;
     }
     return ForwardedToView(id);

@@ -21,8 +21,15 @@ platform::gfx::FontRef CXToolTip::TipFont() {
     return font;
 }
 
-Rect CXToolTip::TipRect(int x, int y, Size extent) {
-    return {x - 3, y + 16, x - 3 + extent.cx + 8, y + 16 + extent.cy + 5};
+Rect CXToolTip::TipRect(int x, int y, Size extent, const Rect* bounds) {
+    Rect r{x - 3, y + 16, x - 3 + extent.cx + 8, y + 16 + extent.cy + 5};
+    if (!bounds) return r;
+    const int w = r.Width(), h = r.Height();
+    if (r.right > bounds->right) r = {bounds->right - w, r.top, bounds->right, r.bottom};
+    if (r.left < bounds->left) r = {bounds->left, r.top, bounds->left + w, r.bottom};
+    if (r.bottom > bounds->bottom) r = {r.left, y - 2 - h, r.right, y - 2};
+    if (r.top < bounds->top) r = {r.left, bounds->top, r.right, bounds->top + h};
+    return r;
 }
 
 void CXToolTip::Show(int x, int y, const std::string& text) {
@@ -35,7 +42,10 @@ void CXToolTip::Show(int x, int y, const std::string& text) {
         Invalidate(true);
     }
     auto f = TipFont();
-    const Rect r = TipRect(x, y, {f->Measure(text), f->Metrics().height});
+    // A tip never runs past the edge of the window it helps in.
+    Window* top = m_pOwner ? m_pOwner->TopLevel() : nullptr;
+    const Rect area = top ? top->ClientToScreen(top->ClientRect()) : Rect{};
+    const Rect r = TipRect(x, y, {f->Measure(text), f->Metrics().height}, top ? &area : nullptr);
     if (!(r == m_Rect)) {
         m_Rect = r;
         Move(r, true);

@@ -14,7 +14,10 @@ public:
     virtual void Hide();
 
     // Where a tip with a text of `extent` goes for the point (x, y).
-    static platform::win::Rect TipRect(int x, int y, platform::win::Size extent);
+    // Under the point; kept inside `bounds` when given (above the point
+    // when there is no room below it).
+    static platform::win::Rect TipRect(int x, int y, platform::win::Size extent,
+                                       const platform::win::Rect* bounds = nullptr);
     static platform::gfx::FontRef TipFont();
     const std::string& GetText() const { return m_strText; }
 

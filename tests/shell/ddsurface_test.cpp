@@ -166,6 +166,28 @@ TEST(DDSurfaceTest, DesktopFormatIsReadWithItsTrace) {
     EXPECT_EQ(trace.Lines().size(), 1u);
 }
 
+// A size asked past the picture's edge leaves the destination there, and a
+// picture over the target's corner writes nothing outside it.
+TEST(ToolboxDrawTest, TransparentBitmapPastThePictureKeepsTheDestination) {
+    const Pixel bg = MakePixel(7, 8, 9);
+    Surface pic(2, 2, MakePixel(50, 60, 70));
+    pic.Set(0, 1, kKeyPixel);
+    Surface s(6, 6, bg);
+    Canvas dc(s);
+    DrawTransparentBitmap(&dc, &pic, 1, 1, kKeyColourRef, 4, 3);
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 6; ++x) {
+            const bool picture = x >= 1 && x < 3 && y >= 1 && y < 3 && !(x == 1 && y == 2);
+            EXPECT_EQ(s.Get(x, y), picture ? MakePixel(50, 60, 70) : bg) << x << "," << y;
+        }
+    Surface corner(4, 4, bg);
+    Canvas cdc(corner);
+    DrawTransparentBitmap(&cdc, &pic, -1, -1, kKeyColourRef);
+    EXPECT_EQ(corner.Get(0, 0), MakePixel(50, 60, 70));
+    EXPECT_EQ(corner.Get(1, 0), bg);
+    EXPECT_EQ(corner.Get(0, 1), bg);
+}
+
 TEST(ToolboxDrawTest, TransparentBitmapLandsPixelForPixelWhenPrinting) {
     Surface page(200, 200, MakePixel(7, 7, 7));
     Canvas dc(page);

@@ -11,6 +11,7 @@
 #include "shell/aboutbox.h"
 #include "shell/archive/archive_bitmap.h"
 #include "shell/brixholmapp.h"
+#include "shell/gameui/usermessagebox.h"
 #include "shell/helpcontext.h"
 #include "shell/helpwindow.h"
 #include "shell/mainframe.h"
@@ -20,7 +21,6 @@
 #include "shell/view.h"
 #include "soccerclasses/world/worlddata.h"
 #include "support/test_env.h"
-#include "ui/usermessagebox.h"
 
 using namespace platform::win;
 

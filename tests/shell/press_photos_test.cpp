@@ -12,6 +12,7 @@
 #include "platform/gfx/bmp.h"
 #include "platform/gfx/colour.h"
 #include "shell/archive/archive.h"
+#include "support/shipped_archives.h"
 #include "support/test_env.h"
 
 using namespace platform::gfx;
@@ -31,15 +32,8 @@ constexpr PressFamilyCase kPressFamilies[] = {
     {"small", 101, 52, 44, true},
 };
 
-class PressPhotosTest : public ::testing::Test {
+class PressPhotosTest : public testsupport::ShippedArchiveSuite {
 protected:
-    static void SetUpTestSuite() {
-        platform::SetInstallFolder(testenv::GameDir());
-        ASSERT_TRUE(LoadArchiveIndexes(table_));
-    }
-    static void TearDownTestSuite() { platform::ResetFolders(); }
-    void SetUp() override { platform::SetInstallFolder(testenv::GameDir()); }
-
     static std::optional<Bitmap8> Shipped(const std::string& entry) {
         auto bytes = LoadArchiveEntry("gfx\\newspaper\\" + entry, nullptr, table_);
         if (!bytes) return std::nullopt;
@@ -69,9 +63,7 @@ protected:
         EXPECT_GE(sd, 20) << where;
     }
 
-    static ArchiveTable table_;
 };
-ArchiveTable PressPhotosTest::table_;
 
 TEST_F(PressPhotosTest, EveryFamilyShipsItsPicturesDistinctAndPrintable) {
     for (const PressFamilyCase& f : kPressFamilies) {

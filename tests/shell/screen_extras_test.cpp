@@ -11,6 +11,7 @@
 #include "platform/window/headless.h"
 #include "platform/window/ui.h"
 #include "shell/brixholmapp.h"
+#include "shell/gameui/treewindow.h"
 #include "shell/mainframe.h"
 #include "shell/pagemenus.h"
 #include "shell/screenglobals.h"
@@ -28,10 +29,10 @@
 #include "soccerclasses/people/popularity.h"
 #include "soccerclasses/world/country.h"
 #include "support/match_world.h"
+#include "support/open_page.h"
 #include "support/test_env.h"
 #include "support/ui_loop.h"
 #include "ui/tree.h"
-#include "ui/treewindow.h"
 #include "ui/xmenu.h"
 #include "ui/xtoolbar.h"
 
@@ -103,8 +104,7 @@ protected:
         return OpenPage(p);
     }
     CScreensInfo* OpenPage(int p) {
-        g_nScreenId = p;
-        manager->SetScreen(MakePage(PageClass::Info), true, false, false, true, false);
+        testsupport::OpenPage<CScreen>(*manager, PageClass::Info, p, {.enableToolBar = true});
         Drain();
         return dynamic_cast<CScreensInfo*>(manager->GetCurrentPage());
     }
@@ -185,8 +185,7 @@ TEST_F(ScreenExtrasTest, ACaptionOutsideTheTableLeavesTheNavigatorAlone) {
     Open("League Table");
     const int p = ExtrasPageWithCaption("Past Winners");
     ASSERT_GE(p, 0);
-    g_nScreenId = p;
-    manager->SetScreen(MakePage(PageClass::Info), true, false, false, true, false);
+    testsupport::OpenPage<CScreen>(*manager, PageClass::Info, p, {.enableToolBar = true});
     EXPECT_EQ(tree->GetMode(), 5);
     EXPECT_EQ(tree->GetTree().GetBackgroundPath(), "gfx\\tree\\info.bmp");
     EXPECT_EQ(tree->GetTree().GetSelectionDepth(), 4);

@@ -14,6 +14,7 @@
 #include "shell/stadiumparts.h"
 #include "soccerclasses/clubs/stadium.h"
 #include "stadium_model.h"
+#include "support/shipped_archives.h"
 #include "support/test_env.h"
 
 using namespace platform::gfx;
@@ -21,17 +22,10 @@ namespace parts = stadiumparts;
 
 namespace {
 
-class StadiumArchiveTest : public ::testing::Test {
+class StadiumArchiveTest : public testsupport::ShippedArchiveSuite {
 protected:
-    static void SetUpTestSuite() {
-        platform::SetInstallFolder(testenv::GameDir());
-        ASSERT_TRUE(LoadArchiveIndexes(stadiumTable_));
-    }
-    static void TearDownTestSuite() { platform::ResetFolders(); }
-    void SetUp() override { platform::SetInstallFolder(testenv::GameDir()); }
-
     static std::optional<Bitmap8> Picture(const std::string& entry) {
-        auto bytes = LoadArchiveEntry(parts::PicturePath(entry), nullptr, stadiumTable_);
+        auto bytes = LoadArchiveEntry(parts::PicturePath(entry), nullptr, table_);
         if (!bytes) return std::nullopt;
         return DecodeBmp8(*bytes);
     }
@@ -39,9 +33,7 @@ protected:
         auto b = Picture(entry);
         return b ? ToSurface(*b) : Surface{};
     }
-    static ArchiveTable stadiumTable_;
 };
-ArchiveTable StadiumArchiveTest::stadiumTable_;
 
 // Every layout the stand rules allow for one stand, its neighbours as large as can be.
 std::vector<StandLayout> StadiumLegalLayouts(int stand) {
@@ -242,7 +234,7 @@ TEST_F(StadiumArchiveTest, EveryGeneratedStadiumFindsAllItsPictures) {
             const StandLayout l = s.stands[stand - 1].layout;
             for (const std::string& n : {parts::PlanPartEntry(stand, l, false), parts::SideViewEntry(stand, l, false),
                                          parts::ElevationEntry(stand, l)})
-                EXPECT_TRUE(FindArchiveEntry(parts::PicturePath(n), stadiumTable_)) << s.name << ": " << n;
+                EXPECT_TRUE(FindArchiveEntry(parts::PicturePath(n), table_)) << s.name << ": " << n;
         }
     }
 }

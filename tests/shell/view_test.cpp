@@ -9,13 +9,15 @@
 #include "platform/window/headless.h"
 #include "platform/window/ui.h"
 #include "shell/brixholmapp.h"
+#include "shell/gameui/treewindow.h"
 #include "shell/mainframe.h"
 #include "shell/screen.h"
 #include "shell/screenmanager/screenmanager.h"
 #include "shell/view.h"
+#include "soccerclasses/world/gameflags.h"
 #include "soccerclasses/world/userport.h"
 #include "support/test_env.h"
-#include "ui/treewindow.h"
+#include "ui/xmessages.h"
 #include "ui/xtoolbar.h"
 
 using namespace platform::win;
@@ -98,6 +100,21 @@ TEST_F(ViewTest, SectionPagesUseTheNormalLayoutWithTheTreeOnEitherSide) {
     Save("manager-page-tree-left");
     Command(kCmdToggleTree);
     EXPECT_EQ(manager->WindowRect(), (Rect{0, 81, 599, 551}));
+}
+
+TEST_F(ViewTest, TheToolBarLearnsTheHistoryAndTheMatchDayFromTheView) {
+    for (uint32_t id : {19410u, 19411u}) Command(id);
+    ui::HistoryTitles titles;
+    ASSERT_EQ(view->Send(ui::kMsgGetHistory, reinterpret_cast<uintptr_t>(&titles)), 1);
+    const CHistory& h = manager->GetHistory();
+    ASSERT_EQ(titles.titles.size(), size_t(h.GetCount()));
+    EXPECT_EQ(titles.titles[1], h.GetAt(1)->title);
+    EXPECT_EQ(titles.current, h.GetCurrent());
+    EXPECT_EQ(view->Send(ui::kMsgGetHistory, 0), 0) << "nowhere to write";
+    for (const uint8_t today : {uint8_t(1), uint8_t(0)}) {
+        g_bHumanMatchToday = today;
+        EXPECT_EQ(view->Send(ui::kMsgIsMatchDay), today);
+    }
 }
 
 TEST_F(ViewTest, PagesAreRecordedAndBackAndForwardWalkTheHistory) {

@@ -14,6 +14,7 @@
 #include "shell/view.h"
 #include "support/ui_loop.h"
 #include "ui/tree.h"
+#include "ui/xtoolbar.h"
 
 namespace testsupport {
 
@@ -53,6 +54,29 @@ protected:
         manager->OnTreeSelect(&notice);
         Drain();
         return true;
+    }
+
+    // A click with the real mouse on the tool-bar button that sends
+    // `command` in the set shown; false when no button sends it.
+    bool ClickToolBarCommand(uint32_t command, uint64_t settleMs = 1500) {
+        CXToolBar* bar = view->GetToolBar();
+        if (!bar) return false;
+        const std::vector<ToolBarButton> layout = ToolBarLayout(view->GetToolBarSet());
+        // Buttons 17 and 18 stand where 13 and 14 do on a match day.
+        for (int b = 0; b < static_cast<int>(layout.size()); ++b) {
+            if (bar->GetCommand(b) != command) continue;
+            const platform::win::Rect r = layout[static_cast<size_t>(b)].rect;
+            const platform::win::Rect at = bar->WindowRect();
+            const platform::win::Point view0 = view->ClientToScreen(platform::win::Point{0, 0});
+            const platform::win::Point frame0 = app->GetMainFrame()->ClientToScreen(platform::win::Point{0, 0});
+            const platform::win::Point p{view0.x - frame0.x + at.left + (r.left + r.right) / 2,
+                                         view0.y - frame0.y + at.top + (r.top + r.bottom) / 2};
+            backend->MoveTo(p);
+            backend->Click(p, platform::win::MouseButton::Left, 100);
+            RunVirtualTime(*backend, *app->GetMainFrame(), settleMs);
+            return true;
+        }
+        return false;
     }
 
     platform::win::HeadlessBackend* backend = nullptr;

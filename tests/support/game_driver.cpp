@@ -25,6 +25,7 @@
 #include "soccerclasses/people/player.h"
 #include "soccerclasses/world/country.h"
 #include "soccerclasses/world/gameflags.h"
+#include "soccerclasses/world/worldcheck.h"
 
 namespace testsupport {
 
@@ -88,6 +89,8 @@ std::vector<uint8_t> GameDriver::SavedGame() {
 }
 
 void CheckWorldInvariants(CWorldData& w, std::vector<std::string>& problems) {
+    // The checks a load makes hold every day of play.
+    if (std::string fault = FindWorldReferenceFault(w); !fault.empty()) problems.push_back("load check: " + fault);
     CClubList& clubs = w.GetClubList();
     std::map<int, int> holders;
     for (int c = 0; c < clubs.GetRealCount(); ++c) {

@@ -54,8 +54,9 @@ private:
 
 // The invariants every day keeps: no player in two squads or two slots,
 // at most 30 players a club, every kept person index names someone, the
-// table places of every followed division a permutation. Failures are
-// added to `problems`.
+// table places of every followed division a permutation, and the checks a
+// load makes of the lists' cross-references. Failures are added to
+// `problems`.
 void CheckWorldInvariants(CWorldData& world, std::vector<std::string>& problems);
 
 // The league's and the season's checks, day after day: every followed

@@ -19,6 +19,7 @@
 #include "soccerclasses/world/country.h"
 #include "support/app_fixture.h"
 #include "support/game_driver.h"
+#include "support/open_page.h"
 #include "support/scripted_match_driver.h"
 #include "ui/xmenu.h"
 
@@ -64,10 +65,9 @@ protected:
     // Opens page `screen` of the class as the section buttons do.
     template <class T>
     T* Open(PageClass kind, int screen) {
-        g_nScreenId = screen;
-        manager->SetScreen(MakePage(kind), true, true, false, true, false);
+        T* page = testsupport::OpenPage<T>(*manager, kind, screen);
         Drain();
-        return dynamic_cast<T*>(manager->GetCurrentPage());
+        return page;
     }
     platform::win::Window& Main() { return *app->GetMainFrame(); }
     // A point of the current page in the main frame's client.

@@ -237,7 +237,9 @@ TEST_F(CompetitionFiles, CupsFitTheirCountries) {
                     EXPECT_TRUE(matchDays[country].insert(s).second) << "slot " << s << " played twice";
                 }
         }
-        EXPECT_LE(fromPool, leagueClubs);
+        // Every league club plays: the clubs still out join the later rounds
+        // from the pool, the best last.
+        EXPECT_EQ(fromPool, leagueClubs);
         const CCupRound* last = cup.GetRound(cup.GetRoundCount() - 1);
         EXPECT_EQ(last->m_Entrants, 2);
         EXPECT_NE(last->m_Kind, CCupRound::kPlaceholderKind);

@@ -142,4 +142,25 @@ TEST_F(PlayersBin, StrongerClubsHaveStrongerPlayersAndMoreForeigners) {
     EXPECT_LT(lowForeign, topForeign);
 }
 
+// A club's band is its players' prime: the teenagers are well below it
+// and the men of 34 and over have fallen from it, as in a football career.
+TEST_F(PlayersBin, AbilitiesRiseToAPrimeAndFallAway) {
+    double sum[3] = {}, n[3] = {};
+    for (const Squad& s : *squads)
+        for (const auto& p : s.players) {
+            const int age = p->GetAge();
+            const int band = age <= 19 ? 0 : age >= 25 && age <= 29 ? 1 : age >= 34 ? 2 : -1;
+            if (band < 0) continue;
+            sum[band] += p->GetAbility();
+            ++n[band];
+        }
+    ASSERT_GT(n[0], 100);
+    ASSERT_GT(n[1], 100);
+    ASSERT_GT(n[2], 100);
+    const double young = sum[0] / n[0], prime = sum[1] / n[1], veteran = sum[2] / n[2];
+    EXPECT_LT(young, 0.88 * prime);
+    EXPECT_LT(veteran, 0.95 * prime);
+    EXPECT_GT(veteran, 0.8 * prime);
+}
+
 }  // namespace

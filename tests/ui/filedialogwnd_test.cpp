@@ -3,13 +3,14 @@
 // game (also from a sub-folder), and cancels.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 
-#include "page_fixture.h"
 #include "platform/stringtable.h"
 #include "platform/window/services.h"
+#include "support/widget_page_fixture.h"
 #include "ui/filedialogwnd.h"
 #include "ui/listcontrol.h"
 #include "ui/xedit.h"
@@ -96,6 +97,29 @@ TEST_F(FileDialogWndTest, ListsTheFoldersAndGamesAndSavesUnderATypedName) {
     });
     ASSERT_TRUE(answer);
     EXPECT_EQ(fs::path(*answer).filename(), "Second.qzs");
+}
+
+// The field's text is Windows-1252; names on disc are UTF-8 both ways.
+TEST_F(FileDialogWndTest, AccentedNamesAreUtf8OnDisc) {
+    std::ofstream(folder / "M\xC3\xA1laga.qzs") << "game";  // "Málaga" in UTF-8
+    std::vector<std::string> rows;
+    auto answer = Run(Request(true), [&](CFileDialogWnd& box) {
+        for (int r = 0; r < box.GetList()->GetRowCount(); ++r) rows.emplace_back(box.GetList()->GetItemText(r, 0));
+        box.GetNameField()->SetText("Caf\xE9");  // "Café" in 1252
+        Drain();
+        ClickRect(box, box.GetOkRect(), 20);
+    });
+    EXPECT_NE(std::find(rows.begin(), rows.end(), "M\xE1laga.qzs"), rows.end());
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(fs::path(*answer).filename().string(), "Caf\xC3\xA9.qzs");
+    // A clicked accented game opens under its name on disc.
+    answer = Run(Request(false), [&](CFileDialogWnd& box) {
+        backend->Click(RowPoint(box, "M\xC3\xA1laga.qzs"), MouseButton::Left, 10);
+        backend->Pause(30);
+        backend->Key(VK_RETURN, 40);
+    });
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(fs::path(*answer), fs::weakly_canonical(folder) / "M\xC3\xA1laga.qzs");
 }
 
 TEST_F(FileDialogWndTest, OpensAClickedGameAlsoFromASubFolder) {

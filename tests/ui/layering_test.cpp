@@ -1,6 +1,8 @@
 // The widgets link below the shell: they may use only the shell's base
-// services (sound, archives, timer, the screen globals, faces), and those
-// reach neither the widgets nor the rest of the shell.
+// services (sound, archives, timer, the screen globals), and those reach
+// neither the widgets nor the rest of the shell. Neither knows the model:
+// the one model header a widget sees is the list port, an interface of
+// standard types only that the list control implements.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -53,6 +55,7 @@ TEST(Layering, WidgetsUseOnlyTheShellsBaseAndTheBaseStaysBelowThem) {
     const std::set<std::string> base = BaseSources();
     ASSERT_TRUE(base.count("soundengine.cpp"));
     ASSERT_TRUE(base.count("archive/archive.cpp"));
+    ASSERT_TRUE(base.count("screenglobals.cpp"));
     std::set<std::string> baseStems;
     for (const auto& n : base) baseStems.insert(fs::path(n).replace_extension().string());
 
@@ -81,6 +84,41 @@ TEST(Layering, WidgetsUseOnlyTheShellsBaseAndTheBaseStaysBelowThem) {
     }
     // Every listed source exists where the list says.
     EXPECT_GE(baseFiles, static_cast<int>(baseStems.size()));
+}
+
+// The model's headers the widgets may see: interfaces the model fills lists
+// through, which need nothing of the model to link.
+const std::set<std::string> kModelPorts = {"world/listrows.h"};
+
+TEST(Layering, TheWidgetsAndTheShellsBaseKnowNothingOfTheModel) {
+    std::vector<fs::path> files;
+    for (const auto& e : fs::recursive_directory_iterator(testenv::SourceDir() / "src/ui"))
+        if (e.path().extension() == ".h" || e.path().extension() == ".cpp") files.push_back(e.path());
+    const size_t widgetFiles = files.size();
+    for (const std::string& n : BaseSources()) {
+        const fs::path cpp = testenv::SourceDir() / "src/shell" / n;
+        files.push_back(cpp);
+        files.push_back(fs::path(cpp).replace_extension(".h"));
+    }
+    ASSERT_GT(files.size(), widgetFiles);
+    int checked = 0;
+    for (size_t i = 0; i < files.size(); ++i) {
+        if (!fs::exists(files[i])) continue;
+        ++checked;
+        const bool widget = i < widgetFiles;
+        for (const std::string& h : Includes(files[i], "soccerclasses"))
+            EXPECT_TRUE(widget && kModelPorts.count(h)) << files[i].filename() << " reaches soccerclasses/" << h;
+    }
+    EXPECT_GT(checked, 20);
+    // A port stays an interface: standard headers only, nothing to link.
+    for (const std::string& port : kModelPorts) {
+        const fs::path h = testenv::SourceDir() / "src/soccerclasses" / port;
+        ASSERT_TRUE(fs::exists(h)) << port;
+        std::stringstream text(ReadAll(h));
+        for (std::string line; std::getline(text, line);)
+            EXPECT_NE(line.rfind("#include \"", 0), 0u) << port << ": " << line;
+        EXPECT_FALSE(fs::exists(fs::path(h).replace_extension(".cpp"))) << port;
+    }
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "page_fixture.h"
 #include "platform/gfx/colour.h"
+#include "support/widget_page_fixture.h"
 #include "ui/listcontrol.h"
 #include "ui/xmessages.h"
 

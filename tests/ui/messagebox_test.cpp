@@ -4,10 +4,10 @@
 
 #include <functional>
 
-#include "page_fixture.h"
 #include "platform/stringtable.h"
+#include "shell/gameui/usermessagebox.h"
 #include "soccerclasses/people/person.h"
-#include "ui/usermessagebox.h"
+#include "support/widget_page_fixture.h"
 
 using namespace platform::win;
 

@@ -1,8 +1,9 @@
 // The message panel and the tool-tip window on the test page.
 #include <gtest/gtest.h>
 
-#include "page_fixture.h"
+#include "shell/gameui/panellines.h"
 #include "soccerclasses/career/humanmanager.h"
+#include "support/widget_page_fixture.h"
 #include "ui/xmessagedisplay.h"
 #include "ui/xtooltip.h"
 
@@ -48,15 +49,16 @@ TEST_F(PanelTest, AnAdvisorsMessagesGoStraightIntoThePanel) {
     user.AddMessage(30, "Ashby", "", "", -1);
     user.AddMessage(31, "Brent", "", "", -1);
     user.AddMessage(30, "Corby", "", "", 7);
+    CPanelLines lines(panel);
     // Text 60 is "%1!s!, %2!s! champions (%3!s!)": one line a message.
-    EXPECT_TRUE(user.GetMessages(30, 60, panel.GetLineSink()));
+    EXPECT_TRUE(user.GetMessages(30, 60, lines));
     EXPECT_EQ(panel.GetLineCount(), 2);
-    EXPECT_TRUE(user.GetMessages(30, 60, panel.GetLineSink(), nullptr, 7));
+    EXPECT_TRUE(user.GetMessages(30, 60, lines, nullptr, 7));
     EXPECT_EQ(panel.GetLineCount(), 3) << "only the message about id 7";
-    EXPECT_FALSE(user.GetMessages(32, 60, panel.GetLineSink()));
+    EXPECT_FALSE(user.GetMessages(32, 60, lines));
     EXPECT_EQ(panel.GetLineCount(), 3);
     for (int i = panel.GetLineCount(); i < CXMessageDisplay::kMaxLines; ++i) panel.AddLine("x");
-    user.GetMessages(31, 60, panel.GetLineSink());
+    user.GetMessages(31, 60, lines);
     EXPECT_EQ(panel.GetLineCount(), CXMessageDisplay::kMaxLines) << "the sink keeps the panel's limit";
 }
 
@@ -119,6 +121,27 @@ TEST_F(PanelTest, NoDrawingOnceThePageIsGone) {
 
 TEST(ToolTipGeometry, RectangleUnderThePoint) {
     EXPECT_EQ(CXToolTip::TipRect(100, 50, {40, 13}), (Rect{97, 66, 145, 84}));
+}
+
+// Inside a window of 800 by 600 the tip keeps its size and moves in from an
+// edge: left from the right edge, above the point at the bottom.
+TEST(ToolTipGeometry, TheTipStaysInsideTheWindow) {
+    const Rect window{0, 0, 800, 600};
+    struct Case {
+        int x, y;
+        Rect want;
+    } cases[] = {
+        {100, 50, {97, 66, 145, 84}},    // room everywhere: under the point
+        {780, 30, {752, 46, 800, 64}},   // the tool bar's right-hand button
+        {1, 50, {0, 66, 48, 84}},        // the left edge
+        {400, 595, {397, 575, 445, 593}},  // the bottom: above the point
+        {790, 595, {752, 575, 800, 593}},  // a corner
+    };
+    for (const Case& c : cases) {
+        const Rect r = CXToolTip::TipRect(c.x, c.y, {40, 13}, &window);
+        EXPECT_EQ(r, c.want) << c.x << "," << c.y;
+        EXPECT_TRUE(r.left >= 0 && r.top >= 0 && r.right <= 800 && r.bottom <= 600);
+    }
 }
 
 TEST_F(PanelTest, ToolTipShowsOnceAndPassesClicksToItsOwner) {

@@ -2,10 +2,10 @@
 // fields, and how the widget base treats lists in double clicks and drags.
 #include <gtest/gtest.h>
 
-#include "page_fixture.h"
 #include "platform/trace.h"
 #include "platform/window/commonctrls.h"
 #include "platform/window/notify.h"
+#include "support/widget_page_fixture.h"
 #include "ui/listcontrol.h"
 #include "ui/xbutton.h"
 #include "ui/xedit.h"

@@ -5,10 +5,10 @@
 
 #include <tuple>
 
-#include "page_fixture.h"
 #include "platform/trace.h"
 #include "shell/screenmanager/screenmanager.h"
 #include "shell/screensinfo.h"
+#include "support/widget_page_fixture.h"
 #include "ui/xmessages.h"
 
 using namespace platform::win;

@@ -6,13 +6,13 @@
 #include <filesystem>
 #include <fstream>
 
-#include "page_fixture.h"
 #include "platform/files.h"
 #include "shell/archive/archive_bitmap.h"
 #include "shell/archive/archive_writer.h"
 #include "shell/faces/photofit.h"
 #include "soccerclasses/people/manager.h"
 #include "support/test_env.h"
+#include "support/widget_page_fixture.h"
 
 using namespace platform::win;
 using platform::gfx::Surface;

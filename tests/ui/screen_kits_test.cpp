@@ -6,7 +6,6 @@
 #include <cstring>
 #include <filesystem>
 
-#include "page_fixture.h"
 #include "platform/gfx/canvas.h"
 #include "platform/gfx/png.h"
 #include "platform/trace.h"
@@ -15,6 +14,7 @@
 #include "soccerclasses/clubs/clubrecords.h"
 #include "support/generated_world.h"
 #include "support/test_env.h"
+#include "support/widget_page_fixture.h"
 
 using namespace platform::win;
 using platform::gfx::Surface;

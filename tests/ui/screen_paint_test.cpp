@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "page_fixture.h"
 #include "shell/soundengine.h"
+#include "support/widget_page_fixture.h"
 
 using namespace platform::win;
 

@@ -3,11 +3,11 @@
 // video child, the pages that paint themselves, and what Close releases.
 #include <gtest/gtest.h>
 
-#include "page_fixture.h"
 #include "platform/window/video.h"
 #include "shell/screenmanager/screenmanager.h"
 #include "soccerclasses/competitions/cup.h"
 #include "soccerclasses/competitions/division.h"
+#include "support/widget_page_fixture.h"
 #include "ui/xmessages.h"
 #include "ui/xstatic.h"
 #include "ui/xwnd.h"

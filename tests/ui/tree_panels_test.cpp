@@ -8,11 +8,11 @@
 #include "platform/window/headless.h"
 #include "platform/window/ui.h"
 #include "shell/archive/archive.h"
+#include "shell/gameui/navigatortree.h"
 #include "soccerclasses/career/humanmanager.h"
 #include "soccerclasses/competitions/division.h"
 #include "support/clubs_world.h"
 #include "support/test_env.h"
-#include "ui/tree.h"
 
 using namespace platform::win;
 
@@ -69,7 +69,7 @@ protected:
     }
     // Yellow text on the table row at `row`.
     int Yellow(int row, int clubs) {
-        const int y = CTree::TableRowTop(row, clubs);
+        const int y = CNavigatorTree::TableRowTop(row, clubs);
         int n = 0;
         for (int yy = y; yy < y + 14; ++yy)
             for (int x = 0; x < 183; ++x) {
@@ -96,7 +96,7 @@ protected:
     static bool IsWhite(int r, int g, int b) { return r > 200 && g > 200 && b > 200; }
 
     Window main;
-    CTree tree;
+    CNavigatorTree tree;
 };
 
 TEST_F(NavigatorPanel, WithoutAHumanManagerTheCacheStaysEmpty) {
@@ -200,9 +200,9 @@ TEST_F(NavigatorPanel, AtTheSeasonsStartThereIsNoTableYet) {
 }
 
 TEST_F(NavigatorPanel, LongDivisionsEndAboveTodaysMatch) {
-    EXPECT_EQ(CTree::TableRowTop(0, 20), 54);
-    EXPECT_EQ(CTree::TableRowTop(1, 20), 69);
-    EXPECT_LE(CTree::TableRowTop(25, 26) + 15, 424);
+    EXPECT_EQ(CNavigatorTree::TableRowTop(0, 20), 54);
+    EXPECT_EQ(CNavigatorTree::TableRowTop(1, 20), 69);
+    EXPECT_LE(CNavigatorTree::TableRowTop(25, 26) + 15, 424);
     League(26);
     Seat(2);
     tree.PaintBuffer();

@@ -3,7 +3,7 @@
 // deletion that leaves nothing behind.
 #include <gtest/gtest.h>
 
-#include "page_fixture.h"
+#include "support/widget_page_fixture.h"
 #include "ui/tree.h"
 
 using namespace platform::win;

@@ -11,6 +11,7 @@
 #include "platform/window/menu.h"
 #include "platform/window/ui.h"
 #include "shell/archive/archive.h"
+#include "shell/gameui/treewindow.h"
 #include "shell/screenmanager/screenmanager.h"
 #include "shell/soundengine.h"
 #include "soccerclasses/clubs/club.h"
@@ -20,7 +21,6 @@
 #include "soccerclasses/world/federation.h"
 #include "support/generated_world.h"
 #include "support/test_env.h"
-#include "ui/treewindow.h"
 #include "ui/xmenu.h"
 
 using namespace platform::win;

@@ -3,7 +3,7 @@
 // fix them.
 #include <gtest/gtest.h>
 
-#include "page_fixture.h"
+#include "support/widget_page_fixture.h"
 #include "ui/xbutton.h"
 #include "ui/xmessagedisplay.h"
 #include "ui/xscroll.h"

@@ -1,13 +1,15 @@
 // The edit field, the spin field and the meter on a page.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 
-#include "page_fixture.h"
 #include "platform/gfx/font.h"
+#include "shell/gameui/countrycurrency.h"
 #include "soccerclasses/world/country.h"
 #include "soccerclasses/world/currency.h"
 #include "soccerclasses/world/worlddata.h"
+#include "support/widget_page_fixture.h"
 #include "ui/xedit.h"
 #include "ui/xmeter.h"
 #include "ui/xspinedit.h"
@@ -113,6 +115,22 @@ TEST_F(EditTest, AFullWidthFieldTakesNoMore) {
     EXPECT_EQ(e.GetText(), t);
 }
 
+TEST_F(EditTest, SetTextCutsAnyLengthToTheLongestBeginningThatFits) {
+    CXEdit& e = Make(0, 120);
+    std::string letters;
+    for (int i = 0; i < 16000; ++i) letters += static_cast<char>('a' + (i * 7) % 26);
+    for (size_t length : {size_t(0), size_t(3), size_t(40), size_t(41), size_t(200), size_t(16000)}) {
+        const std::string text = letters.substr(0, length);
+        e.SetText(text);
+        const std::string t = e.GetText();
+        ASSERT_EQ(text.compare(0, t.size(), t), 0) << length;
+        EXPECT_LT(Width(t) + 5, 120) << length;
+        if (t.size() < text.size()) {
+            EXPECT_GE(Width(text.substr(0, t.size() + 1)) + 5, 120) << length;
+        }
+    }
+}
+
 TEST_F(EditTest, EnterTwiceNotifiesOnceAndLeavingNotifiesAChange) {
     CXEdit& e = Make(kEditDigits);
     e.SetText("12");
@@ -205,8 +223,8 @@ protected:
     CXSpinedit& Make(int minimum, int maximum, int initial, double step, const CCountry* country = nullptr) {
         spin = std::make_unique<CXSpinedit>();
         EXPECT_TRUE(spin->Create("spin", WS_VISIBLE, Rect::XYWH(100, 300, 160, 26), spy, 40, "gfx\\scroll\\leftarrow.bmp",
-                                 "gfx\\scroll\\rightarrow.bmp", minimum, maximum, country, 4, initial, step, "Arial", 10,
-                                 country ? "" : "Age"));
+                                 "gfx\\scroll\\rightarrow.bmp", minimum, maximum, CountryCurrency(country), 4, initial,
+                                 step, "Arial", 10, country ? "" : "Age"));
         return *spin;
     }
     Point Down() { return {3, 5}; }
@@ -242,6 +260,26 @@ TEST_F(SpinTest, HoldingTheIncreaseArrowSpeedsUpAndStopsAtTheMaximum) {
     s.SetValue(10, true);
     RunFor(1000);
     EXPECT_EQ(s.GetShownValue(), 10);
+}
+
+// A currency of very small units takes the range past int's: the int
+// bounds stop at int's ends instead of wrapping.
+TEST_F(SpinTest, TheIntBoundsOfAHugeRangeStayInsideInt) {
+    CXSpinedit& s = Make(0, 100, 0, 1);
+    struct Case {
+        double low, high;
+        int min, max;
+    } cases[] = {
+        {0, 100, 0, 100},
+        {-3e9, 5e12, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()},
+        {2147483647.0, 2147483648.0, std::numeric_limits<int>::max(), std::numeric_limits<int>::max()},
+        {-12.7, 12.7, -12, 12},
+    };
+    for (const Case& c : cases) {
+        s.SetShownRange(c.low, c.high);
+        EXPECT_EQ(s.GetMin(), c.min) << c.low;
+        EXPECT_EQ(s.GetMax(), c.max) << c.high;
+    }
 }
 
 TEST_F(SpinTest, AClickMakesOneStepAndOneNotice) {

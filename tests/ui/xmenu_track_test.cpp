@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "page_fixture.h"
 #include "platform/window/menu.h"
+#include "support/widget_page_fixture.h"
 #include "ui/xmenu.h"
 
 using namespace platform::win;

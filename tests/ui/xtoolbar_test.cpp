@@ -3,11 +3,12 @@
 // commands of its menus.
 #include <gtest/gtest.h>
 
-#include "page_fixture.h"
 #include "platform/gfx/canvas.h"
 #include "platform/window/menu.h"
 #include "shell/screenmanager/history.h"
 #include "shell/screenmanager/screenmanager.h"
+#include "soccerclasses/world/gameflags.h"
+#include "support/widget_page_fixture.h"
 #include "ui/xmenu.h"
 #include "ui/xmessages.h"
 #include "ui/xtoolbar.h"
@@ -23,7 +24,11 @@ public:
     std::vector<uintptr_t> jumps;
     std::vector<uint32_t> commands;
     intptr_t WindowProc(uint32_t msg, uintptr_t w, intptr_t l) override {
-        if (msg == ui::kMsgGetHistory) return reinterpret_cast<intptr_t>(&history);
+        if (msg == ui::kMsgGetHistory) {
+            *reinterpret_cast<ui::HistoryTitles*>(w) = history.Titles();
+            return 1;
+        }
+        if (msg == ui::kMsgIsMatchDay) return g_bHumanMatchToday;
         if (msg == ui::kMsgGoHistory) {
             jumps.push_back(w);
             return 1;

@@ -4,9 +4,8 @@
 
 #include <functional>
 
-#include "page_fixture.h"
 #include "shell/screenmanager/screenmanager.h"
-#include "soccerclasses/world/worlddata.h"
+#include "support/widget_page_fixture.h"
 #include "ui/cursors.h"
 #include "ui/flyingwindow.h"
 #include "ui/xmenu.h"
@@ -16,6 +15,12 @@
 using namespace platform::win;
 
 namespace {
+
+// The game's answer to whether the current manager has a club, for a test.
+struct ClubAnswer {
+    explicit ClubAnswer(bool hasClub) { SetClubCommandsQuery([hasClub] { return hasClub; }); }
+    ~ClubAnswer() { SetClubCommandsQuery(nullptr); }
+};
 
 // A page that writes down what the base tells it.
 class SpyPage : public CScreen {
@@ -172,9 +177,8 @@ TEST_F(XWndTest, ClickSpotFiresOnTheWayDown) {
 }
 
 TEST_F(XWndTest, RightClickShowsTheSubMenuAndItsCommandArrives) {
-    // A world whose current user has no club: the club-only items are grey.
-    CWorldData world;
-    ScopedWorld scope(&world);
+    // The current manager has no club: the club-only items are grey.
+    ClubAnswer noClub(false);
     spy->SetMenuIndex(2);
     const MenuResourceSub* sub = GetSubMenu(2);
     ASSERT_NE(sub, nullptr);
@@ -202,8 +206,7 @@ TEST_F(XWndTest, RightClickShowsTheSubMenuAndItsCommandArrives) {
 }
 
 TEST_F(XWndTest, ClubCommandsAreGreyWithoutAClubAndCannotBeChosen) {
-    CWorldData world;
-    ScopedWorld scope(&world);
+    ClubAnswer noClub(false);
     spy->SetMenuIndex(3);  // the squad commands all need a club
     g_nScreenId = 4;
     std::vector<bool> greyed;
@@ -222,6 +225,29 @@ TEST_F(XWndTest, ClubCommandsAreGreyWithoutAClubAndCannotBeChosen) {
     EXPECT_TRUE(spy->commands.empty());
     EXPECT_TRUE(Played(14));  // the right-button sound
     EXPECT_EQ(MenuColourFor(0, 4), platform::gfx::RGB(158, 140, 208));
+}
+
+TEST_F(XWndTest, ClubCommandsFollowTheGamesAnswer) {
+    spy->SetMenuIndex(3);  // the squad commands all need a club
+    g_nScreenId = 4;
+    for (const bool hasClub : {true, false}) {
+        SCOPED_TRACE(hasClub);
+        ClubAnswer answer(hasClub);
+        EXPECT_EQ(ClubCommandsAvailable(), hasClub);
+        std::vector<bool> greyed;
+        backend->OnModalShown([&] {
+            const CXMenu* m = CXMenu::Tracking();
+            ASSERT_NE(m, nullptr);
+            for (int i = 0; i < m->GetItemCount(); ++i) greyed.push_back(m->IsItemDisabled(i));
+            backend->Key(VK_ESCAPE, 10);
+        });
+        // Apart in place and time, so the two clicks make no double click.
+        backend->Click({hasClub ? 300 : 360, 300}, MouseButton::Right, 700);
+        RunFor(1500);
+        EXPECT_EQ(greyed, std::vector<bool>(6, !hasClub));
+    }
+    EXPECT_FALSE(ClubCommandsAvailable()) << "no answer installed: greyed";
+    g_nScreenId = 0;
 }
 
 TEST_F(XWndTest, MenuIndexZeroTakesTheColourOfThePageOnShow) {
@@ -267,8 +293,7 @@ TEST_F(XWndTest, MenuIndexZeroTakesTheColourOfThePageOnShow) {
 TEST_F(XWndTest, ItemsTheWindowAddsCountAndFollowTheResourceItems) {
     // The back menu holds one item of its own; the history the page adds
     // makes it worth showing, below the resource's item, greyed where asked.
-    CWorldData world;
-    ScopedWorld scope(&world);
+    ClubAnswer noClub(false);
     spy->SetMenuIndex(14);
     spy->fill = [](Menu* menu, int index) {
         if (index != 14) return;

@@ -2,8 +2,8 @@
 // reshow delay between neighbouring spots, the auto-pop, and a press.
 #include <gtest/gtest.h>
 
-#include "page_fixture.h"
 #include "platform/window/tooltips.h"
+#include "support/widget_page_fixture.h"
 #include "ui/xtooltip.h"
 #include "ui/xwnd.h"
 

@@ -136,8 +136,10 @@ Bitmap8 BoxBackground(bool withPicture) {
             s.Row(y)[x] = p;
         }
     if (withPicture) {
-        // The face sits at (50, 58) and a trophy at (57, 76); the frame holds both.
-        const Rect f{42, 50, 128, 150};
+        // The face is drawn for (50, 58), its back picture 14 pixels to the
+        // left and its hair reaching x 143, and a trophy at (57, 76); the frame
+        // holds both.
+        const Rect f{28, 50, 150, 186};
         for (int y = f.top; y < f.bottom; ++y)
             for (int x = f.left; x < f.right; ++x) {
                 Pixel& p = s.Row(y)[x];

@@ -1,6 +1,7 @@
 #include "playergen.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <sstream>
 
 #include "../common/toolio.h"
@@ -77,6 +78,15 @@ const T& Pick(const std::vector<T>& v) {
 // 17 to 36, most between 22 and 30.
 int DrawAge() { return 17 + (Random(19) + Random(19) + 1) / 2; }
 
+// A career in per cent of the prime, ages 17 to 36: the rise to about 25,
+// the prime to 29, then the decline. Regenerated youngsters of 18 to 20 come
+// in at about four fifths of their band, as here.
+int CareerShape(int age) {
+    static constexpr int kShape[] = {76, 80, 83, 86, 89, 92, 95, 98, 100, 100,
+                                     100, 100, 100, 99, 98, 96, 94, 91, 88, 85};
+    return kShape[std::clamp(age, 17, 36) - 17];
+}
+
 // Positions of a squad of n: two or three keepers, then defenders,
 // midfielders and attackers in the proportions of a 4-4-2 squad.
 std::vector<int> Positions(int n) {
@@ -148,12 +158,17 @@ int WritePlayers(FILE* f, const std::vector<ClubSpec>& clubs, const std::map<int
             if (!region) toolio::Fail("country " + std::to_string(nationality) + " has no names");
 
             const int age = DrawAge();
-            // Abilities of the division's band, a little lower for the
-            // youngest and the oldest.
-            int ability = row->GetRandomAbility(club.strength);
-            if (age < 21) ability -= (21 - age) * 2;
-            if (age > 31) ability -= (age - 31);
-            p.m_Football.Generate(age, static_cast<uint8_t>(position), static_cast<uint8_t>(std::clamp(ability, 10, 99)));
+            // The division's band is a player's prime; the young are below
+            // it and the veterans have fallen from it. Generation scales the
+            // skills of the under-21s down and of the over-30s up, so ask
+            // again, corrected, until the ability made is the one meant.
+            const int meant = std::clamp(row->GetRandomAbility(club.strength) * CareerShape(age) / 100, 10, 99);
+            int asked = meant;
+            for (int tries = 0; tries < 4; ++tries) {
+                p.m_Football.Generate(age, static_cast<uint8_t>(position), static_cast<uint8_t>(std::clamp(asked, 10, 99)));
+                if (std::abs(p.GetAbility() - meant) <= 1) break;
+                asked += meant - p.GetAbility();
+            }
 
             CPerson& person = p.m_Person;
             Name(person, *region);

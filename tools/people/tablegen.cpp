@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -182,8 +183,11 @@ CSkillMoneyValueList BuildPlayerValueImpl(const fs::path& assets) {
 }
 
 CSoccerPlayerCareerPathList BuildCareerPathsImpl(const fs::path& assets) {
+    // The ages at which careerpaths.txt gives its factors; linear between.
+    constexpr double kAnchorAges[] = {16, 19, 22, 25, 28, 31, 34, 37, 40};
+    constexpr size_t kAnchors = std::size(kAnchorAges);
     std::string groups;
-    auto lines = ReadNumbers(assets / "people" / "careerpaths.txt", 5, &groups);
+    auto lines = ReadNumbers(assets / "people" / "careerpaths.txt", 1 + 2 * kAnchors, &groups);
     if (groups.size() != lines.size()) toolio::Fail("careerpaths.txt: every line needs its group");
     CSoccerPlayerCareerPathList list;
     int keepers = 0;
@@ -193,17 +197,18 @@ CSoccerPlayerCareerPathList BuildCareerPathsImpl(const fs::path& assets) {
             ++keepers;
         }
         const auto& l = lines[i];
-        const double weight = l[0], gain16 = l[1], peak = l[2], lossFrom = l[3], loss40 = l[4];
         CSoccerPlayerCareerPath p;
-        p.m_Weight = static_cast<uint8_t>(weight);
+        p.m_Weight = static_cast<uint8_t>(l[0]);
+        auto at = [&](size_t first, double age) {
+            size_t k = 1;
+            while (k + 1 < kAnchors && kAnchorAges[k] < age) ++k;
+            const double t = (age - kAnchorAges[k - 1]) / (kAnchorAges[k] - kAnchorAges[k - 1]);
+            return l[first + k - 1] + (l[first + k] - l[first + k - 1]) * t;
+        };
         for (int k = 0; k < CSoccerPlayerCareerPath::kAges; ++k) {
-            double age = 16 + k;
-            p.m_Gain[k] = age <= peak ? gain16 + (1.0 - gain16) * (age - 16) / (peak - 16)
-                                      : 1.0 - 0.8 * (age - peak) / (40 - peak);
-            p.m_Loss[k] = age <= lossFrom ? 0.5 + 0.5 * (age - 16) / (lossFrom - 16)
-                                          : 1.0 + (loss40 - 1.0) * (age - lossFrom) / (40 - lossFrom);
-            p.m_Gain[k] = std::round(p.m_Gain[k] * 1000) / 1000;
-            p.m_Loss[k] = std::round(p.m_Loss[k] * 1000) / 1000;
+            const double age = 16 + k;
+            p.m_Gain[k] = std::round(at(1, age) * 1000) / 1000;
+            p.m_Loss[k] = std::round(at(1 + kAnchors, age) * 1000) / 1000;
         }
         list.Add(p);
     }

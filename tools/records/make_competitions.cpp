@@ -153,9 +153,12 @@ Settings ReadSettings(const std::filesystem::path& file) {
 
 enum class CupKind { kMain, kLeague };
 
-// A knock-out of the league clubs starts with the largest power of two they
-// allow; its rounds take the last slots of the cup's list, the final last.
-int CupFirstRound(const worldtable::Country& c) {
+// A knock-out of the league clubs has a bracket of the largest power of two
+// they allow (the main cup's non-league clubs are an eighth of it from 16
+// up). Every league club plays: the clubs beyond the bracket, with the
+// non-league clubs, meet the weakest league clubs in an opening round whose
+// winners fill the bracket, where the best clubs come in from the pool.
+int CupBracket(const worldtable::Country& c) {
     int leagueClubs = 0;
     for (const auto& d : c.divisions) leagueClubs += d.ClubCount();
     int first = 2;
@@ -163,10 +166,28 @@ int CupFirstRound(const worldtable::Country& c) {
     return first;
 }
 
-int CupRoundCount(const worldtable::Country& c) {
-    int rounds = 0;
-    for (int e = CupFirstRound(c); e >= 2; e /= 2) ++rounds;
-    return rounds;
+int LeagueClubs(const worldtable::Country& c) {
+    int n = 0;
+    for (const auto& d : c.divisions) n += d.ClubCount();
+    return n;
+}
+
+int CupNonLeagueClubs(const worldtable::Country& c, CupKind kind) {
+    return kind == CupKind::kMain && CupBracket(c) >= 16 ? CupBracket(c) / 8 : 0;
+}
+
+// The entrants of each round, the final last.
+std::vector<int> CupRoundSizes(const worldtable::Country& c, CupKind kind) {
+    const int clubs = LeagueClubs(c) + CupNonLeagueClubs(c, kind);
+    int bracket = CupBracket(c);
+    // The opening round's winners never outnumber the bracket.
+    if (clubs - bracket > bracket) bracket *= 2;
+    std::vector<int> sizes;
+    if (const int winners = clubs - bracket; winners > 0) sizes.push_back(2 * winners);
+    for (int e = bracket; e >= 2; e /= 2) sizes.push_back(e);
+    for (int e : sizes)
+        if (e >= 200) toolio::Fail(c.name + ": a cup round of 200 clubs or more");
+    return sizes;
 }
 
 // The main cup replays its numbered rounds (more than eight clubs) the next
@@ -183,12 +204,12 @@ std::set<int> CupSlots(const Settings& s, const worldtable::Country& c) {
         for (const FedRound& r : kChampionsRounds) reserved.insert(r.match);
         for (const FedRound& r : kSecondRounds) reserved.insert(r.match);
     }
-    const int rounds = CupRoundCount(c);
     auto add = [&](const std::vector<int>& slots, CupKind kind) {
-        size_t slot = slots.size() - std::min(slots.size(), static_cast<size_t>(rounds));
-        for (int e = CupFirstRound(c); e >= 2 && slot < slots.size(); e /= 2, ++slot) {
+        const std::vector<int> sizes = CupRoundSizes(c, kind);
+        size_t slot = slots.size() - std::min(slots.size(), sizes.size());
+        for (size_t r = 0; r < sizes.size() && slot < slots.size(); ++r, ++slot) {
             reserved.insert(slots[slot]);
-            if (CupRoundHasReplay(kind, e)) reserved.insert(slots[slot] + 1);
+            if (CupRoundHasReplay(kind, sizes[r])) reserved.insert(slots[slot] + 1);
         }
     };
     add(s.cupMatchSlots, CupKind::kMain);
@@ -225,17 +246,16 @@ std::string RefereeSurname(const Settings& s, int raceRow, uint32_t n) {
     return firsts[n % firsts.size()] + ends[(n / firsts.size()) % ends.size()];
 }
 
-// A knock-out of the league clubs: a first round of the largest power of two
-// they allow, halving to a final at the neutral venue. The main cup brings
-// in non-league clubs (an eighth of the first round from 16 entrants up) and
+// A knock-out of all the league clubs (rounds by CupRoundSizes), halving to
+// a final at the neutral venue. The main cup brings in non-league clubs and
 // replays its numbered rounds; the league cup is for league clubs only and
 // settles every tie on the day. The league cup enters no shield (-1).
 void WriteCup(FILE* f, const worldtable::Country& c, const Settings& settings, CupKind kind, int shield) {
     const bool main = kind == CupKind::kMain;
     const std::vector<int>& slots = main ? settings.cupMatchSlots : settings.leagueCupMatchSlots;
-    const int first = CupFirstRound(c);
-    const int nonLeague = main && first >= 16 ? first / 8 : 0;
-    const int rounds = CupRoundCount(c);
+    const std::vector<int> sizes = CupRoundSizes(c, kind);
+    const int nonLeague = CupNonLeagueClubs(c, kind);
+    const int rounds = static_cast<int>(sizes.size());
     if (rounds > static_cast<int>(slots.size())) toolio::Fail(c.name + ": too many cup rounds");
     const worldtable::Division& top = c.divisions.front();
     const worldtable::Division& bottom = c.divisions.back();
@@ -265,17 +285,18 @@ void WriteCup(FILE* f, const worldtable::Country& c, const Settings& settings, C
     }
     size_t slot = slots.size() - static_cast<size_t>(rounds);
     int stage = 0;
-    for (int e = first; e >= 2; e /= 2, ++stage, ++slot) {
+    for (int e : sizes) {
         auto r = std::make_unique<CCupRound>();
         r->m_Entrants = static_cast<uint8_t>(e);
         int m = slots[slot];
         r->m_MatchSlot = static_cast<uint8_t>(m);
         r->m_DrawSlot = static_cast<uint8_t>(m - 2);
         uint8_t nameIndex;
-        if (e == 2) {
+        const int fromEnd = rounds - 1 - stage;
+        if (fromEnd == 0) {
             nameIndex = 45;                       // the final, at the neutral venue
             r->m_Kind = 24;
-        } else if (e <= 8) {
+        } else if (fromEnd <= 2 && e == 2 << fromEnd) {
             nameIndex = e == 4 ? 41 : 37;         // semi and quarter finals, settled on the day
             r->m_Kind = 1;
         } else if (CupRoundHasReplay(kind, e)) {
@@ -288,6 +309,8 @@ void WriteCup(FILE* f, const worldtable::Country& c, const Settings& settings, C
         }
         names.push_back(nameIndex);
         cup.m_Rounds.Add(std::move(r));
+        ++stage;
+        ++slot;
     }
     cup.WriteDefinition(f, clubs, names);
 }

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "shell/screentables.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -129,6 +131,25 @@ Names ReadNames(const fs::path& dir) {
     return n;
 }
 
+// A control row's flags: names joined by '|' (text|push), never a number,
+// so that a wrong flag shows in the page file.
+uint32_t ControlFlags(const Line& l, size_t i) {
+    if (i >= l.fields.size()) l.Fail("expected the flags in field " + std::to_string(i + 1));
+    uint32_t flags = 0;
+    std::istringstream in(l.fields[i]);
+    std::string name;
+    while (std::getline(in, name, '|')) {
+        uint32_t bit = 0;
+        for (const screentables::ControlFlagName& n : screentables::kControlFlagNames)
+            if (name == n.name) bit = n.bit;
+        if (!bit) l.Fail("no such control flag: '" + name + "'");
+        if (flags & bit) l.Fail("control flag given twice: " + name);
+        flags |= bit;
+    }
+    if (!flags) l.Fail("no control flags");
+    return flags;
+}
+
 void CheckRange(const Line& l, const std::map<int, std::string>& m, int size, const char* what) {
     for (const auto& [k, v] : m)
         if (k < 0 || k >= size) l.Fail(std::string(what) + " index out of range: " + std::to_string(k));
@@ -169,7 +190,7 @@ int Run(const fs::path& dir, const fs::path& output) {
         for (const Line& l : ReadLines(dir / "pages" / name, false)) {
             l.Count(5);
             controls << "    {" << l.Int(0) << ", " << l.Int(1) << ", " << l.Int(2) << ", " << l.Int(3) << ", 0x"
-                     << std::hex << l.Int(4) << std::dec << "u},\n";
+                     << std::hex << ControlFlags(l, 4) << std::dec << "u},\n";
             ++counts[static_cast<size_t>(page)];
             ++controlCount;
         }

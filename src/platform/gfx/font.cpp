@@ -7,6 +7,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <map>
@@ -192,14 +193,35 @@ struct FaceKey {
     auto operator<=>(const FaceKey&) const = default;
 };
 
+// Keeps the last `N` things handed out alive, so that the next request for
+// one finds it in the weak map instead of opening and measuring it again: a
+// page trying one headline size after another, or building the same paper
+// again, asks for the same few dozen faces many times over.
+template <class T, size_t N>
+class KeptAlive {
+public:
+    void Keep(std::shared_ptr<T> p) {
+        ring_[next_] = std::move(p);
+        next_ = (next_ + 1) % N;
+    }
+
+private:
+    std::array<std::shared_ptr<T>, N> ring_;
+    size_t next_ = 0;
+};
+
 std::shared_ptr<FontFace> SharedFace(const FaceKey& k) {
     static std::mutex m;
     static std::map<FaceKey, std::weak_ptr<FontFace>> faces;
+    static KeptAlive<FontFace, 256> kept;
     std::lock_guard<std::mutex> lock(m);
     if (auto it = faces.find(k); it != faces.end())
         if (auto f = it->second.lock()) return f;
     auto f = FontFace::Open(k.file, k.em26_6, k.embolden, k.oblique);
-    if (f) faces[k] = f;
+    if (f) {
+        faces[k] = f;
+        kept.Keep(f);
+    }
     return f;
 }
 
@@ -213,6 +235,7 @@ std::shared_ptr<const Font> Font::Create(const LogFont& lfIn) {
     // Pages ask for the same few fonts again and again; one object each.
     static std::mutex m;
     static std::map<std::tuple<int, int, bool, bool, std::string>, std::weak_ptr<const Font>> made;
+    static KeptAlive<const Font, 256> kept;
     const auto key = std::make_tuple(lfIn.height, lfIn.weight, lfIn.italic, lfIn.underline,
                                      Cp1252Lower(lfIn.face));
     {
@@ -224,6 +247,7 @@ std::shared_ptr<const Font> Font::Create(const LogFont& lfIn) {
     if (font) {
         std::lock_guard<std::mutex> lock(m);
         made[key] = font;
+        kept.Keep(font);
     }
     return font;
 }

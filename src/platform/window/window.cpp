@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/window/sendwatch.h"
 #include "platform/window/ui.h"
 
 namespace platform::win {
@@ -347,8 +348,15 @@ void Window::UpdateNow() {
     ui.PresentNow();
 }
 
+namespace {
+SendWatcher g_SendWatcher;
+}  // namespace
+
+void SetSendWatcher(SendWatcher fn) { g_SendWatcher = std::move(fn); }
+
 intptr_t Window::Send(uint32_t msg, uintptr_t w, intptr_t l) {
     if (!IsAlive()) return 0;
+    if (g_SendWatcher) g_SendWatcher(this, msg, w, l);
     ++busy_;
     intptr_t r = WindowProc(msg, w, l);
     --busy_;

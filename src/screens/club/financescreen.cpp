@@ -7,6 +7,7 @@
 #include "platform/stringtable.h"
 #include "platform/window/ui.h"
 #include "screens/pages.h"
+#include "shell/gameui/countrycurrency.h"
 #include "shell/pagemenus.h"
 #include "shell/pageparams.h"
 #include "shell/screenmanager/screenmanager.h"
@@ -33,7 +34,6 @@ namespace {
 
 constexpr uint8_t kFinancialDirector = 9;
 constexpr uint8_t kCommercialDirector = 10;
-constexpr int kPersonScreen = 60;
 constexpr int kContractScreen = 62;
 constexpr int kProfileScreen = 95;
 constexpr int kChartScreen = 113;
@@ -56,7 +56,7 @@ constexpr uint32_t kManagerColour = 0x0077EE;
 // The value texts of Manager Funding and Accounts, by their place.
 constexpr int kFundingValueX = 267;
 constexpr int kFundingRows[6] = {119, 147, 181, 209, 237, 265};
-constexpr Point kBalanceValue{145, 374}, kLoanValue{417, 374}, kClubName{30, 61}, kTitle{30, 22};
+constexpr Point kBalanceValue{145, 374}, kLoanValue{452, 374}, kClubName{30, 61}, kTitle{30, 22};
 constexpr Rect kFundingPanelRect{24, 341, 571, 434};
 constexpr uint32_t kFundingPanelId = 21558;
 constexpr Rect kAmountRect{205, 298, 445, 328};
@@ -222,8 +222,8 @@ void CFinanceScreen::Initialise() {
                                   20, platform::gfx::RGB(255, 255, 255), 0, 0);
             const CCountry* country = m_pClub ? m_pClub->GetCountry() : nullptr;
             m_AmountField.Create("", WS_VISIBLE, kAmountRect, this, kAmountField, "gfx\\scroll\\leftarrow.bmp",
-                                 "gfx\\scroll\\rightarrow.bmp", 0, 999999999, country, 4, 0, 500, "Arial Narrow", 13,
-                                 "");
+                                 "gfx\\scroll\\rightarrow.bmp", 0, 999999999, CountryCurrency(country), 4, 0, 500,
+                                 "Arial Narrow", 13, "");
             SetButtonGreyed(kRequest, true);
             break;
         }
@@ -351,7 +351,7 @@ void CFinanceScreen::FillFunding() {
 
 void CFinanceScreen::FillAccounts() {
     CWorldData* w = GetWorldData();
-    std::string date = CClub::AccountsDate();
+    std::string date = w ? w->GetAccountsDate() : std::string();
     if (date.empty() && w) date = w->GetDayMonthYearText();
     if (CXStatic* line = FindLabel(kClubName.x, kClubName.y))
         line->SetText(platform::FormatMessageId(kWeekEnding, {date}));
@@ -564,10 +564,10 @@ void CFinanceScreen::OpenPerson(uintptr_t subject, uintptr_t kind) {
     if (!manager || !subject) return;
     if (kind == kRowManager) {
         g_nScreenId = kProfileScreen;
-        manager->SetScreen(MakePage(PageClass::ManProf), true, true, false, true, false);
+        manager->SetScreen(MakePage(PageClass::ManProf), {.addToHistory = true, .enableToolBar = true});
         return;
     }
-    manager->OpenScreenById(kPersonScreen, static_cast<intptr_t>(subject), static_cast<intptr_t>(kind), 0, 0);
+    manager->OpenPersonPage(static_cast<intptr_t>(subject), static_cast<intptr_t>(kind));
 }
 
 void CFinanceScreen::OnLButtonDblClk(uint32_t flags, Point pt) {

@@ -311,7 +311,7 @@ void CGraphScreen::Compose() {
     DrawShadowText(4, platform::gfx::TA_LEFT, work, platform::LoadString(GraphTitle(m_nScreen)), 32, 22);
     if (m_nScreen == kAccountsPage) {
         CWorldData* w = GetWorldData();
-        std::string ending = CClub::AccountsDate();
+        std::string ending = w ? w->GetAccountsDate() : std::string();
         if (ending.empty() && w) ending = w->GetDateText();
         DrawShadowText(4, platform::gfx::TA_LEFT, work, platform::FormatMessageId(kWeekEnding, {ending}), 32, 61);
         DrawAccounts(work);

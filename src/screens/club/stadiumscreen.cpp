@@ -207,12 +207,16 @@ void CStadiumScreen::SetOverlay(int index, const std::string& entry, int x, int 
         AddOverlayBitmap("", 0, 0);
         m_OverlayNames.emplace_back();
     }
+    // The same picture at the same place needs no new load from the archive.
+    const OverlayBitmap* now = GetOverlay(index);
+    const bool same = now && now->bitmap.IsLoaded() && now->x == x && now->y == y &&
+                      m_OverlayNames[static_cast<size_t>(index)] == entry;
     m_OverlayNames[static_cast<size_t>(index)] = entry;
     if (entry.empty()) {
         ShowOverlayBitmap(index, false);
         return;
     }
-    SetOverlayBitmap(parts::PicturePath(entry), x, y, index);
+    if (!same) SetOverlayBitmap(parts::PicturePath(entry), x, y, index);
     ShowOverlayBitmap(index, true);
 }
 
@@ -362,7 +366,7 @@ void CStadiumScreen::OpenPage(int page) {
     auto* manager = dynamic_cast<CScreenManager*>(Parent());
     if (!manager) return;
     g_nScreenId = page;
-    manager->SetScreen(MakePage(PageClass::Stadium), true, true, false, page == kPlanPage, false);
+    manager->SetScreen(MakePage(PageClass::Stadium), {.addToHistory = true, .enableToolBar = page == kPlanPage});
 }
 
 bool CStadiumScreen::OnCommand(uint32_t id, uint32_t code, Window* control) {

@@ -23,7 +23,6 @@ namespace {
 
 constexpr unsigned kDisRestOfWorld = 51100;
 constexpr unsigned kDisNoData = 735;
-constexpr int kDisPersonScreen = 60;
 constexpr int kDisClubScreen = 9;
 
 // The scopes, as the tree's levels give them.
@@ -210,7 +209,7 @@ void CDisciplineScreen::OpenPage(int screen) {
     CScreenManager* m = PageManager();
     if (!m) return;
     g_nScreenId = screen;
-    m->SetScreen(MakePage(PageClass::Discipline), true, true, false, true, false);
+    m->SetScreen(MakePage(PageClass::Discipline), {.addToHistory = true, .enableToolBar = true});
 }
 
 bool CDisciplineScreen::OnCommand(uint32_t id, uint32_t code, Window* control) {
@@ -253,10 +252,10 @@ void CDisciplineScreen::OnLButtonDblClk(uint32_t flags, Point pt) {
         g_nTreeSelectionData = list->GetItemData(row);
         g_nTreeSelectionKind = 0;
         g_nScreenId = kDisClubScreen;
-        m->SetScreen(MakePage(PageClass::Youth), true, true, false, true, false);
+        m->SetScreen(MakePage(PageClass::Youth), {.addToHistory = true, .enableToolBar = true});
     } else {
-        m->OpenScreenById(kDisPersonScreen, static_cast<intptr_t>(list->GetItemData(row)),
-                          static_cast<intptr_t>(list->GetItemData2(row)), 0, 0);
+        m->OpenPersonPage(static_cast<intptr_t>(list->GetItemData(row)),
+                          static_cast<intptr_t>(list->GetItemData2(row)));
     }
 }
 

@@ -485,7 +485,7 @@ void CFixtureScreen::OpenPage(int screen) {
     CScreenManager* m = PageManager();
     if (!m) return;
     g_nScreenId = screen;
-    m->SetScreen(MakePage(PageClass::Fixture), true, true, false, true, false);
+    m->SetScreen(MakePage(PageClass::Fixture), {.addToHistory = true, .enableToolBar = true});
 }
 
 void CFixtureScreen::OpenRow(int row) {

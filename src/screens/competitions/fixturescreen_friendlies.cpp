@@ -228,7 +228,8 @@ bool CFixtureScreen::ArrangeFriendly(bool home) {
         const std::string text = platform::FormatMessageId(kFriAsk, {manager, m_pClub->GetName(), stadium, date});
         const int answer = home ? UserMessageBoxText(text, kBoxYesNo, -1)
                                 : UserMessageBoxTextEx(text, kBoxExYesNo, 0, platform::LoadString(kFriAccept),
-                                                       platform::LoadString(kFriDecline), "", -1, 0, 0, "");
+                                                       platform::LoadString(kFriDecline), "", kNoPicture, 0,
+                                                       kCupTrophy, "");
         accepted = answer == kAnswerYes;
         if (!accepted) UserMessageBoxText(platform::FormatMessageId(kFriRefuse, {name}), kBoxNotice, -1);
     } else {

@@ -43,7 +43,6 @@ constexpr unsigned kInfoShootoutWin = 116, kInfoExtraTimeWin = 113;
 constexpr unsigned kInfoAggregateWin = 962, kInfoAwayGoalsWin = 963;
 constexpr unsigned kInfoNoResultLine = 505;
 constexpr unsigned kInfoHint = 53919;
-constexpr int kInfoPersonScreen = 60;
 constexpr int kInfoGraphAttendance = 28, kInfoGraphLeague = 33;
 constexpr int kInfoStatsGates = 42, kInfoStatsTable = 49;
 constexpr platform::win::Rect kInfoTextRect{27, 120, 576, 434};
@@ -250,8 +249,13 @@ void CInfoScreen::Refresh() {
             break;
         case kResultsPage:
             if (m_ResultsDate.IsUnset()) m_ResultsDate = m_HistoryTime;
+            // The clock stands on a day not yet played: the latest results
+            // are those of the match day before it, the day step's own.
             if (m_ResultsDate.IsUnset())
-                if (CWorldData* w = GetWorldData()) m_ResultsDate = w->GetMatchTime();
+                if (CWorldData* w = GetWorldData()) {
+                    m_ResultsDate = w->GetMatchTime();
+                    m_ResultsDate.PreviousMatchDay();
+                }
             break;
         default: break;
     }
@@ -779,8 +783,8 @@ void CInfoScreen::OpenRow(int row) {
     if (!list || !m || row < 0 || row >= list->GetRowCount()) return;
     if (m_nPage == kMotmPage) {
         if (list->GetItemData(row))
-            m->OpenScreenById(kInfoPersonScreen, static_cast<intptr_t>(list->GetItemData(row)),
-                              static_cast<intptr_t>(list->GetItemData2(row)), 0, 0);
+            m->OpenPersonPage(static_cast<intptr_t>(list->GetItemData(row)),
+                              static_cast<intptr_t>(list->GetItemData2(row)));
         return;
     }
     if (m_nPage != kResultsPage) return;

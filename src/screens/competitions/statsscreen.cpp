@@ -27,7 +27,6 @@ using namespace platform::win;
 
 namespace {
 
-constexpr int kStatsPersonScreen = 60;
 constexpr unsigned kStatsGroupText = 330;      // "Group %d"
 constexpr unsigned kStatsGroupHeading = 844;   // "Group %1!d! - %2!s!"
 constexpr unsigned kStatsNoData = 21423;
@@ -457,15 +456,14 @@ void CStatsScreen::OnLButtonDblClk(uint32_t flags, Point pt) {
     const uintptr_t data = list->GetItemData(row);
     if (!data) return;
     if (m_nPage == kScorersPage) {
-        m->OpenScreenById(kStatsPersonScreen, static_cast<intptr_t>(data), static_cast<intptr_t>(list->GetItemData2(row)),
-                          0, 0);
+        m->OpenPersonPage(static_cast<intptr_t>(data), static_cast<intptr_t>(list->GetItemData2(row)));
     } else if (m_nPage == kGatesPage) {
         // The club's own page: its information.
         g_nTreeSelectionLevel = kStatsClub;
         g_nTreeSelectionData = data;
         g_nTreeSelectionKind = 0;
         g_nScreenId = 9;
-        m->SetScreen(MakePage(PageClass::Youth), true, true, false, true, false);
+        m->SetScreen(MakePage(PageClass::Youth), {.addToHistory = true, .enableToolBar = true});
     }
 }
 

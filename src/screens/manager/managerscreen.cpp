@@ -204,7 +204,7 @@ bool CManagerScreen::OnCommand(uint32_t id, uint32_t code, Window* control) {
         if (s.command == section) {
             if (CScreenManager* m = PageManager()) {
                 g_nScreenId = s.screen;
-                m->SetScreen(MakePage(s.kind), true, true, false, true, false);
+                m->SetScreen(MakePage(s.kind), {.addToHistory = true, .enableToolBar = true});
             }
             return true;
         }

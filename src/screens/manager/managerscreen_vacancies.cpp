@@ -6,6 +6,7 @@
 #include "platform/msgformat.h"
 #include "platform/stringtable.h"
 #include "screens/manager/managerscreen.h"
+#include "shell/gameui/countrycurrency.h"
 #include "shell/screenmanager/screenmanager.h"
 #include "shell/setupstate.h"
 #include "shell/view.h"
@@ -125,7 +126,7 @@ void CManagerScreen::SetUpVacancies() {
     if (CHumanManager* user = world ? world->GetCurrentUser() : nullptr; !country && user && user->GetPreviousClub())
         country = user->GetPreviousClub()->GetCountry();
     m_Salary.Create("", WS_VISIBLE, Rect{296, 344, 571, 368}, this, kSalaryField, kVacLeftArrow, kVacRightArrow, 0,
-                    999999, country, 4, 0, 1000, "Arial Narrow", 12, "");
+                    999999, CountryCurrency(country), 4, 0, 1000, "Arial Narrow", 12, "");
     m_Length.Create("", WS_VISIBLE, Rect{296, 369, 571, 393}, this, kLengthField, kVacLeftArrow, kVacRightArrow, 1, 99,
                     nullptr, 4, 0, 1, "Arial Narrow", 12, "");
     m_Salary.SetValue(0, false);

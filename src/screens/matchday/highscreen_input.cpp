@@ -335,7 +335,8 @@ void CHighScreen::OnKeyDown(uint32_t vk, uint32_t repeatCount, intptr_t flags) {
         CScreensInfo::OnKeyDown(vk, repeatCount, flags);
         return;
     }
-    if (vk == ' ' && m_nMode == 1) ToggleRun();
+    // Space holds and releases the match whichever page of the screen shows.
+    if (vk == ' ') ToggleRun();
     if (g_bHsHiddenMode && vk == 'F') {
         m_bEnlargedView = m_bEnlargedView ? 0 : 1;
         if (m_bEnlargedView) FillEnlargedViewLines();

@@ -174,7 +174,7 @@ void COptionScreen::OnSaveGame() {
     if (saved) {
         if (!manager->GoBack(1)) {
             g_nScreenId = kGameOptionsScreen;
-            manager->SetScreen(MakePage(PageClass::Option), true, false, false, true, false);
+            manager->SetScreen(MakePage(PageClass::Option), {.enableToolBar = true});
         }
     }
     g_SetupState.saving = 0;
@@ -199,7 +199,7 @@ void COptionScreen::OnLoadGame() {
         UpdateOptionStatusBar();
         // The processing page has replaced this one: the manager shows the next.
         g_nScreenId = kStartPageScreen;
-        manager->SetScreen(MakePage(PageClass::Option), true, true, false, true, false);
+        manager->SetScreen(MakePage(PageClass::Option), {.addToHistory = true, .enableToolBar = true});
         g_bGameLoaded = 1;
         g_SetupState.saving = 0;
         return;
@@ -209,8 +209,8 @@ void COptionScreen::OnLoadGame() {
     g_SetupState.saving = 0;
     if (m_nScreen == kGameOptionsScreen || m_nScreen == kHubScreen) {
         g_nScreenId = m_nScreen;
-        manager->SetScreen(MakePage(PageClass::Option), true, false, false, m_nScreen == kGameOptionsScreen && loadedBefore,
-                           false);
+        manager->SetScreen(MakePage(PageClass::Option),
+                           {.enableToolBar = m_nScreen == kGameOptionsScreen && loadedBefore});
     }
 }
 
@@ -287,7 +287,8 @@ bool COptionScreen::OnCommand(uint32_t id, uint32_t code, Window* control) {
             if (m_nScreen != kHubScreen) break;
             g_nScreenId = kGameOptionsScreen;
             if (CScreenManager* manager = OptionManager(Parent()))
-                manager->SetScreen(MakePage(PageClass::Option), true, true, false, g_bGameLoaded != 0, false);
+                manager->SetScreen(MakePage(PageClass::Option),
+                                   {.addToHistory = true, .enableToolBar = g_bGameLoaded != 0});
             return true;
         case 21449:
         case 29002: OnLoadGame(); return true;
@@ -341,7 +342,7 @@ bool COptionScreen::OnCommand(uint32_t id, uint32_t code, Window* control) {
             g_nScreenId = kTitleMenuScreen;
             auto* page = new CTitleScreen();
             page->SetBackground("gfx\\backgrounds\\92.bmp");
-            if (CScreenManager* manager = OptionManager(Parent())) manager->SetScreen(page, true, false, true, false, false);
+            if (CScreenManager* manager = OptionManager(Parent())) manager->SetScreen(page, {.fullPage = true});
             return true;
         }
         default:
@@ -358,7 +359,7 @@ void COptionScreen::OpenSetUpPage(int screen) {
     CScreenManager* manager = OptionManager(Parent());
     if (!manager) return;
     g_nScreenId = screen;
-    manager->SetScreen(MakePage(PageClass::Option), true, false, false, false, false);
+    manager->SetScreen(MakePage(PageClass::Option), {});
 }
 
 void RegisterOptionScreen() { RegisterPageFactory(PageClass::Option, &MakeOptionScreen); }

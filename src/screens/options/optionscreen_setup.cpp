@@ -501,5 +501,5 @@ void COptionScreen::OnConfirmationOk() {
     if (CHumanManager* user = world->GetCurrentUser())
         if (CClub* club = user->GetClub()) manager->SelectTreeItem(reinterpret_cast<uintptr_t>(club), 0);
     g_nScreenId = 96;
-    manager->SetScreen(MakePage(PageClass::Option), true, true, false, true, false);
+    manager->SetScreen(MakePage(PageClass::Option), {.addToHistory = true, .enableToolBar = true});
 }

@@ -408,7 +408,7 @@ bool CPlayerScreen::OpenPlayerSection(uint32_t command) {
     }
     if (auto* manager = dynamic_cast<CScreenManager*>(Parent())) {
         g_nScreenId = kTransferListPage;
-        manager->SetScreen(MakePage(PageClass::Player), true, true, false, true, false);
+        manager->SetScreen(MakePage(PageClass::Player), {.addToHistory = true, .enableToolBar = true});
     }
     return true;
 }

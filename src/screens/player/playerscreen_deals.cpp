@@ -8,6 +8,7 @@
 #include "platform/stringtable.h"
 #include "platform/trace.h"
 #include "screens/player/playerscreen.h"
+#include "shell/gameui/countrycurrency.h"
 #include "shell/screenmanager/screenmanager.h"
 #include "shell/view.h"
 #include "soccerclasses/career/humanmanager.h"
@@ -73,8 +74,9 @@ void CPlayerScreen::CreateDealField(int f, uint32_t id, const Rect& rect, int mi
     const CCountry* country = money ? MoneyCountry(nullptr) : nullptr;
     m.money = money;
     m.base = base;
-    m.field.Create("", WS_VISIBLE, rect, this, id, kLeftArrow, kRightArrow, minimum, maximum, country, 4,
-                   static_cast<int>(std::clamp(base, double(minimum), double(maximum))), step, "Arial Narrow", 12, "");
+    m.field.Create("", WS_VISIBLE, rect, this, id, kLeftArrow, kRightArrow, minimum, maximum, CountryCurrency(country),
+                   4, static_cast<int>(std::clamp(base, double(minimum), double(maximum))), step, "Arial Narrow", 12,
+                   "");
     m.shown = m.field.GetShownValue();
     m.field.Enable(true);
 }
@@ -127,7 +129,7 @@ void CPlayerScreen::OpenNegotiation(int screen, void* person, int kind, intptr_t
     g_nScreenId = screen;
     CScreen* page = MakePage(PageClass::Player);
     page->SetPageParams(p);
-    manager->SetScreen(page, true, false, false, false, false);
+    manager->SetScreen(page, {});
 }
 
 // ---- Page 22: the purchase panel and the bid ----
@@ -1026,13 +1028,13 @@ void CPlayerScreen::OnReleasePlayer() {
         return;
     }
     if (!player->IsWithinClubStanding(*own)) {
-        UserMessageBoxText(Fmt(19, {player->GetName()}), kBoxNotice, WorldIndexOf(*player));
+        UserMessageBoxText(Fmt(19, {player->GetName()}), kBoxNotice, WorldIndexOf(*player), &player->Person());
         return;
     }
     if (cost > 0) {
         const CCountry* country = own->GetCountry();
         const std::string text = country ? player->GetPayOffText(*country) : std::string();
-        if (UserMessageBoxText(text, kBoxYesNo, WorldIndexOf(*player)) != kAnswerYes) return;
+        if (UserMessageBoxText(text, kBoxYesNo, WorldIndexOf(*player), &player->Person()) != kAnswerYes) return;
     }
     auto* manager = dynamic_cast<CScreenManager*>(Parent());
     const PersonIdentity id = IdentifyPerson(player, kPersonListPlayers);
@@ -1123,11 +1125,11 @@ void CPlayerScreen::OnRenewContract() {
             if (own->HasBidForPlayer(static_cast<uint32_t>(WorldIndexOf(*player)))) return;
             const uint8_t status = player->Person().GetStatus();
             if (status == 3 || status == 10) {
-                UserMessageBoxText(Fmt(949, {player->GetName()}), kBoxNotice, WorldIndexOf(*player));
+                UserMessageBoxText(Fmt(949, {player->GetName()}), kBoxNotice, WorldIndexOf(*player), &player->Person());
                 return;
             }
             if (status == CPerson::kStatusRetiring) {
-                UserMessageBoxText(Fmt(951, {player->GetName()}), kBoxNotice, WorldIndexOf(*player));
+                UserMessageBoxText(Fmt(951, {player->GetName()}), kBoxNotice, WorldIndexOf(*player), &player->Person());
                 return;
             }
             if (!player->AskToRenewContract(*own)) return;

@@ -9,6 +9,7 @@
 #include "platform/msgformat.h"
 #include "platform/stringtable.h"
 #include "screens/player/playerscreen.h"
+#include "shell/gameui/countrycurrency.h"
 #include "shell/screenglobals.h"
 #include "shell/screenmanager/screenmanager.h"
 #include "soccerclasses/career/humanmanager.h"
@@ -197,8 +198,8 @@ void CPlayerScreen::CreateSearchFields() {
         const int maximum = money ? kMaxSearchValue : row == 1 ? 99 : 45;
         m_SearchFields[static_cast<size_t>(i)].Create("", WS_VISIBLE, r, this, kFieldIds[i], kMarketLeftArrow,
                                                        kMarketRightArrow, minimum, maximum,
-                                                       money ? country : nullptr, 4, values[i], money ? 10000 : 1,
-                                                       "Arial Narrow", 11, "");
+                                                       CountryCurrency(money ? country : nullptr), 4, values[i],
+                                                       money ? 10000 : 1, "Arial Narrow", 11, "");
     }
     // Each field limits its partner.
     for (int row = 0; row < 3; ++row) {
@@ -834,5 +835,5 @@ void CPlayerScreen::OpenPersonFromRow(CListControl* list, int row, int kindOverr
     g_nScreenId = kPersonPage;
     CScreen* page = MakePage(PageClass::Player);
     page->SetPageParams(p);
-    manager->SetScreen(page, true, true, false, true, false);
+    manager->SetScreen(page, {.addToHistory = true, .enableToolBar = true});
 }

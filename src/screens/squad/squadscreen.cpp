@@ -175,7 +175,7 @@ void CSquadScreen::OnLButtonDblClk(uint32_t flags, Point pt) {
         const int row = list->GetPointerRow();
         if (row < 0 || row >= list->GetRowCount() || !list->WindowRect().Contains(pt)) continue;
         const intptr_t mode = list == GetCurrentYouthList() ? 3 : 4;
-        manager->OpenScreenById(60, static_cast<intptr_t>(list->GetItemData(row)), mode, 0, 0);
+        manager->OpenPersonPage(static_cast<intptr_t>(list->GetItemData(row)), mode);
         return;
     }
 }

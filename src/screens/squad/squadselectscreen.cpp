@@ -470,7 +470,7 @@ void CSquadSelectScreen::PressTable(Point pt, bool doubleClick) {
         if (auto* manager = dynamic_cast<CScreenManager*>(Parent()))
             if (CPlayer* p = PlayerOfSlot(row.slot)) {
                 Ui::Get().ReleaseCapture();
-                manager->OpenScreenById(60, reinterpret_cast<intptr_t>(p), 0, 0, 0);
+                manager->OpenPersonPage(reinterpret_cast<intptr_t>(p), 0);
             }
         return;
     }

@@ -521,7 +521,7 @@ void CTactScreen::OpenPlayer(CPlayer* player) {
     auto* manager = dynamic_cast<CScreenManager*>(Parent());
     if (!player || !manager) return;
     Ui::Get().ReleaseCapture();
-    manager->OpenScreenById(60, reinterpret_cast<intptr_t>(player), 0, 0, 0);
+    manager->OpenPersonPage(reinterpret_cast<intptr_t>(player), 0);
 }
 
 void CTactScreen::PressPitch(Point pt, bool doubleClick) {

@@ -536,7 +536,7 @@ void CTrainScreen::PressIndividual(Point pt, bool doubleClick) {
         if (doubleClick) {
             if (auto* manager = dynamic_cast<CScreenManager*>(Parent()); manager && p) {
                 Ui::Get().ReleaseCapture();
-                manager->OpenScreenById(60, reinterpret_cast<intptr_t>(p), 0, 0, 0);
+                manager->OpenPersonPage(reinterpret_cast<intptr_t>(p), 0);
             }
             return;
         }
@@ -595,7 +595,7 @@ void CTrainScreen::PressTeam(Point pt, bool doubleClick) {
         if (auto* manager = dynamic_cast<CScreenManager*>(Parent())) {
             Ui::Get().ReleaseCapture();
             g_nScreenId = CTactScreen::kScreen;
-            manager->SetScreen(new CTactScreen(), true, true, false, true, false);
+            manager->SetScreen(new CTactScreen(), {.addToHistory = true, .enableToolBar = true});
         }
         return;
     }

@@ -139,8 +139,8 @@ bool CYouthScreen::OpenAlways(uint32_t command) {
     auto* manager = dynamic_cast<CScreenManager*>(Parent());
     if (!manager) return true;
     g_nScreenId = command == kClubInformation ? kInfoPage : kPersonScreen;
-    manager->SetScreen(MakePage(command == kClubInformation ? PageClass::Youth : PageClass::Player), true, true,
-                       false, true, false);
+    manager->SetScreen(MakePage(command == kClubInformation ? PageClass::Youth : PageClass::Player),
+                       {.addToHistory = true, .enableToolBar = true});
     return true;
 }
 

@@ -285,7 +285,7 @@ void CTitleScreen::OpenTitlePage(int screen, const char* background) {
     g_nScreenId = screen;
     auto* page = new CTitleScreen();
     if (background) page->SetBackground(background);
-    manager->SetScreen(page, true, false, true, false, false);
+    manager->SetScreen(page, {.fullPage = true});
 }
 
 void CTitleScreen::StepIntro() {

@@ -108,7 +108,7 @@ void CTitleScreen::FinishInitialise() {
     g_SetupState.turnedDown.clear();
     if (!g_SetupState.loadPending) {
         g_nScreenId = kManagerGenerationScreen;
-        manager->SetScreen(MakePage(PageClass::Option), true, false, false, false, false);
+        manager->SetScreen(MakePage(PageClass::Option), {});
         return;
     }
     g_SetupState.loadPending = 0;
@@ -124,7 +124,7 @@ void CTitleScreen::FinishInitialise() {
     if (auto* frame = dynamic_cast<CMainFrame*>(Ui::Get().MainWindow())) frame->UpdateStatusBar();
     // The number first: the page records it as its own when it is made.
     g_nScreenId = kStartPageScreen;
-    manager->SetScreen(MakePage(PageClass::Option), true, true, false, true, false);
+    manager->SetScreen(MakePage(PageClass::Option), {.addToHistory = true, .enableToolBar = true});
 }
 
 CTitleScreen::WeekSummary& CTitleScreen::GetWeekSummary() {

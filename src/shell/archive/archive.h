@@ -11,7 +11,10 @@
 #include <string_view>
 #include <vector>
 
-#include "soccerclasses/world/statictables.h"  // kArchiveCount, kArchiveNames
+// Index = archive number.
+inline constexpr int kArchiveCount = 18;
+extern const std::array<const char*, kArchiveCount> kArchiveNames;
+
 constexpr size_t kArchiveRecordSize = 64;
 constexpr size_t kArchiveNameSize = 48;  // with its terminating NUL
 

@@ -79,3 +79,10 @@ int CHistory::GetHistoryCommand(int n) const {
     const HistoryEntry* e = GetAt(n);
     return e ? e->commandId : -1;
 }
+
+ui::HistoryTitles CHistory::Titles() const {
+    ui::HistoryTitles t;
+    for (const HistoryEntry& e : m_Entries) t.titles.push_back(e.title);
+    t.current = m_nCurrent;
+    return t;
+}

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "soccerclasses/world/matchtime.h"
+#include "ui/xmessages.h"
 
 class CScreen;
 
@@ -67,6 +68,8 @@ public:
     bool RemoveHistoryEntries(const HistoryState& person, bool wholeList = false);
     // The command that opens entry n; -1 outside the entries.
     int GetHistoryCommand(int n) const;
+    // What the tool bar's Back menu shows of it.
+    ui::HistoryTitles Titles() const;
 
 private:
     std::vector<HistoryEntry> m_Entries;

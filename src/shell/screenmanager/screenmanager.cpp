@@ -5,6 +5,7 @@
 #include "platform/stringtable.h"
 #include "platform/trace.h"
 #include "platform/window/ui.h"
+#include "shell/gameui/treewindow.h"
 #include "shell/mainframe.h"
 #include "shell/screen.h"
 #include "shell/screensinfo.h"
@@ -13,10 +14,11 @@
 #include "soccerclasses/career/humanmanager.h"
 #include "soccerclasses/competitions/fixtureinfo.h"
 #include "soccerclasses/people/manager.h"
+#include "soccerclasses/world/gameflags.h"
 #include "soccerclasses/world/globals.h"
 #include "soccerclasses/world/worlddata.h"
 #include "ui/listcontrol.h"
-#include "ui/treewindow.h"
+#include "ui/xmenu.h"
 #include "ui/xmessages.h"
 #include "ui/xtoolbar.h"
 
@@ -73,10 +75,16 @@ CScreenManager::CScreenManager() {
         m_pCurrent->GetHelpModes(modes);
         return true;
     });
+    SetClubCommandsQuery([] {
+        CWorldData* world = GetWorldData();
+        CHumanManager* user = world ? world->GetCurrentUser() : nullptr;
+        return user && user->HasManager() && user->IsEmployed();
+    });
 }
 
 CScreenManager::~CScreenManager() {
     SetHelpModesQuery(nullptr);
+    SetClubCommandsQuery(nullptr);
     if (m_pCurrent) {
         if (m_pCurrent->IsAlive()) {
             m_pCurrent->Close();
@@ -110,9 +118,9 @@ void CScreenManager::DropCurrentPage() {
         delete old;
 }
 
-bool CScreenManager::SetScreen(CScreen* page, bool create, bool addToHistory, bool fullPage, bool enableToolBar,
-                               bool fromHistory) {
+bool CScreenManager::SetScreen(CScreen* page, const PageShow& show) {
     if (!page) return false;
+    const auto [create, addToHistory, fullPage, enableToolBar, fromHistory] = show;
     Ui& ui = Ui::Get();
     CBrixholmView* view = GetView();
     ui.BeginWaitCursor();
@@ -185,7 +193,7 @@ void CScreenManager::ShowHistoryEntry(int index) {
     m_History.SetCurrent(index);
     CBrixholmView* view = GetView();
     const bool modal = view && view->ModalBusy();
-    SetScreen(page, true, false, false, !modal, true);
+    SetScreen(page, {.enableToolBar = !modal, .fromHistory = true});
 }
 
 bool CScreenManager::GoBack(int n) {
@@ -234,7 +242,7 @@ void CScreenManager::OpenPage(PageClass kind, int screen, bool record, bool enab
     g_nScreenId = screen;
     CScreen* page = MakePage(kind);
     page->SetPageParams(params);
-    SetScreen(page, true, record, false, enableToolBar, false);
+    SetScreen(page, {.addToHistory = record, .enableToolBar = enableToolBar});
 }
 
 void CScreenManager::OpenScreenById(int id, intptr_t a, intptr_t b, intptr_t c, intptr_t d) {
@@ -263,11 +271,19 @@ void CScreenManager::OpenScreenById(int id, intptr_t a, intptr_t b, intptr_t c, 
             break;
         case 32778:
             g_nScreenId = 4;
-            SetScreen(MakePage(PageClass::SquadSelect), true, true, false, false, false);
+            SetScreen(MakePage(PageClass::SquadSelect), {.addToHistory = true});
             break;
         default:
             break;
     }
+}
+
+void CScreenManager::OpenPersonPage(intptr_t subject, intptr_t kind) {
+    PersonPageParams person;
+    person.subject = reinterpret_cast<void*>(subject);
+    person.value = kind;
+    person.kind = static_cast<int>(kind);
+    OpenPage(PageClass::Player, 60, true, true, person);
 }
 
 void CScreenManager::StartNewGame() {
@@ -281,7 +297,7 @@ void CScreenManager::StartNewGame() {
     g_nScreenId = kProgressScreen;
     CScreen* page = MakePage(PageClass::Title);
     page->SetPageParams(progress);
-    SetScreen(page, true, false, false, false, false);
+    SetScreen(page, {});
     ProgressPage* bar = dynamic_cast<ProgressPage*>(page);
     if (bar) {
         bar->DrawProgress();
@@ -301,7 +317,7 @@ void CScreenManager::StartNewGame() {
     g_nScreenId = kNewGameScreen;
     CScreen* title = MakePage(PageClass::Title);
     title->SetBackground("gfx\\backgrounds\\92.bmp");
-    SetScreen(title, true, false, true, true, false);
+    SetScreen(title, {.fullPage = true, .enableToolBar = true});
 }
 
 ProgressPage* CScreenManager::ShowProgressScreen(int caption, const std::string& text, uint8_t flag) {
@@ -312,7 +328,7 @@ ProgressPage* CScreenManager::ShowProgressScreen(int caption, const std::string&
     g_nScreenId = kProgressScreen;
     CScreen* page = MakePage(PageClass::Title);
     page->SetPageParams(params);
-    SetScreen(page, true, false, false, false, false);
+    SetScreen(page, {});
     if (CBrixholmView* view = GetView())
         if (CTreeWindow* tree = view->GetTreeWindow(); tree && tree->IsAlive()) {
             tree->Invalidate(false);
@@ -332,7 +348,7 @@ void CScreenManager::StartMatchScreen(CMatchPlay* engine) {
     g_nScreenId = kMatchScreen;
     CScreen* page = g_matchFactory ? g_matchFactory(engine) : MakePlainPage();
     page->SetBackground("gfx\\backgrounds\\65.bmp");
-    SetScreen(page, true, false, true, true, false);
+    SetScreen(page, {.fullPage = true, .enableToolBar = true});
 }
 
 void CScreenManager::ShowMatchSummary(int first, const std::string& text, int a, int b, int c,
@@ -350,7 +366,7 @@ void CScreenManager::ShowMatchSummary(int first, const std::string& text, int a,
     g_nScreenId = kMatchSummaryScreen;
     CScreen* page = MakePage(PageClass::Info);
     page->SetPageParams(params);
-    SetScreen(page, true, false, false, true, false);
+    SetScreen(page, {.enableToolBar = true});
 }
 
 CListControl* CScreenManager::GetPageList(int index) const {

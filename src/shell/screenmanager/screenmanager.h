@@ -42,13 +42,23 @@ public:
     using platform::win::Window::Create;
     bool Create(platform::win::Window* parent, const platform::win::Rect& rect);
 
+    // How SetScreen installs a page.
+    struct PageShow {
+        bool create = true;  // make the page's window and initialise it
+        bool addToHistory = false;
+        bool fullPage = false;  // the tree pane hidden
+        bool enableToolBar = false;
+        bool fromHistory = false;  // made again from a history entry
+    };
     // Installs `page` (g_nScreenId set by the caller), closing the old one.
-    bool SetScreen(CScreen* page, bool create, bool addToHistory, bool fullPage, bool enableToolBar,
-                   bool fromHistory);
+    bool SetScreen(CScreen* page, const PageShow& show);
     void ShowHistoryEntry(int index);
     bool GoBack(int n);
     // The pages model code waits on: 23, 60, 62, 116 and the command 32778.
     void OpenScreenById(int id, intptr_t a, intptr_t b, intptr_t c, intptr_t d);
+    // The person page (60) of `subject` (of that kind) as the player opens
+    // it from a page: an ordinary page, in the history, with the tool bar.
+    void OpenPersonPage(intptr_t subject, intptr_t kind);
     // Whether `id` is a command the manager handles (the view forwards those).
     static bool HandlesCommand(uint32_t id);
 

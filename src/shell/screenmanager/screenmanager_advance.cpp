@@ -1,15 +1,16 @@
 // Making the game move on: half a week at a time, or on to the next day a
 // human manager's club plays. The only place where the user makes time pass.
 #include "platform/window/ui.h"
+#include "shell/gameui/treewindow.h"
 #include "shell/mainframe.h"
 #include "shell/screenmanager/screenmanager.h"
 #include "shell/view.h"
 #include "soccerclasses/career/humanmanager.h"
 #include "soccerclasses/competitions/fixtureinfo.h"
 #include "soccerclasses/people/manager.h"
+#include "soccerclasses/world/gameflags.h"
 #include "soccerclasses/world/userport.h"
 #include "soccerclasses/world/worlddata.h"
-#include "ui/treewindow.h"
 
 using namespace platform::win;
 

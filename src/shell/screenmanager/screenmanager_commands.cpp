@@ -8,6 +8,7 @@
 #include "platform/stringtable.h"
 #include "platform/trace.h"
 #include "platform/window/ui.h"
+#include "shell/gameui/treewindow.h"
 #include "shell/mainframe.h"
 #include "shell/screen.h"
 #include "shell/screenmanager/screenmanager.h"
@@ -21,10 +22,10 @@
 #include "soccerclasses/people/personidentity.h"
 #include "soccerclasses/people/player.h"
 #include "soccerclasses/world/country.h"
+#include "soccerclasses/world/gameflags.h"
 #include "soccerclasses/world/globals.h"
 #include "soccerclasses/world/userport.h"
 #include "soccerclasses/world/worlddata.h"
-#include "ui/treewindow.h"
 
 using namespace platform::win;
 using platform::FormatMessageId;
@@ -286,7 +287,7 @@ void CScreenManager::ReleasePlayer() {
     if (wages > 0) {
         const CCountry* country = club->GetCountry();
         const std::string text = country ? player->GetPayOffText(*country) : std::string();
-        if (UserMessageBoxText(text, kBoxYesNo, CClub::FindWorldIndex(*player)) != kAnswerYes) return;
+        if (UserMessageBoxText(text, kBoxYesNo, CClub::FindWorldIndex(*player), &player->Person()) != kAnswerYes) return;
     }
     const PersonIdentity id = IdentifyPerson(player, kPersonListPlayers);
     RemoveHistoryEntries({id.index, id.owner, id.kind});
@@ -381,7 +382,7 @@ void CScreenManager::ScoutPlayer() {
         UserMessageBoxText(reply, kBoxNotice, -1);
         return;
     }
-    if (UserMessageBoxText(reply, kBoxYesNo, CClub::FindWorldIndex(*player)) != kAnswerYes) return;
+    if (UserMessageBoxText(reply, kBoxYesNo, CClub::FindWorldIndex(*player), &player->Person()) != kAnswerYes) return;
     scout->MakeAssignment(reply, players, true);
 }
 

@@ -1,11 +1,11 @@
 // The screen manager's relays: pages reach the navigator tree and the tool
 // bar only through it, by a call or by one of the private messages.
 #include "platform/trace.h"
+#include "shell/gameui/treewindow.h"
 #include "shell/screen.h"
 #include "shell/screenmanager/screenmanager.h"
 #include "shell/view.h"
 #include "ui/tree.h"
-#include "ui/treewindow.h"
 #include "ui/xmessages.h"
 #include "ui/xtoolbar.h"
 

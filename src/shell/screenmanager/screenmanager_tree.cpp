@@ -1,9 +1,9 @@
 #include <string>
 
+#include "shell/gameui/treewindow.h"
 #include "shell/screenglobals.h"
 #include "shell/screenmanager/screenmanager.h"
 #include "shell/view.h"
-#include "ui/treewindow.h"
 #include "ui/xtoolbar.h"
 
 namespace {

@@ -118,7 +118,7 @@ void CScout::Init(int32_t employee, int32_t clubIndex) {
     club_ = clubIndex;
     away_ = 0;
     employee_ = employee;
-    entries_.fill(Entry{});
+    entries_ = {};
 }
 
 void CScout::Init(int32_t employee, const CClub* club) {
@@ -139,8 +139,9 @@ uint8_t CScout::GetEstimate(int32_t player) const {
     return 0;
 }
 
-std::array<CScout::Entry, CScout::kEntries>& CScout::Entries() {
+std::span<CScout::Entry> CScout::Entries() {
     if (CWorldData* w = GetWorldData()) w->GetClubList().DropNamedPlayerIndex();
+    entries_.resize(kEntries);
     return entries_;
 }
 
@@ -210,6 +211,10 @@ CScout::AssignResult CScout::MakeAssignment(std::string& reply, CPlayer* const p
         auto free = std::find_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.state == kFree; });
         if (free != entries_.end()) {
             *free = entry;
+            continue;
+        }
+        if (entries_.size() < kEntries) {
+            entries_.push_back(entry);
             continue;
         }
         DropOldestEntry(own);
@@ -284,7 +289,10 @@ void CScout::Save(FILE* f) const {
     PutI32(f, club_);
     PutI32(f, employee_);
     PutU8(f, away_);
-    for (const Entry& e : entries_) {
+    static const Entry kFreeEntry;
+    for (int i = 0; i < kEntries; ++i) {
+        const size_t at = static_cast<size_t>(i);
+        const Entry& e = at < entries_.size() ? entries_[at] : kFreeEntry;
         PutI32(f, e.player);
         PutU8(f, e.state);
         PutText(f, e.text);
@@ -296,11 +304,22 @@ void CScout::Load(FILE* f) {
     club_ = GetI32(f);
     employee_ = GetI32(f);
     away_ = GetU8(f);
-    for (Entry& e : entries_) {
+    entries_.clear();
+    // Free entries after the last one in use are not kept.
+    size_t pending = 0;
+    for (int i = 0; i < kEntries; ++i) {
+        Entry e;
         e.player = GetI32(f);
         e.state = GetU8(f);
         e.text = GetText(f);
         e.estimate = GetU8(f);
+        if (e.player == 0 && e.state == kFree && e.text.empty() && e.estimate == 0) {
+            ++pending;
+            continue;
+        }
+        entries_.resize(entries_.size() + pending);
+        pending = 0;
+        entries_.push_back(std::move(e));
     }
 }
 

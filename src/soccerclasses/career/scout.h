@@ -1,9 +1,13 @@
 #pragma once
-// One of a club's seven scout slots with its 100 report entries.
+// One of a club's seven scout slots with its 100 report entries. The
+// entries are held as they are made: those past the last one in use are
+// free and take no room, and most scouts never make one.
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <span>
 #include <string>
+#include <vector>
 
 class CClub;
 class CListRows;
@@ -58,11 +62,13 @@ public:
     std::string MakeReport(const CPlayer& player) const;
     // The rating of a finished report as a number; empty when none.
     std::string GetGradeText(const CPlayer& player) const;
-    // For change: the world's index of clubs naming players is dropped.
-    std::array<Entry, kEntries>& Entries();
+    // All 100 entries, for change: the world's index of clubs naming
+    // players is dropped.
+    std::span<Entry> Entries();
     // Every entry in use about the player becomes free.
     void ForgetPlayer(int32_t player);
-    const std::array<Entry, kEntries>& Entries() const { return entries_; }
+    // The entries up to the last one made; the rest are free.
+    std::span<const Entry> Entries() const { return entries_; }
     void Save(FILE* f) const;
     void Load(FILE* f);
 
@@ -75,5 +81,5 @@ private:
     int32_t club_ = -1;
     int32_t employee_ = -1;
     uint8_t away_ = 0;
-    std::array<Entry, kEntries> entries_;
+    std::vector<Entry> entries_;  // at most kEntries
 };

@@ -11,6 +11,7 @@
 #include "soccerclasses/clubs/clubfile.h"
 #include "soccerclasses/clubs/clublist.h"
 #include "soccerclasses/clubs/clubplayers.h"
+#include "soccerclasses/people/manager.h"
 #include "soccerclasses/people/player.h"
 #include "soccerclasses/people/popularity.h"
 #include "soccerclasses/world/globals.h"
@@ -33,11 +34,6 @@ constexpr double kWeeklyLoanRate = 0.003512338;
 int TruncRandom(double x) { return Random(static_cast<int>(x)); }
 
 }  // namespace
-
-std::string& CClub::AccountsDate() {
-    static std::string date;
-    return date;
-}
 
 CClub::CClub() {
     ResetClub();
@@ -324,6 +320,11 @@ CManager* CClub::GetManagerObject() const {
     return manager_ >= 0 ? GetWorldData()->GetManagerList().GetAt(manager_) : nullptr;
 }
 
+const CPerson* CClub::ManagerFace() const {
+    const CManager* m = GetManagerObject();
+    return m ? &m->Person() : nullptr;
+}
+
 bool CClub::IsHumanManaged() const {
     const CManager* m = GetManagerObject();
     return m && m->IsHuman();
@@ -369,20 +370,9 @@ uint32_t CClub::RequestFunds(double amount, int years) {
     return 101;
 }
 
-namespace {
-// The game's loan formula: the weekly payment that repays the loan over the term.
-double LoanRepayment(double rate, double loan, int years, double periods) {
-    const double n = years * periods;
-    const double i = rate / 100.0 / periods;
-    if (n <= 0) return loan;
-    if (i <= 0) return loan / n;
-    return loan * i / (1.0 - std::pow(1.0 + i, -n));
-}
-}  // namespace
-
 void CClub::TakeLoan(double amount, int years) {
     loan_ += amount;
-    weeklyRepayment_ = LoanRepayment(20.0, loan_, years, 52.0);
+    weeklyRepayment_ = CalcLoanRepayment(20.0, loan_, years, 52.0);
     balance_ += amount;
     loanWeeks_ = years * 52;
 }
@@ -423,7 +413,7 @@ void CClub::ProcessWeeklyAccounts() {
     const CPopularity& p = *GetPopularity();
     const double s = GetCountry()->GetWageFactor();
 
-    AccountsDate() = world->GetDayMonthYearText();
+    world->SetAccountsDate(world->GetDayMonthYearText());
     weekOpeningBalance_ = balance_;
     double net = 0.0;
 
@@ -584,7 +574,7 @@ int32_t CClub::CanSignPlayer(int position) const {
 int32_t CClub::CanSignPlayer(const CPlayer* player, bool show) const {
     const int32_t refusal = CanSignPlayer(player ? player->GetPosition() : -1);
     if (refusal == 0 || !show) return refusal;
-    UserMessageBox(static_cast<unsigned>(refusal), kBoxNotice, manager_);
+    UserMessageBox(static_cast<unsigned>(refusal), kBoxNotice, manager_, ManagerFace());
     return -1;
 }
 

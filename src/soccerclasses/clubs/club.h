@@ -23,6 +23,7 @@
 class CCountry;
 class CDivision;
 class CManager;
+class CPerson;
 class CPlayer;
 class CHumanManager;
 class CListRows;
@@ -78,6 +79,8 @@ public:
     std::string GetStadiumName() const;
     int32_t GetStadiumCapacity() const;
     CManager* GetManagerObject() const;
+    // The manager whose face the club's boxes to him show; none without one.
+    const CPerson* ManagerFace() const;
     bool HasManager() const { return manager_ >= 0; }
     bool IsHumanManaged() const;
     std::string GetFoundedYearText() const;
@@ -115,8 +118,6 @@ public:
     // A sale's or sell-on share's money: 0.67 of it reaches the club.
     void ReceiveMoney(double amount);
     void ProcessWeeklyAccounts();
-    // The date of the latest weekly accounts, which the finance page shows.
-    static std::string& AccountsDate();
 
     // The squad's training settings (none for a blank club) and the youth
     // development figure the youth training uses.
@@ -155,24 +156,22 @@ public:
     bool FillSlotWithBestPlayer(int slot, int position);
     void SelectBenchKeeper(int slot);
     void ChooseDesignatedPlayers();
-    // Before a human-managed club's match: the captain and the attacking
-    // free-kick, left corner and right corner takers its manager named hold
-    // designated places 0 to 3 while they stand in the first eleven and are
-    // available; the others are drawn as for any club.
+    // Before a human-managed club's match: the designated players who still
+    // stand in the first eleven keep their places, the others are drawn
+    // again, as for any club.
     void RefreshMatchRoles();
-    // The first-eleven slot of the player at the team-sheet position of the
-    // human manager's set-piece role (0 captain, 1 attacking and 2
-    // defensive free-kick taker, 3 left and 4 right corner taker); -1 when
-    // none is named, he is not in the eleven or he is not available.
+    // What the human manager's sheet names, as the tactics editor keeps and
+    // saves it; no match step reads these: the engine plays with the club's
+    // designated players and the team's instructions.
+    // The first-eleven slot of the player at the team-sheet position of a
+    // set-piece role (0 captain, 1 attacking and 2 defensive free-kick
+    // taker, 3 left and 4 right corner taker); -1 when none is named, he is
+    // not in the eleven or he is not available.
     int GetRolePlayerSlot(int role) const;
-    // The human manager's own instruction (0 aggression, 1 attacking bias,
-    // 2 passing style) for the player of a first-eleven slot in the current
-    // formation: 1 to 5, or 0 for the team's setting.
+    // The player's own instruction (0 aggression, 1 attacking bias, 2 passing
+    // style) for a first-eleven slot in the current formation: 1 to 5, or 0
+    // for the team's setting.
     int GetIndividualInstruction(int table, int slot) const;
-    // The passing style the side plays with `teamStyle` set for it: each
-    // outfield starter passes at his own level where his human manager gave
-    // him one, else at the team's; the mean of the ten, rounded.
-    int GetPlayedPassingStyle(int teamStyle) const;
     // A slot of the window whose player is available; the window grows
     // after every 31 failed draws and the search ends at slot 29 (-1).
     int PickAvailableInWindow(int first, int last) const;
@@ -310,8 +309,10 @@ public:
     void LowerReputation(uint8_t n);
     // A league result in the club's row (and form and human record); with no
     // draws allowed a level score is decided by the home-won-shoot-out flag.
-    void RecordHomeLeagueResult(int homeGoals, int awayGoals, uint8_t a, int b, uint8_t homeWonShootout = 0);
-    void RecordAwayLeagueResult(int homeGoals, int awayGoals, uint8_t a, int b, uint8_t homeWonShootout = 0);
+    void RecordHomeLeagueResult(int homeGoals, int awayGoals, uint8_t winPoints, int drawPoints,
+                                uint8_t homeWonShootout = 0);
+    void RecordAwayLeagueResult(int homeGoals, int awayGoals, uint8_t winPoints, int drawPoints,
+                                uint8_t homeWonShootout = 0);
     // The reputation's move by the score of a match just played.
     void ProcessAfterMatch(int goalsFor, int goalsAgainst);
     void AddAttendance(uint32_t crowd);
@@ -462,10 +463,11 @@ public:
     void SeasonEndHumanReview();
     void SeasonEndHumanNotice();
 
-    // After a match: n substitutes used, the formation's index, side 0 home.
+    // After a match: n substitutes used, the formation's index, side 0 home;
+    // 1 and 2 take the score from the first and the second match receipt.
     void ProcessAfterMatch(int n, uint8_t tactic, int goalsFor, int goalsAgainst, CFixture* fixture, int side);
     void ProcessAfterMatch1(int n, uint8_t tactic, CFixture* fixture, int side);
-    void ProcessAfterMatch2(int n, uint8_t tactic, int ignored, CFixture* fixture, int side);
+    void ProcessAfterMatch2(int n, uint8_t tactic, CFixture* fixture, int side);
     int GetBestDefender(bool asSlot) const { return GetBestInLine(1, asSlot); }
     int GetBestMidfielder(bool asSlot) const { return GetBestInLine(2, asSlot); }
     int GetBestAttacker(bool asSlot) const { return GetBestInLine(3, asSlot); }
@@ -478,9 +480,10 @@ public:
     // A random filled slot's player id; 65535 when the draws find none.
     uint16_t GetRandomSquadPlayer() const;
     int CountPlayersAtLevel() const;
-    // Youth i becomes a player in the first empty slot; his new index, or
-    // -1 when the squad is full or there is no such youth.
-    int PromoteYouth(int youth, int arg);
+    // Youth i becomes a player in the first empty slot, signed for
+    // contractYears when above 0; his new index, or -1 when the squad is
+    // full or there is no such youth.
+    int PromoteYouth(int youth, int contractYears);
     bool HasLargeSupport() const;
     CEmployee* GetCoach() const { return staff_.FindKind(0); }
     int FindEmployeeOfType(uint8_t kind) const;

@@ -217,7 +217,7 @@ void CClub::ManagerLeaves(int reason) {
         if (user) user->RestoreClubSquadOrder(*this);
         const std::string text = m->Person().GetContractYears() < 1 ? FormatMessageId(108, {managerName, name_})
                                                                      : FormatMessageId(140, {name_, managerName});
-        UserMessageBoxText(text, kBoxPlain, manager_);
+        UserMessageBoxText(text, kBoxPlain, manager_, ManagerFace());
         const CCountry* c = GetCountry();
         const int size = static_cast<int>(GetSquadSize());
         if (c && c->GetFollowLevel() < 2 && size < kMinSquad) AddGeneratedPlayers(Random(3) + kMinSquad - size);
@@ -263,7 +263,7 @@ void CClub::ManagerResigns() {
     CManager* m = GetManagerObject();
     if (!m) return;
     const std::string managerName = m->GetName();
-    UserMessageBoxText(FormatMessageId(54 + unsigned(Random(3)), {name_}), kBoxPlain, manager_);
+    UserMessageBoxText(FormatMessageId(54 + unsigned(Random(3)), {name_}), kBoxPlain, manager_, ManagerFace());
     const std::string news = FormatMessageId(58, {name_, managerName});
     if (CHumanManager* user = GetHumanManager()) {
         user->AddNews(news);

@@ -41,7 +41,7 @@ constexpr int kLoanExtensionWeeks = 4;
 
 // A text of the board: in a box naming the manager, and in his inbox.
 void CClub::TellManager(const std::string& text) {
-    UserMessageBoxText(text, kBoxNotice, manager_);
+    UserMessageBoxText(text, kBoxNotice, manager_, ManagerFace());
     SendMessageToHuman(text);
 }
 
@@ -69,7 +69,7 @@ void CClub::CheckSquadConcerns() {
         if (!p || p->Football().m_Energy >= kTiredEnergy || Random(8) != 1) continue;
         const std::string text = FormatMessageId(151, {p->GetName(), name_});
         SendMessageToHuman(text);
-        UserMessageBoxText(text, kBoxNotice, manager_);
+        UserMessageBoxText(text, kBoxNotice, manager_, ManagerFace());
     }
 }
 
@@ -112,7 +112,7 @@ bool CClub::WillExtendLoan(const CPlayer& player, const std::string& borrowerNam
     if (player.Person().GetContractYears() < 1) return false;
     if (!IsHumanManaged()) return Random(2) != 1;
     const std::string text = FormatMessageId(32890, {player.GetName(), GetManagerName(), borrowerName});
-    return UserMessageBoxText(text, kBoxYesNo, manager_) != kAnswerNo;
+    return UserMessageBoxText(text, kBoxYesNo, manager_, ManagerFace()) != kAnswerNo;
 }
 
 bool CClub::ProcessLoanEnd(int slot) {
@@ -132,14 +132,14 @@ bool CClub::ProcessLoanEnd(int slot) {
     const std::string returned = FormatMessageId(146, {name_, player->GetName(), lender->GetName()});
     if (IsHumanManaged()) {
         if (!lender->WillExtendLoan(*player, name_)) {
-            UserMessageBoxText(FormatMessageId(340, {name_, player->GetName(), lender->GetName()}), kBoxPlain, manager_);
+            UserMessageBoxText(FormatMessageId(340, {name_, player->GetName(), lender->GetName()}), kBoxPlain, manager_, ManagerFace());
         } else {
             const std::string offer = FormatMessageId(341, {name_, player->GetName(), lender->GetName()});
-            if (UserMessageBoxText(offer, kBoxYesNo, manager_) == kAnswerYes) {
+            if (UserMessageBoxText(offer, kBoxYesNo, manager_, ManagerFace()) == kAnswerYes) {
                 player->m_LoanWeeks = kLoanExtensionWeeks;
                 return false;
             }
-            UserMessageBoxText(returned, kBoxPlain, manager_);
+            UserMessageBoxText(returned, kBoxPlain, manager_, ManagerFace());
         }
     }
     SendMessageToHuman(returned);

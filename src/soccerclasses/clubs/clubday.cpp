@@ -58,9 +58,14 @@ CPlayer* CClub::GetRandomKeeperOrAttacker() {
 void CClub::ProcessDay(bool saturday, bool countryActive) {
     CWorldData* world = GetWorldData();
     const int breakLength = GetBreakLength();
+    // The week's suspension is served here, at every club of every country
+    // and by borrowed players too: nothing else counts a suspension down, and
+    // a player left suspended could never play nor be sold again.
     for (int s = 0; s < kSquadSlots; ++s)
-        if (CPlayer* p = world->GetPlayer(squad_[size_t(s)] == kEmptySlot ? -1 : squad_[size_t(s)]))
+        if (CPlayer* p = world->GetPlayer(squad_[size_t(s)] == kEmptySlot ? -1 : squad_[size_t(s)])) {
             p->Update(*this, static_cast<uint16_t>(breakLength), saturday, countryActive);
+            if (saturday) p->WeeklySuspensionStep(*this);
+        }
     if (!HasManager()) {
         if (Random(4) == 1) AppointNewManager();
     } else {
@@ -143,13 +148,21 @@ void CClub::TradeForTheSquad() {
 
 void CClub::KeepSquadLimits() {
     CWorldData* world = GetWorldData();
-    if (CountAvailablePlayers() < kMinSquad) {
+    // One walk of the squad counts the available players, all and by
+    // position; taking players off the list changes neither.
+    int available = 0, inPosition[4] = {};
+    for (int s = 0; s < kSquadSlots; ++s)
+        if (const CPlayer* p = PlayerInSlot(s); p && IsPlayerAvailable(*p)) {
+            ++available;
+            if (const int pos = p->GetPosition(); pos >= 0 && pos < 4) ++inPosition[pos];
+        }
+    if (available < kMinSquad) {
         for (uint16_t id : squad_)
             if (id != kEmptySlot) RemovePlayerFromTransferList(*world->GetPlayer(id));
         return;
     }
     for (int pos = 0; pos < 4; ++pos)
-        if (CountAvailableInPosition(pos) < GetMinPlayersInPosition(pos)) DelistPlayersInPosition(pos);
+        if (inPosition[pos] < GetMinPlayersInPosition(pos)) DelistPlayersInPosition(pos);
 }
 
 // The board's look at an overdrawn account of a human manager's club.
@@ -165,7 +178,7 @@ void CClub::ProcessHumanFinances() {
         // Past the table, with the loan at the base value, there is nothing
         // left to raise: the board refuses as when its draw fails.
         if (t >= 100.0 || k >= 10 || r > kOverdraftChance[k]) {
-            UserMessageBoxText(FormatMessageId(147, {name_}), 48, manager_);
+            UserMessageBoxText(FormatMessageId(147, {name_}), 48, manager_, ManagerFace());
             AddInboxMessage(120, FormatMoney(balance_), "", "", -1);
         } else {
             const double x = (100.0 - t) / 2.0;
@@ -175,15 +188,15 @@ void CClub::ProcessHumanFinances() {
             balance_ += amount;
             loanWeeks_ = 260;
             AddInboxMessage(121, FormatMoney(balance_), FormatMoney(amount), "", -1);
-            UserMessageBoxText(FormatMessageId(32920, {name_, FormatMoney(amount)}), 48, manager_);
+            UserMessageBoxText(FormatMessageId(32920, {name_, FormatMoney(amount)}), 48, manager_, ManagerFace());
         }
     }
     const double ruin = GetWorldData()->GetPopularityList().GetPercentValue(popularity_, country->GetWageFactor());
     if (balance_ < ruin) {
-        UserMessageBox(32923, 48, manager_);
+        UserMessageBox(32923, 48, manager_, ManagerFace());
         ManagerLeaves(0);
     } else if (balance_ < ruin / 2) {
-        UserMessageBox(32927, 48, manager_);
+        UserMessageBox(32927, 48, manager_, ManagerFace());
         if (Random(4) == 1 && CountAvailableNotOnLoan() > kMinSquad) SellPlayerToOtherClub(false);
     }
 }
@@ -263,7 +276,7 @@ void CClub::ProcessWeekSquad(bool quiet) {
     if (CountAvailablePlayers() <= kMinSquad) {
         const std::string text = FormatMessageId(103, {name_});
         SendMessageToHuman(text);
-        if (!quiet) UserMessageBoxText(text, 48, manager_);
+        if (!quiet) UserMessageBoxText(text, 48, manager_, ManagerFace());
     }
 }
 

@@ -1,6 +1,7 @@
 #include "soccerclasses/clubs/clublist.h"
 
 #include <algorithm>
+#include <array>
 #include <cassert>
 
 #include "platform/msgformat.h"
@@ -107,9 +108,21 @@ CClub* CClubList::FindClubOfPlayer(uint16_t player) {
     return nullptr;
 }
 
+namespace {
+// Where a club was last found, by a hash of its address; believed only when
+// the list's slot still holds it, so no change of any list can mislead it.
+constexpr size_t kIndexHints = 2048;
+int32_t& IndexHint(const CClub* club) {
+    static std::array<int32_t, kIndexHints> hints{};
+    return hints[(reinterpret_cast<uintptr_t>(club) / alignof(CClub)) % kIndexHints];
+}
+}  // namespace
+
 int CClubList::GetIndex(const CClub* club) const {
+    int32_t& hint = IndexHint(club);
+    if (hint >= 0 && hint < GetSize() && club && clubs_[static_cast<size_t>(hint)].get() == club) return hint;
     for (int i = 0; i < GetSize(); ++i)
-        if (clubs_[static_cast<size_t>(i)].get() == club) return i;
+        if (clubs_[static_cast<size_t>(i)].get() == club) return hint = i;
     return -1;
 }
 

@@ -67,7 +67,7 @@ void CClub::HandleTransferRequest(uint16_t index, CPlayer* player) {
     if (!player || CountAvailableNotOnLoan() < 19) return;
     const bool human = IsHumanManaged();
     auto refuse = [&] {
-        UserMessageBoxText(FormatMessageId(PickReaction(), {player->GetName()}), kBoxNotice, manager_);
+        UserMessageBoxText(FormatMessageId(PickReaction(), {player->GetName()}), kBoxNotice, manager_, ManagerFace());
         player->Unsettle();
     };
     if (human) {
@@ -76,7 +76,7 @@ void CClub::HandleTransferRequest(uint16_t index, CPlayer* player) {
             // The three buttons answer 6, 7 and 2 in order.
             const int answer = UserMessageBoxTextEx(question, kBoxThreeButtons, 0, platform::LoadString(133),
                                                     platform::LoadString(522), platform::LoadString(577), manager_,
-                                                    -1, 1, "");
+                                                    kNoTrophy, kDivisionTrophy, "");
             if (answer == kAnswerNo) {
                 GetUserPort().RunScreenModal(kPlayerInfoScreen, player, 0, 0, 0);
                 continue;
@@ -100,7 +100,7 @@ void CClub::HandleTransferRequest(uint16_t index, CPlayer* player) {
         // Nobody would pay for him. A computer club's board takes its own
         // advice; a human manager is asked.
         const bool release =
-            !human || UserMessageBoxText(FormatMessageId(136, {player->GetName()}), kBoxYesNo, manager_) == kAnswerYes;
+            !human || UserMessageBoxText(FormatMessageId(136, {player->GetName()}), kBoxYesNo, manager_, ManagerFace()) == kAnswerYes;
         if (release) {
             news = FormatMessageId(137, {name_, player->GetName()});
             // Late in a last contract year the reckoning can fall below
@@ -108,7 +108,7 @@ void CClub::HandleTransferRequest(uint16_t index, CPlayer* player) {
             ReleasePlayer(index, std::max(0.0, player->GetRemainingWages()));
         } else {
             player->WithdrawFromList();
-            UserMessageBoxText(FormatMessageId(PickReaction(), {player->GetName()}), kBoxNotice, manager_);
+            UserMessageBoxText(FormatMessageId(PickReaction(), {player->GetName()}), kBoxNotice, manager_, ManagerFace());
         }
     }
     if (!news.empty()) PostCountryNews(news);

@@ -38,11 +38,11 @@ void CClub::ProcessAfterMatch(int n, uint8_t tactic, int goalsFor, int goalsAgai
             if (t->IsInvalid()) {
                 const std::string manager = GetManagerName();
                 if (t->m_Spare != 0) {
-                    UserMessageBoxText(platform::FormatMessageId(328, {manager}), 0, manager_);
+                    UserMessageBoxText(platform::FormatMessageId(328, {manager}), 0, manager_, ManagerFace());
                     AddInboxMessage(kSackedForTactics, std::string(t->m_Name), "", "", -1);
                     ManagerLeaves(0);
                 } else {
-                    UserMessageBoxText(platform::FormatMessageId(327, {manager}), 0, manager_);
+                    UserMessageBoxText(platform::FormatMessageId(327, {manager}), 0, manager_, ManagerFace());
                     t->m_Spare = 1;
                     AddInboxMessage(kRidiculousTactic, std::string(t->m_Name), "", "", -1);
                 }
@@ -70,8 +70,7 @@ void CClub::ProcessAfterMatch1(int n, uint8_t tactic, CFixture* fixture, int sid
     ProcessAfterMatch(n, tactic, receipt1_.goalsFor, receipt1_.goalsAgainst, fixture, side);
 }
 
-void CClub::ProcessAfterMatch2(int n, uint8_t tactic, int ignored, CFixture* fixture, int side) {
-    (void)ignored;
+void CClub::ProcessAfterMatch2(int n, uint8_t tactic, CFixture* fixture, int side) {
     ProcessAfterMatch(n, tactic, receipt2_.goalsFor, receipt2_.goalsAgainst, fixture, side);
 }
 
@@ -100,7 +99,7 @@ int CClub::CountPlayersAtLevel() const {
     return n;
 }
 
-int CClub::PromoteYouth(int youth, int arg) {
+int CClub::PromoteYouth(int youth, int contractYears) {
     CWorldData* w = GetWorldData();
     const CYouth* y = youths_.GetAt(youth);
     const auto slot = std::find(squad_.begin(), squad_.end(), kEmptySlot);
@@ -110,8 +109,7 @@ int CClub::PromoteYouth(int youth, int arg) {
     if (!p || id >= kEmptySlot) return -1;
     p->Person() = y->m_Person;
     p->Football().CopyFrom(y->m_Football);
-    // The contract years he signs for.
-    if (arg > 0) p->Person().SetContractYears(static_cast<uint8_t>(arg));
+    if (contractYears > 0) p->Person().SetContractYears(static_cast<uint8_t>(contractYears));
     SetPlayerId(static_cast<int>(slot - squad_.begin()), static_cast<uint16_t>(id));
     youths_.DeleteAt(youth);
     ForgetListPlaces(kPersonListYouths, *this);

@@ -81,6 +81,9 @@ void CClub::AddFormTableRow(CListRows& list, uint32_t colour) const {
     if (!form) return;
     const int row = list.InsertRow(form->GetFormPosition(), platform::StrPrintf("%d", form->GetFormPosition() + 1), 0,
                                    reinterpret_cast<uintptr_t>(this), 0);
+    // The league table's movement column stays empty here (a new row holds
+    // the place in every column).
+    list.SetItem(row, 1, "");
     list.SetItem(row, 2, GetName());
     list.SetItemNumber(row, 3, form->GetGames());
     list.SetItemNumber(row, 4, form->GetWins());

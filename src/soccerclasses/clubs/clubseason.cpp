@@ -26,17 +26,19 @@ void CClub::ChangeReputation(int delta) {
 void CClub::RaiseReputation(uint8_t n) { ChangeReputation(n); }
 void CClub::LowerReputation(uint8_t n) { ChangeReputation(-int(n)); }
 
-void CClub::RecordHomeLeagueResult(int homeGoals, int awayGoals, uint8_t a, int b, uint8_t homeWonShootout) {
-    leagueRow_.AddHomeResult(homeGoals, awayGoals, a, b, homeWonShootout);
+void CClub::RecordHomeLeagueResult(int homeGoals, int awayGoals, uint8_t winPoints, int drawPoints,
+                                   uint8_t homeWonShootout) {
+    leagueRow_.AddHomeResult(homeGoals, awayGoals, winPoints, drawPoints, homeWonShootout);
     if (!form_) return;
-    form_->AddResult(static_cast<int8_t>(homeGoals), static_cast<int8_t>(awayGoals), a, b);
+    form_->AddResult(static_cast<int8_t>(homeGoals), static_cast<int8_t>(awayGoals), winPoints, drawPoints);
     if (CHumanManager* h = GetHumanManager()) h->AddResult(true, homeGoals, awayGoals);
 }
 
-void CClub::RecordAwayLeagueResult(int homeGoals, int awayGoals, uint8_t a, int b, uint8_t homeWonShootout) {
-    leagueRow_.AddAwayResult(homeGoals, awayGoals, a, b, homeWonShootout);
+void CClub::RecordAwayLeagueResult(int homeGoals, int awayGoals, uint8_t winPoints, int drawPoints,
+                                   uint8_t homeWonShootout) {
+    leagueRow_.AddAwayResult(homeGoals, awayGoals, winPoints, drawPoints, homeWonShootout);
     if (!form_) return;
-    form_->AddResult(static_cast<int8_t>(awayGoals), static_cast<int8_t>(homeGoals), a, b);
+    form_->AddResult(static_cast<int8_t>(awayGoals), static_cast<int8_t>(homeGoals), winPoints, drawPoints);
     if (CHumanManager* h = GetHumanManager()) h->AddResult(false, homeGoals, awayGoals);
 }
 

@@ -106,7 +106,7 @@ bool CClub::ValidateHumanSelection(int substitutes) const {
                 text = platform::FormatMessageId(118, {k, int(GetPlayerSuspension(p)), p.GetName(), GetName()});
         }
         if (!text.empty()) {
-            UserMessageBoxText(text, kBoxNotice, manager_);
+            UserMessageBoxText(text, kBoxNotice, manager_, ManagerFace());
             return false;
         }
     }
@@ -249,16 +249,7 @@ int CClub::GetRolePlayerSlot(int role) const {
     return -1;
 }
 
-void CClub::RefreshMatchRoles() {
-    // The draws come first, so that a named role changes no later draw.
-    ChooseDesignatedPlayers();
-    if (!GetHumanManager()) return;
-    static constexpr int kRoleOfPlace[4] = {0, 1, 3, 4};
-    for (int d = 0; d < 4; ++d) {
-        const int slot = GetRolePlayerSlot(kRoleOfPlace[d]);
-        if (slot >= 0) designated_[size_t(d)] = squad_[size_t(slot)];
-    }
-}
+void CClub::RefreshMatchRoles() { ChooseDesignatedPlayers(); }
 
 int CClub::GetIndividualInstruction(int table, int slot) const {
     const CHumanManager* h = GetHumanManager();
@@ -270,14 +261,3 @@ int CClub::GetIndividualInstruction(int table, int slot) const {
     return v >= 1 && v <= 5 ? v : 0;
 }
 
-int CClub::GetPlayedPassingStyle(int teamStyle) const {
-    // A style outside the levels counts for nothing in the planning; it stays so.
-    if (teamStyle < 0 || teamStyle > 9 || !GetHumanManager()) return teamStyle;
-    static constexpr int kOwnStyle[6] = {-1, 0, 2, 5, 7, 9};
-    int sum = 0;
-    for (int s = 1; s <= 10; ++s) {
-        const int own = kOwnStyle[GetIndividualInstruction(2, s)];
-        sum += own >= 0 ? own : teamStyle;
-    }
-    return (sum + 5) / 10;
-}

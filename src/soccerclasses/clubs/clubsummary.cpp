@@ -327,8 +327,17 @@ void CClub::FillLeagueFixtureList(CListRows& list) const {
     CWorldData* w = GetWorldData();
     if (!d || !w) return;
     CMatchTime t = w->GetMatchTime();
-    t.RewindToMarker202(d);
     const int today = w->GetMatchDay();
+    // Before the season's opening marker the schedule lies ahead: rewinding
+    // from there would walk into last season's dates.
+    int opening = -1;
+    for (int day = 0; day < CDivision::kSlots && opening < 0; ++day)
+        if (d->GetCalendarSlot(day) == 202) opening = day;
+    if (opening > today) {
+        for (int step = 0; t.GetMatchDay() < opening && step < CDivision::kSlots; ++step) t.NextMatchDay();
+    } else {
+        t.RewindToMarker202(d);
+    }
     size_t played = 0;
     // One season has at most 106 match days; the walk never goes round twice.
     for (int step = 0; step < CDivision::kSlots; ++step) {
@@ -353,6 +362,9 @@ void CClub::FillLeagueFixtureList(CListRows& list) const {
                 ++played;
                 list.SetItemNumber(row, 4, position);
                 list.SetItemNumber(row, 5, f->m_Attendance);
+            } else {
+                // A new row holds its date in every column.
+                for (int c = 3; c <= 5; ++c) list.SetItem(row, c, "", 0, 0, static_cast<uintptr_t>(day));
             }
         }
         // The season's play-off rows come here once play-offs are played.

@@ -11,6 +11,70 @@
 #include "soccerclasses/world/matchtime.h"
 #include "soccerclasses/world/worlddata.h"
 
+#include <algorithm>
+#include <array>
+
+namespace {
+
+using enum CupPlayWay;
+using enum CupLevelResult;
+using enum CupGroupStage;
+
+constexpr CupRoundKind Replayed(CupLevelResult level) {
+    return {true, false, false, kNoGroups, false, false, kSingle, level};
+}
+constexpr CupRoundKind Decided(bool neutral = false) {
+    return {true, false, neutral, kNoGroups, false, false, kDecided, kExtraTime};
+}
+constexpr CupRoundKind FirstLeg() { return {true, false, false, kNoGroups, true, false, kSingle, kStands}; }
+constexpr CupRoundKind SecondLeg(bool awayGoals) {
+    return {false, true, false, kNoGroups, false, awayGoals, kSecondLeg, awayGoals ? kAggregateAwayGoals : kAggregate};
+}
+constexpr CupRoundKind Group(CupGroupStage stage) { return {true, false, false, stage, false, false, kSingle, kStands}; }
+constexpr CupRoundKind NeutralReplayed() { return {true, false, true, kNoGroups, false, false, kSingle, kNeutralReplay}; }
+constexpr CupRoundKind Placeholder() { return {true, false, false, kNoGroups, false, false, kNotPlayed, kStands}; }
+
+constexpr std::array kRoundKinds{
+    Replayed(kReplay),         //  0
+    Decided(),                 //  1
+    Replayed(kReplayDecided),  //  2
+    Decided(),                 //  3
+    FirstLeg(),                //  4
+    SecondLeg(false),          //  5
+    SecondLeg(false),          //  6
+    FirstLeg(),                //  7
+    SecondLeg(true),           //  8
+    SecondLeg(true),           //  9
+    Group(kFirst),             // 10
+    NeutralReplayed(),         // 11
+    Group(kSecondPhase),       // 12
+    Replayed(kReplay),         // 13
+    Decided(),                 // 14
+    Replayed(kReplay),         // 15
+    Decided(),                 // 16
+    FirstLeg(),                // 17
+    SecondLeg(false),          // 18
+    SecondLeg(false),          // 19
+    FirstLeg(),                // 20
+    SecondLeg(true),           // 21
+    SecondLeg(true),           // 22
+    NeutralReplayed(),         // 23
+    Decided(true),             // 24
+    Placeholder(),             // 25
+    FirstLeg(),                // 26, seeds the draw after a group round
+    FirstLeg(),                // 27, the same
+    Decided(),                 // 28, the same
+    Decided(),                 // 29, the same
+    Group(kSeeded),            // 30
+    Group(kLast),              // 31
+};
+static_assert(kRoundKinds.size() == CCupRound::kMaxKind + 1, "one row per round kind");
+static_assert(kRoundKinds[CCupRound::kPlaceholderKind].play == CupPlayWay::kNotPlayed);
+
+}  // namespace
+
+const CupRoundKind& CCupRound::Kind(uint8_t kind) { return kRoundKinds[std::min<size_t>(kind, kMaxKind)]; }
+
 bool CCupRound::NameIdsOfIndex(int i, uint32_t& full, uint32_t& shortId) {
     auto block = [&](int first, uint32_t base) {
         full = base + static_cast<uint32_t>(i - first);
@@ -473,10 +537,13 @@ void CCupRound::FillTodaysFixtures(std::vector<CFixture*>& out) const {
 }
 
 bool CCupRound::NeedsExtraTime(const CFixture* firstLeg, const CFixture& f) const {
-    switch (m_Kind) {
-        case 0: case 4: case 7: case 10: case 11: case 12: case 13: case 15: case 17: case 20: case 23: case 26:
-        case 27: case 30: case 31:
-            return false;
+    switch (Kind(m_Kind).level) {
+        case CupLevelResult::kStands:
+        case CupLevelResult::kReplay:
+        case CupLevelResult::kNeutralReplay:
+            // The placeholder is never played, so never asked.
+            if (m_Kind != kPlaceholderKind) return false;
+            break;
         default: break;
     }
     if (!firstLeg) return f.m_HomeGoals == f.m_AwayGoals;
@@ -484,7 +551,7 @@ bool CCupRound::NeedsExtraTime(const CFixture* firstLeg, const CFixture& f) cons
     const uint8_t home = static_cast<uint8_t>(f.m_HomeGoals + firstLeg->m_AwayGoals);
     const uint8_t away = static_cast<uint8_t>(firstLeg->m_HomeGoals + f.m_AwayGoals);
     if (home != away) return false;
-    if (m_Kind == 8 || m_Kind == 9 || m_Kind == 21 || m_Kind == 22) {
+    if (Kind(m_Kind).awayGoals) {
         const uint8_t homeAway = static_cast<uint8_t>(2 * firstLeg->m_AwayGoals + f.m_HomeGoals);
         const uint8_t awayAway = static_cast<uint8_t>(2 * f.m_AwayGoals + firstLeg->m_HomeGoals);
         return homeAway == awayAway;

@@ -32,6 +32,38 @@ class CClub;
 class CCup;
 struct CFixtureInfo;
 
+// How a round's ties are played: a single match whose draw stands or goes
+// to a replay, a single match decided on the day, or the second leg of a tie
+// decided on aggregate. A placeholder round is never played.
+enum class CupPlayWay : uint8_t { kSingle, kDecided, kSecondLeg, kNotPlayed };
+
+// What becomes of a tie that is level after its match.
+enum class CupLevelResult : uint8_t {
+    kStands,              // first legs, group matches, the placeholder
+    kReplay,              // a replay at the other ground; a level replay goes to its away club
+    kReplayDecided,       // a replay at the other ground, decided by extra time and penalties
+    kNeutralReplay,       // a replay at the neutral venue; a level replay goes to its away club
+    kExtraTime,           // extra time, then penalties when the round has no replay day
+    kAggregate,           // level on aggregate: extra time, then penalties
+    kAggregateAwayGoals,  // away goals count double; still level: extra time, then penalties
+};
+
+// The group rounds: the first stage (groups of four or five, whose
+// qualifiers fill a round of 32), a second phase drawn from a first one,
+// a stage that also seeds the draw after it, and the last stage (16).
+enum class CupGroupStage : uint8_t { kNoGroups, kFirst, kSecondPhase, kSeeded, kLast };
+
+struct CupRoundKind {
+    bool drawn;      // drawn on its draw slot (the others take the reversed pairings)
+    bool reversed;   // the second legs of the round before
+    bool neutral;    // played at the cup's neutral venue
+    CupGroupStage group;
+    bool firstLeg;   // the draw also makes the reversed ties of the next round
+    bool awayGoals;  // away goals count double on a level aggregate
+    CupPlayWay play;
+    CupLevelResult level;
+};
+
 class CCupRound {
 public:
     static constexpr uint8_t kMaxEntrants = 199;
@@ -39,20 +71,19 @@ public:
     static constexpr uint8_t kNoReplay = 255;
     static constexpr uint8_t kPlaceholderKind = 25;
 
+    // The round kinds, one row per kind 0..31.
+    static const CupRoundKind& Kind(uint8_t kind);
+
     // Name index 0..119 to its full and short string ids.
     static bool NameIdsOfIndex(int nameIndex, uint32_t& fullId, uint32_t& shortId);
     // The replay's name for a full name id; 0 when the round has none.
     static uint32_t ReplayNameId(uint32_t fullId);
-    static bool IsGroupKind(uint8_t kind) { return kind == 10 || kind == 12 || kind == 30 || kind == 31; }
-    static bool IsNeutralKind(uint8_t kind) { return kind == 11 || kind == 23 || kind == 24; }
+    static bool IsGroupKind(uint8_t kind) { return Kind(kind).group != CupGroupStage::kNoGroups; }
+    static bool IsNeutralKind(uint8_t kind) { return Kind(kind).neutral; }
     // Second legs: they take the reversed pairings and are never drawn.
-    static bool IsReverseKind(uint8_t kind) {
-        return kind == 5 || kind == 6 || kind == 8 || kind == 9 || kind == 18 || kind == 19 || kind == 21 || kind == 22;
-    }
+    static bool IsReverseKind(uint8_t kind) { return Kind(kind).reversed; }
     // First legs: the round after one plays the same ties reversed.
-    static bool IsFirstLegKind(uint8_t kind) {
-        return kind == 4 || kind == 7 || kind == 17 || kind == 20 || kind == 26 || kind == 27;
-    }
+    static bool IsFirstLegKind(uint8_t kind) { return Kind(kind).firstLeg; }
     // Whether this round's ties are the second legs of `previous`'s (the
     // round before it in its cup; null for a first round). The round's own
     // kind does not say it: the first leg's does.

@@ -26,15 +26,6 @@ constexpr unsigned kDrawNewsText = 267;    // "The draw for the %1!s! has been a
 constexpr unsigned kDrawHeadline = 581;    // "%1!s! draw!"
 constexpr unsigned kDrawnBoxText = 536;    // "The %1!s! has been drawn :- \n    %2!s!"
 
-bool CupDrawIsReverseKind(uint8_t kind) {
-    switch (kind) {
-        case 5: case 6: case 8: case 9: case 18: case 19: case 21: case 22: return true;
-        default: return false;
-    }
-}
-
-bool CupDrawIsFirstLegKind(uint8_t kind) { return CCupRound::IsFirstLegKind(kind); }
-
 // The draws reseed from the clock, as the game always has.
 void CupDrawReseed() { platform::SeedRandomFromTime(); }
 
@@ -95,7 +86,7 @@ void CCup::DrawToday() {
     const int i = GetRoundDrawnToday();
     if (i < 0) return;
     CCupRound* r = GetRound(i);
-    if (CupDrawIsReverseKind(r->m_Kind)) return;
+    if (!CCupRound::Kind(r->m_Kind).drawn) return;
     platform::Trace(GetRoundFullName(i) + " Draw\n");
     AnnounceDrawNews(i);
     CExtDWordArray entrants;
@@ -131,19 +122,20 @@ void CCup::DrawToday() {
             m_Pool.Append(m_HeldBack);
             m_HeldBack.RemoveAll();
         }
-        if (p->m_Kind == 10 || p->m_Kind == 31) {
+        const CupGroupStage stage = CCupRound::Kind(p->m_Kind).group;
+        if (stage == CupGroupStage::kFirst || stage == CupGroupStage::kLast) {
             int wanted = r->m_Entrants;
             if (m_EntryScheme == 2) {
                 entrants.Append(m_Pool);
                 m_Pool.RemoveAll();
-                wanted = (p->m_Kind == 10 ? 32 : 16) - entrants.GetSize();
+                wanted = (stage == CupGroupStage::kFirst ? 32 : 16) - entrants.GetSize();
             }
             GetGroupQualifiers(entrants, std::max(0, wanted));
             if (entrants.IsEmpty()) platform::Trace("Cup draw: no group qualifiers\n");
             ApplySeeding(r->m_Kind, entrants);
             r->AnnounceDraw(entrants, *this);
             r->MakePairings(*this, entrants);
-        } else if (p->m_Kind == 12) {
+        } else if (stage == CupGroupStage::kSecondPhase) {
             DrawSecondGroupPhase(i, entrants);
             const int half = entrants.GetSize() / 2;
             if (half > 1) {
@@ -245,7 +237,8 @@ void CCup::NewSeason() {
 }
 
 void CCup::ScheduleFollowingRounds(CCupRound& round, const CExtDWordArray& entrants) {
-    if (CupDrawIsFirstLegKind(round.m_Kind)) {
+    const CupRoundKind& kind = CCupRound::Kind(round.m_Kind);
+    if (kind.firstLeg) {
         CCupRound* next = m_Rounds.GetNextRound(&round);
         if (!next) {
             platform::Trace(m_Name + ": a first leg without a second\n");
@@ -257,7 +250,9 @@ void CCup::ScheduleFollowingRounds(CCupRound& round, const CExtDWordArray& entra
             next->m_Ties.AddFixture(neutral ? CFixture::kNeutral : CFixture::kCupHome, f->m_Away, f->m_Home,
                                    m_SubsNamed, m_SubsAllowed, 0, 0);
         }
-    } else if (round.m_Kind == 10 || round.m_Kind == 30 || round.m_Kind == 31) {
+    } else if (kind.group == CupGroupStage::kFirst || kind.group == CupGroupStage::kSeeded ||
+               kind.group == CupGroupStage::kLast) {
+        // Every group stage but a second phase builds its later match days.
         ScheduleGroups(round, entrants);
     }
 }
@@ -291,23 +286,31 @@ void CCupRound::DrawEntrants(CCup& cup, CExtDWordArray& entrants) {
 }
 
 void CCupRound::CollectEntrants(CExtDWordArray& entrants, CExtDWordArray& losers, CCup& cup, CCupRound* previous) {
-    if (previous) {
-        previous->ResolveTies(entrants, losers, 0, cup.m_Name, 0, cup);
-        return;
-    }
-    int k = m_NonLeagueEntrants;
-    if (k == 0 && cup.m_EntryScheme == 0) k = cup.m_NonLeagueClubs.GetSize();
     CWorldData* w = GetWorldData();
     const bool firstSeason = !w || w->GetSeason() == 0;
-    if (cup.m_Format == 0 && !firstSeason) k = 32;
-    // Never more than the cup brought in.
-    k = std::min(k, cup.m_NonLeagueClubs.GetSize());
-    platform::Trace(platform::StrPrintf("Non league clubs to be added : - %d\n", k));
-    for (int i = 0; i < k; ++i) entrants.Add(static_cast<uint32_t>(-1 - static_cast<int>(cup.m_NonLeagueClubs.GetAt(i))));
-    if (cup.m_Format == 0) {
-        if (firstSeason) m_Entrants = 84;
-        else if (w && w->GetSeason() == 1) m_Entrants = 80;
+    const bool secondSeason = w && w->GetSeason() == 1;
+    if (previous) {
+        previous->ResolveTies(entrants, losers, 0, cup.m_Name, 0, cup);
+        if (cup.m_Format == 0) {
+            if (firstSeason && m_Entrants == 40) m_Entrants = 42;
+            else if (secondSeason && m_Entrants == 42) m_Entrants = 40;
+        }
+    } else {
+        int k = m_NonLeagueEntrants;
+        if (k == 0 && cup.m_EntryScheme == 0) k = cup.m_NonLeagueClubs.GetSize();
+        if (cup.m_Format == 0 && !firstSeason) k = 32;
+        // Never more than the cup brought in.
+        k = std::min(k, cup.m_NonLeagueClubs.GetSize());
+        platform::Trace(platform::StrPrintf("Non league clubs to be added : - %d\n", k));
+        for (int i = 0; i < k; ++i)
+            entrants.Add(static_cast<uint32_t>(-1 - static_cast<int>(cup.m_NonLeagueClubs.GetAt(i))));
+        if (cup.m_Format == 0) {
+            if (firstSeason) m_Entrants = 84;
+            else if (secondSeason) m_Entrants = 80;
+        }
     }
+    // The pool is ranked best first: the weakest clubs still out join first,
+    // so the big clubs come in at the later rounds.
     const int missing = m_Entrants - entrants.GetSize();
     if (missing > 0 && !cup.m_Pool.IsEmpty()) {
         const int n = std::min(missing, cup.m_Pool.GetSize());
@@ -327,7 +330,7 @@ void CCupRound::MakePairings(const CCup& cup, const CExtDWordArray& e) {
             platform::Trace(cup.m_Name + ": a club drawn against itself\n");
     };
     const int n = std::min<int>(m_Entrants, e.GetSize());
-    if (m_Kind == 10 && m_GroupSize == 5) {
+    if (Kind(m_Kind).group == CupGroupStage::kFirst && m_GroupSize == 5) {
         for (int start = 0; start + 3 < n; start += 5) {
             tie(start, start + 1);
             tie(start + 2, start + 3);

@@ -23,24 +23,6 @@
 
 namespace {
 
-enum class CupPlayWay { kSingle, kDecided, kSecondLeg, kNone };
-
-CupPlayWay CupPlayWayOf(uint8_t kind) {
-    switch (kind) {
-        case 0: case 2: case 4: case 7: case 10: case 11: case 12: case 13: case 15: case 17: case 20: case 23:
-        case 26: case 27: case 30: case 31:
-            return CupPlayWay::kSingle;
-        case 1: case 3: case 14: case 16: case 24: case 28: case 29:
-            return CupPlayWay::kDecided;
-        case 5: case 6: case 8: case 9: case 18: case 19: case 21: case 22:
-            return CupPlayWay::kSecondLeg;
-        default:
-            return CupPlayWay::kNone;
-    }
-}
-
-bool CupPlayAwayGoalsDouble(uint8_t kind) { return kind == 8 || kind == 9 || kind == 21 || kind == 22; }
-
 constexpr unsigned kBoardFirstText = 171;   // by division strength, 177 the final
 constexpr unsigned kBoardFinalText = 177;
 constexpr unsigned kCupWonText = 32869;
@@ -108,8 +90,8 @@ bool CCup::PlayToday(bool live) {
 
 void CCup::PlayRound(CCupRound& round, bool live, int index) {
     CWorldData* w = GetWorldData();
-    const CupPlayWay way = CupPlayWayOf(round.m_Kind);
-    if (way == CupPlayWay::kNone) {
+    const CupPlayWay way = CCupRound::Kind(round.m_Kind).play;
+    if (way == CupPlayWay::kNotPlayed) {
         platform::Trace(m_Name + ": a round of a kind that is never played\n");
         return;
     }
@@ -183,10 +165,11 @@ bool CCup::PlayReplaysToday(bool live, uint8_t fixtureKind) {
 }
 
 void CCup::ScheduleReplays(CCupRound& round, int index) {
-    switch (round.m_Kind) {
-        case 0: case 2: case 13: case 15:
-        case 11: case 23: {
-            const bool neutral = round.m_Kind == 11 || round.m_Kind == 23;
+    switch (CCupRound::Kind(round.m_Kind).level) {
+        case CupLevelResult::kReplay:
+        case CupLevelResult::kReplayDecided:
+        case CupLevelResult::kNeutralReplay: {
+            const bool neutral = CCupRound::Kind(round.m_Kind).neutral;
             if (neutral && !round.HasReplaySlot()) {
                 platform::Trace(m_Name + ": a neutral replay in a round without a replay day\n");
                 return;
@@ -203,7 +186,8 @@ void CCup::ScheduleReplays(CCupRound& round, int index) {
             }
             break;
         }
-        case 5: case 6: case 8: case 9: case 18: case 19: case 21: case 22:
+        case CupLevelResult::kAggregate:
+        case CupLevelResult::kAggregateAwayGoals:
             if (index > 0) round.ComputeAggregates(*GetRound(index - 1));
             break;
         default: break;
@@ -216,7 +200,7 @@ void CCupRound::ComputeAggregates(const CCupRound& firstLegs) {
         const CFixture& first = *firstLegs.m_Ties.GetAt(t);
         auto home = static_cast<uint8_t>(f.m_HomeGoals + first.m_AwayGoals);
         auto away = static_cast<uint8_t>(first.m_HomeGoals + f.m_AwayGoals);
-        if (home == away && CupPlayAwayGoalsDouble(m_Kind)) {
+        if (home == away && Kind(m_Kind).awayGoals) {
             home = static_cast<uint8_t>(2 * first.m_AwayGoals + f.m_HomeGoals);
             away = static_cast<uint8_t>(2 * f.m_AwayGoals + first.m_HomeGoals);
         }
@@ -228,13 +212,13 @@ void CCupRound::ComputeAggregates(const CCupRound& firstLegs) {
 int CCupRound::ResolveTie(int i, CExtDWordArray& losers, const std::string& cupName, int quiet, CCup& cup) {
     if (i < 0 || i >= m_Ties.GetSize()) return kNoWinner;
     CFixture& f = *m_Ties.GetAt(i);
+    const CupRoundKind& kind = Kind(m_Kind);
     int side = -1;
-    switch (m_Kind) {
-        case 0: case 2: case 11: case 13: case 15: case 23: {
-            if (!f.IsDraw()) {
-                side = CupPlaySideOfScore(f);
-                break;
-            }
+    if (kind.level == CupLevelResult::kReplay || kind.level == CupLevelResult::kReplayDecided ||
+        kind.level == CupLevelResult::kNeutralReplay) {
+        if (!f.IsDraw()) {
+            side = CupPlaySideOfScore(f);
+        } else {
             const CFixture* replay = nullptr;
             for (int k = 0; k < m_Replays.GetSize(); ++k)
                 if (m_Replays.GetAt(k)->m_Home == f.m_Away) replay = m_Replays.GetAt(k);
@@ -244,33 +228,30 @@ int CCupRound::ResolveTie(int i, CExtDWordArray& losers, const std::string& cupN
             }
             // The replay's sides are the tie's reversed.
             side = 1 - CupPlaySideOfScore(*replay);
-            break;
         }
-        case 1: case 3: case 14: case 16: case 24: case 28: case 29:
-            side = CupPlaySideOfScore(f);
-            break;
-        case 5: case 6: case 8: case 9: case 18: case 19: case 21: case 22: {
-            const CCupRound* prev = cup.GetPreviousRound(this);
-            if (!prev || i >= prev->m_Ties.GetSize()) {
-                platform::Trace(cupName + ": a second leg without a first\n");
-                return kNoWinner;
-            }
-            const CFixture& first = *prev->m_Ties.GetAt(i);
-            int home = static_cast<uint8_t>(f.m_HomeGoals + first.m_AwayGoals);
-            int away = static_cast<uint8_t>(first.m_HomeGoals + f.m_AwayGoals);
-            f.m_SubsNamed = home;
-            f.m_SubsAllowed = away;
-            if (home == away && CupPlayAwayGoalsDouble(m_Kind)) {
-                home += first.m_AwayGoals;
-                away += f.m_AwayGoals;
-            }
-            if (home == away) (f.GetShootoutWinner() == 0 ? home : away) += 1;
-            side = home > away ? 0 : 1;
-            break;
-        }
-        default:
-            platform::Trace(cupName + ": no winner in a round of this kind\n");
+    } else if (kind.play == CupPlayWay::kDecided) {
+        side = CupPlaySideOfScore(f);
+    } else if (kind.play == CupPlayWay::kSecondLeg) {
+        const CCupRound* prev = cup.GetPreviousRound(this);
+        if (!prev || i >= prev->m_Ties.GetSize()) {
+            platform::Trace(cupName + ": a second leg without a first\n");
             return kNoWinner;
+        }
+        const CFixture& first = *prev->m_Ties.GetAt(i);
+        int home = static_cast<uint8_t>(f.m_HomeGoals + first.m_AwayGoals);
+        int away = static_cast<uint8_t>(first.m_HomeGoals + f.m_AwayGoals);
+        f.m_SubsNamed = home;
+        f.m_SubsAllowed = away;
+        if (home == away && kind.awayGoals) {
+            home += first.m_AwayGoals;
+            away += f.m_AwayGoals;
+        }
+        if (home == away) (f.GetShootoutWinner() == 0 ? home : away) += 1;
+        side = home > away ? 0 : 1;
+    } else {
+        // First legs, group matches and the placeholder decide nothing.
+        platform::Trace(cupName + ": no winner in a round of this kind\n");
+        return kNoWinner;
     }
     const int winner = side == 0 ? f.m_Home : f.m_Away;
     const int loser = side == 0 ? f.m_Away : f.m_Home;
@@ -394,7 +375,8 @@ void CCup::EndOfSeason(bool honours) {
     CExtDWordArray results, losers;
     // A shield's final was announced when it was played.
     const int quiet = honours ? 0 : 1;
-    if (last->m_Kind == 10 || last->m_Kind == 31) {
+    const CupGroupStage stage = CCupRound::Kind(last->m_Kind).group;
+    if (stage == CupGroupStage::kFirst || stage == CupGroupStage::kLast) {
         const CCupRound* g = m_Rounds.GetFirstGroupRound();
         const int groups = g && g->m_GroupSize ? g->m_Entrants / g->m_GroupSize : 0;
         GetGroupQualifiers(results, groups);
@@ -444,6 +426,8 @@ void CCup::EndOfSeason(bool honours) {
             const int c = static_cast<int32_t>(semiLosers.GetAt(next++));
             if (c != a && c != b) country->SetCupQualifier(q++, c);
         }
+        // A place no loser is left for is empty, not last season's club.
+        while (q < 2) country->SetCupQualifier(q++, -1);
     } else if (m_RecordRole == 1 && country) {
         country->SetSecondCupFinalistA(winner);
         country->SetSecondCupFinalistB(runnerUp == CCupRound::kNoWinner ? -1 : runnerUp);

@@ -236,7 +236,8 @@ void CDivision::PostResult(CFixture* f) {
     home->RecordHomeLeagueResult(f->m_HomeGoals, f->m_AwayGoals, winPoints, drawPoints, homeWonShootout);
     away->RecordAwayLeagueResult(f->m_HomeGoals, f->m_AwayGoals, winPoints, drawPoints, homeWonShootout);
 
-    if (f->m_Attendance > 0) home->AddAttendance(static_cast<uint32_t>(f->m_Attendance));
+    // The crowd was credited when the match was prepared; here it only joins
+    // the gate series.
     const int homeGames = home->LeagueRow().m_HomePlayed;
     if (homeGames >= 1 && homeGames <= kGateSeriesGames) home->SetGameSeries1(homeGames - 1, f->m_Attendance);
     home->UpdateRecordsFromMatch(*f);

@@ -200,7 +200,7 @@ void CFederationCup::Draw(CFederationCupList& list) {
                     pool.Add(qualifiers.GetAt(k));
                 }
             }
-        } else if (p->m_Kind == 10) {
+        } else if (CCupRound::Kind(p->m_Kind).group == CupGroupStage::kFirst) {
             GetGroupQualifiers(pool, r->m_Entrants);
         } else {
             CExtDWordArray winners, losers;

@@ -186,6 +186,10 @@ void CPlayOff::FillRoundList(CListRows& rows, int club) const {
         if (f->HasBeenPrepared()) {
             rows.SetItem(row, 3, platform::StrPrintf("%d - %d", f->m_HomeGoals, f->m_AwayGoals));
             rows.SetItemNumber(row, 4, f->m_Attendance);
+        } else {
+            // A new row holds the round's name in every column.
+            rows.SetItem(row, 3, "");
+            rows.SetItem(row, 4, "");
         }
     }
 }

@@ -135,7 +135,7 @@ bool CClub::OfferBidToHuman(CPlayer& player, double bid, CClub& buyer, int sellO
     const int playerIndex = FindWorldIndex(player);
     for (;;) {
         const int answer = UserMessageBoxTextEx(text, kBoxFourButtons, 0, strings(523), strings(521), strings(522),
-                                                playerIndex, -1, 1, strings(940));
+                                                playerIndex, kNoTrophy, kDivisionTrophy, strings(940));
         if (answer == kFourButtonAnswers[2]) {
             GetUserPort().RunScreenModal(60, &player, 0, 0, 0);
             continue;

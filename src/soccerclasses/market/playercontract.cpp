@@ -85,12 +85,12 @@ bool CPlayer::SetTransferPrice(int price, const CCountry& country) {
     const double upper = m_Football.GetMaximumFee(GetAge(), m_Person.GetTemperament(), m);
     const double lower = m_Football.GetMinimumFee(GetAge(), m_Person.GetTemperament(), m);
     if (upper < amount) {
-        UserMessageBoxText(platform::FormatMessageId(47, {GetName(), Money(country, upper)}), kBoxNotice, WorldIndexOf(*this));
+        UserMessageBoxText(platform::FormatMessageId(47, {GetName(), Money(country, upper)}), kBoxNotice, WorldIndexOf(*this), &Person());
         ListAtPrice(upper, country);
         return false;
     }
     if (amount < lower) {
-        UserMessageBoxText(platform::FormatMessageId(48, {GetName(), Money(country, lower)}), kBoxNotice, WorldIndexOf(*this));
+        UserMessageBoxText(platform::FormatMessageId(48, {GetName(), Money(country, lower)}), kBoxNotice, WorldIndexOf(*this), &Person());
         ListAtPrice(lower, country);
         return false;
     }
@@ -178,11 +178,11 @@ bool CPlayer::IsWillingToSignFor(const CClub& club, bool show) const {
     const uint8_t status = m_Person.GetStatus();
     if (status == 1 || status == 3 || status == 10) return false;
     if (status == CPerson::kStatusRetiring) {
-        if (show) UserMessageBoxText(platform::FormatMessageId(40, {GetName()}), kBoxNotice, WorldIndexOf(*this));
+        if (show) UserMessageBoxText(platform::FormatMessageId(40, {GetName()}), kBoxNotice, WorldIndexOf(*this), &Person());
         return false;
     }
     if (FitsClub(club)) return true;
-    if (show) UserMessageBoxText(platform::FormatMessageId(41, {GetName()}), kBoxNotice, WorldIndexOf(*this));
+    if (show) UserMessageBoxText(platform::FormatMessageId(41, {GetName()}), kBoxNotice, WorldIndexOf(*this), &Person());
     return false;
 }
 
@@ -262,7 +262,7 @@ bool CPlayer::AskToRenewContract(const CClub& club) {
     if (!refuse) return true;
     const std::string text = platform::FormatMessageId(32, {GetName(), club.GetName()});
     SendTextToHuman(club, text);
-    UserMessageBoxText(text, kBoxNotice, WorldIndexOf(*this));
+    UserMessageBoxText(text, kBoxNotice, WorldIndexOf(*this), &Person());
     return false;
 }
 
@@ -337,7 +337,7 @@ bool CPlayer::RequestContractRenewal(CClub& club) {
     for (;;) {
         const int answer =
             UserMessageBoxTextEx(text, kBoxThreeButtons, 0, platform::LoadString(940), platform::LoadString(521),
-                                 platform::LoadString(522), WorldIndexOf(*this), -1, 1, "");
+                                 platform::LoadString(522), WorldIndexOf(*this), kNoTrophy, kDivisionTrophy, "");
         if (answer == 2) {
             GetUserPort().RunScreenModal(kPlayerInfoScreen, this, 0, 0, 0);
             continue;

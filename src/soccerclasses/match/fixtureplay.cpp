@@ -323,11 +323,7 @@ int CFixture::GiveCard(int side, int red, uint8_t minute) {
     int total = 0;
     for (int i = 0; i <= 10; ++i) {
         const CPlayer* p = club->GetPlayer(i);
-        // A human manager's own aggression for the player stands in for his
-        // temper, on the scale of the team's levels.
-        static constexpr int kOwnAggression[6] = {-1, 0, 2, 5, 7, 9};
-        const int own = kOwnAggression[club->GetIndividualInstruction(0, i)];
-        if (p) weights[i] = kOffset[std::clamp(p->GetPosition(), 0, 3)] + (own >= 0 ? own : p->Person().GetTemperament());
+        if (p) weights[i] = kOffset[std::clamp(p->GetPosition(), 0, 3)] + p->Person().GetTemperament();
         total += weights[i];
     }
     if (total == 0) return -1;
@@ -572,7 +568,7 @@ void CFixture::FinishMatch(int matchDay, uint8_t homeTactic, uint8_t awayTactic,
     for (int side = 0; side < 2; ++side) {
         CClub* c = clubs[side];
         if (!c || numbers[side] < 0 || numbers[side] >= w->GetClubCount()) continue;
-        if (odd) c->ProcessAfterMatch2(subs[side], tactics[side], 0, this, side);
+        if (odd) c->ProcessAfterMatch2(subs[side], tactics[side], this, side);
         else c->ProcessAfterMatch1(subs[side], tactics[side], this, side);
     }
 }

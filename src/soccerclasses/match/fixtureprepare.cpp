@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/msgformat.h"
 #include "platform/trace.h"
 #include "soccerclasses/career/humanmanager.h"
 #include "soccerclasses/clubs/club.h"
@@ -123,7 +124,12 @@ void CFixture::PrepareMatch(int slot, CExtByteArray* script) {
         case kFriendly:
             m_Attendance = CapCrowd(static_cast<int>(attendance(5, 10, 10, 10, 10) * 0.33), capacity);
             break;
+        case kCupHome:
+        case kCupHome2:
+            m_Attendance = attendance(5, 1, 1, 30, 30);
+            break;
         default:
+            platform::Trace(platform::StrPrintf("PrepareMatch: a fixture of unknown kind %d\n", int(m_Kind)));
             m_Attendance = attendance(5, 1, 1, 30, 30);
             break;
     }
@@ -195,10 +201,7 @@ void CFixture::SetUpSide(uint8_t side, int minute) {
             if (d + m + a >= 100) platform::Trace("SetUpSide: a player's contributions reach 100\n");
             sums[0] += f.m_Pace;
             sums[3] += f.m_Fitness;
-            // His own attacking bias makes him shoot less or more often.
-            static constexpr double kOwnBias[6] = {1.0, 0.5, 0.75, 1.0, 1.25, 1.5};
-            const double bias = kOwnBias[club->GetIndividualInstruction(1, slot)];
-            mv.AppendWeights(s, static_cast<uint32_t>(p->GetMatchAttacking() * pr.depthFactor1 * bias),
+            mv.AppendWeights(s, static_cast<uint32_t>(p->GetMatchAttacking() * pr.depthFactor1),
                              static_cast<uint32_t>(p->GetMatchSkill68() * pr.depthFactor2));
         } else {
             const int v = p->GetMatchAbility();

@@ -201,7 +201,9 @@ void CEmployee::AddStaffRow(CListRows& list, uintptr_t index, uint8_t kindFilter
 
 void CEmployee::AddScoutNameRow(CListRows& list) const {
     if (m_JobKind != kScout) return;
-    list.AddRow(GetName(), 0, reinterpret_cast<uintptr_t>(this), 0);
+    const int row = list.AddRow(GetName(), 0, reinterpret_cast<uintptr_t>(this), 0);
+    // A new row holds the name in every column.
+    list.SetItem(row, 1, "");
 }
 
 namespace {
@@ -358,7 +360,7 @@ void CEmployee::AskHuman(const std::string& text) {
     for (;;) {
         const int answer =
             UserMessageBoxTextEx(text, kBoxThreeButtons, 0, platform::LoadString(940), platform::LoadString(521),
-                                 platform::LoadString(kEmployeeInfoButton), -1, -1, 1, "");
+                                 platform::LoadString(kEmployeeInfoButton), kNoPicture, kNoTrophy, kDivisionTrophy, "");
         if (answer == 2) {
             GetUserPort().RunScreenModal(kPersonInfoScreen, this, kPersonListStaff, 0, 0);
             continue;

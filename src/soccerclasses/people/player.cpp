@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <unordered_map>
 
 #include "soccerclasses/world/gamefile.h"
 
@@ -164,8 +165,24 @@ void CPlayer::WriteDatabase(FILE* f) const {
 
 // ------------------------------------------------------------------ list
 
+namespace {
+
+// For each list, a count of leading slots known to hold players: the search
+// for an empty slot starts past them. Whatever may empty or reorder slots
+// lowers it; a list gone takes its entry with it.
+// Never destroyed: lists held by statics may go after it at exit.
+std::unordered_map<const CPlayerList*, int>& FilledBelowTable() {
+    static auto* table = new std::unordered_map<const CPlayerList*, int>;
+    return *table;
+}
+int& FilledBelow(const CPlayerList* list) { return FilledBelowTable()[list]; }
+void Lower(int& filled, int slot) { filled = std::min(filled, slot); }
+
+}  // namespace
+
 CPlayerList::~CPlayerList() {
     if (owning_) DeleteAll();
+    FilledBelowTable().erase(this);
 }
 
 CPlayer* CPlayerList::GetAt(int i) const {
@@ -178,6 +195,7 @@ void CPlayerList::SetSize(int n) {
     if (owning_)
         for (int i = n; i < GetSize(); ++i) delete slots_[static_cast<size_t>(i)];
     slots_.resize(static_cast<size_t>(n), nullptr);
+    Lower(FilledBelow(this), n);
 }
 
 int CPlayerList::CountPlayers() const {
@@ -185,8 +203,10 @@ int CPlayerList::CountPlayers() const {
 }
 
 int CPlayerList::FirstEmpty() const {
-    for (int i = 0; i < GetSize(); ++i)
-        if (!slots_[static_cast<size_t>(i)]) return i;
+    int& filled = FilledBelow(this);
+    for (int i = std::min(filled, GetSize()); i < GetSize(); ++i)
+        if (!slots_[static_cast<size_t>(i)]) return filled = i;
+    filled = GetSize();
     return -1;
 }
 
@@ -200,6 +220,7 @@ int CPlayerList::Put(int index, std::unique_ptr<CPlayer> player) {
     if (index >= GetSize()) SetSize(index + 1);
     if (owning_) delete slots_[static_cast<size_t>(index)];
     slots_[static_cast<size_t>(index)] = player.release();
+    if (!slots_[static_cast<size_t>(index)]) Lower(FilledBelow(this), index);
     Place(index);
     return index;
 }
@@ -225,6 +246,7 @@ void CPlayerList::DeleteAt(int index) {
     if (!GetAt(index)) return;
     if (owning_) delete slots_[static_cast<size_t>(index)];
     slots_[static_cast<size_t>(index)] = nullptr;
+    Lower(FilledBelow(this), index);
 }
 
 void CPlayerList::DeleteAll() {
@@ -233,6 +255,7 @@ void CPlayerList::DeleteAll() {
         slots_[static_cast<size_t>(i)] = nullptr;
     }
     slots_.clear();
+    FilledBelow(this) = 0;
 }
 
 int CPlayerList::FindIndex(const CPlayer* player) const {
@@ -253,12 +276,14 @@ void CPlayerList::AddSquad(const std::vector<uint16_t>& ids, const CPlayerList& 
 
 void CPlayerList::KeepPosition(int position) {
     std::erase_if(slots_, [&](CPlayer* p) { return !p || p->GetPosition() != position; });
+    FilledBelow(this) = 0;
     PlaceAll();
 }
 
 void CPlayerList::Swap(int i, int j) {
     assert(i != j && i >= 0 && j >= 0 && i < GetSize() && j < GetSize());
     std::swap(slots_.at(static_cast<size_t>(i)), slots_.at(static_cast<size_t>(j)));
+    Lower(FilledBelow(this), std::min(i, j));
     Place(i);
     Place(j);
 }
@@ -290,6 +315,7 @@ void CPlayerList::BubbleSort(Key key, bool highestFirst) {
 
 void CPlayerList::SortByPositionSkill() {
     std::erase(slots_, nullptr);
+    FilledBelow(this) = 0;
     BubbleSort([](const CPlayer& p) { return static_cast<int>(p.Football().GetPositionSkill()); }, true);
     PlaceAll();
 }
@@ -314,6 +340,7 @@ void CPlayerList::Load(FILE* f) {
         if (!present) {
             if (owning_) delete slots_[static_cast<size_t>(i)];
             slots_[static_cast<size_t>(i)] = nullptr;
+            Lower(FilledBelow(this), i);
             continue;
         }
         if (!slots_[static_cast<size_t>(i)]) slots_[static_cast<size_t>(i)] = new CPlayer();
@@ -335,12 +362,14 @@ void CPlayerList::SwapLoanClubs(int a, int b) {
 
 void CPlayerList::SortByKnownAbility() {
     std::erase(slots_, nullptr);
+    FilledBelow(this) = 0;
     BubbleSort([](const CPlayer& p) { return static_cast<int>(p.GetKnownAbility(false)); }, true);
     PlaceAll();
 }
 
 void CPlayerList::SortByMatchAbility() {
     std::erase(slots_, nullptr);
+    FilledBelow(this) = 0;
     BubbleSort([](const CPlayer& p) { return p.GetMatchAbility(); }, false);
     PlaceAll();
 }

@@ -122,7 +122,7 @@ void CPlayer::Suspend(int n, const CClub& club) {
     const std::string text = platform::FormatMessageId(44, {GetName(), static_cast<int>(m_Suspension), club.GetName()});
     if (club.IsHumanManaged()) {
         SendTextToHuman(club, text);
-        UserMessageBoxText(text, kBoxNotice, WorldIndexOf(*this));
+        UserMessageBoxText(text, kBoxNotice, WorldIndexOf(*this), &Person());
     }
     PostCountryNews(club, text);
     TellNewspaperSuspension(club, WorldIndexOf(*this));
@@ -266,11 +266,11 @@ void CPlayer::InjuryDayStep(const CClub& club) {
     if (news.surgeryTextId >= 0 && club.IsHumanManaged()) {
         const std::string text = platform::FormatMessageId(static_cast<uint32_t>(news.surgeryTextId), {GetName(), club.GetName()});
         SendTextToHuman(club, text);
-        UserMessageBoxText(text, kBoxNotice, WorldIndexOf(*this));
+        UserMessageBoxText(text, kBoxNotice, WorldIndexOf(*this), &Person());
     }
     if (news.recoveryTextId >= 0 && club.IsHumanManaged()) {
         const std::string text = platform::FormatMessageId(static_cast<uint32_t>(news.recoveryTextId), {GetName(), club.GetName()});
-        UserMessageBoxText(text, kBoxNotice, WorldIndexOf(*this));
+        UserMessageBoxText(text, kBoxNotice, WorldIndexOf(*this), &Person());
         if (news.footballInjury) SendMessageToHuman(club, kCodeRecovered, GetName(), in->GetText(false));
         SendTextToHuman(club, text);
     }

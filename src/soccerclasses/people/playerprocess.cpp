@@ -39,7 +39,7 @@ int CountPlayersAtLevel(const CClub& club, uint8_t level) {
 
 void Tell(const CClub& club, const std::string& text, const CPlayer& p) {
     SendTextToHuman(club, text);
-    UserMessageBoxText(text, kBoxNotice, WorldIndexOf(p));
+    UserMessageBoxText(text, kBoxNotice, WorldIndexOf(p), &p.Person());
 }
 
 std::array<int, 5> SkillGroup(const CSoccerPlayer& f) {

@@ -424,7 +424,14 @@ void CSoccerPlayer::DevelopGroup(double amount, int age, int group) {
 void CSoccerPlayer::Train(int age, double general, double specific) {
     m_PreviousAbility = m_Ability;
     DevelopGroup(general, age, -1);
-    for (int g = 0; g < 4; ++g) DevelopGroup(m_Training[static_cast<size_t>(g)] * specific * 0.025, age, g);
+    // The groups' gains only raise skills the first group left in range, so
+    // one clamp and one ability after them all give what one each would.
+    const double f = CareerPathTable().GetGainFactor(m_CareerPath, ClampByte(age, 0, 255));
+    for (int g = 0; g < 4; ++g) {
+        double& p = m_Progress[static_cast<size_t>(g + 1)];
+        p += f * (m_Training[static_cast<size_t>(g)] * specific * 0.025);
+        ApplyGains(p, f, g);
+    }
 
     const int group = AgeGroup(age);
     int i = Intensity(m_Training[4], specific);

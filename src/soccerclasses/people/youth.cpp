@@ -190,7 +190,8 @@ void CYouth::OfferContractPrompt(const CClub& club, int squadSize) {
     const std::string text = platform::FormatMessageId(25, {managerName, GetName()});
     for (;;) {
         const int answer = UserMessageBoxTextEx(text, kBoxThreeButtons, 0, platform::LoadString(kYouthInfoButton),
-                                                platform::LoadString(940), platform::LoadString(521), -1, -1, 1, "");
+                                                platform::LoadString(940), platform::LoadString(521), kNoPicture,
+                                                kNoTrophy, kDivisionTrophy, "");
         if (answer == kAnswerYes) {
             GetUserPort().RunScreenModal(60, this, kPersonListYouths, 0, 0);
             continue;

@@ -1,5 +1,6 @@
 #include "soccerclasses/world/extbytearray.h"
 
+#include <algorithm>
 #include <cassert>
 
 #include "soccerclasses/world/arrayfield.h"
@@ -14,12 +15,13 @@ void CExtByteArray::SetSizeAndFill(int n, uint8_t v) {
 }
 
 void CExtByteArray::FillFrom(uint8_t v, int start) {
-    for (int i = std::max(start, 0); i < GetSize(); ++i) v_[i] = v;
+    const int from = std::max(start, 0);
+    if (from < GetSize()) std::fill(v_.begin() + from, v_.end(), v);
 }
 
 void CExtByteArray::FillRange(uint8_t v, int start, int count) {
-    int end = std::min(start + count, GetSize());
-    for (int i = std::max(start, 0); i < end; ++i) v_[i] = v;
+    const int from = std::max(start, 0), end = std::min(start + count, GetSize());
+    if (from < end) std::fill(v_.begin() + from, v_.begin() + end, v);
 }
 
 void CExtByteArray::AddWithoutOverflow(uint8_t v, int start) {

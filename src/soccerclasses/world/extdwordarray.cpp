@@ -1,5 +1,6 @@
 #include "soccerclasses/world/extdwordarray.h"
 
+#include <algorithm>
 #include <set>
 
 #include "soccerclasses/world/arrayfield.h"
@@ -15,7 +16,8 @@ void CExtDWordArray::Fill(uint32_t v) { v_.assign(v_.size(), v); }
 void CExtDWordArray::SetSizeAndFill(int n, uint32_t v) { v_.assign(n > 0 ? static_cast<size_t>(n) : 0, v); }
 
 void CExtDWordArray::FillFrom(uint32_t v, int start) {
-    for (int i = std::max(start, 0); i < GetSize(); ++i) v_[i] = v;
+    const int from = std::max(start, 0);
+    if (from < GetSize()) std::fill(v_.begin() + from, v_.end(), v);
 }
 
 void CExtDWordArray::AddFrom(uint32_t v, int start) {

@@ -1,10 +1,15 @@
 #include "soccerclasses/world/gamefile.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <cerrno>
+#include <csignal>
+#include <signal.h>
 #include <cstring>
+#include <filesystem>
 #include <vector>
 
 #include "platform/bytes.h"
@@ -25,11 +30,58 @@ struct Channel {
     uint64_t consumed = 0;    // bytes read or skipped so far
     std::string target;       // writing: the file the temporary one replaces
     std::string temporary;
+    uint32_t crc = 0;         // of the bytes before crcMark in this block, and every block before
+    size_t crcMark = 0;
 };
 
 Channel& Ch() {
     static Channel channel;
     return channel;
+}
+
+// The system's words for the last failure to open, write or replace a file;
+// kept apart from the channel, which an open clears.
+std::string& FailureReason() {
+    static std::string reason;
+    return reason;
+}
+
+int (*g_SyncHook)(int) = nullptr;
+
+int SyncFd(int fd) { return g_SyncHook ? g_SyncHook(fd) : ::fsync(fd); }
+
+// A temporary file is named after its target, this process and a count:
+// two games saving one name never share it, and one whose process is gone
+// is known as left over.
+constexpr const char* kTemporaryTag = ".tmp.";
+
+FILE* OpenTemporary(const std::string& target, std::string& name) {
+    static unsigned counter = 0;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = target + kTemporaryTag + std::to_string(::getpid()) + "." + std::to_string(counter++);
+        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            FILE* f = ::fdopen(fd, "wb");
+            if (!f) ::close(fd);
+            return f;
+        }
+        if (errno != EEXIST) return nullptr;
+    }
+    return nullptr;
+}
+
+// The folder's entry for the renamed file reaches the disc too.
+bool SyncFolderOf(const std::string& path) {
+    std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    if (folder.empty()) folder = ".";
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const int r = SyncFd(fd);
+    const int saved = errno;
+    ::close(fd);
+    errno = saved;
+    // Some file systems cannot sync a folder; that is no failure of ours.
+    return r == 0 || saved == EINVAL;
 }
 
 // The block is large; keep it allocated across files.
@@ -48,9 +100,19 @@ bool IsOpenFile(FILE* file, const char* what) {
     return true;
 }
 
+// Brings the running checksum up to the block's position.
+void UpdateCrc(Channel& c) {
+    if (c.position > c.crcMark)
+        c.crc = static_cast<uint32_t>(
+            crc32(c.crc, c.block.data() + c.crcMark, static_cast<uInt>(c.position - c.crcMark)));
+    c.crcMark = c.position;
+}
+
 bool Refill() {
     Channel& c = Ch();
     if (c.atEnd) return false;
+    UpdateCrc(c);
+    c.crcMark = 0;
     c.blockLength = std::fread(c.block.data(), 1, kGameFileBlock, c.file);
     c.position = 0;
     if (c.blockLength < kGameFileBlock) c.atEnd = true;
@@ -63,12 +125,21 @@ void Damage(const char* why) {
     c.damaged = true;
 }
 
+// A failure the system reported in errno.
+void SystemFailure(const char* why) {
+    const int e = errno;
+    if (!Ch().damaged) FailureReason() = std::strerror(e);
+    Damage(why);
+}
+
 bool FlushBlock() {
     Channel& c = Ch();
     if (c.position == 0) return true;
+    UpdateCrc(c);
+    c.crcMark = 0;
     bool ok = std::fwrite(c.block.data(), 1, c.position, c.file) == c.position;
     c.position = 0;
-    if (!ok) Damage("write failed");
+    if (!ok) SystemFailure("write failed");
     return ok;
 }
 
@@ -82,9 +153,21 @@ FILE* OpenGameFile(const std::string& path, const char* mode) {
     }
     bool read = mode && mode[0] == 'r';
     bool replace = mode && mode[0] == 'w';
-    std::string openPath = replace ? path + ".tmp" : path;
-    FILE* f = std::fopen(openPath.c_str(), mode ? mode : "rb");
-    if (!f) return nullptr;
+    FailureReason().clear();
+    std::string openPath = path;
+    FILE* f = nullptr;
+    if (replace) {
+        // Past a file-size limit a write fails, as on a full disc, instead
+        // of the signal ending the program.
+        std::signal(SIGXFSZ, SIG_IGN);
+        f = OpenTemporary(path, openPath);
+    } else {
+        f = std::fopen(path.c_str(), mode ? mode : "rb");
+    }
+    if (!f) {
+        FailureReason() = std::strerror(errno);
+        return nullptr;
+    }
     ClearKeepingBlock(c);
     c.block.resize(kGameFileBlock);
     c.file = f;
@@ -169,17 +252,70 @@ int CloseGameFile(FILE* file) {
     }
     if (!c.readMode) {
         FlushBlock();
-        if (std::fflush(c.file) != 0) Damage("flush failed");
-        if (!c.temporary.empty() && ::fsync(fileno(c.file)) != 0) Damage("sync failed");
+        if (std::fflush(c.file) != 0) SystemFailure("flush failed");
+        if (!c.temporary.empty() && SyncFd(fileno(c.file)) != 0) SystemFailure("sync failed");
     }
-    if (std::fclose(c.file) != 0 && !c.readMode) Damage("close failed");
+    if (std::fclose(c.file) != 0 && !c.readMode) SystemFailure("close failed");
     c.file = nullptr;
     if (!c.temporary.empty()) {
         if (!c.damaged && std::rename(c.temporary.c_str(), c.target.c_str()) != 0)
-            Damage("rename failed");
+            SystemFailure("rename failed");
         if (c.damaged) std::remove(c.temporary.c_str());
+        else if (!SyncFolderOf(c.target)) SystemFailure("folder sync failed");
     }
     return c.damaged ? kGameFileFailed : kGameFileClosed;
+}
+
+uint32_t GameFileChecksum() {
+    Channel& c = Ch();
+    if (!c.file) return 0;
+    UpdateCrc(c);
+    return c.crc;
+}
+
+uint32_t ChecksumOf(const void* bytes, size_t count) {
+    uint32_t crc = 0;
+    const auto* p = static_cast<const uint8_t*>(bytes);
+    // zlib takes at most 4 GB a call.
+    while (count > 0) {
+        const size_t take = std::min<size_t>(count, 1u << 30);
+        crc = static_cast<uint32_t>(crc32(crc, p, static_cast<uInt>(take)));
+        p += take;
+        count -= take;
+    }
+    return crc;
+}
+
+const std::string& GameFileFailureReason() { return FailureReason(); }
+
+void SetGameFileSyncHook(int (*sync)(int fd)) { g_SyncHook = sync; }
+
+int RemoveStaleGameFileTemporaries(const std::string& folder) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    int removed = 0;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        bool stale = false;
+        const size_t tag = name.rfind(kTemporaryTag);
+        if (tag != std::string::npos) {
+            // <target>.tmp.<pid>.<count>, its process gone.
+            const std::string rest = name.substr(tag + std::strlen(kTemporaryTag));
+            const size_t dot = rest.find('.');
+            const std::string pid = rest.substr(0, dot);
+            const bool numbers = dot != std::string::npos && !pid.empty() && pid.size() < 10 &&
+                                 pid.find_first_not_of("0123456789") == std::string::npos &&
+                                 dot + 1 < rest.size() &&
+                                 rest.find_first_not_of("0123456789", dot + 1) == std::string::npos;
+            stale = numbers && ::kill(static_cast<pid_t>(std::stol(pid)), 0) != 0 && errno == ESRCH;
+        } else {
+            // The one fixed name earlier versions wrote to.
+            const std::string old = ".qzs.tmp";
+            stale = name.size() > old.size() && name.compare(name.size() - old.size(), old.size(), old) == 0;
+        }
+        if (stale && it->is_regular_file(ec) && fs::remove(it->path(), ec)) ++removed;
+    }
+    return removed;
 }
 
 bool GameFileIsOpen() { return Ch().file != nullptr; }

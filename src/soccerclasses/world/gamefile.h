@@ -5,8 +5,9 @@
 // A reader never sees bytes that are not in the file: a read past the end
 // gives zeros and marks the file damaged, and the mark stays until the next
 // open, so a loader checks once, after the whole file. Writes go to a
-// temporary file that replaces the target only when CloseGameFile has
-// written and flushed everything.
+// temporary file of this process that replaces the target only when
+// CloseGameFile has written and synced everything; the folder is synced
+// after the rename.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -33,6 +34,21 @@ int CloseGameFile(FILE* file);
 // turned out damaged or short.
 bool ReadWholeGameFile(const std::string& path, const std::function<bool(FILE*)>& load,
                        std::string* why = nullptr);
+
+// CRC-32 of every byte read, skipped or written so far on the open file;
+// 0 when none is open.
+uint32_t GameFileChecksum();
+// The same checksum of bytes in memory.
+uint32_t ChecksumOf(const void* bytes, size_t count);
+
+// The system's reason for the last failure to open, write, flush or replace
+// a file ("No space left on device"); empty when the system reported none.
+const std::string& GameFileFailureReason();
+// Temporary files of a write whose process has gone, in `folder`, removed;
+// how many.
+int RemoveStaleGameFileTemporaries(const std::string& folder);
+// Tests watch the syncs through this (nullptr: fsync).
+void SetGameFileSyncHook(int (*sync)(int fd));
 
 bool GameFileIsOpen();
 // True once the file read or written has gone wrong; cleared by the next open.

@@ -1,6 +1,7 @@
 #include "soccerclasses/world/matchtime.h"
 
 #include <chrono>
+#include <cstdint>
 
 #include "platform/msgformat.h"
 #include "soccerclasses/competitions/division.h"
@@ -165,12 +166,26 @@ void CMatchTime::GetSeasonText(std::string& out, int kind) const {
     out = full.substr(2, 3) + full.substr(full.size() - 2);
 }
 
+// A day's texts depend on the day alone, and every match and record line of
+// the day asks for the same one: the last day's is kept.
 void CMatchTime::GetDateText(std::string& out) const {
-    out = platform::FormatMessage(kLongDateFormat, {kWeekdayNames[GetDayOfWeek()], kDayOfMonthTexts[GetDay()],
-                                                    kShortMonthNames[GetMonth()], GetYear() % 100});
+    thread_local int32_t day = INT32_MIN;
+    thread_local std::string text;
+    if (day != m_Days) {
+        text = platform::FormatMessage(kLongDateFormat, {kWeekdayNames[GetDayOfWeek()], kDayOfMonthTexts[GetDay()],
+                                                         kShortMonthNames[GetMonth()], GetYear() % 100});
+        day = m_Days;
+    }
+    out = text;
 }
 
 void CMatchTime::GetDayMonthYearText(std::string& out) const {
-    out = platform::FormatMessage(kShortDateFormat,
-                                  {kDayOfMonthTexts[GetDay()], kShortMonthNames[GetMonth()], GetYear() % 100});
+    thread_local int32_t day = INT32_MIN;
+    thread_local std::string text;
+    if (day != m_Days) {
+        text = platform::FormatMessage(kShortDateFormat,
+                                       {kDayOfMonthTexts[GetDay()], kShortMonthNames[GetMonth()], GetYear() % 100});
+        day = m_Days;
+    }
+    out = text;
 }

@@ -68,8 +68,8 @@ void RecordingListRows::ResetContent() {
 
 int RecordingListRows::AddRow(const std::string& text, uint8_t, uintptr_t data1, uintptr_t data2) {
     Row r;
-    r.cells.assign(static_cast<size_t>(m_Columns), "");
-    if (m_Columns > 0) r.cells[0] = text;
+    // As in the real list, a new row holds its text in every column.
+    r.cells.assign(static_cast<size_t>(m_Columns), text);
     r.data1 = data1;
     r.data2 = data2;
     m_Rows.push_back(std::move(r));

@@ -47,11 +47,6 @@ std::string GetMenuPicturePath(unsigned commandId) {
 
 const char* const kWeatherFolders[4] = {"", "dry\\", "rain\\", "snow\\"};
 
-const std::array<const char*, kArchiveCount> kArchiveNames = {
-    "animation", "backgrounds", "buttons",    "flags",     "flc",  "kits",
-    "listcontrol", "match",     "menu",       "messagebox", "newspaper", "photofit",
-    "scroll",    "temp",        "toolbar",    "tree",      "trophies", "stadium"};
-
 SetUpState& GetSetUpState() {
     static SetUpState state;
     return state;

@@ -1,6 +1,6 @@
 #pragma once
 // The game's fixed name tables: menu pictures, weather folders of the
-// animation clips, graphics archive names, the new-game set-up texts and the
+// animation clips, the new-game set-up texts and the
 // surname tables of the countries whose people get typical surnames.
 #include <array>
 #include <cstdint>
@@ -21,9 +21,6 @@ std::string GetMenuPicturePath(unsigned commandId);
 
 // Index = weather: "", "dry\\", "rain\\", "snow\\".
 extern const char* const kWeatherFolders[4];
-// Index = archive number.
-inline constexpr int kArchiveCount = 18;
-extern const std::array<const char*, kArchiveCount> kArchiveNames;
 
 // The new-game set-up's shared values: ten texts (the second and third "-"),
 // a date, a name and a word list.

@@ -53,20 +53,32 @@ UserPort& GetUserPort() {
 
 void SetUserPort(UserPort* port) { Installed() = port; }
 
-int UserMessageBox(unsigned stringId, unsigned type, int picture) {
+int UserMessageBox(unsigned stringId, unsigned type, int picture, const CPerson* person) {
     MessageBoxRequest r;
     r.stringId = stringId;
     r.text = platform::LoadString(stringId);
     r.type = type;
     r.picture = picture;
+    r.person = person;
     return Show(std::move(r));
 }
 
-int UserMessageBoxText(const std::string& text, unsigned type, int picture) {
+int UserMessageBoxWithReason(unsigned stringId, const std::string& reason, unsigned type, int picture) {
+    MessageBoxRequest r;
+    r.stringId = stringId;
+    r.text = platform::LoadString(stringId);
+    if (!reason.empty()) r.text += " (" + reason + ")";
+    r.type = type;
+    r.picture = picture;
+    return Show(std::move(r));
+}
+
+int UserMessageBoxText(const std::string& text, unsigned type, int picture, const CPerson* person) {
     MessageBoxRequest r;
     r.text = text;
     r.type = type;
     r.picture = picture;
+    r.person = person;
     return Show(std::move(r));
 }
 

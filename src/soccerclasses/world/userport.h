@@ -18,6 +18,13 @@ inline constexpr unsigned kBoxYesNo = 0x34;      // Yes 6, No 7
 inline constexpr unsigned kBoxThreeButtons = 0x33;  // 6, 7, 2
 inline constexpr unsigned kBoxFourButtons = 0x36;   // 6, 7, 2, 9
 inline constexpr unsigned kBoxExYesNo = 4;          // the Ex box's Yes/No
+// The Ex boxes' picture, help and trophy arguments: nobody's face, one
+// help entry, no trophy, and which trophies a trophy number picks.
+inline constexpr int kNoPicture = -1;
+inline constexpr int kOneHelpEntry = 1;
+inline constexpr int kNoTrophy = -1;
+inline constexpr int kCupTrophy = 0;
+inline constexpr int kDivisionTrophy = 1;
 inline constexpr int kAnswerOk = 1;
 inline constexpr int kAnswerYes = 6;
 inline constexpr int kAnswerNo = 7;
@@ -94,8 +101,13 @@ inline constexpr int kPersonListReferees = 5;
 UserPort& GetUserPort();
 void SetUserPort(UserPort* port);
 
-int UserMessageBox(unsigned stringId, unsigned type, int picture);
-int UserMessageBoxText(const std::string& text, unsigned type, int picture);
+// `picture` names the person by his index; `person`, when given, is whose
+// face the box draws.
+int UserMessageBox(unsigned stringId, unsigned type, int picture, const CPerson* person = nullptr);
+int UserMessageBoxText(const std::string& text, unsigned type, int picture, const CPerson* person = nullptr);
+// String `stringId` with the system's reason for a failure after it, in
+// brackets; the string alone when there is none.
+int UserMessageBoxWithReason(unsigned stringId, const std::string& reason, unsigned type, int picture);
 int UserMessageBoxEx(unsigned stringId, unsigned type, int reserved, const std::string& button1,
                      const std::string& button2, const std::string& button3, int picture, int helpParam,
                      int trophy, int leagueTrophyFlag);

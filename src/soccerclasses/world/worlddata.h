@@ -193,6 +193,10 @@ public:
     void SetNewGameFlag(uint8_t v) { m_NewGameFlag = v; }
     const CExtString& GetSaveMarker() const { return m_SaveMarker; }
     const CExtString& GetHeaderString() const { return m_HeaderString; }
+    // The date text of the latest weekly accounts, empty before the first;
+    // a saved game keeps it in its header text.
+    const std::string& GetAccountsDate() const { return m_AccountsDate; }
+    void SetAccountsDate(const std::string& date) { m_AccountsDate = date; }
     const std::string& GetStartFolder() const { return m_StartFolder; }
 
     // The new game's choice of countries: byte i is i when country i takes part.
@@ -208,11 +212,11 @@ public:
     void ReadCountries();
 
     // One day step, from this match day to the next, with all the day's,
-    // week's, month's and season's work. a = 1 holds a human manager's
-    // matches back for the match-day screen; (0, 1) looks for the human
-    // managers' matches and hands the day to the view. 1 when the run of
-    // days must stop.
-    int ProcessDay(int a, int b);
+    // week's, month's and season's work. withScreen = 1 holds a human
+    // manager's matches back for the match-day screen; without it,
+    // handToView = 1 looks for the human managers' matches and hands the
+    // day to the view. 1 when the run of days must stop.
+    int ProcessDay(int withScreen, int handToView);
     // Days run one after another until one stops (a notice for the user,
     // nobody left in play), a human manager's club plays, or the current
     // user has no job; the inboxes start empty each day. Then the newspaper.
@@ -404,6 +408,7 @@ private:
     std::unique_ptr<CMatchEventList> m_MatchEventPool;
     CExtString m_SaveMarker;
     CExtString m_HeaderString;
+    std::string m_AccountsDate;
     std::string m_StartFolder;
     uint8_t m_NewGameFlag = 0;
     int32_t m_CurrentUser = -1;

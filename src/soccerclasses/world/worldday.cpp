@@ -38,7 +38,7 @@ void CWorldData::StepDayProgress(int k) {
 void CWorldData::ShowProgressPhase3() { ShowProgress(kDayPhases, GetDateText(), 3, 1); }
 void CWorldData::ShowProgressPhase5() { ShowProgress(kDayPhases, GetDateText(), 5, 1); }
 
-int CWorldData::ProcessDay(int a, int b) {
+int CWorldData::ProcessDay(int withScreen, int handToView) {
     int stop = 0;
     const int seasonBefore = GetSeason();
     // Phase 1: the countries' season starts and their referees.
@@ -52,26 +52,26 @@ int CWorldData::ProcessDay(int a, int b) {
     StartFederationCupSeason();
     if (!IsSaturday()) m_Clubs->StartMidweek();
     platform::SeedRandomFromTime();
-    PlayKnockOutCompetitionsToday(a);
+    PlayKnockOutCompetitionsToday(withScreen);
 
     // Phase 3: the countries' cup ties.
     StepDayProgress(2);
-    m_Countries->PlayCupDay(a);
+    m_Countries->PlayCupDay(withScreen);
 
     // Phase 4: the divisions' league matches, then the friendlies.
     StepDayProgress(3);
-    m_Divisions->PlayTodaysMatches(a);
-    m_Friendlies->PlayTodaysFriendlies(a);
+    m_Divisions->PlayTodaysMatches(withScreen);
+    m_Friendlies->PlayTodaysFriendlies(withScreen);
 
     // Phase 5: the human managers' matches, the draws, the clock.
     bool humanMatch = false;
     CMatchTime matchDate;
     CFixtureInfo match;
-    if (a == 1) {
+    if (withScreen == 1) {
         ShowProgress(kDayPhases, GetDateText(), 4, 1);
     } else {
         StepDayProgress(4);
-        if (b == 1) {
+        if (handToView == 1) {
             for (int i = 0; i < CUserList::kSlots; ++i) {
                 if (!SetCurrentUser(i)) continue;
                 CFixtureInfo info;
@@ -115,7 +115,7 @@ int CWorldData::ProcessDay(int a, int b) {
     CloseFederationCupDay();
 
     UserPort& port = GetUserPort();
-    if (a == 0 && b == 1) {
+    if (withScreen == 0 && handToView == 1) {
         if (!humanMatch) {
             port.SendViewCommand(kCommandNewspaper);
         } else if (IsHumanMatchDay(matchDate)) {
@@ -140,7 +140,8 @@ int CWorldData::ProcessDay(int a, int b) {
 
     // The game ends once, on the step that starts its last season.
     if (GetSeason() == kLastSeason && seasonBefore < kLastSeason) {
-        UserMessageBoxEx(kEndOfGameText, kBoxNotice, 0, "", "", "", -1, 1, -1, 1);
+        UserMessageBoxEx(kEndOfGameText, kBoxNotice, 0, "", "", "", kNoPicture, kOneHelpEntry, kNoTrophy,
+                         kDivisionTrophy);
         m_Users->EndGame();
         return 1;
     }

@@ -2,6 +2,7 @@
 // clock, then every list's section in one fixed order, the markers between
 // them guarding against a misaligned read.
 #include <filesystem>
+#include <optional>
 #include <string_view>
 
 #include "platform/files.h"
@@ -16,6 +17,7 @@
 #include "soccerclasses/world/gamefile.h"
 #include "soccerclasses/world/gameflags.h"
 #include "soccerclasses/world/userport.h"
+#include "soccerclasses/world/worldcheck.h"
 #include "soccerclasses/world/worlddata.h"
 
 namespace {
@@ -115,6 +117,48 @@ bool LoadSectionRange(CWorldData& w, FILE* f, size_t from, size_t to, bool progr
     return !GameFileDamaged();
 }
 
+// The header text names the file's format: empty in the first, which has
+// nothing after the closing marker; from the second on, the number, then
+// after a ';' the date of the latest weekly accounts. The second format
+// ends with the CRC-32 of every byte before it.
+constexpr int kFirstFormat = 1;
+constexpr int kChecksumFormat = 2;
+constexpr int kSaveFormat = kChecksumFormat;
+
+struct SaveHeader {
+    int format = kFirstFormat;
+    std::string accountsDate;
+};
+
+std::string HeaderText(int format, const std::string& accountsDate) {
+    std::string text = std::to_string(format);
+    if (!accountsDate.empty()) text += ";" + accountsDate;
+    return text;
+}
+
+// Nothing for a header this program cannot read: damaged, or a later format.
+std::optional<SaveHeader> ParseHeader(const std::string& text) {
+    SaveHeader h;
+    if (text.empty()) return h;
+    size_t digits = 0;
+    while (digits < text.size() && digits < 4 && text[digits] >= '0' && text[digits] <= '9') ++digits;
+    if (digits == 0 || (digits < text.size() && text[digits] != ';')) return std::nullopt;
+    h.format = std::stoi(text.substr(0, digits));
+    if (h.format < kChecksumFormat || h.format > kSaveFormat) return std::nullopt;
+    if (digits < text.size()) h.accountsDate = text.substr(digits + 1);
+    return h;
+}
+
+// After the closing marker: the checksum of everything before it, and then
+// nothing.
+bool ReadChecksum(FILE* f, const SaveHeader& header) {
+    if (header.format >= kChecksumFormat) {
+        const uint32_t computed = GameFileChecksum();
+        if (LoadUInt32(f) != computed) MarkGameFileDamaged("checksum");
+    }
+    return !GameFileDamaged() && GameFileBytesLeft() == 0;
+}
+
 // The first check reads no more than the marker's four characters, whatever
 // the length says.
 bool ReadFirstMarker(FILE* f, const CExtString& marker) {
@@ -167,32 +211,46 @@ bool CWorldData::ReadSavedGame(FILE* f) {
     bool ok = ReadFirstMarker(f, m_SaveMarker);
     ReadGameFile(m_CountrySelection.data(), m_CountrySelection.size(), f);
     m_HeaderString.Load(f);
+    const std::optional<SaveHeader> header = ParseHeader(m_HeaderString.c_str());
+    if (!header) MarkGameFileDamaged("header text");
     m_Clock.Load(f);
     StepSaveProgress();
-    ok = ok && LoadSections(f) && LoadMarker(f, m_SaveMarker.c_str());
+    ok = ok && header && LoadSections(f) && LoadMarker(f, m_SaveMarker.c_str());
     StepSaveProgress();
-    // Nothing may follow the closing marker.
-    return ok && !GameFileDamaged() && GameFileBytesLeft() == 0;
+    if (!ok || !ReadChecksum(f, *header)) return false;
+    m_AccountsDate = header->accountsDate;
+    // Fields that each fit but name what does not exist: the file was
+    // damaged, or made by a faulty program; either way it is not this game.
+    const std::string fault = FindWorldReferenceFault(*this);
+    if (!fault.empty()) {
+        MarkGameFileDamaged(fault.c_str());
+        return false;
+    }
+    return true;
 }
 
 bool CWorldData::SaveGame(const std::string& path) const {
+    // What a save cut short left behind goes before this one adds its own.
+    std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    RemoveStaleGameFileTemporaries(folder.empty() ? "." : folder.string());
     FILE* f = OpenGameFile(path, "wb");
     if (!f) {
-        UserMessageBox(kNotSavedText, kBoxNotice, -1);
+        UserMessageBoxWithReason(kNotSavedText, GameFileFailureReason(), kBoxNotice, -1);
         return false;
     }
     GetUserPort().ShowProgress(kSaveProgressSteps, platform::LoadString(kSavingText), 0, 0);
     m_SaveMarker.Save(f);
     WriteGameFile(m_CountrySelection.data(), 1, m_CountrySelection.size(), f);
-    m_HeaderString.Save(f);
+    CExtString(HeaderText(kSaveFormat, m_AccountsDate)).Save(f);
     m_Clock.Save(f);
     StepSaveProgress();
     SaveSections(f);
     m_SaveMarker.Save(f);
+    SaveUInt32(f, GameFileChecksum());
     StepSaveProgress();
     // The old file is replaced only by a temporary one written in full.
     if (CloseGameFile(f) != kGameFileClosed) {
-        UserMessageBox(kNotSavedText, kBoxNotice, -1);
+        UserMessageBoxWithReason(kNotSavedText, GameFileFailureReason(), kBoxNotice, -1);
         return false;
     }
     return true;
@@ -204,12 +262,24 @@ int CWorldData::LoadGame(const std::string& path) {
     {
         FILE* f = OpenGameFile(path, "rb");
         if (!f) {
-            UserMessageBox(kNotFoundText, kBoxNotice, -1);
+            UserMessageBoxWithReason(kNotFoundText, GameFileFailureReason(), kBoxNotice, -1);
             return 0;
         }
         const bool marked = ReadFirstMarker(f, CExtString("BXQT"));
-        if (marked) ReadGameFile(selection.data(), selection.size(), f);
-        const bool ok = marked && !GameFileDamaged();
+        bool ok = marked;
+        if (marked) {
+            ReadGameFile(selection.data(), selection.size(), f);
+            CExtString headerText;
+            headerText.Load(f);
+            const std::optional<SaveHeader> header = ParseHeader(headerText.c_str());
+            // A damaged file is refused before any world is built for it.
+            if (header && header->format >= kChecksumFormat) {
+                const uint64_t left = GameFileBytesLeft();
+                if (left >= 4) SkipGameFile(nullptr, left - 4, f);
+                ok = left >= 4 && ReadChecksum(f, *header);
+            }
+            ok = ok && header && !GameFileDamaged();
+        }
         CloseGameFile(f);
         if (!ok) {
             UserMessageBox(kNotASaveText, kBoxNotice, -1);
@@ -265,7 +335,8 @@ bool CWorldData::SaveGameDialog() const {
         if (Extension(path) != kSaveExtension) path += std::string(".") + kSaveExtension;
         std::error_code ec;
         if (std::filesystem::exists(path, ec) &&
-            UserMessageBoxEx(kOverwriteText, kBoxExYesNo, 0, "", "", "", -1, 1, -1, 1) == kAnswerNo)
+            UserMessageBoxEx(kOverwriteText, kBoxExYesNo, 0, "", "", "", kNoPicture, kOneHelpEntry, kNoTrophy,
+                             kDivisionTrophy) == kAnswerNo)
             continue;
         return SaveGame(path);
     }

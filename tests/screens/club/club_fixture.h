@@ -24,6 +24,7 @@
 #include "soccerclasses/people/manager.h"
 #include "soccerclasses/world/scriptedport.h"
 #include "support/clubs_world.h"
+#include "support/open_page.h"
 #include "support/test_env.h"
 #include "support/ui_loop.h"
 
@@ -67,12 +68,13 @@ protected:
     // made once the screen number is set, as its constructor reads it.
     template <typename Page, typename Prepare>
     Page* OpenAs(int screen, Prepare prepare) {
-        g_nScreenId = screen;
-        auto* made = new Page();
-        prepare(*made);
-        manager.SetScreen(made, true, true, false, true, false);
+        Page* page = testsupport::OpenPage<Page>(manager, screen, [&] {
+            auto* made = new Page();
+            prepare(*made);
+            return made;
+        });
         Drain();
-        return dynamic_cast<Page*>(manager.GetCurrentPage());
+        return page;
     }
     template <typename Page>
     Page* OpenAs(int screen) {

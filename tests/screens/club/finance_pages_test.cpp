@@ -320,7 +320,12 @@ TEST_F(FinancePages, AccountsShowTheWeekOrTheSeasonOfTheClubsBooks) {
     EXPECT_TRUE(Greyed(29009));
     EXPECT_EQ(page->FindLabel(30, 61)->GetText().rfind("Week Ending - ", 0), 0u);
     EXPECT_EQ(page->FindLabel(145, 374)->GetText(), Club().FormatBankBalance());
-    EXPECT_EQ(page->FindLabel(417, 374)->GetText(), Club().FormatLoan());
+    EXPECT_EQ(page->FindLabel(452, 374)->GetText(), Club().FormatLoan());
+    // The loan's caption names it in full and ends before its value.
+    CXStatic* loan = page->FindLabel(299, 374);
+    ASSERT_NE(loan, nullptr);
+    EXPECT_EQ(loan->GetText(), "Loan Outstanding :");
+    EXPECT_LE(loan->WindowRect().left + loan->GetTextExtent().cx, page->FindLabel(452, 374)->WindowRect().left);
     page->SetSeasonView(1);
     EXPECT_EQ(gateIncome(), Club().FormatMoney(15000));
     EXPECT_TRUE(Greyed(29008));

@@ -16,6 +16,7 @@
 #include "platform/window/ui.h"
 #include "screens/competitions/fixturescreen.h"
 #include "screens/pages.h"
+#include "shell/gameui/usermessagebox.h"
 #include "shell/screen.h"
 #include "shell/screenglobals.h"
 #include "shell/screenmanager/screenmanager.h"
@@ -29,12 +30,12 @@
 #include "soccerclasses/world/globals.h"
 #include "support/app_fixture.h"
 #include "support/game_driver.h"
+#include "support/open_page.h"
 #include "support/scripted_match_driver.h"
 #include "support/test_env.h"
 #include "support/ui_loop.h"
 #include "ui/listcontrol.h"
 #include "ui/tree.h"
-#include "ui/usermessagebox.h"
 
 namespace competitionstest {
 
@@ -128,10 +129,9 @@ protected:
     // Opens `screen` of the class as the section buttons do.
     template <typename Page>
     Page* Open(PageClass kind, int screen) {
-        g_nScreenId = screen;
-        manager->SetScreen(MakePage(kind), true, true, false, true, false);
+        Page* page = testsupport::OpenPage<Page>(*manager, kind, screen);
         Drain();
-        return dynamic_cast<Page*>(manager->GetCurrentPage());
+        return page;
     }
     // Every box is answered with its first button (Return), or with the
     // key given; a box with a button numbered `boxButton` gets a click on

@@ -237,7 +237,11 @@ TEST_F(FixturesEndToEnd, Step3TablesStatisticsAndThePrintedLeagueTable) {
     const std::filesystem::path docs = testenv::TestFolder() / "fixtures-print-docs";
     std::filesystem::remove_all(docs);
     ::setenv("XDG_DOCUMENTS_DIR", docs.c_str(), 1);
-    Command(CBrixholmView::kPrintCommand);
+    // Ctrl+P, as a player prints the page on display.
+    backend->KeyDown(platform::win::VK_CONTROL, 10);
+    backend->Key('P', 10);
+    backend->KeyUp(platform::win::VK_CONTROL, 10);
+    testsupport::RunVirtualTime(*backend, *app->GetMainFrame(), 600);
     ::unsetenv("XDG_DOCUMENTS_DIR");
     int pngs = 0;
     if (std::filesystem::exists(docs))

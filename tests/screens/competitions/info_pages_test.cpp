@@ -405,7 +405,10 @@ TEST_F(InfoPages, MatchResultsListTheHumanManagersMatchOnceInOrangeAndOpenItsSum
     ASSERT_GE(DayOf(index), 0);
     CInfoScreen* results = OpenInfo(CInfoScreen::kResultsPage);
     ASSERT_NE(results, nullptr);
-    EXPECT_EQ(results->GetResultsDate().GetMatchDay(), W().GetMatchDay()) << "today when none is given";
+    CMatchTime lastPlayed = W().GetMatchTime();
+    lastPlayed.PreviousMatchDay();
+    EXPECT_EQ(results->GetResultsDate().GetMatchDay(), lastPlayed.GetMatchDay())
+        << "the latest match day played when none is given";
     results->ShowResultsOf(DateOf(index));
     CListControl& list = *results->GetPageList();
     ASSERT_EQ(list.GetRowCount(), 1);

@@ -16,21 +16,14 @@
 #include "screens/matchday/highscreen.h"
 #include "shell/archive/archive.h"
 #include "shell/helpwindow.h"
+#include "support/shipped_archives.h"
 #include "support/test_env.h"
 #include "ui/xmessages.h"
 
 namespace {
 
-class HighScreenArt : public ::testing::Test {
+class HighScreenArt : public testsupport::ShippedArchivesPerTest {
 protected:
-    void SetUp() override {
-        platform::SetInstallFolder(testenv::GameDir());
-        ASSERT_TRUE(LoadArchiveIndexes());
-    }
-    void TearDown() override {
-        FreeArchiveIndexes();
-        platform::ResetFolders();
-    }
     static std::optional<platform::gfx::Bitmap8> Load(const std::string& path) {
         auto bytes = LoadArchiveEntry(path);
         if (!bytes) return std::nullopt;

@@ -247,6 +247,72 @@ TEST_F(HighScreenControls, TheCardTheStripTheFormationTableTheTacticsAndTheSwitc
 // The tips: over the run button (its word follows the pause), the strip's
 // sections and the tactics view's level buttons, each shown about a second
 // after the pointer stops and hidden once it leaves for a point with none.
+// The space bar holds and releases the match on every page of the screen:
+// the intro page, each section of the match page's strip (picked with the
+// mouse) and the result page.
+TEST_F(HighScreenControls, TheSpaceBarHoldsTheMatchOnEveryPageOfTheScreen) {
+    MakeUser(Club(0), 0);
+    std::vector<std::string> failures;
+    auto pressSpaceTwice = [&](CHighScreen& p, const std::string& where) {
+        const uint8_t before = p.m_bPaused;
+        backend->Key(VK_SPACE);
+        backend->Call([&, before, where, page = &p] {
+            if (page->m_bPaused == before) failures.push_back("space does nothing on " + where);
+        });
+        backend->Key(VK_SPACE);
+        backend->Call([&, before, where, page = &p] {
+            if (page->m_bPaused != before) failures.push_back("space twice does not restore on " + where);
+        });
+    };
+    static constexpr int kSectionEdges[9] = {0, 49, 94, 139, 183, 229, 274, 318, 365};
+    bool introDone = false, proceeded = false, resultDone = false, left = false;
+    int section = 0, lastBanner = -1, sinceClick = 0;
+    bool sectionPicked = false;
+    PlayLeague(21, [&](CHighScreen& p) {
+        if (p.m_nMode == 0) {
+            if (!introDone) {
+                introDone = true;
+                pressSpaceTwice(p, "the intro page");
+            } else if (!proceeded) {
+                proceeded = true;
+                ClickPage(610 + 72, 477 + 10);
+            }
+        } else if (p.m_nMode == 1) {
+            if (p.m_bChoosing) {
+                ChooseTakerStep(p);
+            } else if (p.m_bPaused && p.m_nMatchState != lastBanner) {
+                lastBanner = p.m_nMatchState;
+                backend->Key(VK_SPACE);
+            } else if (!p.m_bPaused) {
+                lastBanner = -1;
+                if (section < 8 && p.m_nPhase >= 1 && !p.m_nFinished && p.GetMatchPlay()->GetMinute() >= 2) {
+                    if (!sectionPicked || ++sinceClick > 10) {
+                        ClickPage(210 + (kSectionEdges[section] + kSectionEdges[section + 1]) / 2, 493 + 20);
+                        sectionPicked = true;
+                        sinceClick = 0;
+                    } else if (p.m_nSection == section) {
+                        pressSpaceTwice(p, "section " + std::to_string(section));
+                        ++section;
+                        sectionPicked = false;
+                    }
+                }
+            }
+        } else if (p.m_nMode == 2 && !left) {
+            if (!resultDone) {
+                resultDone = true;
+                pressSpaceTwice(p, "the result page");
+            } else {
+                left = true;
+                ClickPage(610 + 72, 477 + 10);
+            }
+        }
+    });
+    EXPECT_TRUE(introDone);
+    EXPECT_EQ(section, 8) << "every section of the strip was reached";
+    EXPECT_TRUE(resultDone);
+    EXPECT_TRUE(failures.empty()) << (failures.empty() ? std::string() : failures.front());
+}
+
 TEST_F(HighScreenControls, TipsShowOverTheRunButtonTheStripsSectionsAndTheTacticsLevels) {
     MakeHuman(Club(0));
     int waited = 0;

@@ -19,6 +19,7 @@
 #include "platform/window/ui.h"
 #include "screens/news/newsscreen.h"
 #include "screens/pages.h"
+#include "shell/gameui/treewindow.h"
 #include "shell/screenglobals.h"
 #include "shell/screenmanager/history.h"
 #include "soccerclasses/career/humanmanager.h"
@@ -33,7 +34,6 @@
 #include "support/scripted_match_driver.h"
 #include "support/test_env.h"
 #include "ui/tree.h"
-#include "ui/treewindow.h"
 #include "ui/xbutton.h"
 
 namespace {

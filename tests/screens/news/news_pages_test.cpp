@@ -13,6 +13,7 @@
 #include "shell/screenmanager/history.h"
 #include "soccerclasses/competitions/division.h"
 #include "soccerclasses/world/country.h"
+#include "support/open_page.h"
 #include "ui/listcontrol.h"
 #include "ui/tree.h"
 
@@ -38,8 +39,7 @@ protected:
         SquadPages::TearDown();
     }
     CNewsScreen* OpenNews(int screen) {
-        g_nScreenId = screen;
-        manager.SetScreen(new CNewsScreen(), true, true, false, true, false);
+        testsupport::OpenPage<CNewsScreen>(manager, screen);
         Drain();
         return News();
     }

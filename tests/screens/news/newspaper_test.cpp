@@ -21,6 +21,7 @@
 #include "soccerclasses/people/player.h"
 #include "soccerclasses/world/country.h"
 #include "soccerclasses/world/gameflags.h"
+#include "support/open_page.h"
 #include "ui/tree.h"
 
 namespace squadtest {
@@ -96,10 +97,9 @@ protected:
         SquadPages::TearDown();
     }
     CNewsScreen* OpenPaper() {
-        g_nScreenId = CNewsScreen::kPaperPage;
-        manager.SetScreen(new CNewsScreen(), true, true, false, true, false);
+        CNewsScreen* page = testsupport::OpenPage<CNewsScreen>(manager, CNewsScreen::kPaperPage);
         Drain();
-        return dynamic_cast<CNewsScreen*>(manager.GetCurrentPage());
+        return page;
     }
     static std::vector<std::string> Texts(CNewsScreen& page) {
         std::vector<std::string> out;

@@ -27,6 +27,7 @@
 #include "soccerclasses/world/selectablecountries.h"
 #include "soccerclasses/world/worlddata.h"
 #include "support/game_driver.h"
+#include "support/open_page.h"
 #include "support/test_env.h"
 #include "support/ui_loop.h"
 #include "ui/xbitmap.h"
@@ -65,8 +66,7 @@ protected:
     CWorldData& W() { return game->World(); }
     CNewsScreen* OpenPaper() {
         g_bNewspaperRefresh = 1;
-        g_nScreenId = CNewsScreen::kPaperPage;
-        manager.SetScreen(new CNewsScreen(), true, true, false, true, false);
+        testsupport::OpenPage<CNewsScreen>(manager, CNewsScreen::kPaperPage);
         testsupport::DrainMessages(main);
         auto* page = dynamic_cast<CNewsScreen*>(manager.GetCurrentPage());
         EXPECT_NE(page, nullptr);

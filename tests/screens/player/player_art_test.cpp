@@ -10,6 +10,7 @@
 #include "platform/gfx/bmp.h"
 #include "platform/gfx/surface.h"
 #include "shell/archive/archive.h"
+#include "support/shipped_archives.h"
 #include "support/test_env.h"
 #include "ui/xmessages.h"
 
@@ -17,16 +18,8 @@ namespace {
 
 using platform::gfx::Surface;
 
-class PlayerArt : public ::testing::Test {
+class PlayerArt : public testsupport::ShippedArchivesPerTest {
 protected:
-    void SetUp() override {
-        platform::SetInstallFolder(testenv::GameDir());
-        ASSERT_TRUE(LoadArchiveIndexes());
-    }
-    void TearDown() override {
-        FreeArchiveIndexes();
-        platform::ResetFolders();
-    }
     static std::optional<platform::gfx::Bitmap8> Picture(const std::string& path) {
         auto bytes = LoadArchiveEntry(path);
         if (!bytes) return std::nullopt;

@@ -18,6 +18,7 @@
 #include "soccerclasses/people/popularity.h"
 #include "soccerclasses/people/youth.h"
 #include "soccerclasses/world/country.h"
+#include "support/open_page.h"
 
 namespace playertest {
 namespace {
@@ -39,10 +40,14 @@ protected:
         target->Person().SetWeeksAtClub(40);
     }
     CPlayerScreen* OpenWith(int screen, const PersonPageParams& params) {
-        g_nScreenId = screen;
-        auto* page = new CPlayerScreen();
-        page->SetPageParams(params);
-        manager.SetScreen(page, true, false, false, false, false);
+        testsupport::OpenPage<CScreen>(
+            manager, screen,
+            [&] {
+                auto* page = new CPlayerScreen();
+                page->SetPageParams(params);
+                return page;
+            },
+            {});
         Drain();
         return Page();
     }

@@ -27,6 +27,7 @@
 #include "platform/window/ui.h"
 #include "screens/pages.h"
 #include "screens/player/playerscreen.h"
+#include "shell/gameui/usermessagebox.h"
 #include "shell/pagemenus.h"
 #include "shell/screenglobals.h"
 #include "shell/screenmanager/screenmanager.h"
@@ -48,7 +49,6 @@
 #include "support/scripted_match_driver.h"
 #include "support/test_env.h"
 #include "ui/listcontrol.h"
-#include "ui/usermessagebox.h"
 #include "ui/xbutton.h"
 #include "ui/xmenu.h"
 

@@ -22,6 +22,7 @@
 #include "soccerclasses/people/manager.h"
 #include "soccerclasses/world/scriptedport.h"
 #include "support/clubs_world.h"
+#include "support/open_page.h"
 #include "support/test_env.h"
 #include "support/ui_loop.h"
 
@@ -70,15 +71,19 @@ protected:
     // Opens a page of the class; page 60 and the negotiation pages with
     // their subject as the screen manager's openers give it.
     CPlayerScreen* Open(int screen, void* subject = nullptr, int kind = 0, bool record = true) {
-        g_nScreenId = screen;
-        auto* page = new CPlayerScreen();
-        if (subject) {
-            PersonPageParams p;
-            p.subject = subject;
-            p.kind = kind;
-            page->SetPageParams(p);
-        }
-        manager.SetScreen(page, true, record, false, true, false);
+        testsupport::OpenPage<CScreen>(
+            manager, screen,
+            [&] {
+                auto* page = new CPlayerScreen();
+                if (subject) {
+                    PersonPageParams p;
+                    p.subject = subject;
+                    p.kind = kind;
+                    page->SetPageParams(p);
+                }
+                return page;
+            },
+            {.addToHistory = record, .enableToolBar = true});
         Drain();
         return Page();
     }

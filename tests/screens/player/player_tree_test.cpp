@@ -9,6 +9,7 @@
 #include "platform/window/ui.h"
 #include "screens/pages.h"
 #include "screens/player/playerscreen.h"
+#include "shell/gameui/treewindow.h"
 #include "shell/screenglobals.h"
 #include "shell/screenmanager/screenmanager.h"
 #include "shell/view.h"
@@ -20,8 +21,8 @@
 #include "soccerclasses/world/country.h"
 #include "support/app_fixture.h"
 #include "support/game_driver.h"
+#include "support/open_page.h"
 #include "ui/tree.h"
-#include "ui/treewindow.h"
 
 using namespace platform::win;
 
@@ -67,10 +68,11 @@ protected:
         PersonPageParams params;
         params.subject = p;
         params.kind = kPersonListPlayers;
-        g_nScreenId = CPlayerScreen::kPersonPage;
-        CScreen* page = MakePage(PageClass::Player);
-        page->SetPageParams(params);
-        manager->SetScreen(page, true, true, false, true, false);
+        testsupport::OpenPage<CScreen>(*manager, CPlayerScreen::kPersonPage, [&] {
+            CScreen* page = MakePage(PageClass::Player);
+            page->SetPageParams(params);
+            return page;
+        });
         Drain();
     }
     TreeNotice ClubNotice(const CClub* club) {

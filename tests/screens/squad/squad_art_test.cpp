@@ -11,6 +11,7 @@
 #include "platform/gfx/bmp.h"
 #include "platform/gfx/surface.h"
 #include "shell/archive/archive.h"
+#include "support/shipped_archives.h"
 #include "support/test_env.h"
 #include "ui/xmessages.h"
 
@@ -18,16 +19,8 @@ namespace {
 
 using platform::gfx::Surface;
 
-class SquadArt : public ::testing::Test {
+class SquadArt : public testsupport::ShippedArchivesPerTest {
 protected:
-    void SetUp() override {
-        platform::SetInstallFolder(testenv::GameDir());
-        ASSERT_TRUE(LoadArchiveIndexes());
-    }
-    void TearDown() override {
-        FreeArchiveIndexes();
-        platform::ResetFolders();
-    }
     static std::optional<Surface> Load(const std::string& path) {
         auto bytes = LoadArchiveEntry(path);
         if (!bytes) return std::nullopt;

@@ -21,6 +21,7 @@
 #include "soccerclasses/people/manager.h"
 #include "soccerclasses/world/scriptedport.h"
 #include "support/clubs_world.h"
+#include "support/open_page.h"
 #include "support/test_env.h"
 #include "support/ui_loop.h"
 #include "ui/listcontrol.h"
@@ -61,8 +62,7 @@ protected:
     }
     // Opens page `screen` of the class as the section buttons do.
     CSquadScreen* Open(int screen) {
-        g_nScreenId = screen;
-        manager.SetScreen(new CSquadScreen(), true, true, false, true, false);
+        testsupport::OpenPage<CSquadScreen>(manager, screen);
         Drain();
         return Page();
     }

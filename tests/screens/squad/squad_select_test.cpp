@@ -12,6 +12,7 @@
 #include "soccerclasses/people/injury.h"
 #include "soccerclasses/people/manager.h"
 #include "soccerclasses/people/player.h"
+#include "support/open_page.h"
 #include "ui/tree.h"
 
 namespace squadtest {
@@ -41,8 +42,7 @@ protected:
         return n;
     }
     Select* OpenSelect() {
-        g_nScreenId = Select::kScreen;
-        manager.SetScreen(new Select(), true, true, false, true, false);
+        testsupport::OpenPage<Select>(manager, Select::kScreen);
         Drain();
         return SelectPage();
     }

@@ -11,6 +11,7 @@
 #include "screens/squad/tactscreen.h"
 #include "soccerclasses/match/soccertactic.h"
 #include "soccerclasses/people/player.h"
+#include "support/open_page.h"
 
 namespace squadtest {
 namespace {
@@ -29,8 +30,7 @@ protected:
     Tact* OpenTact(int formation = 0) {
         User().SetCurrentTactic(static_cast<uint8_t>(formation));
         Club().SetTacticIndex(static_cast<uint8_t>(formation));
-        g_nScreenId = Tact::kScreen;
-        manager.SetScreen(new Tact(), true, true, false, true, false);
+        testsupport::OpenPage<Tact>(manager, Tact::kScreen);
         Drain();
         return TactPage();
     }

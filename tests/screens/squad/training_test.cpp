@@ -10,6 +10,7 @@
 #include "screens/squad/ytrainscreen.h"
 #include "soccerclasses/match/squadtraining.h"
 #include "soccerclasses/people/player.h"
+#include "support/open_page.h"
 
 namespace squadtest {
 namespace {
@@ -94,8 +95,7 @@ protected:
     }
     template <class T>
     T* OpenPage(int screen) {
-        g_nScreenId = screen;
-        manager.SetScreen(new T(), true, true, false, true, false);
+        testsupport::OpenPage<T>(manager, screen);
         Drain();
         return dynamic_cast<T*>(manager.GetCurrentPage());
     }

@@ -22,6 +22,8 @@
 #include "screens/pages.h"
 #include "screens/title/titlescreen.h"
 #include "shell/brixholmapp.h"
+#include "shell/gameui/treewindow.h"
+#include "shell/gameui/usermessagebox.h"
 #include "shell/mainframe.h"
 #include "shell/screenglobals.h"
 #include "shell/screenmanager/screenmanager.h"
@@ -30,13 +32,12 @@
 #include "soccerclasses/world/gameflags.h"
 #include "soccerclasses/world/selectablecountries.h"
 #include "soccerclasses/world/worlddata.h"
+#include "support/open_page.h"
 #include "support/test_env.h"
 #include "support/ui_loop.h"
 #include "ui/filedialogwnd.h"
 #include "ui/listcontrol.h"
 #include "ui/tree.h"
-#include "ui/treewindow.h"
-#include "ui/usermessagebox.h"
 #include "ui/xbutton.h"
 #include "ui/xedit.h"
 #include "ui/xstatic.h"
@@ -449,8 +450,7 @@ TEST_F(EndToEndTest, ANewGameIsSavedLoadedAndSavedAgainToTheSameBytes) {
     Run(100);
     ASSERT_EQ(g_nCurrentScreen, 111);
     Shot("manager-selection");
-    g_nScreenId = 98;
-    manager->SetScreen(MakePage(PageClass::Option), true, true, false, false, false);
+    testsupport::OpenPage<CScreen>(*manager, PageClass::Option, 98, {.addToHistory = true});
     Run(100);
     ASSERT_EQ(g_nCurrentScreen, 98);
     Shot("options-hub");

@@ -16,6 +16,7 @@
 #include "screens/pages.h"
 #include "screens/title/titlescreen.h"
 #include "shell/brixholmapp.h"
+#include "shell/gameui/treewindow.h"
 #include "shell/mainframe.h"
 #include "shell/screenglobals.h"
 #include "shell/screenmanager/screenmanager.h"
@@ -25,10 +26,10 @@
 #include "soccerclasses/world/gameflags.h"
 #include "soccerclasses/world/selectablecountries.h"
 #include "soccerclasses/world/worlddata.h"
+#include "support/open_page.h"
 #include "support/test_env.h"
 #include "support/ui_loop.h"
 #include "ui/tree.h"
-#include "ui/treewindow.h"
 
 using namespace platform::win;
 
@@ -144,10 +145,14 @@ protected:
         Run(60);
     }
     void OpenTitlePage(int screen, const char* background) {
-        g_nScreenId = screen;
-        auto* page = new CTitleScreen();
-        if (background) page->SetBackground(background);
-        manager->SetScreen(page, true, false, true, false, false);
+        testsupport::OpenPage<CScreen>(
+            *manager, screen,
+            [background] {
+                auto* page = new CTitleScreen();
+                if (background) page->SetBackground(background);
+                return page;
+            },
+            {.fullPage = true});
         testsupport::DrainMessages(*app->GetMainFrame());
     }
     // Clicks a flag's middle on the page.
@@ -573,8 +578,7 @@ TEST_F(ManagerSetupTest, GameOptionsSaveAndLoadGiveTheSameFileAgain) {
     MakeManager("Ros Vale", 50, 150, ClubOf(150));
     Command(21510);
     ASSERT_EQ(g_nCurrentScreen, 96);
-    g_nScreenId = 6;
-    manager->SetScreen(MakePage(PageClass::Option), true, true, false, true, false);
+    testsupport::OpenPage<CScreen>(*manager, PageClass::Option, 6);
     Run(60);
     ASSERT_NE(Options(), nullptr);
     EXPECT_TRUE(Options()->FindButton(29003)->IsEnabled()) << "a game exists";
@@ -588,8 +592,7 @@ TEST_F(ManagerSetupTest, GameOptionsSaveAndLoadGiveTheSameFileAgain) {
     // The processing page was not recorded: Back returns to the options page.
     EXPECT_EQ(g_nCurrentScreen, 6);
 
-    g_nScreenId = 6;
-    manager->SetScreen(MakePage(PageClass::Option), true, true, false, true, false);
+    testsupport::OpenPage<CScreen>(*manager, PageClass::Option, 6);
     Run(60);
     backend->Key(VK_ESCAPE, 100);  // no save first
     backend->QueueFilePath(a.string());
@@ -604,8 +607,7 @@ TEST_F(ManagerSetupTest, GameOptionsSaveAndLoadGiveTheSameFileAgain) {
     EXPECT_EQ(w->GetUserList().GetAt(1)->GetManager()->GetName(), "Ros Vale");
     EXPECT_EQ(w->GetMatchTime().GetDayOfWeek(), 3) << "Tuesday";
 
-    g_nScreenId = 6;
-    manager->SetScreen(MakePage(PageClass::Option), true, true, false, true, false);
+    testsupport::OpenPage<CScreen>(*manager, PageClass::Option, 6);
     Run(60);
     backend->QueueFilePath(b.string());
     Command(29003);
@@ -635,8 +637,8 @@ TEST_F(ManagerSetupTest, GameOptionsSaveAndLoadGiveTheSameFileAgain) {
 
 #include "platform/profile.h"
 #include "platform/stringtable.h"
-#include "ui/treewindow.h"
-#include "ui/usermessagebox.h"
+#include "shell/gameui/treewindow.h"
+#include "shell/gameui/usermessagebox.h"
 #include "ui/xstatic.h"
 #include "ui/xtoolbar.h"
 
@@ -655,8 +657,7 @@ TEST_F(ManagerSetupTest, TheOptionPagesInARunningGame) {
     // Opened as the section buttons open pages, the tool bar on: the hub turns
     // its tool box off itself.
     auto open = [&](int screen) {
-        g_nScreenId = screen;
-        manager->SetScreen(MakePage(PageClass::Option), true, true, false, true, false);
+        testsupport::OpenPage<CScreen>(*manager, PageClass::Option, screen);
         Run(60);
         ASSERT_EQ(g_nCurrentScreen, screen);
         ASSERT_NE(Options(), nullptr);
@@ -758,8 +759,7 @@ TEST_F(ManagerSetupTest, GameOptionsBeforeAGameAndTheSoundSwitches) {
     g_bAmbient = g_bSfx = 1;
     g_bCurrency = 1;
     g_nExchange = 3;
-    g_nScreenId = 6;
-    manager->SetScreen(MakePage(PageClass::Option), true, true, false, true, false);
+    testsupport::OpenPage<CScreen>(*manager, PageClass::Option, 6);
     Run(60);
     ASSERT_EQ(g_nCurrentScreen, 6);
     ASSERT_NE(Options(), nullptr);
@@ -810,8 +810,7 @@ TEST_F(ManagerSetupTest, GameOptionsBeforeAGameAndTheSoundSwitches) {
     // The close writes the options and, without a game, sets no currency.
     g_bAmbient = 0;
     g_bSfx = 1;
-    g_nScreenId = 98;
-    manager->SetScreen(MakePage(PageClass::Option), true, true, false, true, false);
+    testsupport::OpenPage<CScreen>(*manager, PageClass::Option, 98);
     Run(60);
     EXPECT_EQ(platform::GetProfileInt("Options", "Ambient", -1), 0);
     EXPECT_EQ(platform::GetProfileInt("Options", "Sfx", -1), 1);
@@ -843,8 +842,7 @@ TEST_F(ManagerSetupTest, CancelledLoadsKeepTheGameAndNewGameAsksFirst) {
         return on;
     };
     auto open = [&](int screen) {
-        g_nScreenId = screen;
-        manager->SetScreen(MakePage(PageClass::Option), true, true, false, true, false);
+        testsupport::OpenPage<CScreen>(*manager, PageClass::Option, screen);
         Run(60);
         ASSERT_EQ(g_nCurrentScreen, screen);
     };
@@ -1089,8 +1087,7 @@ TEST_F(ManagerSetupTest, ASaturdayStartWelcomesWith198OnceAndTheDefaultCurrencyI
             EXPECT_EQ(m.text1, w->GetClubList().GetAt(club)->GetName());
         }
     auto open = [&](int screen) {
-        g_nScreenId = screen;
-        manager->SetScreen(MakePage(PageClass::Option), true, true, false, true, false);
+        testsupport::OpenPage<CScreen>(*manager, PageClass::Option, screen);
         Run(60);
         ASSERT_EQ(g_nCurrentScreen, screen);
     };
@@ -1148,8 +1145,7 @@ TEST_F(ManagerSetupTest, EveryPageOfTheNewGameBuildsFromItsRowsWithoutAMissingPa
     Command(21510);
     ASSERT_EQ(g_nCurrentScreen, 96);
     for (int screen : {6, 67, 96, 98, 111}) {
-        g_nScreenId = screen;
-        manager->SetScreen(MakePage(PageClass::Option), true, true, false, true, false);
+        testsupport::OpenPage<CScreen>(*manager, PageClass::Option, screen);
         Run(60);
         EXPECT_EQ(g_nCurrentScreen, screen);
     }

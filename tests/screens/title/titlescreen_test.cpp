@@ -364,7 +364,7 @@ TEST_F(TitlePagesTest, WithoutATimerThePageSaysSoAndTheProgramEndsWith255) {
     g_nScreenId = 91;
     auto* page = new CTitleScreen();
     page->SetBackground("gfx\\backgrounds\\92.bmp");
-    manager->SetScreen(page, true, false, true, false, false);
+    manager->SetScreen(page, {.fullPage = true});
     Ui::Get().SetTimersFail(false);
     const auto& boxes = backend->Boxes();
     EXPECT_TRUE(std::any_of(boxes.begin(), boxes.end(),
@@ -438,7 +438,7 @@ TEST_F(TitlePagesTest, TheCreditsCounterWrapsFrom1500ToNought) {
     g_nScreenId = 59;
     auto* page = new CTitleScreen();
     page->SetBackground("gfx\\backgrounds\\61.bmp");
-    manager->SetScreen(page, true, false, true, false, false);
+    manager->SetScreen(page, {.fullPage = true});
     testsupport::DrainMessages(*app->GetMainFrame());
     ASSERT_EQ(Page(), page);
     int previous = page->GetCreditsCounter(), highest = previous;
@@ -479,7 +479,7 @@ TEST_F(TitlePagesTest, TheCreditsCounterWrapsFrom1500ToNought) {
 TEST_F(TitlePagesTest, TheProcessingPageRedrawsOnlyForANewStepAndFillsItsBar) {
     g_nScreenId = 114;
     auto* page = new CTitleScreen(7, std::string("Loading Game"), 0);
-    manager->SetScreen(page, true, false, true, false, false);
+    manager->SetScreen(page, {.fullPage = true});
     testsupport::DrainMessages(*app->GetMainFrame());
     ASSERT_EQ(Page(), page);
     const CTitleScreen::BarLayout bar = page->GetBarLayout();

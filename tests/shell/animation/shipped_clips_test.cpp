@@ -18,6 +18,7 @@
 #include "shell/animation/flcdecode.h"
 #include "shell/archive/archive.h"
 #include "stadium.h"
+#include "support/shipped_archives.h"
 #include "support/test_env.h"
 #include "templates.h"
 
@@ -31,15 +32,8 @@ struct ShippedClip {
     std::string fault;
 };
 
-class ShippedClipsTest : public ::testing::Test {
+class ShippedClipsTest : public testsupport::ShippedArchiveSuite {
 protected:
-    static void SetUpTestSuite() {
-        platform::SetInstallFolder(testenv::GameDir());
-        ASSERT_TRUE(LoadArchiveIndexes(table_));
-    }
-    static void TearDownTestSuite() { platform::ResetFolders(); }
-    void SetUp() override { platform::SetInstallFolder(testenv::GameDir()); }
-
     static std::optional<std::vector<uint8_t>> Entry(const std::string& path) {
         auto ref = FindArchiveEntry(path, table_);
         if (!ref) return std::nullopt;
@@ -78,9 +72,7 @@ protected:
         return platform::gfx::DecodeBmp8(*file, platform::gfx::PixelStart::AfterPalette);
     }
 
-    static ArchiveTable table_;
 };
-ArchiveTable ShippedClipsTest::table_;
 
 bool ClipIn(int n, int a, int b) { return n >= a && n <= b; }
 

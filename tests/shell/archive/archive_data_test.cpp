@@ -15,24 +15,16 @@
 #include "soccerclasses/competitions/division.h"
 #include "soccerclasses/world/country.h"
 #include "soccerclasses/world/worlddata.h"
+#include "support/shipped_archives.h"
 #include "support/test_env.h"
 
 using namespace platform::gfx;
 
 namespace {
 
-class ShippedArchivesTest : public ::testing::Test {
+class ShippedArchivesTest : public testsupport::ShippedArchiveSuite {
 protected:
-    static void SetUpTestSuite() {
-        platform::SetInstallFolder(testenv::GameDir());
-        ASSERT_TRUE(LoadArchiveIndexes(table_));
-    }
-    static void TearDownTestSuite() { platform::ResetFolders(); }
-    void SetUp() override { platform::SetInstallFolder(testenv::GameDir()); }
-
-    static ArchiveTable table_;
 };
-ArchiveTable ShippedArchivesTest::table_;
 
 TEST_F(ShippedArchivesTest, AllEighteenPairsExist) {
     for (const char* name : kArchiveNames) {

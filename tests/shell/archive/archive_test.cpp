@@ -22,6 +22,11 @@ std::vector<uint8_t> Bytes(std::initializer_list<int> v) {
     return out;
 }
 
+TEST(ArchiveNames, FirstAndLast) {
+    EXPECT_STREQ(kArchiveNames[0], "animation");
+    EXPECT_STREQ(kArchiveNames[17], "stadium");
+}
+
 TEST(RleTest, TheWorkedExample) {
     const auto src = Bytes({static_cast<uint8_t>(-3), 1, 2, 3, 4, 9, 0});
     uint8_t dst[7] = {};

@@ -3,6 +3,7 @@
 // for people to look at.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 
@@ -147,6 +148,42 @@ TEST_F(PhotofitArtTest, NoBeardIsAllKeyAndAFaceIsOpaqueWhereTheHeadIs) {
     dc.KeyedBlt(0, 0, *eyes, eyes->Bounds(), platform::gfx::kKeyColourRef);
     dc.KeyedBlt(0, 48, *chin, chin->Bounds(), platform::gfx::kKeyColourRef);
     for (int y = 20; y < 96; ++y) EXPECT_NE(face.Get(46, y), platform::gfx::kKeyPixel) << y;
+}
+
+// A message box draws a face for (50, 58): every layer of it lies inside the
+// box's picture frame, whose gold rim is found on the shipped background.
+TEST_F(PhotofitArtTest, TheMessageBoxFrameHoldsTheWholeFace) {
+    auto box = LoadArchivedSurface("gfx\\messagebox\\message_box_pic.bmp");
+    ASSERT_TRUE(box);
+    PhotofitFace face;
+    std::array<FaceLayer, 8> layers;
+    const int n = PhotofitLayers(face, true, layers);
+    ASSERT_GT(n, 0);
+    int left = 1 << 20, top = 1 << 20, right = 0, bottom = 0;
+    for (int i = 0; i < n; ++i) {
+        const auto [w, h] = SizeOf(layers[static_cast<size_t>(i)].path);
+        ASSERT_GT(w, 0) << layers[static_cast<size_t>(i)].path;
+        const FaceLayer& l = layers[static_cast<size_t>(i)];
+        const int x = 50 + l.x, y = 58 + l.y;
+        left = std::min(left, x), top = std::min(top, y);
+        right = std::max(right, x + w), bottom = std::max(bottom, y + h);
+    }
+    auto gold = [&](int x, int y) {
+        const platform::gfx::Pixel p = box->Get(x, y);
+        return platform::gfx::PixelR(p) > platform::gfx::PixelB(p) + 60;
+    };
+    const int midX = (left + right) / 2, midY = (top + bottom) / 2;
+    for (int x = left; x < right; ++x) EXPECT_FALSE(gold(x, midY)) << "the rim cuts the face at x " << x;
+    for (int y = top; y < bottom; ++y) EXPECT_FALSE(gold(midX, y)) << "the rim cuts the face at y " << y;
+    auto rimAt = [&](int x0, int y0, int dx, int dy) {
+        for (int k = 1; k <= 12; ++k)
+            if (gold(x0 + k * dx, y0 + k * dy)) return true;
+        return false;
+    };
+    EXPECT_TRUE(rimAt(left, midY, -1, 0)) << "a rim left of the face";
+    EXPECT_TRUE(rimAt(right - 1, midY, 1, 0)) << "a rim right of the face";
+    EXPECT_TRUE(rimAt(midX, top, 0, -1)) << "a rim above the face";
+    EXPECT_TRUE(rimAt(midX, bottom - 1, 0, 1)) << "a rim below the face";
 }
 
 TEST_F(PhotofitArtTest, SheetOfFiftyGeneratedFaces) {

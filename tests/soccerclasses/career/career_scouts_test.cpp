@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/random.h"
@@ -15,6 +16,7 @@
 #include "soccerclasses/world/country.h"
 #include "soccerclasses/world/scriptedport.h"
 #include "support/clubs_world.h"
+#include "support/records_roundtrip.h"
 
 namespace clubtest {
 namespace {
@@ -224,6 +226,44 @@ TEST_F(ScoutingWorld, AFullListDropsItsOldestAndForgetsWhomNoScoutStillWatches) 
     EXPECT_FALSE(world.GetPlayer(extra[0])->Football().IsScoutedBy(0)) << "nobody reports on him now";
     EXPECT_TRUE(world.GetPlayer(extra[1])->Football().IsScoutedBy(0)) << "the other scout still does";
     EXPECT_TRUE(world.GetPlayer(extra[2])->Football().IsScoutedBy(0));
+}
+
+// Entries take room as they are made; the saved record always has all 100.
+TEST_F(ScoutingWorld, EntriesGrowAsMadeAndAreSavedAsAHundred) {
+    const CScout& scout = Scout();
+    EXPECT_TRUE(scout.Entries().empty());
+    const auto empty = recordtest::Write([&](FILE* f) { scout.Save(f); });
+    EXPECT_EQ(empty.size(), 4u + 4 + 1 + 100 * (4 + 1 + 4 + 1));
+    std::string reply;
+    ASSERT_EQ(Assign({{2, 0}, {2, 1}, {3, 0}}, true, reply), CScout::kAssignDone);
+    ASSERT_EQ(scout.Entries().size(), 3u);
+    EXPECT_EQ(scout.Entries()[2].player, IdOf(3, 0));
+    const auto three = recordtest::Write([&](FILE* f) { scout.Save(f); });
+    size_t texts = 0;
+    for (const CScout::Entry& e : scout.Entries()) texts += e.text.size();
+    EXPECT_EQ(three.size(), empty.size() + texts);
+
+    struct Case {
+        std::vector<uint8_t> bytes;
+        size_t kept;
+    } cases[] = {{empty, 0}, {three, 3}};
+    for (const Case& c : cases) {
+        CScout loaded;
+        loaded.Init(0, 0);
+        ASSERT_TRUE(recordtest::Read(c.bytes, [&](FILE* f) { loaded.Load(f); }));
+        EXPECT_EQ(std::as_const(loaded).Entries().size(), c.kept);
+        EXPECT_EQ(recordtest::Write([&](FILE* f) { loaded.Save(f); }), c.bytes);
+    }
+    // A free entry between two in use stays in its place.
+    CScout gap;
+    gap.Init(0, 0);
+    gap.Entries()[40] = {IdOf(2, 0), CScout::kDone, "1/1/99", 61};
+    const auto gapBytes = recordtest::Write([&](FILE* f) { gap.Save(f); });
+    CScout again;
+    ASSERT_TRUE(recordtest::Read(gapBytes, [&](FILE* f) { again.Load(f); }));
+    ASSERT_EQ(std::as_const(again).Entries().size(), 41u);
+    EXPECT_EQ(again.GetEstimate(IdOf(2, 0)), 61);
+    EXPECT_EQ(std::as_const(again).Entries()[0].state, CScout::kFree);
 }
 
 TEST_F(ScoutingWorld, TheReportWhileWatchingAndWithoutAnEntry) {

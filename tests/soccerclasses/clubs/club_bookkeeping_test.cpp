@@ -150,7 +150,7 @@ TEST_F(Bookkeeping, TheWeeksTwoMatchesTakeTheirScoresFromTheReceipts) {
     club.SetAwayReceipt2(5000, 0, 4, 0, 10.0, 0);
     club.ProcessAfterMatch1(3, 0, nullptr, 0);
     EXPECT_EQ(club.GetReputation(), 80);  // won 3-0 at home
-    club.ProcessAfterMatch2(3, 0, 99, nullptr, 1);
+    club.ProcessAfterMatch2(3, 0, nullptr, 1);
     EXPECT_EQ(club.GetReputation(), 45);  // lost 4-0 away
 }
 

@@ -73,6 +73,38 @@ TEST_F(ClubDay, NeverPositiveOpeningBalanceIsNeverRescued) {
     EXPECT_EQ(Club().GetLoan(), 0.0);
 }
 
+// A suspension runs down by one a week, on the Saturday step, for a human
+// club's player, a computer club's player in a country played by results and
+// a player out on loan; the human manager hears when it is over.
+TEST_F(ClubDay, SuspensionsAreServedOnceAWeekAtEveryClub) {
+    CClub& computer = *world.GetClubList().GetAt(1);
+    const uint16_t own = AddPlayer(1), other = AddPlayer(2), borrowed = AddPlayer(3);
+    Club().AddPlayerToSquad(own);
+    computer.AddPlayerToSquad(other);
+    computer.AddPlayerToSquad(borrowed);
+    world.GetPlayer(borrowed)->StartLoan(0, 8);
+    for (uint16_t id : {own, other, borrowed}) world.GetPlayer(id)->m_Suspension = 2;
+    ScriptedUserPort port;
+    auto day = [&](bool saturday) {
+        Club().ProcessDay(saturday, true);
+        computer.ProcessDay(saturday, false);
+    };
+    auto served = [&] {
+        int n = 0;
+        for (const auto& m : world.GetUserList().GetAt(0)->GetInbox()) n += m.code == 162;
+        return n;
+    };
+    const struct {
+        bool saturday;
+        int left, served;
+    } steps[] = {{false, 2, 0}, {true, 1, 0}, {false, 1, 0}, {true, 0, 1}, {true, 0, 1}};
+    for (const auto& step : steps) {
+        day(step.saturday);
+        for (uint16_t id : {own, other, borrowed}) EXPECT_EQ(world.GetPlayer(id)->m_Suspension, step.left) << id;
+        EXPECT_EQ(served(), step.served);
+    }
+}
+
 TEST_F(ClubDay, KeeperOrAttackerPickEnds) {
     CClub& other = *world.GetClubList().GetAt(1);
     EXPECT_EQ(other.GetRandomKeeperOrAttacker(), nullptr);  // an empty squad

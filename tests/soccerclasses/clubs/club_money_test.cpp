@@ -106,6 +106,31 @@ TEST_F(ClubMoney, LoanIsRepaidWeekByWeek) {
     EXPECT_LT(Home().GetLoan(), 52000.0);
 }
 
+// The weekly payment repays the whole loan at 20 % a year, compounded
+// weekly at the rate that makes 20 % over the year: with p = 1.2^(1/52),
+// payment = (p - 1) x 1.2^y x loan / (1.2^y - 1). One year of 52,000:
+// (p - 1) x 312,000 = 1,095.85; five years of 10,000: 58.72. A second loan
+// is added to the first and the whole is repaid over the new term.
+TEST_F(ClubMoney, LoanRepaymentByTheGamesFormula) {
+    const struct {
+        double first, second;
+        int years;
+        double weekly;
+    } cases[] = {{52000.0, 0.0, 1, 1095.85}, {10000.0, 0.0, 5, 58.72}, {4000.0, 6000.0, 1, 210.74},
+                 {100000.0, 0.0, 3, 833.70}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.first + c.second);
+        Home().SetLoan(0.0);
+        Home().SetBankBalance(500.0);
+        Home().TakeLoan(c.first, c.years);
+        if (c.second > 0) Home().TakeLoan(c.second, c.years);
+        EXPECT_NEAR(Home().GetWeeklyRepayment(), c.weekly, 0.005);
+        EXPECT_EQ(Home().GetLoan(), c.first + c.second);
+        EXPECT_EQ(Home().GetBankBalance(), 500.0 + c.first + c.second);
+        EXPECT_EQ(Home().GetLoanWeeks(), c.years * 52);
+    }
+}
+
 TEST_F(ClubMoney, FundsRequests) {
     Home().SetBankBalance(-1.0);
     EXPECT_EQ(Home().RequestFunds(1.0, 5), 100u);

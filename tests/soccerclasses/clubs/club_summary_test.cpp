@@ -614,6 +614,21 @@ TEST_F(ClubFixtureList, TheSeasonsLeagueMatchesWithTheResultsSoFar) {
     EXPECT_EQ(third.data2, 20u);
 }
 
+TEST_F(ClubFixtureList, BeforeTheSeasonOpensItsScheduleLiesAhead) {
+    world.GetClock().Set(0, 0, 0, 1999, 7, 1);
+    ASSERT_LT(world.GetMatchDay(), 2) << "the clock stands before the opening marker";
+    RecordingListRows list;
+    Club(3).FillLeagueFixtureList(list);
+    ASSERT_EQ(list.Rows().size(), 3u);
+    const int days[3] = {10, 14, 20};
+    for (int r = 0; r < 3; ++r) {
+        SCOPED_TRACE(r);
+        const auto& row = list.Rows()[size_t(r)];
+        EXPECT_EQ(row.cells[0], DateOf(days[r])) << "this season's dates, not last season's";
+        for (int c = 3; c <= 5; ++c) EXPECT_EQ(row.cells[size_t(c)], "") << "nothing played yet";
+    }
+}
+
 TEST_F(ClubFixtureList, NoRecordedPositionsShowNone) {
     CClub& club = Club(3);
     club.LeaguePositions().clear();

@@ -128,6 +128,45 @@ TEST_F(CupPlay, FirstRoundTakesNonLeagueClubsThenTheLastPoolClubs) {
     EXPECT_FALSE(cup.m_NewsPaperEvents.m_DrawText.empty());
 }
 
+// A later round takes the winners of the round before and then the clubs
+// still missing from the end of the pool, the weakest first, so the best
+// clubs come in late; the first season's format-0 cups play a round of 40 as
+// 42 and the second season's a round of 42 as 40.
+TEST_F(CupPlay, LaterRoundTakesTheWinnersThenTheMissingClubsFromThePool) {
+    const struct {
+        uint8_t format;
+        int season;
+        uint8_t entrants, drawn;
+    } cases[] = {{1, 0, 6, 6}, {1, 1, 40, 40}, {0, 0, 40, 42}, {0, 0, 42, 42},
+                 {0, 1, 42, 40}, {0, 1, 40, 40}, {0, 2, 42, 42}};
+    const int today = W().GetMatchDay();
+    for (const auto& k : cases) {
+        SCOPED_TRACE(::testing::Message() << "format " << int(k.format) << " season " << k.season << " round of "
+                                          << int(k.entrants));
+        cup.m_Rounds.RemoveAll();
+        cup.m_Format = k.format;
+        W().GetClock().SetSeason(k.season);
+        CCupRound& first = AddRound(4, 1, today - 4, today - 2);
+        CCupRound& later = AddRound(k.entrants, 1, today, today + 2);
+        FillPool(60);
+        // Round one was played by the pool's last four: one home and one away win.
+        const int a = static_cast<int32_t>(cup.m_Pool.GetAt(59)), b = static_cast<int32_t>(cup.m_Pool.GetAt(58));
+        const int c = static_cast<int32_t>(cup.m_Pool.GetAt(57)), d = static_cast<int32_t>(cup.m_Pool.GetAt(56));
+        cup.m_Pool.SetSize(56);
+        Tie(first, a, b, 2, 0);
+        Tie(first, c, d, 0, 1);
+        const CExtDWordArray pool = cup.m_Pool;
+        cup.DrawToday();
+        EXPECT_EQ(later.m_Entrants, k.drawn);
+        ASSERT_EQ(later.m_Ties.GetSize(), k.drawn / 2);
+        std::set<int> expected{a, d};
+        for (int i = 56 - (k.drawn - 2); i < 56; ++i) expected.insert(static_cast<int32_t>(pool.GetAt(i)));
+        EXPECT_EQ(ClubsOf(later), expected);
+        EXPECT_EQ(cup.m_Pool.GetSize(), 56 - (k.drawn - 2));
+    }
+    W().GetClock().SetSeason(0);
+}
+
 TEST_F(CupPlay, SchemeOneSizesRoundsByHeldBackClubs) {
     const int today = W().GetMatchDay();
     AddRound(60, 1, today, today + 1);
@@ -298,6 +337,33 @@ TEST_F(CupPlay, NonLeagueWinnerOfTheMainCupGivesWayToTheSemiFinalLoser) {
     EXPECT_EQ(c.GetCupFinalistB(), ClubIndex(2));
     EXPECT_EQ(c.GetCupQualifier(0), ClubIndex(3));
     EXPECT_EQ(cup.GetRound(1)->m_Ties.GetSize(), 0);
+}
+
+// The main cup's qualifiers are this season's remaining semi-final losers;
+// a place none is left for is empty, never last season's club.
+TEST_F(CupPlay, CupQualifiersAreThisSeasonsSemiFinalLosersOnly) {
+    const int nl = W().AddNonLeagueClub("Hamlet Rovers", Club(0).GetStadiumIndex(), *W().GetCountry(country), CKits{}, CKits{});
+    const struct {
+        bool nonLeagueWinner;
+        int q0, q1;
+    } cases[] = {{false, ClubIndex(2), ClubIndex(3)}, {true, ClubIndex(3), -1}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.nonLeagueWinner);
+        cup.m_Rounds.RemoveAll();
+        cup.m_RecordRole = 4;
+        CCountry& c = *W().GetCountry(country);
+        c.SetCupQualifier(0, ClubIndex(7));
+        c.SetCupQualifier(1, ClubIndex(8));
+        CCupRound& semi = AddRound(4, 1, 0, 1);
+        CCupRound& final = AddRound(2, 24, 2, 3);
+        const int first = k.nonLeagueWinner ? -1 - nl : ClubIndex(1);
+        Tie(semi, first, ClubIndex(2), 2, 1);
+        Tie(semi, ClubIndex(3), ClubIndex(4), 0, 1);
+        Tie(final, first, ClubIndex(4), 1, 0);
+        cup.EndOfSeason(true);
+        EXPECT_EQ(c.GetCupQualifier(0), k.q0);
+        EXPECT_EQ(c.GetCupQualifier(1), k.q1);
+    }
 }
 
 TEST_F(CupPlay, SeasonEndTellsTheFinalistsOnceAndTheSemiFinalistsNotAgain) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "support/records_roundtrip.h"
 
 namespace {
@@ -106,6 +108,54 @@ TEST(CupDefinition, RoundNamesAndReplayNames) {
     cup.m_Name = "Cup";
     cup.m_Rounds.Add(std::make_unique<CCupRound>());
     EXPECT_EQ(cup.GetRoundFullName(0), "Cup ");
+}
+
+// Each column of the round kinds holds exactly the kinds the rules name.
+TEST(CupDefinition, RoundKindsByColumn) {
+    using Set = std::set<int>;
+    const struct {
+        const char* column;
+        bool (*has)(const CupRoundKind&);
+        Set kinds;
+    } columns[] = {
+        {"reversed", [](const CupRoundKind& k) { return k.reversed; }, {5, 6, 8, 9, 18, 19, 21, 22}},
+        {"not drawn", [](const CupRoundKind& k) { return !k.drawn; }, {5, 6, 8, 9, 18, 19, 21, 22}},
+        {"neutral", [](const CupRoundKind& k) { return k.neutral; }, {11, 23, 24}},
+        {"group", [](const CupRoundKind& k) { return k.group != CupGroupStage::kNoGroups; }, {10, 12, 30, 31}},
+        {"first leg", [](const CupRoundKind& k) { return k.firstLeg; }, {4, 7, 17, 20, 26, 27}},
+        {"away goals", [](const CupRoundKind& k) { return k.awayGoals; }, {8, 9, 21, 22}},
+        {"single", [](const CupRoundKind& k) { return k.play == CupPlayWay::kSingle; },
+         {0, 2, 4, 7, 10, 11, 12, 13, 15, 17, 20, 23, 26, 27, 30, 31}},
+        {"decided", [](const CupRoundKind& k) { return k.play == CupPlayWay::kDecided; }, {1, 3, 14, 16, 24, 28, 29}},
+        {"second leg", [](const CupRoundKind& k) { return k.play == CupPlayWay::kSecondLeg; },
+         {5, 6, 8, 9, 18, 19, 21, 22}},
+        {"never played", [](const CupRoundKind& k) { return k.play == CupPlayWay::kNotPlayed; }, {25}},
+        {"replay", [](const CupRoundKind& k) { return k.level == CupLevelResult::kReplay; }, {0, 13, 15}},
+        {"decided replay", [](const CupRoundKind& k) { return k.level == CupLevelResult::kReplayDecided; }, {2}},
+        {"neutral replay", [](const CupRoundKind& k) { return k.level == CupLevelResult::kNeutralReplay; }, {11, 23}},
+        {"extra time", [](const CupRoundKind& k) { return k.level == CupLevelResult::kExtraTime; },
+         {1, 3, 14, 16, 24, 28, 29}},
+    };
+    for (const auto& c : columns) {
+        Set got;
+        for (int kind = 0; kind <= CCupRound::kMaxKind; ++kind)
+            if (c.has(CCupRound::Kind(static_cast<uint8_t>(kind)))) got.insert(kind);
+        EXPECT_EQ(got, c.kinds) << c.column;
+    }
+    // The group stages by name; a kind read past the table is the last.
+    EXPECT_EQ(CCupRound::Kind(10).group, CupGroupStage::kFirst);
+    EXPECT_EQ(CCupRound::Kind(12).group, CupGroupStage::kSecondPhase);
+    EXPECT_EQ(CCupRound::Kind(30).group, CupGroupStage::kSeeded);
+    EXPECT_EQ(CCupRound::Kind(31).group, CupGroupStage::kLast);
+    EXPECT_EQ(&CCupRound::Kind(200), &CCupRound::Kind(31));
+    // Extra time is never asked for these kinds, however level the tie.
+    const Set never{0, 4, 7, 10, 11, 12, 13, 15, 17, 20, 23, 26, 27, 30, 31};
+    CFixture level;
+    for (int kind = 0; kind <= CCupRound::kMaxKind; ++kind) {
+        CCupRound r;
+        r.m_Kind = static_cast<uint8_t>(kind);
+        EXPECT_EQ(r.NeedsExtraTime(nullptr, level), !never.count(kind)) << kind;
+    }
 }
 
 TEST(CupDefinition, KindAbove31IsTakenAs31) {

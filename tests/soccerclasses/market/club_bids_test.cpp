@@ -82,6 +82,7 @@ TEST_F(Bids, HumanSellerAnswersInABox) {
         ASSERT_EQ(port.Boxes().size(), 1u);
         EXPECT_EQ(port.Boxes()[0].type, kBoxYesNo);
         EXPECT_EQ(port.Boxes()[0].picture, Seller().FindWorldIndex(P()));
+        EXPECT_EQ(port.Boxes()[0].person, &P().Person()) << "the box shows the player's face";
         EXPECT_TRUE(port.AskedText(c.asked)) << port.Boxes()[0].text;
     }
 }

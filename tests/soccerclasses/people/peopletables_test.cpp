@@ -63,16 +63,22 @@ TEST_F(GeneratedTables, CareerPathsHaveTwoSoundGroups) {
     EXPECT_EQ(paths->GetAt(start - 1)->m_Weight, 100);
     EXPECT_EQ(paths->GetAt(paths->GetSize() - 1)->m_Weight, 100);
     for (int p = 0; p < paths->GetSize(); ++p) {
-        EXPECT_GT(paths->GetGainFactor(p, 17), 1.0) << "young players gain fast, path " << p;
-        EXPECT_LT(paths->GetGainFactor(p, 33), 1.0) << "path " << p;
+        EXPECT_GT(paths->GetGainFactor(p, 17), paths->GetGainFactor(p, 25)) << "young players gain fastest, path " << p;
+        EXPECT_GT(paths->GetGainFactor(p, 25), paths->GetGainFactor(p, 33)) << "path " << p;
         EXPECT_GT(paths->GetLossFactor(p, 36), paths->GetLossFactor(p, 24)) << "path " << p;
+        // A week's training at factor 1 is half a point of own skill: a
+        // season's gain stays a few points at any age.
+        for (int age = 16; age <= 40; ++age)
+            EXPECT_LE(paths->GetGainFactor(p, static_cast<uint8_t>(age)), 0.15) << "path " << p << " at " << age;
     }
-    // Goalkeepers peak later than outfield players on average.
+    // Goalkeepers peak later than outfield players on average: their gains
+    // stay above a quarter of a sixteen-year-old's longer.
     auto peak = [&](int first, int end) {
         double sum = 0;
         for (int p = first; p < end; ++p) {
             int age = 16;
-            while (age < 40 && paths->GetGainFactor(p, static_cast<uint8_t>(age + 1)) > 1.0) ++age;
+            while (age < 40 && paths->GetGainFactor(p, static_cast<uint8_t>(age + 1)) >= 0.25 * paths->GetGainFactor(p, 16))
+                ++age;
             sum += age;
         }
         return sum / (end - first);

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <vector>
 
@@ -30,6 +34,31 @@ std::vector<uint8_t> Pattern(size_t n) {
     std::vector<uint8_t> v(n);
     for (size_t i = 0; i < n; ++i) v[i] = static_cast<uint8_t>(i * 7 + i / 251);
     return v;
+}
+
+// Files in the target's folder named after it and ".tmp": what a write
+// left behind.
+std::vector<std::string> Leftovers(const std::string& target) {
+    const std::filesystem::path t(target);
+    const std::string prefix = t.filename().string() + ".tmp";
+    std::vector<std::string> found;
+    for (const auto& e : std::filesystem::directory_iterator(t.parent_path()))
+        if (e.path().filename().string().rfind(prefix, 0) == 0) found.push_back(e.path().filename().string());
+    return found;
+}
+
+// What each sync was given, as a path.
+std::vector<std::string>& Synced() {
+    static std::vector<std::string> synced;
+    return synced;
+}
+
+int RecordSync(int fd) {
+    char link[4096] = {};
+    const std::string proc = "/proc/self/fd/" + std::to_string(fd);
+    const ssize_t n = ::readlink(proc.c_str(), link, sizeof link - 1);
+    Synced().push_back(n > 0 ? std::string(link, static_cast<size_t>(n)) : "?");
+    return ::fsync(fd);
 }
 
 class GameFileTest : public ::testing::Test {
@@ -154,7 +183,78 @@ TEST_F(GameFileTest, WriteReplacesTheTargetOnlyWhenComplete) {
     EXPECT_EQ(ReadRaw(path), (std::vector<uint8_t>{1, 2, 3})) << "old file intact while writing";
     ResetGameFileChannel();  // abandoned
     EXPECT_EQ(ReadRaw(path), (std::vector<uint8_t>{1, 2, 3}));
-    EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+    EXPECT_TRUE(Leftovers(path).empty());
+}
+
+// The temporary file is this process's own; the file, then the folder that
+// names it, reach the disc before a write counts as done.
+TEST_F(GameFileTest, TheTemporaryFileIsOursAndTheFolderIsSyncedAfterTheRename) {
+    const std::string path = TestPath("synced.bin");
+    Synced().clear();
+    SetGameFileSyncHook(RecordSync);
+    FILE* f = OpenGameFile(path, "wb");
+    ASSERT_NE(f, nullptr);
+    const std::vector<std::string> during = Leftovers(path);
+    SaveInt32(f, 5);
+    EXPECT_EQ(CloseGameFile(f), kGameFileClosed);
+    SetGameFileSyncHook(nullptr);
+    ASSERT_EQ(during.size(), 1u);
+    EXPECT_EQ(during[0].rfind("synced.bin.tmp." + std::to_string(getpid()) + ".", 0), 0u) << during[0];
+    const std::string folder = std::filesystem::canonical(testenv::TestFolder()).string();
+    ASSERT_EQ(Synced().size(), 2u);
+    EXPECT_EQ(Synced()[0], folder + "/" + during[0]);
+    EXPECT_EQ(Synced()[1], folder);
+    EXPECT_EQ(ReadRaw(path), (std::vector<uint8_t>{5, 0, 0, 0}));
+    EXPECT_TRUE(Leftovers(path).empty());
+}
+
+TEST_F(GameFileTest, TemporaryFilesOfGoneWritesAreRemovedAndNoOthers) {
+    const std::filesystem::path dir = testenv::TestFolder() / "stale";
+    std::filesystem::create_directories(dir);
+    // A process that has ended: its id names nobody now.
+    const pid_t child = fork();
+    if (child == 0) _exit(0);
+    ASSERT_GT(child, 0);
+    waitpid(child, nullptr, 0);
+    const std::string gone = std::to_string(child), me = std::to_string(getpid());
+    struct Entry {
+        std::string name;
+        bool stays;
+    } entries[] = {
+        {"a.qzs.tmp." + gone + ".0", false},  // a save cut short
+        {"b.qzs.tmp", false},                 // the fixed name of earlier versions
+        {"c.qzs.tmp." + me + ".3", true},     // a save of a running game
+        {"d.qzs", true},
+        {"e.qzs.tmp." + gone + ".x", true},   // not a name of ours
+        {"f.tmp." + gone, true},
+        {"g.qzs.tmp." + gone + ".", true},
+    };
+    for (const Entry& e : entries) WriteRaw((dir / e.name).string(), {1});
+    EXPECT_EQ(RemoveStaleGameFileTemporaries(dir.string()), 2);
+    for (const Entry& e : entries) EXPECT_EQ(std::filesystem::exists(dir / e.name), e.stays) << e.name;
+    EXPECT_EQ(RemoveStaleGameFileTemporaries((dir / "missing").string()), 0);
+}
+
+// Past the file-size limit the write fails with the system's reason; the
+// signal that would end the program is not delivered.
+TEST_F(GameFileTest, AFileSizeLimitFailsTheWriteInsteadOfEndingTheProgram) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const std::string path = TestPath("sized.bin");
+    EXPECT_EXIT(
+        {
+            std::signal(SIGXFSZ, SIG_DFL);
+            rlimit low{};
+            getrlimit(RLIMIT_FSIZE, &low);
+            low.rlim_cur = 1000;
+            setrlimit(RLIMIT_FSIZE, &low);
+            FILE* f = OpenGameFile(path, "wb");
+            const auto data = Pattern(kGameFileBlock);
+            for (int i = 0; i < 2; ++i) WriteGameFile(data.data(), 1, data.size(), f);
+            const bool failed = CloseGameFile(f) == kGameFileFailed;
+            const bool reason = GameFileFailureReason() == std::strerror(EFBIG);
+            std::_Exit(failed && reason && !std::filesystem::exists(path) ? 7 : 8);
+        },
+        ::testing::ExitedWithCode(7), "");
 }
 
 TEST_F(GameFileTest, FailedWriteIsReportedByClose) {
@@ -176,7 +276,7 @@ TEST_F(GameFileTest, FailedWriteIsReportedByClose) {
     std::signal(SIGXFSZ, old);
     EXPECT_EQ(result, kGameFileFailed);
     EXPECT_EQ(ReadRaw(path), (std::vector<uint8_t>{1})) << "the old file survives";
-    EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+    EXPECT_TRUE(Leftovers(path).empty());
 }
 
 TEST_F(GameFileTest, CountsAndMarkersAreChecked) {

@@ -2,9 +2,12 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <vector>
 #include <set>
 
 #include "platform/files.h"
@@ -12,6 +15,7 @@
 #include "platform/trace.h"
 #include "soccerclasses/career/humanmanager.h"
 #include "soccerclasses/competitions/division.h"
+#include "soccerclasses/competitions/fixtureinfo.h"
 #include "soccerclasses/world/country.h"
 #include "soccerclasses/world/gamefile.h"
 #include "soccerclasses/world/gameflags.h"
@@ -45,6 +49,14 @@ std::vector<size_t> RunningMarkerOffsets(const std::vector<uint8_t>& b) {
     for (size_t i = 0; i + 8 <= b.size(); ++i)
         if (std::equal(marker, marker + 8, b.begin() + static_cast<std::ptrdiff_t>(i))) at.push_back(i);
     return at;
+}
+
+// Temporary files of a save of `target` left in its folder.
+int RunningLeftovers(const fs::path& target) {
+    int n = 0;
+    for (const auto& e : fs::directory_iterator(target.parent_path()))
+        if (e.path().filename().string().rfind(target.filename().string() + ".tmp", 0) == 0) ++n;
+    return n;
 }
 
 class WorldRunning : public ::testing::Test {
@@ -213,13 +225,14 @@ TEST_F(WorldRunning, SavedGameHoldsTheFrameAndTheTwelveMarkersAndLoadsBack) {
     CWorldData& w = StartGame({kSmallCountry});
     const std::vector<uint8_t> bytes = SavedBytes(w, "game.qzs");
     ASSERT_GT(bytes.size(), 8u + 255 + 4 + 16);
-    // Marker, the selection as written, an empty header, the 16-byte clock.
+    // Marker, the selection as written, the header naming the format (no
+    // accounts booked yet), the 16-byte clock.
     EXPECT_EQ(RunningMarkerOffsets(bytes).front(), 0u);
     for (int i = 0; i < 255; ++i) EXPECT_EQ(bytes[8 + size_t(i)], w.GetCountrySelection()[i]) << i;
-    EXPECT_EQ(std::vector<uint8_t>(bytes.begin() + 263, bytes.begin() + 267), (std::vector<uint8_t>{0, 0, 0, 0}));
+    EXPECT_EQ(std::vector<uint8_t>(bytes.begin() + 263, bytes.begin() + 268), (std::vector<uint8_t>{1, 0, 0, 0, '2'}));
     const std::vector<size_t> markers = RunningMarkerOffsets(bytes);
     EXPECT_EQ(markers.size(), 12u);
-    EXPECT_EQ(markers.back(), bytes.size() - 8);  // nothing after the closing marker
+    EXPECT_EQ(markers.back(), bytes.size() - 12);  // only the checksum after the closing marker
     EXPECT_EQ(port->ProgressTexts().back(), "Saving Game");
 
     const CMatchTime clock = w.GetMatchTime();
@@ -272,6 +285,13 @@ TEST_F(WorldRunning, DamagedFilesAreRefusedAndTheRunningGameStaysAsItWas) {
     // A file that is not there: 410.
     EXPECT_EQ(CWorldData::LoadGame(SavePath("none.qzs").string()), 0);
     EXPECT_EQ(port->Boxes().back().stringId, 410u);
+    EXPECT_EQ(port->Boxes().back().text,
+              "Save-game file not found. Please re-select. (" + std::string(std::strerror(ENOENT)) + ")");
+    // A save into a folder that is a file: 406 and why.
+    RunningWriteBytes(SavePath("plain"), {1});
+    EXPECT_FALSE(w.SaveGame((SavePath("plain") / "game.qzs").string()));
+    EXPECT_EQ(port->Boxes().back().stringId, 406u);
+    EXPECT_EQ(port->Boxes().back().text, "File Not Saved (" + std::string(std::strerror(ENOTDIR)) + ")");
 }
 
 TEST_F(WorldRunning, FailedSaveLeavesTheOldFileAndNoTemporaryOne) {
@@ -293,15 +313,17 @@ TEST_F(WorldRunning, FailedSaveLeavesTheOldFileAndNoTemporaryOne) {
         if (saved) continue;  // the whole game fits under this limit
         EXPECT_EQ(port->Boxes().size(), boxes + 1) << limit;
         EXPECT_EQ(port->Boxes().back().stringId, 406u) << limit;
+        // The system's reason follows the message.
+        EXPECT_EQ(port->Boxes().back().text, "File Not Saved (" + std::string(std::strerror(EFBIG)) + ")") << limit;
         EXPECT_EQ(RunningReadBytes(target), old) << limit;
-        EXPECT_FALSE(fs::exists(target.string() + ".tmp")) << limit;
+        EXPECT_EQ(RunningLeftovers(target), 0) << limit;
     }
     std::signal(SIGXFSZ, SIG_DFL);
     // A target that cannot be replaced (a folder) fails the same way.
     fs::create_directory(SavePath("folder.qzs"));
     EXPECT_FALSE(w.SaveGame(SavePath("folder.qzs").string()));
     EXPECT_EQ(port->Boxes().back().stringId, 406u);
-    EXPECT_FALSE(fs::exists(SavePath("folder.qzs.tmp")));
+    EXPECT_EQ(RunningLeftovers(SavePath("folder.qzs")), 0);
 }
 
 TEST_F(WorldRunning, SaveDialogAppendsTheExtensionAndAsksBeforeOverwriting) {
@@ -384,6 +406,46 @@ TEST(WorldDayStep, NinePhasesInOrderAndTheClockMovesToTheNextMatchDay) {
     w.ProcessDay(0, 0);
     EXPECT_EQ(game.Port().ProgressLines().size(), lines + 1);
     EXPECT_EQ(game.Port().ProgressSteps(), steps + 8);
+}
+
+// Skip from a new game's first day: the friendlies hint is given two match
+// days before the first friendly and again on the season's first day of the
+// game's first season, each time stopping the run of days; the third Skip
+// goes on to the club's first match with no hint on the way.
+TEST(WorldDayStep, ThePreSeasonHintStopsTheSkipOnItsTwoDaysOnly) {
+    constexpr uint8_t kHintCountry = 150;  // Scotland, a season from July
+    testsupport::GameDriver game({kHintCountry});
+    CClub* club = game.HumanManagesTopClub(kHintCountry);
+    ASSERT_NE(club, nullptr);
+    CWorldData& w = game.World();
+    const CDivision* division = club->GetDivision();
+    ASSERT_NE(division, nullptr);
+    const int seasonStart = club->GetCountry()->GetSeasonStartDay();
+    auto hints = [&] {
+        int n = 0;
+        for (const MessageBoxRequest& b : game.Port().Boxes())
+            n += b.text.find("the new season is approaching") != std::string::npos;
+        return n;
+    };
+    struct Stop {
+        int matchDay, hints;
+    };
+    std::vector<Stop> stops;
+    std::string trace;
+    CFixtureInfo match;
+    for (int skips = 0; skips < 12 && !w.GetUserList().IsHumanMatchDay(w.GetMatchTime(), match); ++skips) {
+        w.Continue();
+        stops.push_back({w.GetMatchDay(), hints()});
+        trace += w.GetDateText() + " (" + std::to_string(hints()) + ") ";
+    }
+    ASSERT_TRUE(w.GetUserList().IsHumanMatchDay(w.GetMatchTime(), match)) << trace;
+    ASSERT_EQ(stops.size(), 3u) << trace;
+    // The run of the days before each stop ended on the day the hint was due.
+    EXPECT_EQ(division->CountMatchDaysToFriendlyDay(stops[0].matchDay - 1), 2) << trace;
+    EXPECT_EQ(stops[0].hints, 1) << trace;
+    EXPECT_EQ(stops[1].matchDay - 1, seasonStart) << trace;
+    EXPECT_EQ(stops[1].hints, 2) << trace;
+    EXPECT_EQ(stops[2].hints, 2) << "no hint on the way to the first match: " << trace;
 }
 
 TEST(WorldDayStep, DaysKeepTheInvariantsAndTwoRunsSaveTheSameGame) {

@@ -1,7 +1,7 @@
 #pragma once
-// A headless session with a main window holding one page over the title
-// picture, the archives and the interface sounds loaded, as the game has
-// them once the title page ran.
+// A page to try widgets on: a headless session with a main window holding
+// one page over the title picture, the archives and the interface sounds
+// loaded, as the game has them once the title page ran.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -15,9 +15,9 @@
 #include "shell/screen.h"
 #include "shell/soundengine.h"
 #include "support/test_env.h"
+#include "support/ui_loop.h"
 
 namespace uitest {
-#include "support/ui_loop.h"
 
 using namespace platform::win;
 

@@ -1,4 +1,4 @@
-#include "ui/treewindow.h"
+#include "shell/gameui/treewindow.h"
 
 #include "platform/msgformat.h"
 #include "platform/stringtable.h"
@@ -16,6 +16,7 @@
 #include "soccerclasses/people/manager.h"
 #include "soccerclasses/world/country.h"
 #include "soccerclasses/world/federation.h"
+#include "soccerclasses/world/gameflags.h"
 #include "soccerclasses/world/worlddata.h"
 
 using namespace platform::win;
@@ -56,6 +57,7 @@ void CTreeWindow::AddIcons() {
 
 int CTreeWindow::OnCreate() {
     const Rect c = ClientRect();
+    m_Tabs.SetOnSelChange([this](int tab) { SetCurrentTab(tab); });
     if (m_Tabs.Create(this, Rect{0, 1, c.right, 26}, 1))
         for (int i = 0; i < 5; ++i) m_Tabs.InsertItem(i, m_Captions[static_cast<size_t>(i)]);
     m_Tree.SetBackground("gfx\\tree\\intro.bmp", true, "");

@@ -1,4 +1,4 @@
-#include "ui/usermessagebox.h"
+#include "shell/gameui/usermessagebox.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "ui/tree.h"
+#include "shell/gameui/navigatortree.h"
 #include "ui/xtabctrl.h"
 #include "ui/xwnd.h"
 
@@ -71,7 +71,7 @@ public:
     int GetCurrentTab() const { return m_nCurrentTab; }
     // The view's tree side, which the pop-up's first label names.
     void SetTreeOnLeft(bool left) { m_bTreeOnLeft = left ? 1 : 0; }
-    CTree& GetTree() { return m_Tree; }
+    CNavigatorTree& GetTree() { return m_Tree; }
     CXTabCtrl& GetTabs() { return m_Tabs; }
     void HideTitleTip() { m_Tree.HideTitleTip(); }
     void SetPanelMode(int mode) { m_Tree.SetPanelMode(mode); }
@@ -93,7 +93,7 @@ private:
     void AddFederation(int federation, unsigned textId, int icon);
 
     CXTabCtrl m_Tabs;
-    CTree m_Tree;
+    CNavigatorTree m_Tree;
     std::array<std::string, 5> m_Captions;
     int m_nCurrentTab = -1;
     int m_nTreeIndex = 0;

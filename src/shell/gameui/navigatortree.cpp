@@ -1,6 +1,5 @@
-// The panels the navigator shows while a page switches the tree off: the
-// league table of the current manager's division, his club's card, and
-// his match of the day.
+#include "shell/gameui/navigatortree.h"
+
 #include <algorithm>
 
 #include "platform/gfx/canvas.h"
@@ -14,7 +13,6 @@
 #include "soccerclasses/people/manager.h"
 #include "soccerclasses/world/country.h"
 #include "soccerclasses/world/worlddata.h"
-#include "ui/tree.h"
 
 using namespace platform::win;
 using platform::gfx::Canvas;
@@ -73,9 +71,9 @@ bool TodaysOpponent(std::string& out) {
     return w && OpponentToday(w, UserManager(w), out);
 }
 
-int CTree::TableRowTop(int row, int clubs) { return 54 + row * (clubs > 24 ? 14 : 15); }
+int CNavigatorTree::TableRowTop(int row, int clubs) { return 54 + row * (clubs > 24 ? 14 : 15); }
 
-void CTree::RefreshTable(int mode) {
+void CNavigatorTree::RefreshTable(int mode) {
     CWorldData* w = GetWorldData();
     if (!w || !w->HasHumanManager()) return;
     CDivision* d = w->GetCurrentDivision();
@@ -95,14 +93,14 @@ void CTree::RefreshTable(int mode) {
     }
 }
 
-platform::gfx::FontRef CTree::PanelFont(bool bold, int points) {
+platform::gfx::FontRef CNavigatorTree::PanelFont(bool bold, int points) {
     if (platform::gfx::kLogPixelsY == 120) points -= 2;
     return platform::gfx::Font::Create("Arial Narrow", platform::gfx::MulDiv(points, -platform::gfx::kLogPixelsY, 72),
                                        bold ? 700 : 400);
 }
 
-void CTree::PanelText(Canvas& dc, const platform::gfx::FontRef& font, uint32_t colour, unsigned align, int x, int y,
-                      const std::string& text) {
+void CNavigatorTree::PanelText(Canvas& dc, const platform::gfx::FontRef& font, uint32_t colour, unsigned align,
+                               int x, int y, const std::string& text) {
     dc.SelectFont(font);
     dc.SetBkMode(platform::gfx::TRANSPARENT);
     dc.SetTextColor(colour);
@@ -111,9 +109,9 @@ void CTree::PanelText(Canvas& dc, const platform::gfx::FontRef& font, uint32_t c
     dc.SetTextAlign(platform::gfx::TA_LEFT | platform::gfx::TA_TOP);
 }
 
-void CTree::DrawPanel(Canvas& dc) {
+void CNavigatorTree::DrawPanel(Canvas& dc) {
     m_nPanelRows = 0;
-    switch (m_nPanelMode) {
+    switch (GetPanelMode()) {
         case 1: DrawTable(dc); break;
         case 2: DrawClubCard(dc, false); break;
         case 3: DrawClubCard(dc, true); break;
@@ -121,12 +119,12 @@ void CTree::DrawPanel(Canvas& dc) {
     }
 }
 
-void CTree::DrawTable(Canvas& dc) {
+void CNavigatorTree::DrawTable(Canvas& dc) {
     CWorldData* w = GetWorldData();
     if (!w) return;
     const auto key = platform::gfx::kKeyColourRef;
-    m_TableBack.DrawTransparent(dc, 9, 9, key);
-    const int mid = m_Buffer.Width() / 2;
+    GetTableBack().DrawTransparent(dc, 9, 9, key);
+    const int mid = GetBuffer().Width() / 2;
     CManager* m = UserManager(w);
     CDivision* d = m ? w->GetCurrentDivision() : nullptr;
     if (!m || !d) {
@@ -167,7 +165,7 @@ void CTree::DrawTable(Canvas& dc) {
         for (size_t p = 0; p < rows.size(); ++p) {
             const int y = TableRowTop(static_cast<int>(p), d->GetClubCount());
             if (y + 15 > kTodayY) break;
-            m_TableRow.DrawTransparent(dc, 13, y + 2, key);
+            GetTableRow().DrawTransparent(dc, 13, y + 2, key);
             ++m_nPanelRows;
             const CClub* c = w->GetClub(rows[p].club);
             const uint32_t colour = c && c->IsHumanManaged() ? kYellow : kWhite;
@@ -183,12 +181,12 @@ void CTree::DrawTable(Canvas& dc) {
     PanelText(dc, regular8, kYellow, platform::gfx::TA_LEFT, 23, kTodayY + 16, opponent);
 }
 
-void CTree::DrawClubCard(Canvas& dc, bool withMatch) {
+void CNavigatorTree::DrawClubCard(Canvas& dc, bool withMatch) {
     CWorldData* w = GetWorldData();
     CManager* m = w ? UserManager(w) : nullptr;
     CClub* club = m ? w->GetCurrentClub() : nullptr;
     if (!club) return;
-    const int mid = m_Buffer.Width() / 2;
+    const int mid = GetBuffer().Width() / 2;
     const auto bold = PanelFont(true, 9);
     PanelText(dc, bold, kBlue, platform::gfx::TA_CENTER, mid, 10, club->GetName());
     PanelText(dc, bold, kWhite, platform::gfx::TA_CENTER, mid, 30, club->GetManagerNameOrNone());

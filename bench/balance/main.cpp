@@ -1,0 +1,55 @@
+// vt_balance [seasons] [countries]: a new game and its seasons through the
+// headless game driver, one block a season of what the league football, the
+// abilities, the money and the people looked like. Countries: "all" (the
+// 71), "default" (the 27) or ids ("150,27"); 3 seasons of the 71 unless told.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "balance/season_balance.h"
+#include "soccerclasses/world/selectablecountries.h"
+#include "support/game_driver.h"
+
+namespace {
+
+std::vector<uint8_t> Countries(const std::string& arg) {
+    if (arg.empty() || arg == "all") return AllSelectableCountries();
+    if (arg == "default") return DefaultCountrySelection();
+    std::vector<uint8_t> out;
+    for (const char* p = arg.c_str(); *p;) {
+        char* end = nullptr;
+        const long id = std::strtol(p, &end, 10);
+        if (end == p) break;
+        out.push_back(static_cast<uint8_t>(id));
+        p = *end ? end + 1 : end;
+    }
+    return out;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int seasons = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
+    const std::vector<uint8_t> countries = Countries(argc > 2 ? argv[2] : "");
+    namespace fs = std::filesystem;
+    const fs::path scratch = fs::temp_directory_path() / "vt_balance";
+    fs::create_directories(scratch);
+    // Saved games and the profile stay out of the user's folders.
+    setenv("XDG_DATA_HOME", scratch.c_str(), 1);
+    setenv("XDG_CONFIG_HOME", scratch.c_str(), 1);
+
+    // VT_GAME: another built game folder, so that a long run can go on while the data is rebuilt.
+    const char* gameDir = std::getenv("VT_GAME");
+    testsupport::GameDriver game(countries, gameDir && *gameDir ? gameDir : VT_GAME_DIR, scratch);
+    balance::SeasonBalance football(game.World());
+    std::printf("new game of %zu countries\n", countries.size());
+    balance::SeasonBalance::Print(stdout, 0, football.Close(game.World()));
+    for (int s = 1; s <= seasons; ++s) {
+        game.RunSeason([&](CWorldData& w) { football.AfterDay(w); });
+        balance::SeasonBalance::Print(stdout, s, football.Close(game.World()));
+        std::fflush(stdout);
+    }
+    return 0;
+}

@@ -1,0 +1,345 @@
+#include "balance/season_balance.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+#include "soccerclasses/clubs/club.h"
+#include "soccerclasses/clubs/clublist.h"
+#include "soccerclasses/competitions/cup.h"
+#include "soccerclasses/competitions/division.h"
+#include "soccerclasses/competitions/fixture.h"
+#include "soccerclasses/people/player.h"
+#include "soccerclasses/world/country.h"
+#include "soccerclasses/world/worlddata.h"
+
+namespace balance {
+
+namespace {
+
+bool FollowsLeague(const CCountry& c) { return c.IsFollowed() && c.GetDivisionCount() > 0; }
+
+double PerMatch(long n, long matches) { return matches ? double(n) / double(matches) : 0.0; }
+double PerCent(long part, long whole) { return whole ? 100.0 * double(part) / double(whole) : 0.0; }
+
+// Age bands of the block: 16-20, 21-24, 25-28, 29-32, 33 and over.
+int AgeBand(int age) {
+    if (age <= 20) return 16;
+    if (age <= 24) return 21;
+    if (age <= 28) return 25;
+    if (age <= 32) return 29;
+    return 33;
+}
+
+// Ranks 1..n of the values, ties sharing their mean rank.
+std::vector<double> Ranks(const std::vector<double>& v) {
+    std::vector<size_t> order(v.size());
+    std::iota(order.begin(), order.end(), size_t{0});
+    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return v[a] < v[b]; });
+    std::vector<double> r(v.size());
+    for (size_t i = 0; i < order.size();) {
+        size_t j = i;
+        while (j + 1 < order.size() && v[order[j + 1]] == v[order[i]]) ++j;
+        for (size_t k = i; k <= j; ++k) r[order[k]] = 0.5 * double(i + j) + 1.0;
+        i = j + 1;
+    }
+    return r;
+}
+
+double Spearman(const std::vector<double>& a, const std::vector<double>& b) {
+    const std::vector<double> ra = Ranks(a), rb = Ranks(b);
+    const double n = double(a.size());
+    const double mean = (n + 1) / 2;
+    double sab = 0, saa = 0, sbb = 0;
+    for (size_t i = 0; i < a.size(); ++i) {
+        sab += (ra[i] - mean) * (rb[i] - mean);
+        saa += (ra[i] - mean) * (ra[i] - mean);
+        sbb += (rb[i] - mean) * (rb[i] - mean);
+    }
+    return saa > 0 && sbb > 0 ? sab / std::sqrt(saa * sbb) : 0.0;
+}
+
+}  // namespace
+
+double ClubStrength(CWorldData& w, int club) {
+    const CClub* c = w.GetClub(club);
+    if (!c) return 0;
+    std::vector<int> abilities;
+    for (int s = 0; s < kSquadSlots; ++s)
+        if (const CPlayer* p = w.GetPlayer(c->GetPlayerId(s))) abilities.push_back(p->GetAbility());
+    std::sort(abilities.rbegin(), abilities.rend());
+    const size_t n = std::min<size_t>(11, abilities.size());
+    return n ? std::accumulate(abilities.begin(), abilities.begin() + long(n), 0.0) / double(n) : 0.0;
+}
+
+SeasonBalance::SeasonBalance(CWorldData& w) : m_Yesterday(w.GetMatchDay()) {
+    WatchPeople(w);
+    m_BiggestFee = 0;
+    Close(w);
+}
+
+void SeasonBalance::AfterDay(CWorldData& w) {
+    WatchCups(w, m_Yesterday);
+    WatchPeople(w);
+    m_Yesterday = w.GetMatchDay();
+    for (const auto& c : w.GetCountryList()) {
+        if (!FollowsLeague(*c)) continue;
+        // The top division's clubs by strength, refreshed until its first match.
+        const CDivision* top = c->GetDivision(0);
+        if (top->m_NextFixture == 0) {
+            PreSeason& pre = m_PreSeason[top];
+            pre.clubs.clear();
+            for (int i = top->GetFirstClub(); i < top->GetFirstClub() + top->GetClubCount(); ++i) pre.clubs.push_back(i);
+            std::vector<double> strength(size_t(w.GetClubList().GetSize()), 0.0);
+            for (int i : pre.clubs) strength[size_t(i)] = ClubStrength(w, i);
+            std::stable_sort(pre.clubs.begin(), pre.clubs.end(),
+                             [&](int a, int b) { return strength[size_t(a)] > strength[size_t(b)]; });
+        }
+        if (c->GetSeasonEndDay() == w.GetMatchDay()) CountLeague(w, *c);
+    }
+}
+
+void SeasonBalance::CountLeague(CWorldData& w, const CCountry& country) {
+    for (int i = 0; i < country.GetDivisionCount(); ++i) {
+        const CDivision* d = country.GetDivision(i);
+        std::map<int, long> points, difference, scored;
+        for (int f = 0; f < d->m_NextFixture && f < d->m_Fixtures.GetSize(); ++f) {
+            const CFixture& fx = *d->m_Fixtures.GetAt(f);
+            const int h = fx.m_HomeGoals, a = fx.m_AwayGoals;
+            ++m_Matches;
+            m_Goals += h + a;
+            m_NilNil += h + a == 0;
+            m_FivePlus += h + a >= 5;
+            if (h > a) ++m_Home;
+            else if (h < a) ++m_Away;
+            else ++m_Draws;
+            points[fx.m_Home] += h > a ? 3 : h == a ? 1 : 0;
+            points[fx.m_Away] += a > h ? 3 : h == a ? 1 : 0;
+            difference[fx.m_Home] += h - a;
+            difference[fx.m_Away] += a - h;
+            scored[fx.m_Home] += h;
+            scored[fx.m_Away] += a;
+            const CMatchEventList& e = fx.m_Events;
+            m_Yellows += e.CountHomeBookings() + e.CountAwayBookings();
+            m_Reds += e.CountHomeSendingsOff() + e.CountAwaySendingsOff();
+            for (int g = 0; g < h; ++g) m_Penalties += e.IsHomeGoalPenalty(g) ? 1 : 0;
+            for (int g = 0; g < a; ++g) m_Penalties += e.IsAwayGoalPenalty(g) ? 1 : 0;
+            for (int k = 0; k < e.GetSize(); ++k) {
+                const CMatchEvent* ev = e.GetAt(k);
+                if (!ev->IsGoal() || ev->m_Minute > 120) continue;
+                ++m_TimedGoals;
+                m_FirstHalf += ev->m_Minute <= 45;
+                m_LastFifteen += ev->m_Minute > 75;
+            }
+        }
+        if (i != 0 || points.empty()) continue;
+        // The champion and the final order against the pre-season strength.
+        auto pre = m_PreSeason.find(d);
+        if (pre == m_PreSeason.end()) continue;
+        std::vector<int> final;
+        for (const auto& [club, p] : points) final.push_back(club);
+        std::sort(final.begin(), final.end(), [&](int a, int b) {
+            if (points[a] != points[b]) return points[a] > points[b];
+            if (difference[a] != difference[b]) return difference[a] > difference[b];
+            return scored[a] > scored[b];
+        });
+        const std::vector<int>& strongest = pre->second.clubs;
+        std::vector<double> strengthRank, place;
+        for (size_t k = 0; k < final.size(); ++k) {
+            const auto it = std::find(strongest.begin(), strongest.end(), final[k]);
+            if (it == strongest.end()) continue;
+            strengthRank.push_back(double(it - strongest.begin()));
+            place.push_back(double(k));
+        }
+        if (strengthRank.empty()) continue;
+        const auto champion = std::find(strongest.begin(), strongest.end(), final.front());
+        if (champion != strongest.end()) {
+            ++m_Champions;
+            m_RankSum += double(champion - strongest.begin()) + 1;
+            m_StrongestWon += champion == strongest.begin();
+        }
+        m_CorrelationSum += Spearman(strengthRank, place);
+        // The top division's clubs that played a domestic cup tie.
+        if (!country.GetCups().IsEmpty()) {
+            const std::set<int>& played = m_CupClubs[country.GetId()];
+            for (int c = d->GetFirstClub(); c < d->GetFirstClub() + d->GetClubCount(); ++c) {
+                ++m_TopClubs;
+                m_TopClubsInCup += played.count(c) ? 1 : 0;
+            }
+        }
+        m_CupClubs[country.GetId()].clear();
+    }
+    (void)w;
+}
+
+void SeasonBalance::WatchCups(CWorldData& w, int day) {
+    for (const auto& country : w.GetCountryList()) {
+        if (!FollowsLeague(*country)) continue;
+        for (const auto& cup : country->GetCups())
+            for (int i = 0; i < cup->GetRoundCount(); ++i) {
+                const CCupRound* r = cup->GetRound(i);
+                if (r->m_MatchSlot != day || r->m_Kind == CCupRound::kPlaceholderKind) continue;
+                for (int t = 0; t < r->m_Ties.GetSize(); ++t) {
+                    const CFixture* fx = r->m_Ties.GetAt(t);
+                    if (!fx->HasBeenPrepared()) continue;
+                    m_CupClubs[country->GetId()].insert(fx->m_Home);
+                    m_CupClubs[country->GetId()].insert(fx->m_Away);
+                    if (fx->WentToExtraTime()) {
+                        ++m_ExtraTimes;
+                        m_Shootouts += fx->m_Events.HasShootout() ? 1 : 0;
+                    }
+                }
+            }
+    }
+}
+
+void SeasonBalance::WatchPeople(CWorldData& w) {
+    CPlayerList& players = w.GetPlayerList();
+    m_WasInjured.resize(size_t(players.GetSize()), 0);
+    for (int i = 0; i < players.GetSize(); ++i) {
+        const CPlayer* p = players.GetAt(i);
+        const uint8_t injured = p && p->m_Injury >= 0;
+        m_Injuries += injured && !m_WasInjured[size_t(i)];
+        m_WasInjured[size_t(i)] = injured;
+    }
+    CClubList& clubs = w.GetClubList();
+    m_TransfersSeen.resize(size_t(clubs.GetSize()), 0);
+    for (int c = 0; c < clubs.GetSize(); ++c) {
+        const CTransferHistoryList& in = clubs.GetAt(c)->TransferHistory(0);
+        size_t& seen = m_TransfersSeen[size_t(c)];
+        if (size_t(in.GetSize()) < seen) seen = 0;
+        for (; seen < size_t(in.GetSize()); ++seen)
+            m_BiggestFee = std::max(m_BiggestFee, in.GetAt(int(seen))->m_Fee);
+    }
+}
+
+SeasonFigures SeasonBalance::Close(CWorldData& w) {
+    SeasonFigures f;
+    f.matches = m_Matches;
+    f.goals = PerMatch(m_Goals, m_Matches);
+    f.nilNil = PerCent(m_NilNil, m_Matches);
+    f.fivePlus = PerCent(m_FivePlus, m_Matches);
+    f.homeWins = PerCent(m_Home, m_Matches);
+    f.draws = PerCent(m_Draws, m_Matches);
+    f.awayWins = PerCent(m_Away, m_Matches);
+    f.yellows = PerMatch(m_Yellows, m_Matches);
+    f.reds = PerMatch(m_Reds, m_Matches);
+    f.penaltyGoals = PerMatch(m_Penalties, m_Matches);
+    f.injuries = PerMatch(m_Injuries, m_Matches);
+    f.firstHalfGoals = PerCent(m_FirstHalf, m_TimedGoals);
+    f.lastFifteenGoals = PerCent(m_LastFifteen, m_TimedGoals);
+    f.championRank = m_Champions ? m_RankSum / m_Champions : 0;
+    f.strongestWins = PerCent(m_StrongestWon, m_Champions);
+    f.rankCorrelation = m_Champions ? m_CorrelationSum / m_Champions : 0;
+    f.topClubsInCup = m_TopClubs ? PerCent(m_TopClubsInCup, m_TopClubs) : -1;
+    f.extraTimeShootouts = m_ExtraTimes ? PerCent(m_Shootouts, m_ExtraTimes) : -1;
+    f.biggestFee = m_BiggestFee;
+
+    // Squad players of the league clubs of followed countries.
+    std::vector<double> tierSum, tierCount;
+    std::map<int, double> ageSum, ageCount, gainSum, gainCount;
+    double abilitySum = 0, suspended = 0, squadPlayers = 0, wageSum = 0, topPlayers = 0;
+    double ladderSum = 0, ladderCountries = 0;
+    std::vector<Seen> now(size_t(w.GetPlayerList().GetSize()));
+    for (const auto& country : w.GetCountryList()) {
+        if (!FollowsLeague(*country)) continue;
+        std::vector<double> sum(size_t(country->GetDivisionCount()), 0), count(sum.size(), 0);
+        for (int t = 0; t < country->GetDivisionCount(); ++t) {
+            const CDivision* d = country->GetDivision(t);
+            for (int c = d->GetFirstClub(); c < d->GetFirstClub() + d->GetClubCount(); ++c) {
+                const CClub* club = w.GetClub(c);
+                for (int s = 0; s < kSquadSlots; ++s) {
+                    const int id = club->GetPlayerId(s);
+                    const CPlayer* p = w.GetPlayer(id);
+                    if (!p) continue;
+                    const int ability = p->GetAbility();
+                    sum[size_t(t)] += ability;
+                    ++count[size_t(t)];
+                    abilitySum += ability;
+                    ++squadPlayers;
+                    suspended += p->m_Suspension > 0;
+                    if (t == 0) {
+                        wageSum += p->Person().GetWeeklyWage();
+                        ++topPlayers;
+                    }
+                    const int band = AgeBand(p->GetAge());
+                    ageSum[band] += ability;
+                    ++ageCount[band];
+                    now[size_t(id)] = {p->GetName(), p->GetAge(), ability};
+                    // The same man a year on: his change, by his age then.
+                    if (size_t(id) < m_LastBlock.size()) {
+                        const Seen& then = m_LastBlock[size_t(id)];
+                        if (then.name == now[size_t(id)].name && then.age + 1 == p->GetAge()) {
+                            gainSum[AgeBand(then.age)] += ability - then.ability;
+                            ++gainCount[AgeBand(then.age)];
+                        }
+                    }
+                }
+            }
+        }
+        for (size_t t = 0; t < sum.size(); ++t) {
+            if (tierSum.size() <= t) tierSum.resize(t + 1, 0), tierCount.resize(t + 1, 0);
+            tierSum[t] += sum[t];
+            tierCount[t] += count[t];
+        }
+        if (sum.size() >= 3 && count.front() > 0 && count.back() > 0) {
+            ladderSum += sum.front() / count.front() - sum.back() / count.back();
+            ++ladderCountries;
+        }
+    }
+    for (size_t t = 0; t < tierSum.size(); ++t) f.tierAbility.push_back(tierCount[t] ? tierSum[t] / tierCount[t] : 0);
+    f.worldAbility = squadPlayers ? abilitySum / squadPlayers : 0;
+    f.ladder = ladderCountries ? ladderSum / ladderCountries : 0;
+    for (const auto& [band, n] : ageCount) f.abilityByAge[band] = ageSum[band] / n;
+    for (const auto& [band, n] : gainCount) f.gainByAge[band] = gainSum[band] / n;
+    f.suspended = squadPlayers ? 100.0 * suspended / squadPlayers : 0;
+    f.topWage = topPlayers ? wageSum / topPlayers : 0;
+
+    // Everyone in the world's list.
+    double ageSumAll = 0, old = 0;
+    for (int i = 0; i < w.GetPlayerList().GetSize(); ++i)
+        if (const CPlayer* p = w.GetPlayer(i)) {
+            ++f.players;
+            ageSumAll += p->GetAge();
+            old += p->GetAge() >= 33;
+        }
+    f.meanAge = f.players ? ageSumAll / f.players : 0;
+    f.share33 = f.players ? 100.0 * old / f.players : 0;
+
+    m_LastBlock = std::move(now);
+    m_Matches = m_Goals = m_NilNil = m_FivePlus = m_Home = m_Draws = m_Away = 0;
+    m_Yellows = m_Reds = m_Penalties = m_TimedGoals = m_FirstHalf = m_LastFifteen = m_Injuries = 0;
+    m_ExtraTimes = m_Shootouts = 0;
+    m_RankSum = m_CorrelationSum = 0;
+    m_Champions = m_StrongestWon = 0;
+    m_TopClubs = m_TopClubsInCup = 0;
+    m_BiggestFee = 0;
+    return f;
+}
+
+void SeasonBalance::Print(FILE* out, int season, const SeasonFigures& f) {
+    std::fprintf(out, "-- season %d: %ld league matches\n", season, f.matches);
+    std::fprintf(out, "   goals %.2f a match (0-0 %.1f%%, 5+ %.1f%%), home/draw/away %.1f/%.1f/%.1f%%\n", f.goals,
+                 f.nilNil, f.fivePlus, f.homeWins, f.draws, f.awayWins);
+    std::fprintf(out, "   yellows %.2f, reds %.3f, penalty goals %.3f, new injuries %.2f a match\n", f.yellows, f.reds,
+                 f.penaltyGoals, f.injuries);
+    std::fprintf(out, "   goals before half time %.1f%%, after 75 minutes %.1f%%; cup extra times on penalties %s\n",
+                 f.firstHalfGoals, f.lastFifteenGoals,
+                 f.extraTimeShootouts < 0 ? "-" : (std::to_string(int(std::lround(f.extraTimeShootouts))) + "%").c_str());
+    std::fprintf(out, "   ability: world %.1f; by tier", f.worldAbility);
+    for (size_t t = 0; t < f.tierAbility.size() && t < 6; ++t) std::fprintf(out, " %.1f", f.tierAbility[t]);
+    std::fprintf(out, "; top minus lowest (3+ tiers) %.1f\n", f.ladder);
+    std::fprintf(out, "   ability by age");
+    for (const auto& [band, a] : f.abilityByAge) std::fprintf(out, " %d+ %.1f", band, a);
+    std::fprintf(out, "; a year's change");
+    for (const auto& [band, g] : f.gainByAge) std::fprintf(out, " %d+ %+.1f", band, g);
+    std::fprintf(out, "\n");
+    std::fprintf(out, "   suspended %.1f%% of squad players; top-division clubs in a domestic cup %s\n", f.suspended,
+                 f.topClubsInCup < 0 ? "-" : (std::to_string(int(std::lround(f.topClubsInCup))) + "%").c_str());
+    std::fprintf(out, "   champions' pre-season rank %.2f (strongest won %.0f%%), strength-place correlation %.2f\n",
+                 f.championRank, f.strongestWins, f.rankCorrelation);
+    std::fprintf(out, "   biggest fee %.0f, mean top-division wage %.0f a week\n", f.biggestFee, f.topWage);
+    std::fprintf(out, "   players %d, mean age %.1f, aged 33+ %.1f%%\n", f.players, f.meanAge, f.share33);
+}
+
+}  // namespace balance

@@ -1,0 +1,85 @@
+#pragma once
+// What a season looked like as football, read from the world after each day
+// step and never touching it: the league matches of the countries whose
+// season ended, the abilities by tier and by age, discipline, cups, money
+// and the people. One block a season, for the soak and the other long runs.
+#include <cstdint>
+#include <cstdio>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+class CWorldData;
+class CCountry;
+
+namespace balance {
+
+// The figures of one season block; what the block prints, kept for a caller
+// that wants to compare seasons.
+struct SeasonFigures {
+    long matches = 0;
+    double goals = 0, nilNil = 0, fivePlus = 0;                   // per match; shares in %
+    double homeWins = 0, draws = 0, awayWins = 0;                 // %
+    double yellows = 0, reds = 0, penaltyGoals = 0, injuries = 0;  // per match
+    double firstHalfGoals = 0, lastFifteenGoals = 0;              // % of the timed goals
+    std::vector<double> tierAbility;                               // squad players' mean, tier 1 first
+    double worldAbility = 0;
+    double ladder = 0;  // top tier minus the lowest, countries with three tiers or more
+    std::map<int, double> abilityByAge;  // the first age of each band -> mean ability
+    std::map<int, double> gainByAge;     // the same bands -> mean change since the last block
+    double suspended = 0;                // % of the squad players
+    double topClubsInCup = -1;           // % of top-division clubs with a domestic cup tie; -1 no cup
+    double championRank = 0;             // mean pre-season strength rank of the champions, 1 the strongest
+    double strongestWins = 0;            // % of top divisions the strongest club won
+    double rankCorrelation = 0;          // mean Spearman, pre-season strength against the final place
+    double biggestFee = 0, topWage = 0;  // the base money unit
+    int players = 0;
+    double meanAge = 0, share33 = 0;
+    double extraTimeShootouts = -1;  // % of the cup ties into extra time decided on penalties
+};
+
+class SeasonBalance {
+public:
+    explicit SeasonBalance(CWorldData& world);
+    void AfterDay(CWorldData& world);
+    // The figures since the last block; starts the next one.
+    SeasonFigures Close(CWorldData& world);
+    static void Print(FILE* out, int season, const SeasonFigures& f);
+
+private:
+    struct PreSeason {
+        std::vector<int> clubs;  // strongest first
+    };
+    void CountLeague(CWorldData& world, const CCountry& country);
+    void WatchCups(CWorldData& world, int day);
+    void WatchPeople(CWorldData& world);
+
+    int m_Yesterday = -1;
+    // League matches of the countries whose season ended since the last block.
+    long m_Matches = 0, m_Goals = 0, m_NilNil = 0, m_FivePlus = 0, m_Home = 0, m_Draws = 0, m_Away = 0;
+    long m_Yellows = 0, m_Reds = 0, m_Penalties = 0, m_TimedGoals = 0, m_FirstHalf = 0, m_LastFifteen = 0;
+    long m_Injuries = 0;
+    long m_ExtraTimes = 0, m_Shootouts = 0;
+    // Top divisions: the clubs ranked by strength while no fixture is played.
+    std::map<const void*, PreSeason> m_PreSeason;
+    double m_RankSum = 0, m_CorrelationSum = 0;
+    int m_Champions = 0, m_StrongestWon = 0;
+    // Clubs that played a domestic cup tie, by country id, this season.
+    std::map<int, std::set<int>> m_CupClubs;
+    long m_TopClubs = 0, m_TopClubsInCup = 0;
+    // People: yesterday's injured, the transfers seen by club, last block's abilities.
+    std::vector<uint8_t> m_WasInjured;
+    std::vector<size_t> m_TransfersSeen;
+    double m_BiggestFee = 0;
+    struct Seen {
+        std::string name;
+        int age = 0, ability = 0;
+    };
+    std::vector<Seen> m_LastBlock;
+};
+
+// A club's strength for ranking: the mean ability of its best eleven.
+double ClubStrength(CWorldData& world, int club);
+
+}  // namespace balance

@@ -1,0 +1,2 @@
+// The program that shows the widgets link without the model; it never runs.
+int main() { return 0; }

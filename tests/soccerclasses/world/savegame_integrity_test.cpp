@@ -1,0 +1,289 @@
+// A saved game is taken only whole and sound: damage anywhere in the file,
+// or references between the lists that do not hold, leave the running game
+// as it was with "Not a valid save-game file".
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+
+#include "platform/files.h"
+#include "platform/random.h"
+#include "soccerclasses/career/humanmanager.h"
+#include "soccerclasses/clubs/club.h"
+#include "soccerclasses/clubs/clublist.h"
+#include "soccerclasses/competitions/division.h"
+#include "soccerclasses/competitions/fixture.h"
+#include "soccerclasses/people/manager.h"
+#include "soccerclasses/people/player.h"
+#include "soccerclasses/world/gamefile.h"
+#include "soccerclasses/world/gameflags.h"
+#include "soccerclasses/world/scriptedport.h"
+#include "soccerclasses/world/worldcheck.h"
+#include "soccerclasses/world/worlddata.h"
+#include "support/game_driver.h"
+#include "support/test_env.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr uint8_t kIntegrityCountry = 9;  // Australia, a small league
+constexpr unsigned kNotASave = 411;
+
+std::vector<uint8_t> IntegrityRead(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void IntegrityWrite(const fs::path& p, const std::vector<uint8_t>& bytes) {
+    std::ofstream out(p, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+uint32_t Le32(const std::vector<uint8_t>& b, size_t at) {
+    return uint32_t(b[at]) | uint32_t(b[at + 1]) << 8 | uint32_t(b[at + 2]) << 16 | uint32_t(b[at + 3]) << 24;
+}
+
+// The header text starts after the marker (8 bytes) and the selection (255).
+constexpr size_t kHeaderAt = 8 + 255;
+
+class SaveIntegrity : public ::testing::Test {
+protected:
+    void SetUp() override { game = std::make_unique<testsupport::GameDriver>(std::vector<uint8_t>{kIntegrityCountry}); }
+    void TearDown() override { game.reset(); }
+
+    CWorldData& W() { return *running; }
+    fs::path Path(const std::string& name) { return testenv::TestFolder() / name; }
+    std::vector<uint8_t> Save(const std::string& name) {
+        EXPECT_TRUE(GetWorldData()->SaveGame(Path(name).string()));
+        return IntegrityRead(Path(name));
+    }
+    // Loads the bytes; on a refusal checks the message and that the running
+    // world stayed installed.
+    int Load(const std::vector<uint8_t>& bytes, const std::string& what) {
+        IntegrityWrite(Path("load.qzs"), bytes);
+        CWorldData* before = GetWorldData();
+        const size_t boxes = game->Port().Boxes().size();
+        const int loaded = CWorldData::LoadGame(Path("load.qzs").string());
+        if (!loaded) {
+            EXPECT_EQ(GetWorldData(), before) << what;
+            EXPECT_EQ(game->Port().Boxes().size(), boxes + 1) << what;
+            if (game->Port().Boxes().size() > boxes) {
+                EXPECT_EQ(game->Port().Boxes().back().stringId, kNotASave) << what;
+            }
+        }
+        EXPECT_FALSE(GameFileIsOpen()) << what;
+        return loaded;
+    }
+
+    std::unique_ptr<testsupport::GameDriver> game;
+    CWorldData* running = nullptr;
+};
+
+TEST_F(SaveIntegrity, TheFileEndsWithTheChecksumAndNamesItsFormat) {
+    running = &game->World();
+    const std::vector<uint8_t> bytes = Save("game.qzs");
+    // Closing marker, then the CRC-32 of everything before the last four bytes.
+    ASSERT_GT(bytes.size(), 12u);
+    const std::vector<uint8_t> closing = {4, 0, 0, 0, 'B', 'X', 'Q', 'T'};
+    EXPECT_TRUE(std::equal(closing.begin(), closing.end(), bytes.end() - 12));
+    EXPECT_EQ(Le32(bytes, bytes.size() - 4), ChecksumOf(bytes.data(), bytes.size() - 4));
+    // The header text: the format's number, nothing else before any accounts.
+    EXPECT_EQ(Le32(bytes, kHeaderAt), 1u);
+    EXPECT_EQ(bytes[kHeaderAt + 4], '2');
+    EXPECT_EQ(Load(bytes, "sound"), 1);
+}
+
+TEST_F(SaveIntegrity, DamageAnywhereIsRefused) {
+    running = &game->World();
+    game->RunDays(12);
+    const std::vector<uint8_t> good = Save("good.qzs");
+    std::mt19937 rng(41);
+    auto at = [&](size_t width) { return std::uniform_int_distribution<size_t>(0, good.size() - width)(rng); };
+    int tried = 0, refused = 0;
+    for (int kind = 0; kind < 4; ++kind)
+        for (int n = 0; n < 150; ++n) {
+            std::vector<uint8_t> bad = good;
+            std::string what;
+            if (kind == 0) {  // one bit flipped
+                const size_t i = at(1);
+                bad[i] ^= uint8_t(1u << (rng() % 8));
+                what = "bit flip at " + std::to_string(i);
+            } else if (kind <= 2) {  // a 16- or 32-bit field overwritten
+                const size_t width = kind == 1 ? 2 : 4, i = at(width);
+                const uint32_t v = static_cast<uint32_t>(rng());
+                for (size_t k = 0; k < width; ++k) bad[i + k] = uint8_t(v >> (8 * k));
+                what = std::to_string(width * 8) + "-bit field at " + std::to_string(i);
+            } else {  // a 4 KiB block zeroed
+                const size_t i = at(std::min<size_t>(4096, good.size()));
+                std::fill_n(bad.begin() + static_cast<std::ptrdiff_t>(i), std::min<size_t>(4096, good.size() - i), 0);
+                what = "zeroed block at " + std::to_string(i);
+            }
+            if (bad == good) continue;  // the same bytes are no damage
+            ++tried;
+            if (Load(bad, what) == 0) ++refused;
+            else {
+                ADD_FAILURE() << what << " was loaded";
+                running = GetWorldData();
+            }
+        }
+    EXPECT_GT(tried, 550);
+    EXPECT_EQ(refused, tried);
+    // The running game is the one that was saved.
+    EXPECT_EQ(Save("after.qzs"), good);
+}
+
+// The checksum read with the file, too: a file that changed after the first
+// look is still refused.
+TEST_F(SaveIntegrity, TheReaderChecksTheSumItself) {
+    running = &game->World();
+    std::vector<uint8_t> bytes = Save("game.qzs");
+    auto read = [&](const std::vector<uint8_t>& b) {
+        IntegrityWrite(Path("read.qzs"), b);
+        // A world of the same countries, as a load builds it.
+        CWorldData fresh;
+        ScopedWorld installed(&fresh);
+        fresh.SelectCountry(kIntegrityCountry, true);
+        for (int stage = 0; stage <= 6; ++stage) fresh.NewGame(stage);
+        FILE* f = OpenGameFile(Path("read.qzs").string(), "rb");
+        EXPECT_NE(f, nullptr);
+        const bool ok = f && fresh.ReadSavedGame(f);
+        if (f) CloseGameFile(f);
+        return ok;
+    };
+    EXPECT_TRUE(read(bytes));
+    bytes[bytes.size() - 1] ^= 0x80;
+    EXPECT_FALSE(read(bytes));
+    bytes[bytes.size() - 1] ^= 0x80;
+    bytes[bytes.size() / 2] ^= 0x01;
+    EXPECT_FALSE(read(bytes));
+}
+
+// Files whose every field reads well and whose checksum holds, written by a
+// game whose lists contradict each other.
+TEST_F(SaveIntegrity, CrossReferenceFaultsAreNeverAdopted) {
+    running = &game->World();
+    CWorldData& w = W();
+    CClubList& clubs = w.GetClubList();
+    auto firstFilled = [](const CClub& c) {
+        for (int s = 0; s < kSquadSlots; ++s)
+            if (c.GetPlayerId(s) != kEmptySlot) return s;
+        return -1;
+    };
+    auto firstEmpty = [](const CClub& c) {
+        for (int s = 0; s < kSquadSlots; ++s)
+            if (c.GetPlayerId(s) == kEmptySlot) return s;
+        return -1;
+    };
+    // Two clubs of the followed league, whose squads are filled.
+    const int first = w.GetCountry(kIntegrityCountry)->GetDivision(0)->GetFirstClub();
+    CClub& a = *clubs.GetAt(first);
+    CClub& b = *clubs.GetAt(first + 1);
+    ASSERT_GE(firstFilled(a), 0);
+    ASSERT_GE(firstEmpty(b), 0);
+    const int players = w.GetPlayerList().GetSize();
+    const int managers = w.GetManagerList().GetSize();
+
+    struct Fault {
+        std::string what;
+        std::function<void()> make, undo;
+    };
+    const int aSlot = firstFilled(a), bSlot = firstEmpty(b);
+    const uint16_t aPlayer = a.GetPlayerId(aSlot);
+    const int aManager = a.GetManager();
+    const int aStadium = a.GetStadiumIndex();
+    const std::vector<Fault> faults = {
+        {"a squad slot names a player past the list", [&] { a.SetPlayerId(aSlot, uint16_t(players + 3)); },
+         [&] { a.SetPlayerId(aSlot, aPlayer); }},
+        {"one player in two clubs' squads", [&] { b.SetPlayerId(bSlot, aPlayer); },
+         [&] { b.SetPlayerId(bSlot, kEmptySlot); }},
+        {"a club's manager past the list", [&] { a.SetManagerIndex(managers + 7); }, [&] { a.SetManagerIndex(aManager); }},
+        {"a user who is a manager past the list", [&] { w.GetUser(2)->SetManagerIndex(managers); },
+         [&] { w.GetUser(2)->SetManagerIndex(-1); }},
+        {"a stadium past the list", [&] { a.SetStadiumIndex(w.GetStadiumList().GetSize()); },
+         [&] { a.SetStadiumIndex(aStadium); }},
+        {"a player injured in a slot past the injury list",
+         [&] { w.GetPlayer(aPlayer)->m_Injury = w.GetInjuryList().GetSize() + 1; },
+         [&] { w.GetPlayer(aPlayer)->m_Injury = -1; }},
+    };
+    ASSERT_EQ(FindWorldReferenceFault(w), "");
+    const std::vector<uint8_t> sound = Save("sound.qzs");
+    for (const Fault& f : faults) {
+        f.make();
+        EXPECT_NE(FindWorldReferenceFault(w), "") << f.what;
+        const std::vector<uint8_t> bytes = Save("fault.qzs");
+        EXPECT_EQ(Le32(bytes, bytes.size() - 4), ChecksumOf(bytes.data(), bytes.size() - 4)) << f.what;
+        EXPECT_EQ(Load(bytes, f.what), 0) << f.what;
+        f.undo();
+        EXPECT_EQ(FindWorldReferenceFault(w), "") << f.what;
+    }
+    EXPECT_EQ(Save("again.qzs"), sound);
+    EXPECT_EQ(Load(sound, "sound"), 1);
+}
+
+// A file of the first format (an empty header text, nothing after the
+// closing marker) is still read; a later format than this program knows,
+// or a header text of another kind, is not.
+TEST_F(SaveIntegrity, TheFirstFormatStillLoadsAndUnknownFormatsAreRefused) {
+    running = &game->World();
+    const std::vector<uint8_t> bytes = Save("game.qzs");
+    const uint32_t headerLength = Le32(bytes, kHeaderAt);
+    auto withHeader = [&](const std::string& text, bool checksum) {
+        std::vector<uint8_t> b(bytes.begin(), bytes.begin() + kHeaderAt);
+        const uint32_t n = static_cast<uint32_t>(text.size());
+        for (int k = 0; k < 4; ++k) b.push_back(uint8_t(n >> (8 * k)));
+        b.insert(b.end(), text.begin(), text.end());
+        b.insert(b.end(), bytes.begin() + static_cast<std::ptrdiff_t>(kHeaderAt + 4 + headerLength), bytes.end() - 4);
+        if (checksum) {
+            const uint32_t crc = ChecksumOf(b.data(), b.size());
+            for (int k = 0; k < 4; ++k) b.push_back(uint8_t(crc >> (8 * k)));
+        }
+        return b;
+    };
+    struct Case {
+        std::string header;
+        bool checksum;
+        int loaded;
+    } cases[] = {
+        {"", false, 1},            // the first format
+        {"", true, 0},             // the first format ends at its marker
+        {"2", false, 0},           // the second needs its checksum
+        {"2", true, 1},
+        {"2;08 Jul 00", true, 1},  // with the accounts' date
+        {"3", true, 0},            // a later format
+        {"x2", true, 0},
+        {"2x", true, 0},
+        {"1", true, 0},
+    };
+    for (const Case& c : cases) {
+        const std::vector<uint8_t> b = withHeader(c.header, c.checksum);
+        EXPECT_EQ(Load(b, "header '" + c.header + "'"), c.loaded) << c.header << " " << c.checksum;
+        if (c.loaded) {
+            // The world loaded saves in the present format, with what it read.
+            EXPECT_EQ(GetWorldData()->GetAccountsDate(), c.header.size() > 2 ? c.header.substr(2) : "");
+            running = GetWorldData();
+        }
+    }
+}
+
+TEST_F(SaveIntegrity, TheAccountsDateComesBackAsItWasSaved) {
+    running = &game->World();
+    running->SetAccountsDate("01 Jul 00");
+    const std::vector<uint8_t> bytes = Save("game.qzs");
+    // The running game's date moves on; the loaded one keeps the saved date.
+    ASSERT_EQ(Load(bytes, "game"), 1);
+    EXPECT_EQ(GetWorldData()->GetAccountsDate(), "01 Jul 00");
+    EXPECT_EQ(Save("again.qzs"), bytes);
+    // A game that has not booked a week has no date to keep.
+    GetWorldData()->SetAccountsDate("");
+    ASSERT_EQ(Load(Save("none.qzs"), "none"), 1);
+    EXPECT_EQ(GetWorldData()->GetAccountsDate(), "");
+}
+
+}  // namespace

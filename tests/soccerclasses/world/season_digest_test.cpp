@@ -1,0 +1,162 @@
+// A season of a small world pinned by digests: every league match, cup tie
+// and replay with its goals, cards and scorers, and the saved game's bytes
+// after the new game and after the season. Work done only to make the
+// season faster must leave all of them as they were.
+//
+// When the world's rules or data change on purpose, the digests change with
+// them: run this test, check the season still looks like football (the
+// season benchmark's lines), and copy the printed values into kPinned below.
+#include <gtest/gtest.h>
+
+#include <cinttypes>
+#include <cstdio>
+
+#include "soccerclasses/competitions/cup.h"
+#include "soccerclasses/competitions/division.h"
+#include "soccerclasses/competitions/fixture.h"
+#include "soccerclasses/world/country.h"
+#include "soccerclasses/world/worlddata.h"
+#include "support/game_driver.h"
+
+namespace {
+
+// Scotland: two divisions, promotion and relegation, two cups.
+const std::vector<uint8_t> kDigestCountries = {150};
+
+struct PinnedDigests {
+    uint64_t newGame, results, afterSeason;
+};
+constexpr PinnedDigests kPinned = {0x146f47f220d1da11ULL, 0x8b6428c0ebefb460ULL, 0x6b1f9dc2ae566d95ULL};
+
+class Digest {
+public:
+    void Add(const void* data, size_t n) {
+        const auto* p = static_cast<const uint8_t*>(data);
+        for (size_t i = 0; i < n; ++i) m_Hash = (m_Hash ^ p[i]) * 0x100000001b3ULL;
+    }
+    void Add(int v) { Add(&v, sizeof v); }
+    void Add(const std::vector<uint8_t>& bytes) { Add(bytes.data(), bytes.size()); }
+    uint64_t Value() const { return m_Hash; }
+
+private:
+    uint64_t m_Hash = 0xcbf29ce484222325ULL;
+};
+
+void AddFixture(Digest& d, const CFixture& f) {
+    d.Add(f.m_Home);
+    d.Add(f.m_Away);
+    d.Add(f.m_HomeGoals);
+    d.Add(f.m_AwayGoals);
+    for (int e = 0; e < f.m_Events.GetSize(); ++e) {
+        const CMatchEvent& ev = *f.m_Events.GetAt(e);
+        d.Add(ev.m_Minute);
+        d.Add(ev.m_Type);
+        const std::string name(ev.m_Name);
+        d.Add(name.data(), name.size());
+    }
+}
+
+// The matches the day just played: league fixtures the divisions moved past,
+// and the ties and replays of every cup's rounds on that day.
+class ResultsDigest {
+public:
+    explicit ResultsDigest(CWorldData& w) {
+        for (const auto& div : w.GetDivisionList()) m_Played.push_back(div->m_NextFixture);
+    }
+    void AfterDay(CWorldData& w, int day) {
+        for (int i = 0; i < w.GetDivisionList().GetSize(); ++i) {
+            const CDivision* div = w.GetDivision(i);
+            int& before = m_Played[static_cast<size_t>(i)];
+            const int from = div->m_NextFixture < before ? 0 : before;
+            for (int f = from; f < div->m_NextFixture && f < div->m_Fixtures.GetSize(); ++f) {
+                AddFixture(m_Digest, *div->m_Fixtures.GetAt(f));
+                ++m_Matches;
+            }
+            before = div->m_NextFixture;
+        }
+        for (const auto& country : w.GetCountryList())
+            for (const auto& cup : country->GetCups())
+                for (int r = 0; r < cup->GetRoundCount(); ++r) {
+                    const CCupRound* round = cup->GetRound(r);
+                    if (round->m_MatchSlot == day)
+                        for (int t = 0; t < round->m_Ties.GetSize(); ++t)
+                            if (round->m_Ties.GetAt(t)->HasBeenPrepared()) {
+                                AddFixture(m_Digest, *round->m_Ties.GetAt(t));
+                                ++m_Matches;
+                            }
+                    if (round->HasReplaySlot() && round->m_ReplaySlot == day)
+                        for (int t = 0; t < round->m_Replays.GetSize(); ++t)
+                            if (round->m_Replays.GetAt(t)->HasBeenPrepared()) {
+                                AddFixture(m_Digest, *round->m_Replays.GetAt(t));
+                                ++m_Matches;
+                            }
+                }
+    }
+    uint64_t Value() const { return m_Digest.Value(); }
+    int Matches() const { return m_Matches; }
+
+private:
+    Digest m_Digest;
+    std::vector<int> m_Played;
+    int m_Matches = 0;
+};
+
+TEST(SeasonDigest, ASmallWorldsSeasonPlaysTheSameMatchesAndSavesTheSameBytes) {
+    testsupport::GameDriver game(kDigestCountries);
+    Digest newGame;
+    newGame.Add(game.SavedGame());
+    ResultsDigest results(game.World());
+    int yesterday = game.World().GetMatchDay();
+    game.RunSeason([&](CWorldData& w) {
+        results.AfterDay(w, yesterday);
+        yesterday = w.GetMatchDay();
+    });
+    Digest afterSeason;
+    afterSeason.Add(game.SavedGame());
+    ASSERT_GT(results.Matches(), 300);
+
+    std::printf("season digests: {0x%016" PRIx64 "ULL, 0x%016" PRIx64 "ULL, 0x%016" PRIx64 "ULL}, %d matches\n",
+                newGame.Value(), results.Value(), afterSeason.Value(), results.Matches());
+    EXPECT_EQ(newGame.Value(), kPinned.newGame) << "the new game saves other bytes";
+    EXPECT_EQ(results.Value(), kPinned.results) << "the season played other matches";
+    EXPECT_EQ(afterSeason.Value(), kPinned.afterSeason) << "the game after the season saves other bytes";
+}
+
+// The digest sees one goal more, one card's minute, or a scorer's name.
+TEST(SeasonDigest, TheDigestSeesAnyChangeOfAMatch) {
+    CFixture base;
+    base.m_Home = 3;
+    base.m_Away = 7;
+    base.m_HomeGoals = 2;
+    base.m_Events.Add(12, CMatchEvent::kHomeGoal, "Smith");
+    base.m_Events.Add(40, CMatchEvent::kAwayBooking, "Jones");
+    base.m_Events.Add(77, CMatchEvent::kHomeGoal, "Smith");
+    Digest d0;
+    AddFixture(d0, base);
+    const struct {
+        const char* what;
+        void (*change)(CFixture&);
+    } cases[] = {
+        {"a goal more", [](CFixture& f) { ++f.m_AwayGoals; }},
+        {"home and away swapped", [](CFixture& f) { std::swap(f.m_Home, f.m_Away); }},
+        {"a card's minute", [](CFixture& f) { f.m_Events.GetAt(1)->m_Minute = 41; }},
+        {"a scorer", [](CFixture& f) { f.m_Events.GetAt(2)->m_Name = "Smyth"; }},
+        {"a booking become a sending off", [](CFixture& f) { f.m_Events.GetAt(1)->m_Type = CMatchEvent::kAwaySendingOff; }},
+    };
+    for (const auto& c : cases) {
+        CFixture changed;
+        changed.m_Home = base.m_Home;
+        changed.m_Away = base.m_Away;
+        changed.m_HomeGoals = base.m_HomeGoals;
+        for (int e = 0; e < base.m_Events.GetSize(); ++e) {
+            const CMatchEvent& ev = *base.m_Events.GetAt(e);
+            changed.m_Events.Add(ev.m_Minute, ev.m_Type, std::string(ev.m_Name));
+        }
+        c.change(changed);
+        Digest d1;
+        AddFixture(d1, changed);
+        EXPECT_NE(d0.Value(), d1.Value()) << c.what;
+    }
+}
+
+}  // namespace
