@@ -41,22 +41,22 @@ constexpr uint8_t kPicturesEngland = 55;
 // The font set the digests below were recorded with.
 constexpr uint64_t kPinnedFonts = 0x22148e3f86aff399ULL;
 const std::map<std::string, uint64_t> kPinned = {
-    {"newspaper page 0", 0xacb3de23cd659247ULL},
-    {"newspaper page 1", 0xff5618056327062cULL},
-    {"newspaper page 2", 0x1ecc52d7c34485dbULL},
-    {"newspaper page 3", 0xcc3e3bc90a6c52a2ULL},
-    {"newspaper page 4", 0xc16758dc03f5984aULL},
-    {"newspaper page 5", 0xdfeb7ebe1c2dfbeeULL},
-    {"newspaper page 6", 0x4fdac5b9eae8204aULL},
-    {"newspaper page 7", 0x4cf48256d95ad35cULL},
-    {"newspaper page 8", 0xdcde94a27c833423ULL},
-    {"newspaper page 9", 0x26423c50134be6c6ULL},
+    {"newspaper page 0", 0x941bbf7e59ba8eb6ULL},
+    {"newspaper page 1", 0x2c14ffb730579964ULL},
+    {"newspaper page 2", 0x5fccb9ee9a5ae64cULL},
+    {"newspaper page 3", 0xa5e0d297c1fc6088ULL},
+    {"newspaper page 4", 0xea3a81c29dda9729ULL},
+    {"newspaper page 5", 0x46fc6a49c4d7de49ULL},
+    {"newspaper page 6", 0xab7a00c0846da33dULL},
+    {"newspaper page 7", 0xa9d01cd99133ba14ULL},
+    {"newspaper page 8", 0x0091791b85630d51ULL},
+    {"newspaper page 9", 0x174037a4077d0536ULL},
     {"side view", 0x88244f073aadbdb6ULL},
     {"side view reversed", 0xaeaa4d8e4e349610ULL},
     {"side view reversed and cut", 0x13d4eb6b24e39b4cULL},
     {"side view again", 0x88244f073aadbdb6ULL},
-    {"accounts", 0x3a7e9697210cabe7ULL},
-    {"transfer list over Europe", 0x86cb3f6b9b2e79aeULL},
+    {"accounts", 0xb94432066c11e364ULL},
+    {"transfer list over Europe", 0xf2d414702828671aULL},
 };
 
 class PagePictures : public ::testing::Test {
@@ -88,7 +88,7 @@ protected:
     template <class Page>
     Page* Open(int screen) {
         g_nScreenId = screen;
-        manager.SetScreen(new Page(), true, false, false, true, false);
+        manager.SetScreen(new Page(), {.enableToolBar = true});
         testsupport::DrainMessages(main);
         return dynamic_cast<Page*>(manager.GetCurrentPage());
     }

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "page_fixture.h"
+#include "support/widget_page_fixture.h"
 #include "shell/screensinfo.h"
 
 using namespace platform::win;

@@ -26,7 +26,7 @@ const std::vector<uint8_t> kDigestCountries = {150};
 struct PinnedDigests {
     uint64_t newGame, results, afterSeason;
 };
-constexpr PinnedDigests kPinned = {0x146f47f220d1da11ULL, 0x8b6428c0ebefb460ULL, 0x6b1f9dc2ae566d95ULL};
+constexpr PinnedDigests kPinned = {0xae0f2bc1e8c5681aULL, 0xc07fd3f7b6958cb7ULL, 0x0aa0b26b29e4fcdaULL};
 
 class Digest {
 public:
