@@ -25,8 +25,6 @@ enum JobKind : uint8_t { kCoach = 0, kPhysio = 1, kScout = 2 };
 }  // namespace
 
 void CClub::ProcessAfterMatch(int n, uint8_t tactic, int goalsFor, int goalsAgainst, CFixture* fixture, int side) {
-    (void)fixture;
-    (void)side;
     ProcessAfterMatch(goalsFor, goalsAgainst);
     if (CHumanManager* h = GetHumanManager()) {
         if (CSoccerTactic* t = h->GetTactic(tactic)) {
@@ -55,9 +53,10 @@ void CClub::ProcessAfterMatch(int n, uint8_t tactic, int goalsFor, int goalsAgai
         CPlayer* p = w->GetPlayer(squad_[size_t(s)]);
         if (!p) continue;
         if (s <= played) {
-            // The match engine leaves each player's rating of the match as
-            // his latest; that is his performance for the development step.
-            p->UpdateAfterMatch(*this, p->Football().m_Rating.GetLatest());
+            // His rating of this match from the side's record; without a
+            // record (a result entered without a match) his last one stands.
+            const int rating = fixture ? fixture->GetMatchRating(side, s) : 0;
+            p->UpdateAfterMatch(*this, static_cast<uint8_t>(rating > 0 ? rating : p->Football().m_Rating.GetLatest()));
         } else {
             p->m_MatchStatus = 0;
             p->m_MinutesLastMatch = 0;

@@ -136,6 +136,9 @@ public:
     // n: substitutions made by each side (the bench slots 11.. that took part).
     void FinishMatch(int matchDay, uint8_t homeTactic, uint8_t awayTactic, int homeSubstitutions = 0,
                      int awaySubstitutions = 0);
+    // The player's rating of the match just played, from the side's
+    // performance record of the squad slot: 0 when the record has none.
+    int GetMatchRating(int side, int slot) const;
     std::string GetManOfTheMatchName() const;
     std::string GetRefereeName() const;
     CSoccerReferee* GetReferee() const;

@@ -96,6 +96,14 @@ std::string CFixture::GetRefereeName() const {
     return r ? r->m_Person.GetName() : std::string();
 }
 
+int CFixture::GetMatchRating(int side, int slot) const {
+    CWorldData* w = GetWorldData();
+    if (!w || slot < 0 || slot >= CSoccerPlayerPerformanceList::kSlots) return 0;
+    // Extra time is played on the record's later minutes.
+    const int minutes = m_ScriptLength + (m_ExtraTime ? 33 : 0);
+    return w->GetMatchVars()->GetPerformanceList(side).GetAverageRating(slot, minutes);
+}
+
 std::string CFixture::GetManOfTheMatchName() const {
     CWorldData* w = GetWorldData();
     const CPlayer* p = w && m_ManOfTheMatch >= 0 && m_ManOfTheMatch != kEmptySlot ? w->GetPlayer(m_ManOfTheMatch) : nullptr;

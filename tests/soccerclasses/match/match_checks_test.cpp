@@ -399,6 +399,28 @@ TEST_F(MatchChecks, ThePlayerTakenOffIsTheWeakestWhoStartedAndCanPlay) {
     EXPECT_EQ(Club(0).ChoosePlayerToTakeOffByPosition(1, 0), -1);
 }
 
+// The after-match development takes each man's rating of the match from the
+// side's performance record, not his own last rating: a match in which he
+// played well or badly moves his form.
+TEST_F(MatchChecks, AfterTheMatchEachManKeepsHisRatingOfTheMatch) {
+    std::array<int, 11> ability{};
+    for (int s = 0; s <= 10; ++s) ability[size_t(s)] = Club(0).GetPlayer(s)->GetAbility();
+    ScriptedMatchDriver driver;
+    CFixture& f = PlayLeague(driver, 21);
+    ASSERT_TRUE(f.HasBeenPrepared());
+    int moved = 0;
+    for (int s = 0; s <= 10; ++s) {
+        const CPlayer* p = Club(0).GetPlayer(s);
+        if (!p || p->GetAbility() != ability[size_t(s)]) continue;  // a substitute, or a man the match developed
+        const int average = MV().GetPerformanceList(0).GetAverageRating(s, f.m_ScriptLength);
+        const int expected = std::clamp(average, p->GetAbility() - 10, p->GetAbility() + 10);
+        EXPECT_EQ(p->Football().m_Rating.GetLatest(), expected) << "slot " << s;
+        if (expected != p->GetAbility()) ++moved;
+    }
+    // The record moved from the men's abilities, so the case can tell.
+    EXPECT_GT(moved, 0);
+}
+
 TEST_F(MatchChecks, PossessionIsCreditedToAPlayerWhoCanPlay) {
     CFixture& f = PreparedHomeSide();
     f.SetUpSide(0, 0);

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "platform/random.h"
 #include "platform/stringtable.h"
@@ -288,13 +290,20 @@ TEST_F(MatchRules, CardsAfterAFoulUseBothSetsOfClips) {
             if (seen[range] == 0) return false;
         return penalties[0] > 0 && penalties[1] > 0;
     };
+    // Every match starts with the squads as they were: hundreds of matches
+    // in one world, with no week between them, would otherwise wear the
+    // men's form and skills down.
+    std::vector<std::pair<CPlayer*, CSoccerPlayer>> squads;
+    for (int c = 0; c < 2; ++c)
+        for (int slot = 0; slot < 30; ++slot)
+            if (CPlayer* p = Club(c).GetPlayer(slot)) squads.emplace_back(p, p->Football());
     for (uint32_t seed = 1; seed < 400 || (seed < 4000 && !allSeen()); ++seed) {
-        // Every match starts with both squads free of suspensions: a side with
-        // three men out plays without aggression, and hundreds of matches in
-        // one world would otherwise leave nobody to send off.
-        for (int c = 0; c < 2; ++c)
-            for (int slot = 0; slot < 30; ++slot)
-                if (CPlayer* p = Club(c).GetPlayer(slot)) p->m_Suspension = 0;
+        // Both squads free of suspensions too: a side with three men out
+        // plays without aggression, and would leave nobody to send off.
+        for (auto& [p, football] : squads) {
+            p->m_Suspension = 0;
+            p->Football().CopyFrom(football);
+        }
         ScriptedMatchDriver driver;
         driver.onMinute = [&](CMatchPlay& e) {
             const int code = e.GetEventCode();

@@ -26,7 +26,7 @@ const std::vector<uint8_t> kDigestCountries = {150};
 struct PinnedDigests {
     uint64_t newGame, results, afterSeason;
 };
-constexpr PinnedDigests kPinned = {0xae0f2bc1e8c5681aULL, 0xc07fd3f7b6958cb7ULL, 0x0aa0b26b29e4fcdaULL};
+constexpr PinnedDigests kPinned = {0xae0f2bc1e8c5681aULL, 0x65658687327155ceULL, 0x1c17ebd0d8d8b34fULL};
 
 class Digest {
 public:
