@@ -119,6 +119,7 @@ void SeasonBalance::CountLeague(CWorldData& w, const CCountry& country) {
             difference[fx.m_Away] += a - h;
             scored[fx.m_Home] += h;
             scored[fx.m_Away] += a;
+            for (int k = 0; k < 4; ++k) m_Lines[k] += fx.m_Strengths[size_t(k)][0] + fx.m_Strengths[size_t(k)][1];
             const CMatchEventList& e = fx.m_Events;
             m_Yellows += e.CountHomeBookings() + e.CountAwayBookings();
             m_Reds += e.CountHomeSendingsOff() + e.CountAwaySendingsOff();
@@ -234,12 +235,14 @@ SeasonFigures SeasonBalance::Close(CWorldData& w) {
     f.topClubsInCup = m_TopClubs ? PerCent(m_TopClubsInCup, m_TopClubs) : -1;
     f.extraTimeShootouts = m_ExtraTimes ? PerCent(m_Shootouts, m_ExtraTimes) : -1;
     f.biggestFee = m_BiggestFee;
+    for (int k = 0; k < 4; ++k) f.lines[k] = m_Matches ? double(m_Lines[k]) / (2.0 * m_Matches) : 0;
 
     // Squad players of the league clubs of followed countries.
     std::vector<double> tierSum, tierCount;
     std::map<int, double> ageSum, ageCount, gainSum, gainCount;
     double abilitySum = 0, suspended = 0, squadPlayers = 0, wageSum = 0, topPlayers = 0;
     double ladderSum = 0, ladderCountries = 0;
+    double leagueClubs = 0, squadPositions[4] = {}, elevenPositions[4] = {}, formSum[4] = {}, abSum[4] = {};
     std::vector<Seen> now(size_t(w.GetPlayerList().GetSize()));
     for (const auto& country : w.GetCountryList()) {
         if (!FollowsLeague(*country)) continue;
@@ -248,11 +251,17 @@ SeasonFigures SeasonBalance::Close(CWorldData& w) {
             const CDivision* d = country->GetDivision(t);
             for (int c = d->GetFirstClub(); c < d->GetFirstClub() + d->GetClubCount(); ++c) {
                 const CClub* club = w.GetClub(c);
+                ++leagueClubs;
                 for (int s = 0; s < kSquadSlots; ++s) {
                     const int id = club->GetPlayerId(s);
                     const CPlayer* p = w.GetPlayer(id);
                     if (!p) continue;
                     const int ability = p->GetAbility();
+                    if (const int pos = p->GetPosition(); pos >= 0 && pos < 4) {
+                        formSum[pos] += p->Football().GetFormFactor(); abSum[pos] += ability;
+                        ++squadPositions[pos];
+                        if (s <= 10) ++elevenPositions[pos];
+                    }
                     sum[size_t(t)] += ability;
                     ++count[size_t(t)];
                     abilitySum += ability;
@@ -293,6 +302,12 @@ SeasonFigures SeasonBalance::Close(CWorldData& w) {
     for (const auto& [band, n] : ageCount) f.abilityByAge[band] = ageSum[band] / n;
     for (const auto& [band, n] : gainCount) f.gainByAge[band] = gainSum[band] / n;
     f.suspended = squadPlayers ? 100.0 * suspended / squadPlayers : 0;
+    for (int k = 0; k < 4; ++k) {
+        f.squadByPosition[k] = leagueClubs ? squadPositions[k] / leagueClubs : 0;
+        f.elevenByPosition[k] = leagueClubs ? elevenPositions[k] / leagueClubs : 0;
+        f.formByPosition[k] = squadPositions[k] ? formSum[k] / squadPositions[k] : 0;
+        f.abilityByPosition[k] = squadPositions[k] ? abSum[k] / squadPositions[k] : 0;
+    }
     f.topWage = topPlayers ? wageSum / topPlayers : 0;
 
     // Everyone in the world's list.
@@ -309,6 +324,7 @@ SeasonFigures SeasonBalance::Close(CWorldData& w) {
     m_LastBlock = std::move(now);
     m_Matches = m_Goals = m_NilNil = m_FivePlus = m_Home = m_Draws = m_Away = 0;
     m_Yellows = m_Reds = m_Penalties = m_TimedGoals = m_FirstHalf = m_LastFifteen = m_Injuries = 0;
+    for (long& l : m_Lines) l = 0;
     m_ExtraTimes = m_Shootouts = 0;
     m_RankSum = m_CorrelationSum = 0;
     m_Champions = m_StrongestWon = 0;
@@ -326,6 +342,14 @@ void SeasonBalance::Print(FILE* out, int season, const SeasonFigures& f) {
     std::fprintf(out, "   goals before half time %.1f%%, after 75 minutes %.1f%%; cup extra times on penalties %s\n",
                  f.firstHalfGoals, f.lastFifteenGoals,
                  f.extraTimeShootouts < 0 ? "-" : (std::to_string(int(std::lround(f.extraTimeShootouts))) + "%").c_str());
+    std::fprintf(out, "   a side's figures at kick-off: keeper %.1f, defence %.1f, midfield %.1f, attack %.1f\n", f.lines[0],
+                 f.lines[1], f.lines[2], f.lines[3]);
+    std::fprintf(out, "   a club's keepers/defenders/midfielders/attackers: squad %.1f/%.1f/%.1f/%.1f, first eleven %.1f/%.1f/%.1f/%.1f\n",
+                 f.squadByPosition[0], f.squadByPosition[1], f.squadByPosition[2], f.squadByPosition[3],
+                 f.elevenByPosition[0], f.elevenByPosition[1], f.elevenByPosition[2], f.elevenByPosition[3]);
+    std::fprintf(out, "   by position: ability %.1f/%.1f/%.1f/%.1f, form %.2f/%.2f/%.2f/%.2f\n", f.abilityByPosition[0],
+                 f.abilityByPosition[1], f.abilityByPosition[2], f.abilityByPosition[3], f.formByPosition[0],
+                 f.formByPosition[1], f.formByPosition[2], f.formByPosition[3]);
     std::fprintf(out, "   ability: world %.1f; by tier", f.worldAbility);
     for (size_t t = 0; t < f.tierAbility.size() && t < 6; ++t) std::fprintf(out, " %.1f", f.tierAbility[t]);
     std::fprintf(out, "; top minus lowest (3+ tiers) %.1f\n", f.ladder);

@@ -23,6 +23,11 @@ struct SeasonFigures {
     double homeWins = 0, draws = 0, awayWins = 0;                 // %
     double yellows = 0, reds = 0, penaltyGoals = 0, injuries = 0;  // per match
     double firstHalfGoals = 0, lastFifteenGoals = 0;              // % of the timed goals
+    double lines[4] = {0, 0, 0, 0};
+    double squadByPosition[4] = {0, 0, 0, 0};   // a club's keepers, defenders, midfielders, attackers
+    double elevenByPosition[4] = {0, 0, 0, 0};  // the same in slots 0 to 10
+    double abilityByPosition[4] = {0, 0, 0, 0};  // squad players' mean, by the same positions
+    double formByPosition[4] = {0, 0, 0, 0};     // their form factor: last six ratings over ability  // the sides' keeper, defence, midfield and attack figures at kick-off
     std::vector<double> tierAbility;                               // squad players' mean, tier 1 first
     double worldAbility = 0;
     double ladder = 0;  // top tier minus the lowest, countries with three tiers or more
@@ -60,6 +65,7 @@ private:
     long m_Matches = 0, m_Goals = 0, m_NilNil = 0, m_FivePlus = 0, m_Home = 0, m_Draws = 0, m_Away = 0;
     long m_Yellows = 0, m_Reds = 0, m_Penalties = 0, m_TimedGoals = 0, m_FirstHalf = 0, m_LastFifteen = 0;
     long m_Injuries = 0;
+    long m_Lines[4] = {0, 0, 0, 0};
     long m_ExtraTimes = 0, m_Shootouts = 0;
     // Top divisions: the clubs ranked by strength while no fixture is played.
     std::map<const void*, PreSeason> m_PreSeason;
