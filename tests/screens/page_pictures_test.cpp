@@ -41,22 +41,22 @@ constexpr uint8_t kPicturesEngland = 55;
 // The font set the digests below were recorded with.
 constexpr uint64_t kPinnedFonts = 0x22148e3f86aff399ULL;
 const std::map<std::string, uint64_t> kPinned = {
-    {"newspaper page 0", 0x941bbf7e59ba8eb6ULL},
-    {"newspaper page 1", 0x2c14ffb730579964ULL},
-    {"newspaper page 2", 0x5fccb9ee9a5ae64cULL},
-    {"newspaper page 3", 0xa5e0d297c1fc6088ULL},
-    {"newspaper page 4", 0xea3a81c29dda9729ULL},
-    {"newspaper page 5", 0x46fc6a49c4d7de49ULL},
-    {"newspaper page 6", 0xab7a00c0846da33dULL},
-    {"newspaper page 7", 0xa9d01cd99133ba14ULL},
-    {"newspaper page 8", 0x0091791b85630d51ULL},
-    {"newspaper page 9", 0x174037a4077d0536ULL},
+    {"newspaper page 0", 0xf2a115e28bbc1f8bULL},
+    {"newspaper page 1", 0xbcb8dd51a94c5d99ULL},
+    {"newspaper page 2", 0x41be6e59e6dd62a9ULL},
+    {"newspaper page 3", 0x37fe99e89da79270ULL},
+    {"newspaper page 4", 0x4975a7d46018ee9eULL},
+    {"newspaper page 5", 0xa9512cb193f0cd45ULL},
+    {"newspaper page 6", 0x2986559bc0948440ULL},
+    {"newspaper page 7", 0xd1da9e1d838159b6ULL},
+    {"newspaper page 8", 0x9fea1bf8a51b41deULL},
+    {"newspaper page 9", 0xbeb68f4742578389ULL},
     {"side view", 0x88244f073aadbdb6ULL},
     {"side view reversed", 0xaeaa4d8e4e349610ULL},
     {"side view reversed and cut", 0x13d4eb6b24e39b4cULL},
     {"side view again", 0x88244f073aadbdb6ULL},
-    {"accounts", 0xb94432066c11e364ULL},
-    {"transfer list over Europe", 0xf2d414702828671aULL},
+    {"accounts", 0x0303ac81fde9f08dULL},
+    {"transfer list over Europe", 0x83b8bd60b99679baULL},
 };
 
 class PagePictures : public ::testing::Test {
