@@ -356,7 +356,10 @@ TEST_F(FixturesEndToEnd, Step6AJobTakenAndTheContractRenewed) {
 // 7. The discipline section: hub, club discipline, player discipline,
 // referee tables and a referee's information.
 TEST_F(FixturesEndToEnd, Step7TheDisciplineSection) {
-    RunDays(60);
+    // Weeks of league matches; not so many that the board has sacked a
+    // manager whose every box says yes to every bid (day 58 in this world).
+    RunDays(45);
+    ASSERT_TRUE(User().IsEmployed()) << "Player Discipline needs a manager in work";
     const struct {
         uint32_t button;
         int screen;
