@@ -6,8 +6,10 @@
 // its command, a check box flips and keeps its state, a radio button picks
 // itself and clears its group, a list row selects, a spin field steps. From
 // every page the player opens himself the tool bar works and Back returns.
+// Buttons and tabs a page draws on its own picture are pressed the same way.
 // Every list a page fills is checked too: no cell repeats its row's first
-// text unless the page means it.
+// text unless the page means it. The walk runs on the first day and again
+// a few weeks in, when results, bookings and messages fill the lists.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,6 +23,7 @@
 #include "platform/window/sendwatch.h"
 #include "screens/club/graphscreen.h"
 #include "screens/club/kitscreen.h"
+#include "screens/manager/manprofscreen.h"
 #include "screens/player/playerscreen.h"
 #include "screens/squad/tactscreen.h"
 #include "screens/squad/trainscreen.h"
@@ -92,6 +95,7 @@ bool Blank(const char* t) {
 constexpr int kMidSeasonDays = 35;
 constexpr int kTransferListPage = 47;
 constexpr uint32_t kTransferListButton = 23232;
+constexpr int kManagerProfilePage = 95, kManagerProfileCommand = 32795;
 
 enum class Kind { Push, Check, Radio, ListRow, SpinUp, SpinDown, Drawn };
 
@@ -109,12 +113,14 @@ struct Target {
 std::vector<Point> DrawnTabs(CScreen* page) {
     if (dynamic_cast<CTrainScreen*>(page)) return {{100, 121}, {300, 121}, {490, 121}};
     if (dynamic_cast<CTactScreen*>(page)) return {{150, 121}, {440, 121}};
+    if (dynamic_cast<CManProfScreen*>(page)) return {{190, 255}, {440, 255}};
     return {};
 }
 
 int DrawnTab(CScreen* page) {
     if (auto* p = dynamic_cast<CTrainScreen*>(page)) return p->GetTab();
     if (auto* p = dynamic_cast<CTactScreen*>(page)) return p->GetTab();
+    if (auto* p = dynamic_cast<CManProfScreen*>(page)) return p->GetMode();
     return -1;
 }
 
@@ -402,8 +408,14 @@ protected:
     }
 
     // Opens screen `screen` with its command; false when the game did not.
+    // Pages the history knows no command for, opened by their menus' commands.
+    static int CommandFor(int screen) {
+        if (screen == kManagerProfilePage) return kManagerProfileCommand;
+        return CScreenManager::GetCommandForScreen(screen);
+    }
+
     bool OpenByCommand(int screen) {
-        const int command = CScreenManager::GetCommandForScreen(screen);
+        const int command = CommandFor(screen);
         Command(19410);
         view->SetAllToolBarButtons(true);
         Command(static_cast<uint32_t>(command));
@@ -493,7 +505,7 @@ protected:
     static bool WalkedByCommand(int screen) {
         // The commands that are history or title ids rather than a page's own.
         if (screen == 60 || screen == 96 || screen == 110) return false;
-        return CScreenManager::GetCommandForScreen(screen) > 0;
+        return CommandFor(screen) > 0;
     }
 
     std::vector<std::pair<const Window*, uint32_t>> commands;
