@@ -6,8 +6,10 @@
 // its command, a check box flips and keeps its state, a radio button picks
 // itself and clears its group, a list row selects, a spin field steps. From
 // every page the player opens himself the tool bar works and Back returns.
+// Buttons and tabs a page draws on its own picture are pressed the same way.
 // Every list a page fills is checked too: no cell repeats its row's first
-// text unless the page means it.
+// text unless the page means it. The walk runs on the first day and again
+// a few weeks in, when results, bookings and messages fill the lists.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,11 +21,17 @@
 #include <vector>
 
 #include "platform/window/sendwatch.h"
+#include "screens/club/graphscreen.h"
+#include "screens/club/kitscreen.h"
+#include "screens/manager/manprofscreen.h"
 #include "screens/player/playerscreen.h"
+#include "screens/squad/tactscreen.h"
+#include "screens/squad/trainscreen.h"
 #include "screens/squad/squadselectscreen.h"
 #include "shell/screenglobals.h"
 #include "shell/soundengine.h"
 #include "support/human_game_app.h"
+#include "support/pixel_digest.h"
 #include "ui/listcontrol.h"
 #include "ui/xbutton.h"
 #include "ui/xspinedit.h"
@@ -44,6 +52,7 @@ const Skip kSkips[] = {
     {6, 28999, "New Game ends the game the walk runs in"},
     {6, 21449, "Load Game replaces the game the walk runs in"},
     {6, 29002, "Load Game replaces the game the walk runs in"},
+    {CGraphScreen::kLeaguePage, 901, "Clear has nothing to clear until a club is drawn from the tree"},
 };
 
 // Lists whose cells repeat their row's first text by design.
@@ -69,6 +78,13 @@ bool MeantSame(int screen, uint32_t list, int column) {
     return false;
 }
 
+bool Numeric(const char* t) {
+    for (; *t; ++t)
+        if (!std::isdigit(static_cast<unsigned char>(*t)) && !std::isspace(static_cast<unsigned char>(*t)) && *t != '-')
+            return false;
+    return true;
+}
+
 bool Blank(const char* t) {
     if (!t) return true;
     for (; *t; ++t)
@@ -76,13 +92,58 @@ bool Blank(const char* t) {
     return true;
 }
 
-enum class Kind { Push, Check, Radio, ListRow, SpinUp, SpinDown };
+constexpr int kMidSeasonDays = 35;
+constexpr int kTransferListPage = 47;
+constexpr uint32_t kTransferListButton = 23232;
+constexpr int kManagerProfilePage = 95, kManagerProfileCommand = 32795;
+
+enum class Kind { Push, Check, Radio, ListRow, SpinUp, SpinDown, Drawn };
 
 struct Target {
     Kind kind;
     Window* control;
     uint32_t id;
+    // A button a page draws on its own picture: its record, numbered
+    // from 900 in the page's order.
+    const SurfaceButton* drawn = nullptr;
 };
+
+// The tabs a page draws on its picture: where each is pressed, in the
+// page's coordinates.
+std::vector<Point> DrawnTabs(CScreen* page) {
+    if (dynamic_cast<CTrainScreen*>(page)) return {{100, 121}, {300, 121}, {490, 121}};
+    if (dynamic_cast<CTactScreen*>(page)) return {{150, 121}, {440, 121}};
+    if (dynamic_cast<CManProfScreen*>(page)) return {{190, 255}, {440, 255}};
+    return {};
+}
+
+int DrawnTab(CScreen* page) {
+    if (auto* p = dynamic_cast<CTrainScreen*>(page)) return p->GetTab();
+    if (auto* p = dynamic_cast<CTactScreen*>(page)) return p->GetTab();
+    if (auto* p = dynamic_cast<CManProfScreen*>(page)) return p->GetMode();
+    return -1;
+}
+
+// The buttons a page draws on its picture and hit-tests itself, those of
+// the tab in front.
+std::vector<const SurfaceButton*> DrawnButtons(CScreen* page) {
+    std::vector<const SurfaceButton*> out;
+    if (auto* p = dynamic_cast<CKitScreen*>(page))
+        for (int i = 0; i < CKitScreen::kButtons; ++i) out.push_back(&p->GetSurfaceButton(i));
+    if (auto* p = dynamic_cast<CGraphScreen*>(page))
+        for (int i = 0; i < 3; ++i) out.push_back(&p->GetButton(i));
+    if (auto* p = dynamic_cast<CTrainScreen*>(page); p && p->GetTab() == CTrainScreen::kIndividual)
+        for (int i = 0; i < CTrainScreen::kButtons; ++i) out.push_back(&p->GetButton(i));
+    if (auto* p = dynamic_cast<CTactScreen*>(page)) {
+        if (p->GetTab() == 0)
+            for (int i = 0; i < CTactScreen::kPlayerButtons; ++i) out.push_back(&p->GetPlayerButton(i));
+        else
+            for (int i = 0; i < CTactScreen::kTeamButtons; ++i) out.push_back(&p->GetTeamButton(i));
+    }
+    if (auto* p = dynamic_cast<CSquadSelectScreen*>(page))
+        for (int i = 0; i < CSquadSelectScreen::kFilterButtons; ++i) out.push_back(&p->GetFilterButton(i));
+    return out;
+}
 
 class ControlWalk : public testsupport::HumanGameApp {
 protected:
@@ -146,7 +207,19 @@ protected:
             }
         };
         visit(page);
+        uint32_t n = 900;
+        for (const SurfaceButton* b : DrawnButtons(page)) {
+            ++n;
+            if (b->flags & (kSbHidden | kSbDisabled) || b->HitRect().IsEmpty()) continue;
+            out.push_back({Kind::Drawn, page, n, b});
+        }
         return out;
+    }
+
+    uint64_t PageDigest() {
+        const Rect r = Page()->ClientRect();
+        const Point a = InMain(*Page(), Point{r.left, r.top}), b = InMain(*Page(), Point{r.right, r.bottom});
+        return testsupport::PixelDigest(backend->LastFrame(), Rect{a.x, a.y, b.x, b.y});
     }
 
     // A point of the list's first row, `x` into it, in its owner's client
@@ -169,6 +242,12 @@ protected:
     void Press(int screen, const Target& t) {
         SCOPED_TRACE(testing::Message() << "screen " << screen << " control " << t.id);
         std::string why;
+        // The one-button notice that the window is shut takes no Escape.
+        if (t.id == kTransferListButton && !World().GetCurrentCountry()->GetTransferWindow()) {
+            skipped.push_back("screen " + std::to_string(screen) + " control " + std::to_string(t.id) +
+                              ": the transfer window is shut, the button only says so");
+            return;
+        }
         if (Skipped(screen, t.id, &why)) {
             skipped.push_back("screen " + std::to_string(screen) + " control " + std::to_string(t.id) + ": " + why);
             return;
@@ -227,6 +306,56 @@ protected:
                 }
                 break;
             }
+            case Kind::Drawn: {
+                // A drawn toggle flips (or, in a group, picks itself); any
+                // other drawn button changes what the page shows or says.
+                const Rect r = t.drawn->HitRect();
+                const Point mid{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+                ASSERT_TRUE(HitsAt(*Page(), mid)) << "another window covers the drawn button";
+                const int32_t state = t.drawn->state;
+                const bool toggle = t.drawn->IsToggle();
+                Run(300);
+                const uint64_t before = PageDigest();
+                const CScreen* page = Page();
+                const int boxes = modals;
+                // The kit editor's parts may look alike in the kit's colours:
+                // its promise is the kit it writes into the club.
+                const auto kits = [this] { return std::make_pair(club->GetHomeKit(), club->GetAwayKit()); };
+                const auto kitsBefore = kits();
+                // The training arrows step a share unless it is at its end;
+                // the filters pick one group of players.
+                if (auto* train = dynamic_cast<CTrainScreen*>(Page())) {
+                    const int i = static_cast<int>(t.id) - 901;
+                    if (i < 16) {
+                        const int category = i / 2, share = train->GetShare(category);
+                        PressAt(*Page(), mid);
+                        const bool atEnd = (i % 2 == 0 && share == 0) || (i % 2 == 1 && share == 100) ||
+                                           train->IsLocked(category);
+                        if (!atEnd) {
+                            EXPECT_NE(train->GetShare(category), share) << "a share arrow steps its share";
+                        }
+                        break;
+                    }
+                    if (i >= 24) {
+                        PressAt(*Page(), mid);
+                        EXPECT_EQ(train->GetFilter(), i - 24) << "a filter picks its group";
+                        break;
+                    }
+                }
+                PressAt(*Page(), mid);
+                if (Page() != page) return;
+                if (dynamic_cast<CKitScreen*>(Page())) {
+                    EXPECT_NE(kits(), kitsBefore) << "a kit editor's button changes the kit";
+                    break;
+                }
+                if (toggle) {
+                    EXPECT_TRUE(t.drawn->state != state || state == 1) << "a drawn toggle flips or stays picked";
+                    break;
+                }
+                EXPECT_TRUE(PageDigest() != before || !commands.empty() || modals != boxes)
+                    << "the drawn button changes the page, sends a command or asks";
+                break;
+            }
             case Kind::SpinUp:
             case Kind::SpinDown: {
                 auto* s = static_cast<CXSpinedit*>(t.control);
@@ -258,7 +387,8 @@ protected:
                     bool found = false;
                     for (int r = 0; r < l->GetRowCount() && !found; ++r) {
                         const char* first = l->GetItemText(r, 0);
-                        if (Blank(first)) continue;
+                        // A number may stand in two columns by chance (played 1, won 1).
+                        if (Blank(first) || Numeric(first)) continue;
                         for (int c = 1; c < l->GetColumnCount() && !found; ++c) {
                             const char* t = l->GetItemText(r, c);
                             if (!t || std::string(t) != first || MeantSame(screen, l->Id(), c)) continue;
@@ -278,8 +408,14 @@ protected:
     }
 
     // Opens screen `screen` with its command; false when the game did not.
+    // Pages the history knows no command for, opened by their menus' commands.
+    static int CommandFor(int screen) {
+        if (screen == kManagerProfilePage) return kManagerProfileCommand;
+        return CScreenManager::GetCommandForScreen(screen);
+    }
+
     bool OpenByCommand(int screen) {
-        const int command = CScreenManager::GetCommandForScreen(screen);
+        const int command = CommandFor(screen);
         Command(19410);
         view->SetAllToolBarButtons(true);
         Command(static_cast<uint32_t>(command));
@@ -306,10 +442,28 @@ protected:
     // false when it did not open.
     bool WalkPage(int screen, const std::function<bool()>& open) {
         if (!open()) return false;
+        const std::vector<Point> tabs = DrawnTabs(Page());
+        for (size_t k = 0; k < tabs.size(); ++k) {
+            SCOPED_TRACE(testing::Message() << "tab " << k);
+            if (g_nCurrentScreen != screen && !open()) break;
+            ++pressed;
+            PressAt(*Page(), tabs[k]);
+            EXPECT_EQ(DrawnTab(Page()), static_cast<int>(k)) << "a tab pressed comes to the front";
+            WalkTargets(screen, open);
+        }
+        if (!tabs.empty()) return true;
+        return WalkTargets(screen, open);
+    }
+
+    bool WalkTargets(int screen, const std::function<bool()>& open) {
+        const int tab = DrawnTab(Page());
         CheckLists(screen, Page());
         const size_t count = Targets(Page()).size();
+        if (count == 0) nothingToPress.push_back(screen);
         for (size_t i = 0; i < count; ++i) {
             if (g_nCurrentScreen != screen && !open()) break;
+            // A page opened again shows its first tab.
+            if (tab >= 0 && DrawnTab(Page()) != tab) PressAt(*Page(), DrawnTabs(Page())[static_cast<size_t>(tab)]);
             const std::vector<Target> now = Targets(Page());
             if (i >= now.size()) break;
             Press(screen, now[i]);
@@ -317,40 +471,71 @@ protected:
         return true;
     }
 
+public:
+    int WalkAll() {
+        std::vector<int> notOpened;
+        int pages = 0;
+        for (int screen = 1; screen < 120; ++screen) {
+            if (!WalkedByCommand(screen)) continue;
+            SCOPED_TRACE(testing::Message() << "screen " << screen);
+            if (screen == kTransferListPage && !World().GetCurrentCountry()->GetTransferWindow()) {
+                skipped.push_back("screen 47: the transfer window is shut, the command only says so (a notice "
+                                  "box that takes no Escape)");
+                continue;
+            }
+            if (!WalkPage(screen, [this, screen] { return OpenByCommand(screen); })) {
+                notOpened.push_back(screen);
+                continue;
+            }
+            ++pages;
+            if (g_nCurrentScreen != screen && !OpenByCommand(screen)) continue;
+            ExpectBackReturns(screen);
+        }
+        std::ostringstream note, empty;
+        for (int s : notOpened) note << " " << s;
+        for (int s : nothingToPress) empty << " " << s;
+        std::cout << "[control walk] " << pages << " pages, " << pressed << " controls pressed, " << listsChecked
+                  << " lists checked; not opened in this game:" << note.str() << "; nothing to press on:"
+                  << empty.str() << "\n";
+        for (const std::string& s : skipped) std::cout << "[control walk] skipped " << s << "\n";
+        return pages;
+    }
+
+protected:
+    static bool WalkedByCommand(int screen) {
+        // The commands that are history or title ids rather than a page's own.
+        if (screen == 60 || screen == 96 || screen == 110) return false;
+        return CommandFor(screen) > 0;
+    }
+
     std::vector<std::pair<const Window*, uint32_t>> commands;
     std::vector<const Window*> steps;
     std::vector<std::string> skipped;
+    std::vector<int> nothingToPress;
     int pressed = 0;
     int listsChecked = 0;
 };
 
-// The commands that are history or title ids rather than a page's own.
-bool WalkedByCommand(int screen) {
-    if (screen == 60 || screen == 96 || screen == 110) return false;
-    return CScreenManager::GetCommandForScreen(screen) > 0;
-}
-
 TEST_F(ControlWalk, EveryControlOfEveryPageAnswersThePlayersPress) {
-    std::vector<int> notOpened;
-    int pages = 0;
-    for (int screen = 1; screen < 120; ++screen) {
-        if (!WalkedByCommand(screen)) continue;
-        SCOPED_TRACE(testing::Message() << "screen " << screen);
-        if (!WalkPage(screen, [this, screen] { return OpenByCommand(screen); })) {
-            notOpened.push_back(screen);
-            continue;
-        }
-        ++pages;
-        if (g_nCurrentScreen != screen && !OpenByCommand(screen)) continue;
-        ExpectBackReturns(screen);
-    }
-    std::ostringstream note;
-    for (int s : notOpened) note << " " << s;
-    std::cout << "[control walk] " << pages << " pages, " << pressed << " controls pressed, " << listsChecked
-              << " lists checked; not opened in this game:" << note.str() << "\n";
-    for (const std::string& s : skipped) std::cout << "[control walk] skipped " << s << "\n";
+    const int pages = WalkAll();
     EXPECT_GT(pages, 40);
     EXPECT_GT(pressed, 100);
+}
+
+// The same walk a few weeks into the season, when the lists of results,
+// scorers, bookings, messages and managers have rows to press.
+class ControlWalkMidSeason : public ControlWalk {
+protected:
+    void SetUp() override {
+        daysBeforeStart = kMidSeasonDays;
+        ControlWalk::SetUp();
+    }
+};
+
+TEST_F(ControlWalkMidSeason, EveryControlAnswersInMidSeason) {
+    const int pages = WalkAll();
+    EXPECT_GT(pages, 40);
+    EXPECT_GT(pressed, 150);
 }
 
 // A player opened from Team Selection by a double click on his name is an

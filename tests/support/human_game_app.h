@@ -46,6 +46,7 @@ protected:
         game = std::make_unique<GameDriver>(std::vector<uint8_t>{kHumanGameCountry});
         club = game->HumanManagesTopClub(kHumanGameCountry);
         ASSERT_NE(club, nullptr);
+        if (daysBeforeStart > 0) game->RunDays(daysBeforeStart);
         RegisterGamePages();
         StartApp();
         // The program puts in its match-day screen; the scripted one stands
@@ -108,6 +109,8 @@ protected:
         return MenuGroupOf(menus.back());
     }
 
+    // Days the world runs before the program starts over it.
+    int daysBeforeStart = 0;
     std::function<void()> answer;
     uint32_t answerKey = platform::win::VK_ESCAPE;
     int modals = 0;

@@ -57,6 +57,9 @@ struct Description {
     // Without the title band and the faint pitch: pages whose own pictures
     // cover the top of the page.
     bool bare = false;
+    // A title band that ends above a row the page sets under its title
+    // where other pages put the club's name.
+    bool shortBand = false;
 };
 
 Pixel Make(double r, double g, double b) {
@@ -366,7 +369,7 @@ Bitmap8 Background(const Description& d) {
         }
     // The title band: a darker strip under the title and club name, an
     // accent bar at its left and a bright rule beneath.
-    const PanelBox band{0, 12, right, d.bare ? 0 : 86};
+    const PanelBox band{0, 12, right, d.bare ? 0 : d.shortBand ? 56 : 86};
     for (int y = band.y; y < band.y + band.h; ++y)
         for (int x = 0; x < band.w; ++x) {
             const double fade = x < band.w - 120 ? 1.0 : (band.w - x) / 120.0;
@@ -434,8 +437,10 @@ std::vector<Picture> PageBackgrounds(const std::filesystem::path& assets) {
             out.push_back({"backgrounds", f[0].substr(1, f[0].size() - 2), false, MatchPageBackground()});
             continue;
         }
-        Description d{f[0].substr(1, f[0].size() - 2), &StyleNamed(f[1]), f[2] == "full", {}, f[2] == "bare"};
-        if (f[2] != "full" && f[2] != "normal" && f[2] != "bare") fail("layout is normal, bare or full");
+        Description d{f[0].substr(1, f[0].size() - 2), &StyleNamed(f[1]), f[2] == "full", {}, f[2] == "bare",
+                      f[2] == "short"};
+        if (f[2] != "full" && f[2] != "normal" && f[2] != "bare" && f[2] != "short")
+            fail("layout is normal, short, bare or full");
         for (size_t i = 3; i < f.size(); i += 5) {
             static const char* const kKinds[] = {"panel", "tab", "fronttab", "pitch", "grid", "ground"};
             int kind = -1;

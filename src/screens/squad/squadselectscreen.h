@@ -67,6 +67,8 @@ public:
     int GetHeldSlot() const { return m_heldSlot; }
     int GetDragKind() const { return m_dragging ? m_dragKind : kDragNone; }
     const SurfaceTable& GetTable() const { return m_table; }
+    const SurfaceButton& GetFilterButton(int i) const { return m_filters[static_cast<size_t>(i)]; }
+    static constexpr int kFilterButtons = 5;
     const SurfaceScrollBar& GetScrollBar() const { return m_bar; }
     const platform::gfx::Surface* GetWork() const { return m_pWork.get(); }
     int GetRedraws() const { return m_nRedraws; }
