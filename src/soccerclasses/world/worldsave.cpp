@@ -287,7 +287,8 @@ int CWorldData::LoadGame(const std::string& path) {
         }
     }
     // A fresh world of those countries takes the rest of the file; the
-    // running one stays untouched until the whole file has read well.
+    // running one stays untouched until the whole file has read well. The
+    // world is built only as far as the file does not carry it.
     CWorldData* running = GetWorldData();
     const CurrencyDisplay display = GetCurrencyDisplay();
     std::unique_ptr<CWorldData> fresh;
@@ -296,7 +297,7 @@ int CWorldData::LoadGame(const std::string& path) {
         fresh = std::make_unique<CWorldData>();
         SetWorldData(fresh.get());
         std::copy(selection.begin(), selection.end(), fresh->m_CountrySelection.begin());
-        for (int stage = 0; stage <= 6; ++stage) fresh->NewGame(stage);
+        fresh->BuildForLoad();
         FILE* f = OpenGameFile(path, "rb");
         if (f) {
             fresh->ShowProgress(kSaveProgressSteps, platform::LoadString(kLoadingText), 0, 0);
