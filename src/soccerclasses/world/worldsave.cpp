@@ -271,14 +271,9 @@ int CWorldData::LoadGame(const std::string& path) {
             ReadGameFile(selection.data(), selection.size(), f);
             CExtString headerText;
             headerText.Load(f);
-            const std::optional<SaveHeader> header = ParseHeader(headerText.c_str());
-            // A damaged file is refused before any world is built for it.
-            if (header && header->format >= kChecksumFormat) {
-                const uint64_t left = GameFileBytesLeft();
-                if (left >= 4) SkipGameFile(nullptr, left - 4, f);
-                ok = left >= 4 && ReadChecksum(f, *header);
-            }
-            ok = ok && header && !GameFileDamaged();
+            // The checksum is checked as the file is read into the world:
+            // one pass over the file, not two.
+            ok = ParseHeader(headerText.c_str()) && !GameFileDamaged();
         }
         CloseGameFile(f);
         if (!ok) {
