@@ -34,9 +34,9 @@ struct Channel {
     size_t crcMark = 0;
 };
 
-// Constant-initialised: every field read goes through it, and a function's
-// static would be checked for its first use each time.
-constinit Channel g_channel;
+// Every field read goes through it: a function's static would be checked
+// for its first use each time. Nothing reads a game file before main.
+Channel g_channel;
 
 Channel& Ch() { return g_channel; }
 

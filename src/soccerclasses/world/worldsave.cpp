@@ -271,9 +271,16 @@ int CWorldData::LoadGame(const std::string& path) {
             ReadGameFile(selection.data(), selection.size(), f);
             CExtString headerText;
             headerText.Load(f);
-            // The checksum is checked as the file is read into the world:
-            // one pass over the file, not two.
-            ok = ParseHeader(headerText.c_str()) && !GameFileDamaged();
+            const std::optional<SaveHeader> header = ParseHeader(headerText.c_str());
+            // A damaged file is refused before any world is built for it,
+            // and the readers of the sections see only bytes that summed
+            // well (the read checks the sum again, for a file changed since).
+            if (header && header->format >= kChecksumFormat) {
+                const uint64_t left = GameFileBytesLeft();
+                if (left >= 4) SkipGameFile(nullptr, left - 4, f);
+                ok = left >= 4 && ReadChecksum(f, *header);
+            }
+            ok = ok && header && !GameFileDamaged();
         }
         CloseGameFile(f);
         if (!ok) {
