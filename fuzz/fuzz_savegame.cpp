@@ -44,9 +44,8 @@ struct FuzzGame {
     std::unique_ptr<CWorldData> world;
 };
 
-// The running game every load is tried over; a load that succeeds replaces
-// it, and the next input is tried over a new one again so that inputs do not
-// depend on each other.
+// The running game the first load is tried over; a load that succeeds
+// replaces it.
 FuzzGame& Game() {
     static FuzzGame game;
     return game;
@@ -108,10 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // A refused load leaves the game that ran; a taken one is replaced.
     if (!loaded && GetWorldData() != before) std::abort();
     if (GameFileIsOpen()) std::abort();
-    if (loaded) {
-        // The loaded world is owned by the program's adopted-world slot;
-        // start over from a fresh game of our own.
-        NewFuzzGame();
-    }
+    // A taken one stays the running game: a load reads nothing of the game
+    // it replaces, so the next input does not depend on it.
     return 0;
 }

@@ -1,7 +1,8 @@
 // Any start-up file of any bytes must be refused with DataFileError or read,
 // never crash or read past its end. The first byte picks the file; the rest
 // replaces it in a copy of the built game folder whose other files are the
-// real ones, and a new game runs up to the stage that reads it.
+// real ones, and a new game of two countries runs up to the stage that
+// reads it. scripts/fuzz.sh starts it from the real files.
 #include <unistd.h>
 
 #include <cstdint>
@@ -37,6 +38,11 @@ constexpr StartupFile kStartupFiles[] = {
 };
 constexpr size_t kStartupFileCount = sizeof kStartupFiles / sizeof kStartupFiles[0];
 
+// Two small league countries (Australia, Iceland) are followed: the
+// players' records of a club are read only for a followed country, and a
+// new game of two countries stays quick.
+constexpr uint8_t kStartupCountries[] = {9, 37};
+
 // The real game folder: the environment's, else the build tree's.
 fs::path StartupGameFolder() {
     if (const char* dir = std::getenv("VANTOREL_GAME_DIR")) return dir;
@@ -70,6 +76,7 @@ void StartupRun(int lastStage) {
         } else {
             CWorldData world;
             SetWorldData(&world);
+            for (uint8_t id : kStartupCountries) world.SelectCountry(id, true);
             world.ClearGame();
             for (int stage = 0; stage <= lastStage; ++stage) world.NewGame(stage);
             SetWorldData(nullptr);

@@ -45,7 +45,15 @@ run_target() {
   local corpus="build-fuzz/corpus/$t" log="build-fuzz/$t.log"
   mkdir -p "$corpus"
   cp -n fuzz/seeds/"$t"/* "$corpus"/ 2>/dev/null || true
-  if ! ASAN_OPTIONS=detect_leaks=1 "build-fuzz/fuzz/$t" -max_total_time="$seconds" -print_final_stats=0 \
+  # The two targets that start from whole real files mutate them whole from
+  # the first run: a saved game of the fuzz world is about 5 MB, past the
+  # default limit of the largest seed or 1 MB.
+  local options=()
+  case "$t" in
+    fuzz_savegame) options=(-max_len=6000000 -len_control=0) ;;
+    fuzz_startup) options=(-max_len=2000000 -len_control=0) ;;
+  esac
+  if ! ASAN_OPTIONS=detect_leaks=1 "build-fuzz/fuzz/$t" "${options[@]}" -max_total_time="$seconds" -print_final_stats=0 \
       -artifact_prefix="build-fuzz/$t-" "$corpus" >"$log" 2>&1; then
     tail -n 40 "$log" >&2
     echo "fuzz: $t failed; the input that broke it is build-fuzz/$t-crash-*" >&2

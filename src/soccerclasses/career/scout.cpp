@@ -14,6 +14,8 @@
 #include "soccerclasses/people/player.h"
 #include "soccerclasses/world/country.h"
 #include "soccerclasses/world/currency.h"
+#include "soccerclasses/world/gamefile.h"
+#include "soccerclasses/world/extstring.h"
 #include "soccerclasses/world/globals.h"
 #include "soccerclasses/world/listrows.h"
 #include "soccerclasses/world/worlddata.h"
@@ -305,17 +307,37 @@ void CScout::Load(FILE* f) {
     employee_ = GetI32(f);
     away_ = GetU8(f);
     entries_.clear();
-    // Free entries after the last one in use are not kept.
+    // Free entries after the last one in use are not kept. A club's 700
+    // entries are nearly all free: an entry without text is one read of its
+    // ten bytes (number, state, text length, estimate).
     size_t pending = 0;
-    for (int i = 0; i < kEntries; ++i) {
-        Entry e;
-        e.player = GetI32(f);
-        e.state = GetU8(f);
-        e.text = GetText(f);
-        e.estimate = GetU8(f);
-        if (e.player == 0 && e.state == kFree && e.text.empty() && e.estimate == 0) {
+    auto le32 = [](const uint8_t* b) {
+        return static_cast<int32_t>(uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24);
+    };
+    for (int i = 0; i < kEntries && !GameFileDamaged(); ++i) {
+        uint8_t head[10];
+        ReadGameFile(head, sizeof head, f);
+        const int32_t player = le32(head);
+        const int32_t length = le32(head + 5);
+        if (length == 0 && player == 0 && head[4] == kFree && head[9] == 0) {
             ++pending;
             continue;
+        }
+        Entry e;
+        e.player = player;
+        e.state = head[4];
+        if (length == 0) {
+            e.estimate = head[9];
+        } else if (length < 0 || length > CExtString::kMaxLength) {
+            MarkGameFileDamaged("text field length");
+        } else if (static_cast<uint64_t>(length) - 1 > GameFileBytesLeft()) {
+            MarkGameFileDamaged("text field past the end");
+        } else {
+            // The tenth byte was the text's first.
+            e.text.resize(static_cast<size_t>(length));
+            e.text[0] = static_cast<char>(head[9]);
+            ReadGameFile(e.text.data() + 1, e.text.size() - 1, f);
+            e.estimate = GetU8(f);
         }
         entries_.resize(entries_.size() + pending);
         pending = 0;

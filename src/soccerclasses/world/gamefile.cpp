@@ -34,10 +34,11 @@ struct Channel {
     size_t crcMark = 0;
 };
 
-Channel& Ch() {
-    static Channel channel;
-    return channel;
-}
+// Every field read goes through it: a function's static would be checked
+// for its first use each time. Nothing reads a game file before main.
+Channel g_channel;
+
+Channel& Ch() { return g_channel; }
 
 // The system's words for the last failure to open, write or replace a file;
 // kept apart from the channel, which an open clears.
@@ -187,6 +188,13 @@ FILE* OpenGameFile(const std::string& path, const char* mode) {
 void ReadGameFile(void* dest, size_t count, FILE* file) {
     auto* out = static_cast<uint8_t*>(dest);
     Channel& c = Ch();
+    // Most fields lie within the block read.
+    if (file && file == c.file && c.readMode && count <= c.blockLength - c.position) {
+        std::memcpy(out, c.block.data() + c.position, count);
+        c.position += count;
+        c.consumed += count;
+        return;
+    }
     if (!IsOpenFile(file, " No file is open to read from \n") || !c.readMode) {
         if (count) std::memset(out, 0, count);
         if (c.file) Damage("read from a file not open for reading");
@@ -357,27 +365,52 @@ void SaveDouble(FILE* file, double v) {
     SaveUInt32(file, static_cast<uint32_t>(bits >> 32));
 }
 
+namespace {
+
+// The next n bytes when the block holds them all, else nothing (the caller
+// reads through ReadGameFile, which refills or marks the damage).
+inline const uint8_t* TakeFromBlock(FILE* file, size_t n) {
+    Channel& c = g_channel;
+    if (!file || file != c.file || !c.readMode || c.blockLength - c.position < n) return nullptr;
+    const uint8_t* p = c.block.data() + c.position;
+    c.position += n;
+    c.consumed += n;
+    return p;
+}
+
+inline uint16_t Le16(const uint8_t* b) { return static_cast<uint16_t>(b[0] | b[1] << 8); }
+inline uint32_t Le32(const uint8_t* b) {
+    return uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24;
+}
+
+// A fixed-size field: straight from the block, or through the slow path.
+template <size_t N>
+inline const uint8_t* FieldBytes(FILE* file, uint8_t (&spare)[N]) {
+    if (const uint8_t* p = TakeFromBlock(file, N)) return p;
+    ReadGameFile(spare, N, file);
+    return spare;
+}
+
+}  // namespace
+
 uint8_t LoadByte(FILE* file) {
-    uint8_t v;
-    ReadGameFile(&v, 1, file);
-    return v;
+    uint8_t spare[1];
+    return *FieldBytes(file, spare);
 }
 uint16_t LoadWord(FILE* file) {
-    uint8_t b[2];
-    ReadGameFile(b, 2, file);
-    return platform::LoadU16(b);
+    uint8_t spare[2];
+    return Le16(FieldBytes(file, spare));
 }
 int16_t LoadInt16(FILE* file) { return static_cast<int16_t>(LoadWord(file)); }
 uint32_t LoadUInt32(FILE* file) {
-    uint8_t b[4];
-    ReadGameFile(b, 4, file);
-    return platform::LoadU32(b);
+    uint8_t spare[4];
+    return Le32(FieldBytes(file, spare));
 }
 int32_t LoadInt32(FILE* file) { return static_cast<int32_t>(LoadUInt32(file)); }
 double LoadDouble(FILE* file) {
-    uint64_t lo = LoadUInt32(file);
-    uint64_t hi = LoadUInt32(file);
-    uint64_t bits = lo | (hi << 32);
+    uint8_t spare[8];
+    const uint8_t* b = FieldBytes(file, spare);
+    uint64_t bits = uint64_t(Le32(b)) | (uint64_t(Le32(b + 4)) << 32);
     double v;
     std::memcpy(&v, &bits, 8);
     return v;

@@ -241,6 +241,10 @@ public:
     // any other stage does nothing. A missing or damaged start-up file
     // throws DataFileError. The game-in-progress flag stays 0 throughout.
     void NewGame(int stage);
+    // What a saved game is read into: the lists of the start-up database
+    // as the new game's stages 0 to 2 build them, without the players, the
+    // clubs' staff and the opening days, which the file carries.
+    void BuildForLoad();
     // The replay flag: 1 only while the new game replays the season's
     // opening days (the computer clubs neither hire nor trade then).
     bool IsReplayingNewGame() const { return m_NewGameFlag != 0; }
@@ -374,6 +378,9 @@ public:
 private:
     void BuildTables();
     void CreateGameLists();
+    // The referees, plans, play-offs, shields and cups of the start-up
+    // database; the divisions' new season on the first match day.
+    void ReadCompetitions();
 
     std::unique_ptr<CMatchPlay> m_MatchPlay;
     std::unique_ptr<CMatchVars> m_MatchVars;

@@ -22,6 +22,26 @@ void RefuseCountriesWithoutReferees(CWorldData& w) {
 
 }  // namespace
 
+void CWorldData::ReadCompetitions() {
+    ReadRefereesIntoWorld(*this);
+    RefuseCountriesWithoutReferees(*this);
+    m_StadiumPlans->ReadDataFile();
+    ReadPlayOffsIntoWorld(*this);
+    ReadShieldsIntoWorld(*this);
+    ReadCupsIntoWorld(*this);
+    NumberCompetitionPictures(*this);
+    m_Clock.NextMatchDay();
+    m_Divisions->StartNewSeason();
+}
+
+void CWorldData::BuildForLoad() {
+    NewGame(0);
+    NewGame(1);
+    // The loaded game draws from a generator seeded as a new game's is.
+    platform::SeedRandomFromTime();
+    ReadCompetitions();
+}
+
 void CWorldData::NewGame(int stage) {
     switch (stage) {
         case 0:
@@ -45,15 +65,7 @@ void CWorldData::NewGame(int stage) {
             m_Clubs->UpdatePositionFigures();
             platform::SeedRandomFromTime();
             m_Clubs->CreateInitialStaff();
-            ReadRefereesIntoWorld(*this);
-            RefuseCountriesWithoutReferees(*this);
-            m_StadiumPlans->ReadDataFile();
-            ReadPlayOffsIntoWorld(*this);
-            ReadShieldsIntoWorld(*this);
-            ReadCupsIntoWorld(*this);
-            NumberCompetitionPictures(*this);
-            m_Clock.NextMatchDay();
-            m_Divisions->StartNewSeason();
+            ReadCompetitions();
             break;
         case 3:
             m_Countries->PrepareDivisions();

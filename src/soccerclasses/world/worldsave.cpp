@@ -272,7 +272,9 @@ int CWorldData::LoadGame(const std::string& path) {
             CExtString headerText;
             headerText.Load(f);
             const std::optional<SaveHeader> header = ParseHeader(headerText.c_str());
-            // A damaged file is refused before any world is built for it.
+            // A damaged file is refused before any world is built for it,
+            // and the readers of the sections see only bytes that summed
+            // well (the read checks the sum again, for a file changed since).
             if (header && header->format >= kChecksumFormat) {
                 const uint64_t left = GameFileBytesLeft();
                 if (left >= 4) SkipGameFile(nullptr, left - 4, f);
@@ -287,7 +289,8 @@ int CWorldData::LoadGame(const std::string& path) {
         }
     }
     // A fresh world of those countries takes the rest of the file; the
-    // running one stays untouched until the whole file has read well.
+    // running one stays untouched until the whole file has read well. The
+    // world is built only as far as the file does not carry it.
     CWorldData* running = GetWorldData();
     const CurrencyDisplay display = GetCurrencyDisplay();
     std::unique_ptr<CWorldData> fresh;
@@ -296,7 +299,7 @@ int CWorldData::LoadGame(const std::string& path) {
         fresh = std::make_unique<CWorldData>();
         SetWorldData(fresh.get());
         std::copy(selection.begin(), selection.end(), fresh->m_CountrySelection.begin());
-        for (int stage = 0; stage <= 6; ++stage) fresh->NewGame(stage);
+        fresh->BuildForLoad();
         FILE* f = OpenGameFile(path, "rb");
         if (f) {
             fresh->ShowProgress(kSaveProgressSteps, platform::LoadString(kLoadingText), 0, 0);

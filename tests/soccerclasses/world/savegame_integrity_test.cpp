@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -68,6 +69,10 @@ protected:
     // world stayed installed.
     int Load(const std::vector<uint8_t>& bytes, const std::string& what) {
         IntegrityWrite(Path("load.qzs"), bytes);
+        return LoadWritten(what);
+    }
+    // Loads load.qzs as it is on disk.
+    int LoadWritten(const std::string& what) {
         CWorldData* before = GetWorldData();
         const size_t boxes = game->Port().Boxes().size();
         const int loaded = CWorldData::LoadGame(Path("load.qzs").string());
@@ -100,43 +105,107 @@ TEST_F(SaveIntegrity, TheFileEndsWithTheChecksumAndNamesItsFormat) {
     EXPECT_EQ(Load(bytes, "sound"), 1);
 }
 
+// Bytes written over the file in place: a damaged copy costs the damaged
+// bytes, not a whole file, so hundreds of cases stay quick.
+void IntegrityPatch(const fs::path& p, size_t at, const uint8_t* bytes, size_t n) {
+    std::fstream f(p, std::ios::binary | std::ios::in | std::ios::out);
+    f.seekp(static_cast<std::streamoff>(at));
+    f.write(reinterpret_cast<const char*>(bytes), static_cast<std::streamsize>(n));
+}
+
 TEST_F(SaveIntegrity, DamageAnywhereIsRefused) {
     running = &game->World();
     game->RunDays(12);
     const std::vector<uint8_t> good = Save("good.qzs");
+    IntegrityWrite(Path("load.qzs"), good);
+    // A fixed generator and plain modulo picks: the same cases everywhere.
     std::mt19937 rng(41);
-    auto at = [&](size_t width) { return std::uniform_int_distribution<size_t>(0, good.size() - width)(rng); };
+    auto at = [&](size_t width) { return size_t(rng() % (good.size() - width + 1)); };
     int tried = 0, refused = 0;
     for (int kind = 0; kind < 4; ++kind)
         for (int n = 0; n < 150; ++n) {
-            std::vector<uint8_t> bad = good;
+            size_t i = 0, width = 1;
+            std::vector<uint8_t> bad;
             std::string what;
             if (kind == 0) {  // one bit flipped
-                const size_t i = at(1);
-                bad[i] ^= uint8_t(1u << (rng() % 8));
+                i = at(1);
+                bad = {uint8_t(good[i] ^ (1u << (rng() % 8)))};
                 what = "bit flip at " + std::to_string(i);
             } else if (kind <= 2) {  // a 16- or 32-bit field overwritten
-                const size_t width = kind == 1 ? 2 : 4, i = at(width);
+                width = kind == 1 ? 2 : 4;
+                i = at(width);
                 const uint32_t v = static_cast<uint32_t>(rng());
-                for (size_t k = 0; k < width; ++k) bad[i + k] = uint8_t(v >> (8 * k));
+                for (size_t k = 0; k < width; ++k) bad.push_back(uint8_t(v >> (8 * k)));
                 what = std::to_string(width * 8) + "-bit field at " + std::to_string(i);
             } else {  // a 4 KiB block zeroed
-                const size_t i = at(std::min<size_t>(4096, good.size()));
-                std::fill_n(bad.begin() + static_cast<std::ptrdiff_t>(i), std::min<size_t>(4096, good.size() - i), 0);
+                width = std::min<size_t>(4096, good.size());
+                i = at(width);
+                bad.assign(width, 0);
                 what = "zeroed block at " + std::to_string(i);
             }
-            if (bad == good) continue;  // the same bytes are no damage
+            // The same bytes are no damage.
+            if (std::equal(bad.begin(), bad.end(), good.begin() + static_cast<std::ptrdiff_t>(i))) continue;
             ++tried;
-            if (Load(bad, what) == 0) ++refused;
+            IntegrityPatch(Path("load.qzs"), i, bad.data(), width);
+            if (LoadWritten(what) == 0) ++refused;
             else {
                 ADD_FAILURE() << what << " was loaded";
                 running = GetWorldData();
             }
+            IntegrityPatch(Path("load.qzs"), i, good.data() + i, width);
         }
     EXPECT_GT(tried, 550);
     EXPECT_EQ(refused, tried);
-    // The running game is the one that was saved.
+    // The file is whole again, and the running game is the one that was saved.
+    EXPECT_EQ(IntegrityRead(Path("load.qzs")), good);
     EXPECT_EQ(Save("after.qzs"), good);
+}
+
+// Damage written as a faulty program would write it: the checksum is made
+// over the damaged bytes. Fields overwritten in the sections that name
+// each other (players, managers, clubs, users, injuries) are refused, or
+// load into a world whose cross-references and invariants hold.
+TEST_F(SaveIntegrity, DamageUnderAGoodChecksumNeverAdoptsABrokenWorld) {
+    running = &game->World();
+    game->RunDays(12);
+    const std::vector<uint8_t> good = Save("good.qzs");
+    // The markers before the players' section and after the users' one.
+    const std::vector<uint8_t> marker = {4, 0, 0, 0, 'B', 'X', 'Q', 'T'};
+    std::vector<size_t> markers;
+    for (auto it = good.begin(); (it = std::search(it, good.end(), marker.begin(), marker.end())) != good.end(); ++it)
+        markers.push_back(size_t(it - good.begin()));
+    ASSERT_EQ(markers.size(), 12u);
+    const size_t from = markers[3] + marker.size(), to = markers[7];
+    IntegrityWrite(Path("load.qzs"), good);
+    std::mt19937 rng(4141);
+    int adopted = 0, refused = 0;
+    // Each case that loads is a whole load: few cases, each a real one.
+    for (int n = 0; n < 48; ++n) {
+        const size_t width = n % 3 == 0 ? 1 : n % 3 == 1 ? 2 : 4;
+        const size_t i = from + size_t(rng() % (to - from - width));
+        std::vector<uint8_t> bad = good;
+        const uint32_t v = static_cast<uint32_t>(rng());
+        for (size_t k = 0; k < width; ++k) bad[i + k] = width == 1 ? uint8_t(bad[i] ^ (1u << (v % 8))) : uint8_t(v >> (8 * k));
+        const uint32_t crc = ChecksumOf(bad.data(), bad.size() - 4);
+        for (size_t k = 0; k < 4; ++k) bad[bad.size() - 4 + k] = uint8_t(crc >> (8 * k));
+        const std::string what = std::to_string(width * 8) + "-bit damage at " + std::to_string(i);
+        IntegrityPatch(Path("load.qzs"), i, bad.data() + i, width);
+        IntegrityPatch(Path("load.qzs"), bad.size() - 4, bad.data() + bad.size() - 4, 4);
+        if (LoadWritten(what)) {
+            ++adopted;
+            running = GetWorldData();
+            std::vector<std::string> problems;
+            testsupport::CheckWorldInvariants(*running, problems);
+            EXPECT_EQ(problems, std::vector<std::string>{}) << what;
+        } else {
+            ++refused;
+        }
+        IntegrityPatch(Path("load.qzs"), i, good.data() + i, width);
+        IntegrityPatch(Path("load.qzs"), good.size() - 4, good.data() + good.size() - 4, 4);
+    }
+    // Both happen: the damage reached the readers and the checks.
+    EXPECT_GT(adopted, 0);
+    EXPECT_GT(refused, 0);
 }
 
 // The checksum read with the file, too: a file that changed after the first
