@@ -418,8 +418,12 @@ private:
     std::array<uint8_t, kCountrySelectionSize> m_CountrySelection{};
 };
 
-// The world the application installed; NULL before one is.
-CWorldData* GetWorldData();
+// The world the application installed; NULL before one is. Read inline:
+// the day's loops ask for it millions of times a season.
+namespace worlddata_detail {
+extern CWorldData* g_installed;
+}
+inline CWorldData* GetWorldData() { return worlddata_detail::g_installed; }
 void SetWorldData(CWorldData* world);
 
 // Installs a world for its lifetime and puts back the one before.
