@@ -33,11 +33,6 @@ constexpr int kMaxDraws = 1000;
 
 }  // namespace
 
-const CPlayer* CClub::PlayerInSlot(int slot) const {
-    const uint16_t id = squad_.at(static_cast<size_t>(slot));
-    return id == kEmptySlot ? nullptr : GetWorldData()->GetPlayer(id);
-}
-
 int CClub::GetFormationPosition(int tactic, int slot) {
     if (slot == 0) return 0;
     return kFormation[std::clamp(tactic, 0, 9)][std::clamp(slot, 1, 10) - 1];

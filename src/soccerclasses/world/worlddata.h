@@ -426,6 +426,11 @@ extern CWorldData* g_installed;
 inline CWorldData* GetWorldData() { return worlddata_detail::g_installed; }
 void SetWorldData(CWorldData* world);
 
+const CPlayer* CClub::PlayerInSlot(int slot) const {
+    const uint16_t id = squad_.at(static_cast<size_t>(slot));
+    return id == kEmptySlot ? nullptr : GetWorldData()->GetPlayer(id);
+}
+
 // Installs a world for its lifetime and puts back the one before.
 class ScopedWorld {
 public:
