@@ -19,8 +19,6 @@ bool IsPlayerInjuredOut(const CPlayer& player) {
     return injury && injury->IsOut();
 }
 
-int GetPlayerMatchAbility(const CPlayer& player) { return player.GetAbility(); }
-
 double GetPlayerWeeklyWage(const CPlayer& player) { return player.Person().GetWeeklyWage(); }
 
 uint8_t GetPlayerSuspension(const CPlayer& player) { return player.m_Suspension; }

@@ -16,7 +16,7 @@ inline bool CanPlayerPlay(const CPlayer& player) {
 }
 // Can play and is not suspended.
 inline bool IsPlayerAvailable(const CPlayer& player) { return CanPlayerPlay(player) && player.m_Suspension == 0; }
-int GetPlayerMatchAbility(const CPlayer& player);
+inline int GetPlayerMatchAbility(const CPlayer& player) { return player.GetAbility(); }
 double GetPlayerWeeklyWage(const CPlayer& player);
 uint8_t GetPlayerSuspension(const CPlayer& player);
 // How far down its country the club's division stands (0 for the top, at

@@ -154,10 +154,14 @@ void CClub::SelectTeam(int substitutes) {
 
 bool CClub::FillSlotWithBestPlayer(int slot, int position) {
     if (slot < 0 || slot >= kSquadSlots || position < 0 || position > 3) return false;
+    // Asked for each of the eleven places of every team sheet: the world's
+    // list is looked up once, not once per slot.
+    const CPlayerList& players = GetWorldData()->GetPlayerList();
     auto best = [&](bool anyOutfield) {
         int bestSlot = 0, bestAbility = 0;
         for (int k = slot; k < kSquadSlots; ++k) {
-            const CPlayer* p = PlayerInSlot(k);
+            const uint16_t id = squad_[static_cast<size_t>(k)];
+            const CPlayer* p = id == kEmptySlot ? nullptr : players.GetAt(id);
             if (!p || !CanPlayerPlay(*p)) continue;
             if (anyOutfield ? p->GetPosition() == 0 : p->GetPosition() != position) continue;
             if (GetPlayerMatchAbility(*p) > bestAbility) {
