@@ -14,6 +14,7 @@
 #include "screens/club/kitscreen.h"
 #include "screens/club/stadiumscreen.h"
 #include "shell/stadiumparts.h"
+#include "shell/view.h"
 #include "soccerclasses/clubs/club.h"
 #include "soccerclasses/clubs/stadium.h"
 #include "soccerclasses/competitions/division.h"
@@ -134,8 +135,24 @@ BENCHMARK(BM_OpenStadiumPlan)->Unit(benchmark::kMillisecond);
 
 void BM_OpenAccounts(benchmark::State& state) {
     ClubPageBench bench;
+    const uint64_t presentsBefore = Ui::Get().PresentCount();
     for (auto _ : state) bench.Open<CFinanceScreen>(CFinanceScreen::kAccountsPage);
+    // Frames handed to the window per opening, the wipe's steps included.
+    state.counters["presents"] = double(Ui::Get().PresentCount() - presentsBefore) / double(state.iterations());
 }
 BENCHMARK(BM_OpenAccounts)->Unit(benchmark::kMillisecond);
+
+// The same without the page's wipe, which runs on the clock on purpose: the
+// work of the opening alone.
+void BM_OpenAccountsNoWipe(benchmark::State& state) {
+    ClubPageBench bench;
+    const uint8_t fade = g_bFade;
+    g_bFade = 0;
+    const uint64_t presentsBefore = Ui::Get().PresentCount();
+    for (auto _ : state) bench.Open<CFinanceScreen>(CFinanceScreen::kAccountsPage);
+    state.counters["presents"] = double(Ui::Get().PresentCount() - presentsBefore) / double(state.iterations());
+    g_bFade = fade;
+}
+BENCHMARK(BM_OpenAccountsNoWipe)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -82,12 +82,16 @@ void NextDayRun(benchmark::State& state, uint32_t command) {
         return;
     }
     const int day = bench.game.World().GetMatchDay();
+    const uint64_t presentsBefore = Ui::Get().PresentCount();
     int64_t presses = 0;
     for (auto _ : state) {
         bench.Command(command);
         ++presses;
     }
     state.counters["days"] = double(bench.game.World().GetMatchDay() - day) / double(presses);
+    // Frames handed to the window per press: a real window waits for the
+    // screen's refresh at each one (its renderer presents with vsync).
+    state.counters["presents"] = double(Ui::Get().PresentCount() - presentsBefore) / double(presses);
     state.counters["matches"] = bench.driver.opened;
 }
 

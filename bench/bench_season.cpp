@@ -22,6 +22,7 @@
 #include "soccerclasses/world/selectablecountries.h"
 #include "balance/season_balance.h"
 #include "support/game_driver.h"
+#include "support/results_digest.h"
 
 namespace {
 
@@ -74,11 +75,17 @@ void BM_Season(benchmark::State& state) {
         state.PauseTiming();
         testsupport::GameDriver game(SeasonSelection(state.range(0)), VT_GAME_DIR, scratch);
         testsupport::SeasonChecker checker(game.World());
+        testsupport::ResultsDigest results(game.World());
+        int yesterday = game.World().GetMatchDay();
         std::vector<std::string> problems;
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
         // The world's season and on until every followed country has ended one.
-        game.RunSeason([&](CWorldData& w) { checker.AfterDay(w, problems); });
+        game.RunSeason([&](CWorldData& w) {
+            checker.AfterDay(w, problems);
+            results.AfterDay(w, yesterday);
+            yesterday = w.GetMatchDay();
+        });
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         state.PauseTiming();
         const testsupport::SeasonMatchStats& s = checker.Stats();
@@ -95,6 +102,9 @@ void BM_Season(benchmark::State& state) {
         std::printf("yellow cards per match: %.2f\n", SeasonPerMatch(s.yellowCards, s.matches));
         std::printf("red cards per match: %.3f\n", SeasonPerMatch(s.redCards, s.matches));
         std::printf("penalty goals per match: %.3f\n", SeasonPerMatch(s.penaltyGoals, s.matches));
+        // Work meant only to make the season faster must leave this as it was.
+        std::printf("results digest: %016llx over %d matches\n", static_cast<unsigned long long>(results.Value()),
+                    results.Matches());
         if (!problems.empty()) std::printf("first problem: %s\n", problems.front().c_str());
         state.ResumeTiming();
     }

@@ -1,5 +1,6 @@
 #include "ui/xbitmap.h"
 
+#include <list>
 #include <set>
 #include <string>
 
@@ -14,6 +15,40 @@ namespace {
 void ReportOnce(const char* fmt, std::string_view path) {
     static std::set<std::string> seen;
     if (seen.insert(std::string(path)).second) platform::TraceF(fmt, std::string(path).c_str());
+}
+
+// The last large pictures decoded, by their file's bytes. A page loads its
+// background when made and again when its description names it, and a page
+// opened again loads the same pictures: decoding and converting them was
+// most of such an opening. The same bytes give the same surface, so only
+// the bytes are compared; small pictures decode quickly and are not kept.
+struct DecodedPicture {
+    std::vector<uint8_t> file;
+    platform::gfx::Surface surface;
+};
+constexpr size_t kKeptPictures = 4;
+constexpr int kKeptFromPixels = 256 * 256;
+
+std::list<DecodedPicture>& KeptPictures() {
+    static std::list<DecodedPicture> kept;
+    return kept;
+}
+
+const platform::gfx::Surface* FindKeptPicture(const std::vector<uint8_t>& file) {
+    auto& kept = KeptPictures();
+    for (auto it = kept.begin(); it != kept.end(); ++it)
+        if (it->file == file) {
+            kept.splice(kept.begin(), kept, it);  // the most recent first
+            return &kept.front().surface;
+        }
+    return nullptr;
+}
+
+void KeepPicture(std::vector<uint8_t> file, const platform::gfx::Surface& surface) {
+    if (surface.Width() * surface.Height() < kKeptFromPixels) return;
+    auto& kept = KeptPictures();
+    kept.push_front({std::move(file), surface});
+    if (kept.size() > kKeptPictures) kept.pop_back();
 }
 
 }  // namespace
@@ -86,6 +121,10 @@ bool CXBitmap::Load(std::string_view path, const ArchiveTable& table) {
     platform::StoreU32(file.data() + 2, static_cast<uint32_t>(dib.size() + 14));
     platform::StoreU32(file.data() + 10, offset);
     file.insert(file.end(), dib.begin(), dib.end());
+    if (const platform::gfx::Surface* kept = FindKeptPicture(file)) {
+        m_Surface = *kept;
+        return true;
+    }
     platform::gfx::BmpError why = platform::gfx::BmpError::None;
     auto b = platform::gfx::DecodeBmp8(file, platform::gfx::PixelStart::FromHeader, &why);
     if (!b) {
@@ -93,6 +132,7 @@ bool CXBitmap::Load(std::string_view path, const ArchiveTable& table) {
         return false;
     }
     m_Surface = platform::gfx::ToSurface(*b);
+    KeepPicture(std::move(file), m_Surface);
     return true;
 }
 

@@ -3,6 +3,8 @@
 // video child, the pages that paint themselves, and what Close releases.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/window/video.h"
 #include "shell/screenmanager/screenmanager.h"
 #include "soccerclasses/competitions/cup.h"
@@ -238,6 +240,30 @@ TEST_F(ScreenPicturesTest, TheWorldEuropeAndFlagPicturesResolve) {
     EXPECT_EQ(flag.GetHeight(), 40);
     page->ShowFlagPicture(10);
     EXPECT_TRUE(page->IsPicturePresent(kSlotFlag));
+}
+
+// Large pictures are kept decoded by their file's bytes: loaded again, in
+// any order and past the number kept, each is still its own picture.
+TEST_F(ScreenPicturesTest, BackgroundsLoadedAgainAreEachTheirOwnPicture) {
+    const char* names[] = {"gfx\\backgrounds\\39.bmp", "gfx\\backgrounds\\2.bmp", "gfx\\backgrounds\\3.bmp",
+                           "gfx\\backgrounds\\7.bmp", "gfx\\backgrounds\\8.bmp", "gfx\\backgrounds\\9.bmp"};
+    auto pixels = [](const CXBitmap& b) {
+        const Surface& s = b.GetSurface();
+        return std::vector<uint32_t>(s.Data(), s.Data() + size_t(s.Width()) * size_t(s.Height()));
+    };
+    std::vector<std::vector<uint32_t>> first;
+    for (const char* name : names) {
+        CXBitmap b;
+        ASSERT_TRUE(b.Load(name)) << name;
+        first.push_back(pixels(b));
+    }
+    EXPECT_NE(first[0], first[1]) << "two different backgrounds";
+    // Back and forth, and the first ones again after more than are kept.
+    for (int i : {1, 0, 1, 5, 4, 3, 2, 0, 0}) {
+        CXBitmap again;
+        ASSERT_TRUE(again.Load(names[i]));
+        EXPECT_EQ(pixels(again), first[size_t(i)]) << names[i];
+    }
 }
 
 TEST_F(ScreenPicturesTest, APageThatPaintsItselfShowsOnlyWhatItBlitsAndStillTakesTheFocus) {

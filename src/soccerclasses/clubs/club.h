@@ -179,7 +179,8 @@ public:
     int CountAvailablePlayers() const;
     int CountAvailableNotOnLoan() const;
     int CountSuspendedPlayers() const;
-    const CPlayer* PlayerInSlot(int slot) const;
+    // Defined with the world (worlddata.h), inline for the squad walks.
+    inline const CPlayer* PlayerInSlot(int slot) const;
     // The position the formation puts into a squad slot 0..10.
     static int GetFormationPosition(int tactic, int slot);
     uint8_t GetAggression() const { return instructions_[4]; }

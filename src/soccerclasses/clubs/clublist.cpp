@@ -111,10 +111,14 @@ CClub* CClubList::FindClubOfPlayer(uint16_t player) {
 namespace {
 // Where a club was last found, by a hash of its address; believed only when
 // the list's slot still holds it, so no change of any list can mislead it.
-constexpr size_t kIndexHints = 2048;
+// The addresses of clubs allocated one after another share their low bits,
+// so they are mixed (Fibonacci hashing) into a table many times the world's
+// 1,092 clubs, where few of them meet.
+constexpr int kIndexHintBits = 14;
 int32_t& IndexHint(const CClub* club) {
-    static std::array<int32_t, kIndexHints> hints{};
-    return hints[(reinterpret_cast<uintptr_t>(club) / alignof(CClub)) % kIndexHints];
+    static std::array<int32_t, size_t{1} << kIndexHintBits> hints{};
+    const uint64_t mixed = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(club)) * 0x9E3779B97F4A7C15ULL;
+    return hints[static_cast<size_t>(mixed >> (64 - kIndexHintBits))];
 }
 }  // namespace
 

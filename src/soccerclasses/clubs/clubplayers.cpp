@@ -19,14 +19,6 @@ bool IsPlayerInjuredOut(const CPlayer& player) {
     return injury && injury->IsOut();
 }
 
-bool CanPlayerPlay(const CPlayer& player) {
-    return !IsPlayerInjuredOut(player) && player.m_MatchStatus != CPlayer::kMatchSentOff;
-}
-
-bool IsPlayerAvailable(const CPlayer& player) { return CanPlayerPlay(player) && player.m_Suspension == 0; }
-
-int GetPlayerMatchAbility(const CPlayer& player) { return player.GetAbility(); }
-
 double GetPlayerWeeklyWage(const CPlayer& player) { return player.Person().GetWeeklyWage(); }
 
 uint8_t GetPlayerSuspension(const CPlayer& player) { return player.m_Suspension; }

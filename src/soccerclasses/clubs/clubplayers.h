@@ -4,15 +4,19 @@
 // a club. Kept in one place so the club code has one door to the players.
 #include <cstdint>
 
+#include "soccerclasses/people/player.h"
+
 class CClub;
-class CPlayer;
 
 bool IsPlayerInjuredOut(const CPlayer& player);
-// Not injured out and not sent off in the match.
-bool CanPlayerPlay(const CPlayer& player);
+// Not injured out and not sent off in the match. Inline, as the squad
+// walks of every club's day ask it of every player; most carry no injury.
+inline bool CanPlayerPlay(const CPlayer& player) {
+    return (player.m_Injury < 0 || !IsPlayerInjuredOut(player)) && player.m_MatchStatus != CPlayer::kMatchSentOff;
+}
 // Can play and is not suspended.
-bool IsPlayerAvailable(const CPlayer& player);
-int GetPlayerMatchAbility(const CPlayer& player);
+inline bool IsPlayerAvailable(const CPlayer& player) { return CanPlayerPlay(player) && player.m_Suspension == 0; }
+inline int GetPlayerMatchAbility(const CPlayer& player) { return player.GetAbility(); }
 double GetPlayerWeeklyWage(const CPlayer& player);
 uint8_t GetPlayerSuspension(const CPlayer& player);
 // How far down its country the club's division stands (0 for the top, at

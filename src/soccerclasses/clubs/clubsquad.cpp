@@ -33,11 +33,6 @@ constexpr int kMaxDraws = 1000;
 
 }  // namespace
 
-const CPlayer* CClub::PlayerInSlot(int slot) const {
-    const uint16_t id = squad_.at(static_cast<size_t>(slot));
-    return id == kEmptySlot ? nullptr : GetWorldData()->GetPlayer(id);
-}
-
 int CClub::GetFormationPosition(int tactic, int slot) {
     if (slot == 0) return 0;
     return kFormation[std::clamp(tactic, 0, 9)][std::clamp(slot, 1, 10) - 1];
@@ -159,10 +154,14 @@ void CClub::SelectTeam(int substitutes) {
 
 bool CClub::FillSlotWithBestPlayer(int slot, int position) {
     if (slot < 0 || slot >= kSquadSlots || position < 0 || position > 3) return false;
+    // Asked for each of the eleven places of every team sheet: the world's
+    // list is looked up once, not once per slot.
+    const CPlayerList& players = GetWorldData()->GetPlayerList();
     auto best = [&](bool anyOutfield) {
         int bestSlot = 0, bestAbility = 0;
         for (int k = slot; k < kSquadSlots; ++k) {
-            const CPlayer* p = PlayerInSlot(k);
+            const uint16_t id = squad_[static_cast<size_t>(k)];
+            const CPlayer* p = id == kEmptySlot ? nullptr : players.GetAt(id);
             if (!p || !CanPlayerPlay(*p)) continue;
             if (anyOutfield ? p->GetPosition() == 0 : p->GetPosition() != position) continue;
             if (GetPlayerMatchAbility(*p) > bestAbility) {

@@ -377,14 +377,15 @@ void CClub::FillLeagueFixtureList(CListRows& list) const {
 
 int CClub::GetRandomFirstTeamSlot(int position) const {
     if (position >= 4) return -1;
-    CExtDWordArray slots;
+    // Eleven slots at most: kept on the stack, drawn as a list's random element is.
+    int slots[11];
+    int n = 0;
     for (int s = 0; s <= 10; ++s) {
         const CPlayer* p = PlayerInSlot(s);
-        if (p && (position == -1 || p->GetPosition() == position) && CanPlayerPlay(*p))
-            slots.Add(static_cast<uint32_t>(s));
+        if (p && (position == -1 || p->GetPosition() == position) && CanPlayerPlay(*p)) slots[n++] = s;
     }
-    if (slots.GetSize() == 0) return -1;
-    return static_cast<int>(slots.GetRandomElement());
+    if (n == 0) return -1;
+    return n == 1 ? slots[0] : slots[Random(n - 1)];
 }
 
 namespace {

@@ -2,6 +2,7 @@
 // position, veterans handed to another club, and the squad and staff
 // helpers the screens ask for.
 #include <algorithm>
+#include <iterator>
 
 #include "platform/msgformat.h"
 #include "platform/trace.h"
@@ -115,11 +116,24 @@ void CClub::SearchForTransferTarget(int position) {
 
 void CClub::RepairPositionShortfalls() {
     CWorldData* world = GetWorldData();
+    // The available players of all four positions in one walk of the squad,
+    // walked again only after a pass that may have changed it.
+    int available[4] = {};
+    bool counted = false;
     int passes = 0;
     for (int pos = 0; pos < 4 && passes < kRepairPasses; ++pos) {
         while (passes < kRepairPasses) {
-            if (GetSquadSize() >= kSquadSlots || CountAvailableInPosition(pos) >= GetMinPlayersInPosition(pos)) break;
+            if (GetSquadSize() >= kSquadSlots) break;
+            if (!counted) {
+                std::fill(std::begin(available), std::end(available), 0);
+                for (int s = 0; s < kSquadSlots; ++s)
+                    if (const CPlayer* p = PlayerInSlot(s); p && IsPlayerAvailable(*p))
+                        if (const int at = p->GetPosition(); at >= 0 && at < 4) ++available[at];
+                counted = true;
+            }
+            if (available[pos] >= GetMinPlayersInPosition(pos)) break;
             ++passes;
+            counted = false;
             if (passes <= kSearchPasses) {
                 if (CountPlayersInPosition(pos) < kPositionTarget[pos]) {
                     SearchForTransferTarget(pos);

@@ -224,11 +224,6 @@ void CInjury::Load(FILE* f) {
     if (m_Kind >= kinds || m_Severity > 100) MarkGameFileDamaged("an injury outside its tables");
 }
 
-CInjury* CInjuryList::GetAt(int i) const {
-    if (i < 0 || i >= GetSize()) return nullptr;
-    return slots_[static_cast<size_t>(i)].get();
-}
-
 int CInjuryList::NewInjury() {
     auto blank = std::make_unique<CInjury>();
     for (int i = 0; i < GetSize(); ++i) {

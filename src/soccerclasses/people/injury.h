@@ -90,7 +90,9 @@ public:
     CInjuryList& operator=(const CInjuryList&) = delete;
 
     int GetSize() const { return static_cast<int>(slots_.size()); }
-    CInjury* GetAt(int i) const;
+    CInjury* GetAt(int i) const {
+        return static_cast<unsigned>(i) < slots_.size() ? slots_[static_cast<size_t>(i)].get() : nullptr;
+    }
     // A blank record in the first empty slot, or appended.
     int NewInjury();
     void Remove(int index);

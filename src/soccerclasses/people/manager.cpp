@@ -407,11 +407,6 @@ void CManager::Load(FILE* f) {
     m_IsHuman = LoadByte(f);
 }
 
-CManager* CManagerList::GetAt(int i) const {
-    if (i < 0 || i >= GetSize()) return nullptr;
-    return slots_[static_cast<size_t>(i)].get();
-}
-
 int CManagerList::Add(std::unique_ptr<CManager> manager) {
     for (int i = 0; i < GetSize(); ++i) {
         if (!slots_[static_cast<size_t>(i)]) {

@@ -182,7 +182,9 @@ public:
     CManagerList& operator=(const CManagerList&) = delete;
 
     int GetSize() const { return static_cast<int>(slots_.size()); }
-    CManager* GetAt(int i) const;
+    CManager* GetAt(int i) const {
+        return static_cast<unsigned>(i) < slots_.size() ? slots_[static_cast<size_t>(i)].get() : nullptr;
+    }
     // First empty slot, or appended.
     int Add(std::unique_ptr<CManager> manager);
     // Reads one manager record of "Data\\Clubs.bin" for a club; the club's

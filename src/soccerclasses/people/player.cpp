@@ -185,11 +185,6 @@ CPlayerList::~CPlayerList() {
     FilledBelowTable().erase(this);
 }
 
-CPlayer* CPlayerList::GetAt(int i) const {
-    if (i < 0 || i >= GetSize()) return nullptr;
-    return slots_[static_cast<size_t>(i)];
-}
-
 void CPlayerList::SetSize(int n) {
     n = std::max(0, n);
     if (owning_)

@@ -58,7 +58,8 @@ public:
 
     // --- Availability, discipline, statistics (match side) ---
     CInjury* GetInjury() const;
-    bool IsInjured() const;  // out, at severity 100
+    // Out, at severity 100; inline for the daily walk of every player.
+    bool IsInjured() const { return m_Injury >= 0 && GetInjurySeverity() >= 100; }
     uint8_t GetInjurySeverity() const;
     bool IsAvailable() const;
     bool CanPlay() const;
@@ -243,7 +244,9 @@ public:
     CPlayerList& operator=(const CPlayerList&) = delete;
 
     int GetSize() const { return static_cast<int>(slots_.size()); }
-    CPlayer* GetAt(int i) const;
+    CPlayer* GetAt(int i) const {
+        return static_cast<unsigned>(i) < slots_.size() ? slots_[static_cast<size_t>(i)] : nullptr;
+    }
     void SetSize(int n);
     int CountPlayers() const;
 

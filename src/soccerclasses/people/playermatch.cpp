@@ -46,8 +46,6 @@ uint8_t CPlayer::GetInjurySeverity() const {
     return in ? in->GetSeverity() : 0;
 }
 
-bool CPlayer::IsInjured() const { return GetInjurySeverity() >= 100; }
-
 bool CPlayer::IsAvailable() const {
     if (IsInjured()) {
         platform::Trace("Player Not Willing to transfer :- INJURED\n");

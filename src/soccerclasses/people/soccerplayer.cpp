@@ -423,10 +423,14 @@ void CSoccerPlayer::DevelopGroup(double amount, int age, int group) {
 
 void CSoccerPlayer::Train(int age, double general, double specific) {
     m_PreviousAbility = m_Ability;
-    DevelopGroup(general, age, -1);
-    // The groups' gains only raise skills the first group left in range, so
-    // one clamp and one ability after them all give what one each would.
     const double f = CareerPathTable().GetGainFactor(m_CareerPath, ClampByte(age, 0, 255));
+    m_Progress[0] += f * general;
+    ApplyGains(m_Progress[0], f, -1);
+    // The general gain is clamped before the groups' gains; the ability,
+    // which none of them reads, is rated once after them all.
+    ClampSkills();
+    // The groups' gains only raise skills the first group left in range, so
+    // one clamp after them all gives what one each would.
     for (int g = 0; g < 4; ++g) {
         double& p = m_Progress[static_cast<size_t>(g + 1)];
         p += f * (m_Training[static_cast<size_t>(g)] * specific * 0.025);

@@ -24,14 +24,22 @@ void CExtByteArray::FillRange(uint8_t v, int start, int count) {
     if (from < end) std::fill(v_.begin() + from, v_.begin() + end, v);
 }
 
+// The bytes and their count are held in locals: a byte written may alias
+// anything, so a loop over v_ itself would reload the vector's ends at each
+// byte and could not be vectorised (these run for every player event of
+// every match).
 void CExtByteArray::AddWithoutOverflow(uint8_t v, int start) {
-    for (int i = std::max(start, 0); i < GetSize(); ++i)
-        if (v_[i] + v <= 255) v_[i] = static_cast<uint8_t>(v_[i] + v);
+    uint8_t* b = v_.data();
+    const size_t n = v_.size();
+    for (size_t i = static_cast<size_t>(std::max(start, 0)); i < n; ++i)
+        b[i] = b[i] + v <= 255 ? static_cast<uint8_t>(b[i] + v) : b[i];
 }
 
 void CExtByteArray::SubtractWithoutUnderflow(uint8_t v, int start) {
-    for (int i = std::max(start, 0); i < GetSize(); ++i)
-        if (v_[i] >= v) v_[i] = static_cast<uint8_t>(v_[i] - v);
+    uint8_t* b = v_.data();
+    const size_t n = v_.size();
+    for (size_t i = static_cast<size_t>(std::max(start, 0)); i < n; ++i)
+        b[i] = b[i] >= v ? static_cast<uint8_t>(b[i] - v) : b[i];
 }
 
 void CExtByteArray::DecrementNonZero() {

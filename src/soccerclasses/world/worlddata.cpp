@@ -19,12 +19,13 @@
 #include "soccerclasses/world/gameflags.h"
 #include "soccerclasses/world/userport.h"
 
+namespace worlddata_detail {
+CWorldData* g_installed = nullptr;
+}  // namespace worlddata_detail
+
 namespace {
 
-CWorldData*& Installed() {
-    static CWorldData* world = nullptr;
-    return world;
-}
+CWorldData*& Installed() { return worlddata_detail::g_installed; }
 
 constexpr unsigned kFinanceIds[17] = {379, 381, 382, 383, 384, 385, 386, 387, 388,
                                       389, 390, 391, 392, 393, 394, 748, 945};
@@ -52,7 +53,6 @@ constexpr uint8_t kPositionMatrix[16][16] = {
 
 }  // namespace
 
-CWorldData* GetWorldData() { return Installed(); }
 void SetWorldData(CWorldData* world) { Installed() = world; }
 
 namespace {

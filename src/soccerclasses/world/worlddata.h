@@ -425,9 +425,18 @@ private:
     std::array<uint8_t, kCountrySelectionSize> m_CountrySelection{};
 };
 
-// The world the application installed; NULL before one is.
-CWorldData* GetWorldData();
+// The world the application installed; NULL before one is. Read inline:
+// the day's loops ask for it millions of times a season.
+namespace worlddata_detail {
+extern CWorldData* g_installed;
+}
+inline CWorldData* GetWorldData() { return worlddata_detail::g_installed; }
 void SetWorldData(CWorldData* world);
+
+const CPlayer* CClub::PlayerInSlot(int slot) const {
+    const uint16_t id = squad_.at(static_cast<size_t>(slot));
+    return id == kEmptySlot ? nullptr : GetWorldData()->GetPlayer(id);
+}
 
 // Installs a world for its lifetime and puts back the one before.
 class ScopedWorld {
