@@ -55,7 +55,7 @@ const std::map<std::string, uint64_t> kPinned = {
     {"side view reversed", 0xaeaa4d8e4e349610ULL},
     {"side view reversed and cut", 0x13d4eb6b24e39b4cULL},
     {"side view again", 0x88244f073aadbdb6ULL},
-    {"accounts", 0x0303ac81fde9f08dULL},
+    {"accounts", 0x5170105349382a29ULL},
     {"transfer list over Europe", 0x83b8bd60b99679baULL},
 };
 

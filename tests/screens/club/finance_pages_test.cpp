@@ -325,7 +325,9 @@ TEST_F(FinancePages, AccountsShowTheWeekOrTheSeasonOfTheClubsBooks) {
     CXStatic* loan = page->FindLabel(299, 374);
     ASSERT_NE(loan, nullptr);
     EXPECT_EQ(loan->GetText(), "Loan Outstanding :");
-    EXPECT_LE(loan->WindowRect().left + loan->GetTextExtent().cx, page->FindLabel(452, 374)->WindowRect().left);
+    // The label's own window must hold the words, or they are cut on screen.
+    EXPECT_LE(loan->GetTextExtent().cx, loan->WindowRect().Width());
+    EXPECT_LE(loan->WindowRect().right, page->FindLabel(452, 374)->WindowRect().left);
     page->SetSeasonView(1);
     EXPECT_EQ(gateIncome(), Club().FormatMoney(15000));
     EXPECT_TRUE(Greyed(29008));
