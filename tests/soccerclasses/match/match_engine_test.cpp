@@ -233,9 +233,10 @@ TEST_F(MatchEngine, SubstituteAnswersAsTheScreenReadsIt) {
     MakeHuman(Club(0));
     ScriptedMatchDriver driver;
     std::vector<int> answers;
-    uint16_t wentOff = 0, cameOn = 0;
+    uint16_t wentOff = 0, cameOn = 0, keeper = 0;
     driver.onMinute = [&](CMatchPlay& e) {
         if (e.GetMinute() != 10) return;
+        keeper = Club(0).GetPlayerId(0);
         wentOff = Club(0).GetPlayerId(5);
         cameOn = Club(0).GetPlayerId(12);
         answers.push_back(e.Substitute(0, 12, 5));  // bench row first: one comes on
@@ -269,6 +270,9 @@ TEST_F(MatchEngine, SubstituteAnswersAsTheScreenReadsIt) {
     EXPECT_EQ(W().GetPlayer(wentOff)->m_MinutesLastMatch, 10);
     EXPECT_EQ(W().GetPlayer(cameOn)->m_MinutesLastMatch, f.m_ScriptLength - 10);
     EXPECT_EQ(Club(0).GetPlayerId(11), wentOff);
+    // Changes among outfield men never move the keeper out of the first shirt.
+    EXPECT_EQ(Club(0).GetPlayerId(0), keeper);
+    EXPECT_EQ(Club(0).GetPlayerId(5), cameOn);
 }
 
 TEST_F(MatchEngine, AFormationChangeIsReplannedAfterThreeMinutes) {
