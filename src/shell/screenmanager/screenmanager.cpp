@@ -335,12 +335,7 @@ ProgressPage* CScreenManager::ShowProgressScreen(int caption, const std::string&
             tree->UpdateNow();
         }
     ProgressPage* bar = dynamic_cast<ProgressPage*>(page);
-    if (bar) {
-        bar->DrawProgress();
-        // The work that asked for the page does not return to the loop
-        // before it ends: the page is shown now or not at all.
-        Ui::Get().PresentNow();
-    }
+    if (bar) bar->DrawProgress();
     return bar;
 }
 
