@@ -34,6 +34,7 @@ public:
         manager.SetScreen(new Page(), {.enableToolBar = true});
         testsupport::DrainMessages(main);  // the page replaced goes
         main.UpdateNow();
+        if (Ui::Get().GetBackend().DefersUpdates()) Ui::Get().PresentNow();  // the loop's idle point
         return dynamic_cast<Page*>(manager.GetCurrentPage());
     }
     static Point StandCentre(int stand, int size) {
@@ -133,8 +134,12 @@ void BM_OpenStadiumPlan(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenStadiumPlan)->Unit(benchmark::kMillisecond);
 
+// Presents deferred as the real window's are: its frames wait for the screen.
+void DeferUpdates() { static_cast<HeadlessBackend&>(Ui::Get().GetBackend()).SetDefersUpdates(true); }
+
 void BM_OpenAccounts(benchmark::State& state) {
     ClubPageBench bench;
+    DeferUpdates();
     const uint64_t presentsBefore = Ui::Get().PresentCount();
     for (auto _ : state) bench.Open<CFinanceScreen>(CFinanceScreen::kAccountsPage);
     // Frames handed to the window per opening, the wipe's steps included.
@@ -146,6 +151,7 @@ BENCHMARK(BM_OpenAccounts)->Unit(benchmark::kMillisecond);
 // work of the opening alone.
 void BM_OpenAccountsNoWipe(benchmark::State& state) {
     ClubPageBench bench;
+    DeferUpdates();
     const uint8_t fade = g_bFade;
     g_bFade = 0;
     const uint64_t presentsBefore = Ui::Get().PresentCount();

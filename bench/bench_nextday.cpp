@@ -51,6 +51,8 @@ public:
         };
         backend->OnModalShown(answer);
         backend->SetEndWhenScriptDone(false);
+        // As the real window: a frame is presented when the loop goes idle.
+        backend->SetDefersUpdates(true);
         g_bFade = 0;
         Command(19410);
     }

@@ -7,6 +7,7 @@
 #include "platform/stringtable.h"
 #include "platform/window/messages.h"
 #include "platform/window/services.h"
+#include "platform/window/ui.h"
 #include "shell/mainframe.h"
 #include "shell/screenmanager/screenmanager.h"
 #include "shell/view.h"
@@ -31,8 +32,14 @@ public:
     void ShowProgress(int total, const std::string& text, int step, int flag) override {
         CScreenManager* manager = view ? view->GetScreenManager() : nullptr;
         if (!manager) return;
-        if (ProgressPage* page = manager->ShowProgressScreen(total, text, static_cast<uint8_t>(flag)))
+        if (ProgressPage* page = manager->ShowProgressScreen(total, text, static_cast<uint8_t>(flag))) {
+            // The work that asked does not return to the loop before it ends:
+            // the page is shown now, once, whether or not the step moved.
+            platform::win::Ui& ui = platform::win::Ui::Get();
+            const uint64_t shown = ui.PresentCount();
             page->SetProgress(step, total);
+            if (ui.PresentCount() == shown) ui.PresentNow();
+        }
     }
     void StepProgress() override {
         CScreenManager* manager = view ? view->GetScreenManager() : nullptr;

@@ -93,6 +93,9 @@ public:
     virtual void ShowMainWindow(bool show) = 0;
     // Shows the main window's picture.
     virtual void Present(const Picture& picture) = 0;
+    // True where a present waits for the screen's refresh: a window painted
+    // at once is then shown when the loop goes idle, once per turn.
+    virtual bool DefersUpdates() const { return false; }
 
     virtual void SetStandardCursor(StandardCursor c) = 0;
     virtual void SetImageCursor(const CursorImage& image) = 0;

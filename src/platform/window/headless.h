@@ -29,6 +29,10 @@ public:
     void SetIcon(const CursorImage& image) override { icon_ = image; }
     const CursorImage& Icon() const { return icon_; }
     void Present(const Picture& picture) override;
+    bool DefersUpdates() const override { return deferUpdates_; }
+    // Behaves as the real window does: painting at once presents nothing
+    // until the loop goes idle (off by default: tests see every update).
+    void SetDefersUpdates(bool on) { deferUpdates_ = on; }
     void SetStandardCursor(StandardCursor c) override { cursor_ = c == StandardCursor::Wait ? 1 : 0; }
     void SetImageCursor(const CursorImage&) override { cursor_ = 2; }
     int MessageBox(std::string_view text, std::string_view caption, uint32_t type) override;
@@ -121,6 +125,7 @@ private:
     void WritePendingFrames();
 
     Size desktop_;
+    bool deferUpdates_ = false;
     uint64_t now_ = 0;
     uint64_t lastAt_ = 0;
     std::deque<Step> script_;

@@ -31,6 +31,7 @@ public:
     void SetIcon(const CursorImage& image) override { inner_->SetIcon(image); }
     void ShowMainWindow(bool show) override { inner_->ShowMainWindow(show); }
     void Present(const Picture& picture) override;
+    bool DefersUpdates() const override { return inner_->DefersUpdates(); }
     void SetStandardCursor(StandardCursor c) override { inner_->SetStandardCursor(c); }
     void SetImageCursor(const CursorImage& image) override { inner_->SetImageCursor(image); }
     // A real box would wait for a hand that never comes: the script answers.

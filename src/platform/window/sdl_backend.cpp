@@ -203,6 +203,9 @@ public:
         SDL_RenderPresent(renderer_);
     }
 
+    // Each present waits for the screen's refresh.
+    bool DefersUpdates() const override { return true; }
+
     void SetStandardCursor(StandardCursor c) override {
         SDL_Cursor*& slot = c == StandardCursor::Wait ? wait_ : arrow_;
         if (!slot) slot = SDL_CreateSystemCursor(c == StandardCursor::Wait ? SDL_SYSTEM_CURSOR_WAIT : SDL_SYSTEM_CURSOR_ARROW);

@@ -419,6 +419,13 @@ void Ui::PresentNow() {
     ++presents_;
 }
 
+void Ui::PresentUpdate() {
+    if (backend_ && backend_->DefersUpdates())
+        dirty_ = true;
+    else
+        PresentNow();
+}
+
 void Ui::RunIdle() {
     RunDeletions();
     if (!idleRan_) {

@@ -127,6 +127,9 @@ public:
     // The picture changed; it is shown when the loop goes idle.
     void MarkDirty() { dirty_ = true; }
     void PresentNow();
+    // After painting at once: presents now, or leaves it to the idle point
+    // where the backend's presents wait for the screen.
+    void PresentUpdate();
     uint64_t PresentCount() const { return presents_; }
 
     int MessageBox(std::string_view text, std::string_view caption, uint32_t type);

@@ -345,7 +345,7 @@ void Window::UpdateNow() {
     for (Window* w : order) handles.push_back(w->Handle());
     for (WindowHandle h : handles)
         if (Window* w = ui.FromHandle(h); w && w->NeedsPaint()) w->PaintNow();
-    ui.PresentNow();
+    ui.PresentUpdate();
 }
 
 namespace {

@@ -60,6 +60,8 @@ CUserMessageBoxDlg::~CUserMessageBoxDlg() {
     if (Window* main = ui.MainWindow()) {
         main->Invalidate(true);
         main->UpdateNow();
+        // The work that asked goes on without the loop: the box is seen gone.
+        ui.PresentNow();
     }
     if (m_bHadBusyCursor) ui.SetCursor(1);
 }

@@ -94,6 +94,54 @@ TEST_F(PaintTest, TreeQueries) {
     EXPECT_EQ(child.ClientToScreen(Point{1, 2}), main.ClientToScreen(Point{11, 12}));
 }
 
+// A backend whose presents wait for the screen shows what a loop turn painted
+// once, when the loop goes idle; one that does not shows every update at once.
+struct TurnCase {
+    bool defers;
+    uint64_t presentsInTurn, presentsAfter;
+};
+
+class PresentTurnTest : public PaintTest, public ::testing::WithParamInterface<TurnCase> {};
+
+TEST_P(PresentTurnTest, UpdatesInOneTurn) {
+    const TurnCase& c = GetParam();
+    backend->SetDefersUpdates(c.defers);
+    const uint64_t before = backend->Presents();
+    uint64_t inTurn = 0;
+    uint32_t shownInTurn = 0;
+    backend->Call([&] {
+        child.paintColour = Rgb(0, 255, 0);
+        child.Invalidate(true);
+        child.UpdateNow();
+        child.paintColour = Rgb(255, 255, 255);
+        child.Invalidate(true);
+        main.UpdateNow();
+        inTurn = backend->Presents() - before;
+        shownInTurn = Shown(15, 15);
+    });
+    RunToEnd();
+    EXPECT_EQ(inTurn, c.presentsInTurn);
+    EXPECT_EQ(shownInTurn, c.defers ? Rgb(255, 0, 0) : Rgb(255, 255, 255));
+    EXPECT_EQ(backend->Presents() - before, c.presentsAfter);
+    EXPECT_EQ(Shown(15, 15), Rgb(255, 255, 255));
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, PresentTurnTest,
+                         ::testing::Values(TurnCase{true, 0, 1}, TurnCase{false, 2, 2}),
+                         [](const auto& info) { return std::string(info.param.defers ? "Deferring" : "Immediate"); });
+
+TEST_F(PaintTest, AnExplicitPresentIsShownAtOnceWhereUpdatesWait) {
+    backend->SetDefersUpdates(true);
+    const uint64_t before = backend->Presents();
+    child.paintColour = Rgb(0, 255, 0);
+    child.Invalidate(true);
+    child.UpdateNow();
+    EXPECT_EQ(backend->Presents(), before);
+    Ui::Get().PresentNow();
+    EXPECT_EQ(backend->Presents(), before + 1);
+    EXPECT_EQ(Shown(15, 15), Rgb(0, 255, 0));
+}
+
 TEST_F(PaintTest, CaretBlinksInTheShownFrame) {
     Ui& ui = Ui::Get();
     ui.CreateCaret(&child, 2, 10);
