@@ -49,6 +49,20 @@ void SetRandomClock(std::function<int64_t()> clock) {
     g_usedSeeds.clear();
 }
 
+void RestartSeedHistory() {
+    g_counter = 0;
+    g_usedSeeds.clear();
+}
+
+RandomSnapshot TakeRandomSnapshot() { return {g_state, g_lastSeed, g_counter, g_usedSeeds}; }
+
+void RestoreRandomSnapshot(const RandomSnapshot& snapshot) {
+    g_state = snapshot.state;
+    g_lastSeed = snapshot.lastSeed;
+    g_counter = snapshot.counter;
+    g_usedSeeds = snapshot.usedSeeds;
+}
+
 uint32_t RandomState() { return g_state; }
 void SetRandomState(uint32_t state) { g_state = state; }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <unordered_set>
 
 namespace platform {
 
@@ -26,6 +27,19 @@ uint32_t LastRandomSeed();
 // the real clock. Setting a clock also restarts the seed history, so a fixed
 // clock gives the same sequence of seeds on every run.
 void SetRandomClock(std::function<int64_t()> clock);
+
+// Starts the seed history afresh, as a new process has it, keeping the clock:
+// what a loaded game draws must not depend on the seeds drawn before it.
+void RestartSeedHistory();
+
+// The generator and its seed history whole, for code that must put them back
+// as they were (a refused load leaves the running game's draws alone).
+struct RandomSnapshot {
+    uint32_t state = 1, lastSeed = 1, counter = 0;
+    std::unordered_set<uint32_t> usedSeeds;
+};
+RandomSnapshot TakeRandomSnapshot();
+void RestoreRandomSnapshot(const RandomSnapshot& snapshot);
 
 // The raw generator state, for code that must save and restore it.
 uint32_t RandomState();

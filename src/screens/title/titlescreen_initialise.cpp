@@ -62,6 +62,15 @@ void CTitleScreen::StepInitialise() {
     if (g_SetupState.gameData != kGameDataNone) return;
     CWorldData* world = GetWorldData();
     if (!world) return;
+    if (g_SetupState.loadPending) {
+        // A load builds its own world from the file's countries: a new game
+        // read first would only be thrown away.
+        if (m_nTimer) KillTimer(m_nTimer);
+        m_nTimer = 0;
+        m_bStepDone = 1;
+        FinishInitialise();
+        return;
+    }
     g_SetupState.gameData = kGameDataLoading;
     // The timer must not start the stages again while one pending message
     // is handled between them.
@@ -118,6 +127,8 @@ void CTitleScreen::FinishInitialise() {
         manager->StartNewGame();
         return;
     }
+    g_SetupState.gameData = kGameDataLoaded;
+    g_SetupState.worldInitialised = 1;
     if (CWorldData* world = GetWorldData()) world->RefreshTree();
     manager->ClearHistory();
     manager->RefreshTree(0);

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/files.h"
+#include "platform/random.h"
 #include "platform/stringtable.h"
 #include "soccerclasses/clubs/clublist.h"
 #include "soccerclasses/competitions/charityshield.h"
@@ -293,6 +294,10 @@ int CWorldData::LoadGame(const std::string& path) {
     // world is built only as far as the file does not carry it.
     CWorldData* running = GetWorldData();
     const CurrencyDisplay display = GetCurrencyDisplay();
+    // The loaded game seeds as in a fresh process: two loads of one file play
+    // on alike, however long the program ran before them.
+    const platform::RandomSnapshot drawsBefore = platform::TakeRandomSnapshot();
+    platform::RestartSeedHistory();
     std::unique_ptr<CWorldData> fresh;
     bool ok = false;
     try {
@@ -314,6 +319,7 @@ int CWorldData::LoadGame(const std::string& path) {
     if (!ok) {
         SetWorldData(running);
         GetCurrencyDisplay() = display;
+        platform::RestoreRandomSnapshot(drawsBefore);
         fresh.reset();
         UserMessageBox(kNotASaveText, kBoxNotice, -1);
         return 0;

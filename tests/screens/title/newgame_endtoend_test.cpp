@@ -4,6 +4,7 @@
 // loads the saved game and saves it to the same bytes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -16,6 +17,7 @@
 #include "platform/gfx/png.h"
 #include "platform/random.h"
 #include "platform/stringtable.h"
+#include "platform/trace.h"
 #include "platform/window/headless.h"
 #include "platform/window/ui.h"
 #include "screens/options/optionscreen.h"
@@ -426,9 +428,25 @@ TEST_F(EndToEndTest, ANewGameIsSavedLoadedAndSavedAgainToTheSameBytes) {
     ResetGameFlags();
     StartProgram();
     PlanFileDialog("endtoenda.qzs", false);
-    ClickPage(600, 130);  // Load Game
-    Run(1500);
+    // A new process has read no start-up database yet.
+    g_SetupState.gameData = kGameDataNone;
+    {
+        // The load builds only what the file does not carry: no new game is
+        // read before it, and no start-up file twice.
+        platform::TraceCapture trace;
+        ClickPage(600, 130);  // Load Game
+        Run(1500);
+        std::vector<std::string> opened;
+        for (const std::string& line : trace.Lines())
+            if (line.rfind("Start-up file ", 0) == 0) opened.push_back(line);
+        EXPECT_FALSE(opened.empty());
+        for (const std::string& line : opened) {
+            EXPECT_EQ(std::count(opened.begin(), opened.end(), line), 1) << line;
+            EXPECT_EQ(line.find("players.bin"), std::string::npos) << "the file carries the players";
+        }
+    }
     ASSERT_EQ(g_nCurrentScreen, 96);
+    EXPECT_EQ(g_SetupState.gameData, kGameDataLoaded);
     EXPECT_EQ(Managers(), made);
     SaveGameAs("endtoendc");
     EXPECT_EQ(EndToEndBytes(dialogFolder / "endtoendc.qzs"), EndToEndBytes(a));

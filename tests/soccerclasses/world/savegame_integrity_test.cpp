@@ -288,7 +288,13 @@ TEST_F(SaveIntegrity, CrossReferenceFaultsAreNeverAdopted) {
         EXPECT_NE(FindWorldReferenceFault(w), "") << f.what;
         const std::vector<uint8_t> bytes = Save("fault.qzs");
         EXPECT_EQ(Le32(bytes, bytes.size() - 4), ChecksumOf(bytes.data(), bytes.size() - 4)) << f.what;
+        // A refused load leaves the running game's draws and seeds as they were.
+        const platform::RandomSnapshot draws = platform::TakeRandomSnapshot();
         EXPECT_EQ(Load(bytes, f.what), 0) << f.what;
+        const platform::RandomSnapshot after = platform::TakeRandomSnapshot();
+        EXPECT_EQ(after.state, draws.state) << f.what;
+        EXPECT_EQ(after.counter, draws.counter) << f.what;
+        EXPECT_TRUE(after.usedSeeds == draws.usedSeeds) << f.what;
         f.undo();
         EXPECT_EQ(FindWorldReferenceFault(w), "") << f.what;
     }

@@ -11,6 +11,7 @@
 #include <utility>
 #include <set>
 
+#include "platform/random.h"
 #include "soccerclasses/career/humanmanager.h"
 #include "soccerclasses/career/scout.h"
 #include "soccerclasses/clubs/clublist.h"
@@ -268,3 +269,56 @@ TEST(WorldSeason, NoComputerManagerStaysOutOfWorkForMoreThanTwoYears) {
 }
 
 }  // namespace
+
+// Play on from a saved game must not depend on anything outside the file:
+// the game played on without saving, and two loads of its save in the same
+// process, played on with the same generator, give the same saves. A load
+// between the runs would show any state that lingers in the process.
+TEST(WorldSeason, PlayingOnAfterALoadIsThePlayWithoutSavingEvenLoadedTwice) {
+    testsupport::GameDriver game({kSeasonScotland});
+    game.RunDays(40);
+    const std::vector<uint8_t> saved = game.SavedGame();
+    ASSERT_FALSE(saved.empty());
+    const std::filesystem::path path = testenv::TestFolder() / "playon.qzs";
+    {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(saved.data()), static_cast<std::streamsize>(saved.size()));
+    }
+    // Two weeks: the staff and player markets turn over, cup ties are drawn.
+    auto playOn = [&]() {
+        CWorldData& w = *GetWorldData();
+        for (int day = 0; day < 14; ++day) w.ProcessDay(0, 0);
+        const std::filesystem::path out = testenv::TestFolder() / "playon-after.qzs";
+        EXPECT_TRUE(w.SaveGame(out.string()));
+        std::ifstream in(out, std::ios::binary);
+        return std::vector<uint8_t>{std::istreambuf_iterator<char>(in), {}};
+    };
+    auto sameGenerator = [] {
+        platform::SetRandomClock([] { return int64_t(936500000); });
+        platform::SetRandomState(20240611u);
+    };
+    sameGenerator();
+    const std::vector<uint8_t> unsaved = playOn();
+    ASSERT_FALSE(unsaved.empty());
+    for (const char* which : {"first load", "second load"}) {
+        ASSERT_EQ(CWorldData::LoadGame(path.string()), 1) << which;
+        sameGenerator();
+        const std::vector<uint8_t> loaded = playOn();
+        EXPECT_EQ(loaded.size(), unsaved.size()) << which;
+        const auto diff = std::mismatch(loaded.begin(), loaded.end(), unsaved.begin(), unsaved.end());
+        EXPECT_TRUE(loaded == unsaved) << which << ": first difference at byte " << (diff.first - loaded.begin());
+    }
+    // The clock a player's process reads is set once; each load seeds from
+    // it, and what it gives must not depend on the loads and days before.
+    std::vector<uint8_t> first;
+    for (const char* which : {"first load", "second load"}) {
+        ASSERT_EQ(CWorldData::LoadGame(path.string()), 1) << which;
+        const std::vector<uint8_t> loaded = playOn();
+        if (first.empty()) {
+            first = loaded;
+            continue;
+        }
+        const auto diff = std::mismatch(loaded.begin(), loaded.end(), first.begin(), first.end());
+        EXPECT_TRUE(loaded == first) << which << ": first difference at byte " << (diff.first - loaded.begin());
+    }
+}
