@@ -8,6 +8,7 @@
 // self-rearming answerer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -223,11 +224,20 @@ TEST_F(NewsInTheProgram, TheNewsPagesAndTheDaysPaper) {
     EXPECT_EQ(News()->GetNameLabel()->GetText(), club->GetName());
     BrowseBackTwoAndForward("Club Messages");
 
-    // 3. Skip to Next Match Date: the day's paper opens by itself on its front page.
-    ASSERT_NO_FATAL_FAILURE(Skip());
-    ASSERT_EQ(g_nCurrentScreen, CNewsScreen::kPaperPage);
-    CNewsScreen* paper = News();
-    ASSERT_NE(paper, nullptr);
+    // 3. Skip to Next Match Date: the day's paper opens by itself on its front
+    // page; skipped on until a league has tables to print (the first league
+    // day's paper has only the day's fixtures).
+    CNewsScreen* paper = nullptr;
+    auto hasTable = [](const std::vector<int>& pages) {
+        return std::any_of(pages.begin(), pages.end(), [](int code) { return code >= 10 && code < 20; });
+    };
+    for (int i = 0; i < 6 && !(paper && hasTable(paper->GetPageList())); ++i) {
+        ASSERT_NO_FATAL_FAILURE(Skip());
+        ASSERT_EQ(g_nCurrentScreen, CNewsScreen::kPaperPage);
+        paper = News();
+        ASSERT_NE(paper, nullptr);
+    }
+    ASSERT_TRUE(hasTable(paper->GetPageList())) << "a league day after the first has its tables";
     EXPECT_EQ(paper->GetShownCountry(), W().GetCountry(kNewsEngland));
     EXPECT_EQ(paper->GetPaperPage(), 0);
     EXPECT_EQ(g_bNewspaperRefresh, 0) << "the day's rolls are drawn";
