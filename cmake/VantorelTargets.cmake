@@ -13,7 +13,7 @@ set(VT_UNITY_ALONE
   humanroutines.cpp clubbookkeeping.cpp clubtransfer.cpp transfernegotiation.cpp worlddata.cpp
   clubsquad.cpp clubsummary.cpp cup.cpp cupplay.cpp clubbids.cpp playercontract.cpp youth.cpp matchtime.cpp
   clubboard.cpp clubday.cpp clubfixtures.cpp divisionrows.cpp divisionseason.cpp
-  dialog.cpp scrollbars.cpp)
+  dialog.cpp scrollbars.cpp bench_match.cpp)
 # Targets whose files nearly all share helper names (the art's scale
 # factor and colours): not batched at all.
 set(VT_UNITY_NEVER vt_gfxart)
