@@ -17,8 +17,10 @@ void Fill(CListControl& list) {
         const int r = list.AddRow(std::string(kNames[platform::Rand() % 7]) + " " + std::to_string(platform::Rand()), 0,
                                   static_cast<uintptr_t>(i), 0);
         const int amount = platform::Rand() % 9000;
-        list.SetItem(r, 1, amount >= 1000 ? "\xA3" + std::to_string(amount / 1000) + "m"
-                                          : "\xA3" + std::to_string(amount) + "t");
+        // Appended, not "\xA3" + ...: GCC 12 misreports a prefixed temporary at -O3 (bug 105329).
+        std::string money = "\xA3";
+        money += amount >= 1000 ? std::to_string(amount / 1000) + "m" : std::to_string(amount) + "t";
+        list.SetItem(r, 1, money);
     }
 }
 

@@ -29,11 +29,6 @@
 #include "soccerclasses/world/worlddata.h"
 #include "support/match_world.h"
 
-// The match world reads the built game from here.
-namespace testenv {
-std::filesystem::path GameDir() { return VT_GAME_DIR; }
-}  // namespace testenv
-
 namespace {
 
 using Clock = std::chrono::steady_clock;

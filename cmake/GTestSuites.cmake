@@ -31,7 +31,7 @@ function(vt_gtest_suites target)
     "set(_vt_workdir [==[${CMAKE_CURRENT_BINARY_DIR}]==])\n"
     "set(_vt_tests_file [==[${base}_tests.cmake]==])\n"
     "set(_vt_config_file [==[${base}_include.cmake]==])\n"
-    "include([==[${CMAKE_SOURCE_DIR}/cmake/GTestSuitesAdd.cmake]==])\n")
+    "include([==[${CMAKE_CURRENT_FUNCTION_LIST_DIR}/GTestSuitesAdd.cmake]==])\n")
   file(GENERATE OUTPUT ${base}_include.cmake CONTENT "${content}")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${base}_include.cmake)
 endfunction()

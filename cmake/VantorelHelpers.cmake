@@ -3,10 +3,10 @@
 function(vt_layer_library name dir)
   file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
   if(NOT _srcs)
-    set(_srcs ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
+    set(_srcs ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/empty.cpp)
   endif()
   add_library(${name} STATIC ${_srcs} ${ARGN})
-  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
 endfunction()
 
 # A data tool: a program that writes game files into ${VT_GAME_DIR}.
@@ -27,11 +27,11 @@ function(vt_data_tool)
   endforeach()
   set(_deps)
   foreach(d ${T_DEPENDS})
-    list(APPEND _deps ${CMAKE_SOURCE_DIR}/${d})
+    list(APPEND _deps ${PROJECT_SOURCE_DIR}/${d})
   endforeach()
   add_custom_command(
     OUTPUT ${_outs}
-    COMMAND ${T_NAME} ${CMAKE_SOURCE_DIR}/assets ${VT_GAME_DIR}
+    COMMAND ${T_NAME} ${PROJECT_SOURCE_DIR}/assets ${VT_GAME_DIR}
     DEPENDS ${T_NAME} ${_deps}
     COMMENT "Building game data with ${T_NAME}"
     VERBATIM)

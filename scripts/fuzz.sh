@@ -13,9 +13,11 @@ seconds="${FUZZ_SECONDS:-20}"
 # rather than run every data tool again under the sanitizers.
 data_from=()
 if [[ -d build-test/game/Data ]]; then data_from=(-DVT_GAME_DATA_FROM="$PWD/build-test/game"); fi
-cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-  -DVT_FUZZ=ON -DVT_BUILD_TESTS=OFF -DVT_BUILD_BENCH=OFF "${data_from[@]}" >/dev/null
+# -O1, as libFuzzer advises: the instrumented code stays close to the source
+# and compiles in a fraction of the time. VT_UNITY and VT_DEBUG_INFO as CI sets them.
+cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" \
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DVT_UNITY="${VT_UNITY:-OFF}" \
+  -DVT_DEBUG_INFO="${VT_DEBUG_INFO:-}" -DVT_FUZZ=ON -DVT_BUILD_TESTS=OFF -DVT_BUILD_BENCH=OFF "${data_from[@]}" >/dev/null
 targets=()
 for src in fuzz/fuzz_*.cpp; do targets+=("$(basename "$src" .cpp)"); done
 cmake --build build-fuzz --target "${targets[@]}"

@@ -16,8 +16,13 @@ int Clamp(int v, int hi) { return std::clamp(v, 0, hi); }
 
 // The codes of a stand that has a size (above 0).
 std::string Named(const char* folder, const std::string& stem, int stand, const StandLayout& l) {
-    return std::string(folder) + stem + "_" + SizeCode(l.size) + (l.size > 0 ? "_" + LayoutCodes(stand, l) : "") +
-           ".bmp";
+    std::string name = std::string(folder) + stem + "_" + SizeCode(l.size);
+    // Appended, not "_" + ...: GCC 12 misreports a prefixed temporary at -O3 (bug 105329).
+    if (l.size > 0) {
+        name += '_';
+        name += LayoutCodes(stand, l);
+    }
+    return name + ".bmp";
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ class IsolationListener : public ::testing::EmptyTestEventListener {
         setenv("XDG_DATA_HOME", (g_folder / "data").c_str(), 1);
         setenv("HOME", g_folder.c_str(), 1);
         setenv("XDG_DOCUMENTS_DIR", (g_folder / "documents").c_str(), 1);  // printouts
-        setenv("VANTOREL_GAME_DIR", VT_GAME_DIR, 1);
+        setenv("VANTOREL_GAME_DIR", GameDir().c_str(), 1);
         platform::ResetFolders();
     }
     void OnTestEnd(const ::testing::TestInfo&) override {
@@ -38,9 +38,6 @@ class IsolationListener : public ::testing::EmptyTestEventListener {
 }  // namespace
 
 std::filesystem::path TestFolder() { return g_folder; }
-std::filesystem::path SourceDir() { return VT_SOURCE_DIR; }
-std::filesystem::path BuildDir() { return VT_BUILD_DIR; }
-std::filesystem::path GameDir() { return VT_GAME_DIR; }
 
 void InstallIsolation() {
     ::testing::UnitTest::GetInstance()->listeners().Append(new IsolationListener);

@@ -168,5 +168,12 @@ std::vector<Picture> FinancePictures();
 
 // Every picture the tool ships, in archive order.
 std::vector<Picture> AllPictures();
+// The same, by the families AllPictures joins, each drawn on its own call
+// (a test can check one family without drawing the rest).
+struct PictureFamily {
+    const char* name;
+    std::vector<Picture> (*draw)();
+};
+const std::vector<PictureFamily>& PictureFamilies();
 
 }  // namespace art

@@ -176,8 +176,10 @@ Bitmap8 ProgramIcon() {
     return Quantise(Shrink(s, kS, true), true, false);
 }
 
-std::vector<Picture> AllPictures() {
-    std::vector<Picture> all = {
+namespace {
+
+std::vector<Picture> PagesAndSmallPictures() {
+    return {
         {"backgrounds", "titlescreen.bmp", false, TitleScreen()},
         {"backgrounds", "92.bmp", false, TitleMenuScreen()},
         {"backgrounds", "creditscreen.bmp", false, CreditScreen()},
@@ -193,18 +195,33 @@ std::vector<Picture> AllPictures() {
         {"tree", "expanded.bmp", false, TreeBox(1)},
         {"tree", "shortcut.bmp", false, TreeBox(2)},
     };
-    for (Picture& p : WidgetPictures()) all.push_back(std::move(p));
-    for (Picture& p : ToolBarPictures()) all.push_back(std::move(p));
-    for (Picture& p : FacePictures()) all.push_back(std::move(p));
-    for (Picture& p : KitPictures()) all.push_back(std::move(p));
-    for (Picture& p : SquadPictures()) all.push_back(std::move(p));
-    for (Picture& p : PlayerPictures()) all.push_back(std::move(p));
-    for (Picture& p : MatchPictures()) all.push_back(std::move(p));
-    for (Picture& p : NewsPictures()) all.push_back(std::move(p));
-    for (Picture& p : ClubPictures()) all.push_back(std::move(p));
-    for (Picture& p : FinancePictures()) all.push_back(std::move(p));
-    for (Picture& p : CompetitionPictures()) all.push_back(std::move(p));
-    for (Picture& p : InfoPictures()) all.push_back(std::move(p));
+}
+
+}  // namespace
+
+const std::vector<PictureFamily>& PictureFamilies() {
+    static const std::vector<PictureFamily> families = {
+        {"PagesAndSmall", PagesAndSmallPictures},
+        {"Widgets", WidgetPictures},
+        {"ToolBar", ToolBarPictures},
+        {"Faces", FacePictures},
+        {"Kits", KitPictures},
+        {"Squad", SquadPictures},
+        {"Player", PlayerPictures},
+        {"Match", MatchPictures},
+        {"News", NewsPictures},
+        {"Club", ClubPictures},
+        {"Finance", FinancePictures},
+        {"Competition", CompetitionPictures},
+        {"Info", InfoPictures},
+    };
+    return families;
+}
+
+std::vector<Picture> AllPictures() {
+    std::vector<Picture> all;
+    for (const PictureFamily& family : PictureFamilies())
+        for (Picture& p : family.draw()) all.push_back(std::move(p));
     return all;
 }
 

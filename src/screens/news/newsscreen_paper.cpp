@@ -756,7 +756,9 @@ int CNewsScreen::ListRows(const std::vector<NewspaperRow>& rows, int left, int r
         if (!r.heading.empty()) {
             text = r.heading;
         } else if (r.homeGoals >= 0) {
-            const std::string mid = " " + std::to_string(r.homeGoals) + " - " + std::to_string(r.awayGoals) + " ";
+            // Appended, not " " + ...: GCC 12 misreports a prefixed temporary at -O3 (bug 105329).
+            std::string mid = " ";
+            mid += std::to_string(r.homeGoals) + " - " + std::to_string(r.awayGoals) + " ";
             const size_t room = maxChars > mid.size() ? (maxChars - mid.size()) / 2 : 1;
             text = Cut(r.home, room) + mid + Cut(r.away, room);
         } else {

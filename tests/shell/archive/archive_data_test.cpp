@@ -110,8 +110,15 @@ TEST_F(ShippedArchivesTest, EveryEntryKeepsTheLayoutRules) {
     EXPECT_GT(entries, 0);
 }
 
-TEST_F(ShippedArchivesTest, PicturesAreWhatTheWriterDrew) {
-    for (const art::Picture& p : art::AllPictures()) {
+// One family of pictures a test, so that a slow build (the sanitizers')
+// can spread the drawing over shards.
+class ShippedPicturesTest : public testsupport::ShippedArchiveSuite,
+                            public ::testing::WithParamInterface<art::PictureFamily> {};
+
+TEST_P(ShippedPicturesTest, AreWhatTheWriterDrew) {
+    const std::vector<art::Picture> family = GetParam().draw();
+    EXPECT_FALSE(family.empty());
+    for (const art::Picture& p : family) {
         const std::string path = "gfx\\" + p.archive + "\\" + p.entry;
         auto bytes = LoadArchiveEntry(path, nullptr, table_);
         ASSERT_TRUE(bytes) << path;
@@ -138,6 +145,14 @@ TEST_F(ShippedArchivesTest, PicturesAreWhatTheWriterDrew) {
             }
         }
     }
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, ShippedPicturesTest, ::testing::ValuesIn(art::PictureFamilies()),
+                         [](const ::testing::TestParamInfo<art::PictureFamily>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(ShippedArchivesTest, TheTitlePictureIsFullSize) {
     auto title = DecodeBmp8(*LoadArchiveEntry("gfx\\backgrounds\\titlescreen.bmp", nullptr, table_));
     ASSERT_TRUE(title);
     EXPECT_EQ(title->width, 788);

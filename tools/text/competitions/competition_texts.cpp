@@ -141,7 +141,9 @@ std::string DivisionText(CWorldData& world, const CDivision& d) {
     if (d.GetShieldQualification())
         if (const CCharityShield* shield = country->GetCharityShield())
             format += " The champions open the next season in the " + std::string(shield->m_Name) + ".";
-    format += " " + SubstitutesSentence(d.m_SubsNamed, d.m_SubsAllowed);
+    // Appended, not " " + ...: GCC 12 misreports a prefixed temporary at -O3 (bug 105329).
+    format += ' ';
+    format += SubstitutesSentence(d.m_SubsNamed, d.m_SubsAllowed);
     return Paragraphs({DivisionCharacter(*country, d, level), format});
 }
 
@@ -212,9 +214,11 @@ std::string CupText(CWorldData& world, const CCup& cup) {
         const auto* p = static_cast<const CPlayOff*>(&cup);
         if (p->m_LeaguePointsShare)
             format += " The clubs start with " + Num(p->m_LeaguePointsShare) + "% of their league points.";
-        format += " " + Plural(p->m_ExtraPlaces, "club is", "clubs are") + " promoted through them.";
+        format += ' ';
+        format += Plural(p->m_ExtraPlaces, "club is", "clubs are") + " promoted through them.";
     }
-    format += " " + SubstitutesSentence(cup.m_SubsNamed, cup.m_SubsAllowed);
+    format += ' ';
+    format += SubstitutesSentence(cup.m_SubsNamed, cup.m_SubsAllowed);
     return Paragraphs({character, format});
 }
 

@@ -1,0 +1,58 @@
+# Settings every target of the project gets, applied once all of them exist
+# (vt_finish_targets at the end of the top CMakeLists.txt), so a new library
+# or program needs no line of its own for them.
+
+# Files that cannot share a unity batch (helpers of one name in anonymous
+# namespaces, file-wide using-declarations): compiled alone. Listed by file
+# name, so moving a file between folders keeps its place here.
+set(VT_UNITY_ALONE
+  menu.cpp statusbar.cpp tree.cpp
+  treewindow.cpp screenmanager_commands.cpp screensinfo.cpp
+  graphscreen.cpp kitscreen.cpp playerscreen_deals.cpp playerscreen_person.cpp squadscreen_youth.cpp
+  tactscreen.cpp trainscreen.cpp youthscreen.cpp ytrainscreen.cpp titlescreen_initialise.cpp
+  humanroutines.cpp clubbookkeeping.cpp clubtransfer.cpp transfernegotiation.cpp worlddata.cpp
+  clubsquad.cpp clubsummary.cpp cup.cpp cupplay.cpp clubbids.cpp playercontract.cpp youth.cpp matchtime.cpp
+  clubboard.cpp clubday.cpp clubfixtures.cpp divisionrows.cpp divisionseason.cpp
+  dialog.cpp scrollbars.cpp bench_match.cpp)
+# Targets whose files nearly all share helper names (the art's scale
+# factor and colours): not batched at all.
+set(VT_UNITY_NEVER vt_gfxart)
+
+# Every target defined under `dir`, its subfolders included.
+function(_vt_targets_under dir out)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(sub IN LISTS subdirs)
+    _vt_targets_under(${sub} more)
+    list(APPEND targets ${more})
+  endforeach()
+  set(${out} ${targets} PARENT_SCOPE)
+endfunction()
+
+function(vt_finish_targets)
+  _vt_targets_under(${PROJECT_SOURCE_DIR} targets)
+  foreach(t IN LISTS targets)
+    get_target_property(type ${t} TYPE)
+    if(NOT type MATCHES "^(STATIC_LIBRARY|OBJECT_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|EXECUTABLE)$")
+      continue()
+    endif()
+    # Our warnings on our code only: a project that adds this one as a
+    # subproject keeps its own.
+    target_compile_options(${t} PRIVATE -Wall -Wextra $<$<BOOL:${VT_WERROR}>:-Werror>)
+    if(VT_UNITY AND NOT t IN_LIST VT_UNITY_NEVER)
+      get_target_property(already ${t} UNITY_BUILD)
+      if(NOT already)
+        set_target_properties(${t} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${VT_UNITY_BATCH})
+      endif()
+      get_target_property(sources ${t} SOURCES)
+      get_target_property(dir ${t} SOURCE_DIR)
+      foreach(src IN LISTS sources)
+        get_filename_component(name "${src}" NAME)
+        if(name IN_LIST VT_UNITY_ALONE)
+          cmake_path(ABSOLUTE_PATH src BASE_DIRECTORY ${dir})
+          set_source_files_properties(${src} TARGET_DIRECTORY ${t} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+        endif()
+      endforeach()
+    endif()
+  endforeach()
+endfunction()
