@@ -144,8 +144,11 @@ bool CNewsScreen::GetToolTipText(int index, std::string& text) {
     text = platform::LoadString(spot->Id());
     // A spread's button names its division.
     if (m_nPage == kPaperPage && spot->Id() > kBackPage && spot->Id() <= kFrontPage + 9 && m_pCountry)
-        if (const CDivision* d = m_pCountry->GetDivision(static_cast<int>(spot->Id() - 20652) / 2))
-            text += " " + std::string(d->GetName());
+        if (const CDivision* d = m_pCountry->GetDivision(static_cast<int>(spot->Id() - 20652) / 2)) {
+            // Two appends: GCC 12 misreports `" " + name` at -O3 (bug 105329).
+            text += ' ';
+            text += d->GetName();
+        }
     if (const size_t br = text.find('\n'); br != std::string::npos) text = text.substr(br + 1);
     return true;
 }
