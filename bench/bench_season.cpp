@@ -193,15 +193,7 @@ int SoakUnattached(CWorldData& w) {
 std::vector<uint8_t> SoakSelection() {
     const char* ids = std::getenv("VT_SOAK_COUNTRIES");
     if (!ids || !*ids) return AllSelectableCountries();
-    std::vector<uint8_t> out;
-    for (const char* p = ids; *p;) {
-        char* end = nullptr;
-        const long id = std::strtol(p, &end, 10);
-        if (end == p) break;
-        out.push_back(static_cast<uint8_t>(id));
-        p = *end ? end + 1 : end;
-    }
-    return out;
+    return balance::ParseCountryIds(ids);
 }
 
 int SoakSeasons() {

@@ -17,15 +17,7 @@ namespace {
 std::vector<uint8_t> Countries(const std::string& arg) {
     if (arg.empty() || arg == "all") return AllSelectableCountries();
     if (arg == "default") return DefaultCountrySelection();
-    std::vector<uint8_t> out;
-    for (const char* p = arg.c_str(); *p;) {
-        char* end = nullptr;
-        const long id = std::strtol(p, &end, 10);
-        if (end == p) break;
-        out.push_back(static_cast<uint8_t>(id));
-        p = *end ? end + 1 : end;
-    }
-    return out;
+    return balance::ParseCountryIds(arg.c_str());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <numeric>
 
 #include "soccerclasses/clubs/club.h"
@@ -364,6 +365,18 @@ void SeasonBalance::Print(FILE* out, int season, const SeasonFigures& f) {
                  f.championRank, f.strongestWins, f.rankCorrelation);
     std::fprintf(out, "   biggest fee %.0f, mean top-division wage %.0f a week\n", f.biggestFee, f.topWage);
     std::fprintf(out, "   players %d, mean age %.1f, aged 33+ %.1f%%\n", f.players, f.meanAge, f.share33);
+}
+
+std::vector<uint8_t> ParseCountryIds(const char* ids) {
+    std::vector<uint8_t> out;
+    for (const char* p = ids; *p;) {
+        char* end = nullptr;
+        const long id = std::strtol(p, &end, 10);
+        if (end == p) break;
+        out.push_back(static_cast<uint8_t>(id));
+        p = *end ? end + 1 : end;
+    }
+    return out;
 }
 
 }  // namespace balance

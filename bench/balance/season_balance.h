@@ -88,4 +88,7 @@ private:
 // A club's strength for ranking: the mean ability of its best eleven.
 double ClubStrength(CWorldData& world, int club);
 
+// Country ids from a list such as "150,27"; stops at the first non-number.
+std::vector<uint8_t> ParseCountryIds(const char* ids);
+
 }  // namespace balance
