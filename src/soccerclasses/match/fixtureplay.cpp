@@ -297,8 +297,8 @@ int CFixture::TryOwnGoal(int side, uint8_t minute, int defenderSlot) {
     goals = Inc(goals);
     m_ShotsOn[static_cast<size_t>(s)] = Inc(m_ShotsOn[static_cast<size_t>(s)]);
     m_Events.Add(minute, 7 + s, p->GetName());
+    // Only the keeper is charged, as for any goal against.
     PlayVars().GetPerformanceList(s ^ 1).AddBadEvent(0, 5, minute);
-    PlayVars().GetPerformanceList(s ^ 1).AddBadEvent(defenderSlot, 9, minute);
     if (CPlayer* keeper = SidePlayer(s ^ 1, 0); keeper && m_Kind < kFriendly) keeper->RecordKeeperAppearance();
     return 1;
 }
@@ -368,7 +368,8 @@ int CFixture::GiveCard(int side, int red, uint8_t minute) {
         mv.SetSentOff(s, slot);
         club->AddSendingOff();
     }
-    AddPerformance(slot, s, minute);
+    // The card costs the man's rating only in the watched engine's card
+    // handlers; the quick path charges nothing for it.
     return slot;
 }
 

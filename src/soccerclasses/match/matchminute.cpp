@@ -76,6 +76,8 @@ void CMatchPlay::GoalFollowUp(int side, int slot) {
         ++e->m_ShotsOn;
         ++e->m_Goals;
     }
+    // Credited as a shot on target; the goal's own result comes with it.
+    MinuteVars().GetPerformanceList(side).AddEvent(slot, 2, m_Minute);
 }
 
 void CMatchPlay::OffTargetFollowUp(int side, int slot) {
@@ -543,6 +545,7 @@ void CMatchPlay::BookPlayer(int side) {
         m_EventCode = 0;
         return;
     }
+    CFixture::AddPerformance(slot, side, m_Minute);
     ++m_Counts[kBookings][side];
     const CMatchVars& mv = MinuteVars();
     m_CurrentSlot = slot;
@@ -571,6 +574,7 @@ void CMatchPlay::SendOffPlayer(int side) {
         m_EventCode = 0;
         return;
     }
+    CFixture::AddPerformance(slot, side, m_Minute);
     ++m_Counts[kSendingsOff][side];
     m_Changed = 1;
     const CMatchVars& mv = MinuteVars();

@@ -105,7 +105,9 @@ void CMatchVars::AddAssist(int side, int slot, int minute) {
 void CMatchVars::AddGoal(int side, int slot, int minute) {
     Bump(kGoals, side, slot);
     Bump(kGoalsAndAssists, side, slot);
-    GetPerformanceList(side).AddEvent(slot, 9, minute);
+    // A goal is a result, drawn either way, not a fixed reward: a fixed +6
+    // carried a forward's form (and so the attack) up season after season.
+    GetPerformanceList(side).AddResult2(slot, minute);
 }
 
 void CMatchVars::AddBooking(int side, int slot) { Bump(kBookings, side, slot); }

@@ -421,6 +421,57 @@ TEST_F(MatchChecks, AfterTheMatchEachManKeepsHisRatingOfTheMatch) {
     EXPECT_GT(moved, 0);
 }
 
+// A card charges the man's rating in the watched engine's card handlers;
+// the fixture's own card, which the quick path plays, charges nothing.
+TEST_F(MatchChecks, ACardCostsTheMansRatingOnlyInTheWatchedEngine) {
+    ScriptedMatchDriver driver;
+    bool checked = false;
+    driver.onMinute = [&](CMatchPlay& engine) {
+        if (checked || engine.GetMinute() < 20) return;
+        checked = true;
+        const int minute = engine.GetMinute();
+        CSoccerPlayerPerformanceList& list = MV().GetPerformanceList(0);
+        std::array<int, 11> before{};
+        for (int s = 0; s <= 10; ++s) before[size_t(s)] = list.GetMinuteByte(s, minute + 1);
+        ASSERT_GE(engine.GetFixture()->GiveCard(0, 0, static_cast<uint8_t>(minute)), 0);
+        for (int s = 0; s <= 10; ++s) EXPECT_EQ(list.GetMinuteByte(s, minute + 1), before[size_t(s)]) << "slot " << s;
+        std::array<int, 11> bookings{};
+        for (int s = 0; s <= 10; ++s) bookings[size_t(s)] = MV().GetCounter(CMatchVars::kBookings, 0, s);
+        engine.BookPlayer(0);
+        int booked = -1;
+        for (int s = 0; s <= 10; ++s)
+            if (MV().GetCounter(CMatchVars::kBookings, 0, s) > bookings[size_t(s)]) booked = s;
+        ASSERT_GE(booked, 0);
+        const int was = before[size_t(booked)];
+        EXPECT_LE(list.GetMinuteByte(booked, minute + 1), was - 4 > 10 ? was - 4 : 10);
+    };
+    PlayLeague(driver, 5);
+    EXPECT_TRUE(checked);
+}
+
+// An own goal charges the beaten keeper, as any goal against does, and
+// nobody else.
+TEST_F(MatchChecks, AnOwnGoalChargesOnlyTheKeeper) {
+    CFixture& f = PreparedHomeSide();
+    f.SetUpSide(0, 0);
+    f.SetUpSide(1, 0);
+    int defender = -1;
+    for (int s = 1; s <= 10 && defender < 0; ++s)
+        if (const CPlayer* p = Club(1).GetPlayer(s); p && p->CanPlay() && p->GetPosition() == 1) defender = s;
+    ASSERT_GE(defender, 1);
+    const CSoccerPlayerPerformanceList& away = MV().GetPerformanceList(1);
+    std::array<int, 11> before{};
+    for (int s = 0; s <= 10; ++s) before[size_t(s)] = away.GetMinuteByte(s, 40);
+    const int goals = f.m_HomeGoals;
+    {
+        ScopedRandomScript raw({2731});  // the one draw in sixty
+        ASSERT_EQ(f.TryOwnGoal(0, 30, defender), 1);
+    }
+    EXPECT_EQ(f.m_HomeGoals, goals + 1);
+    EXPECT_EQ(away.GetMinuteByte(0, 40), before[0] - 4 > 10 ? before[0] - 4 : 10);
+    for (int s = 1; s <= 10; ++s) EXPECT_EQ(away.GetMinuteByte(s, 40), before[size_t(s)]) << "slot " << s;
+}
+
 TEST_F(MatchChecks, PossessionIsCreditedToAPlayerWhoCanPlay) {
     CFixture& f = PreparedHomeSide();
     f.SetUpSide(0, 0);

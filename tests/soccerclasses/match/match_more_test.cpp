@@ -209,21 +209,38 @@ TEST_F(MatchMore, TheManOfTheMatchPlaysAndStaysInTheFirstEleven) {
     EXPECT_EQ(f.m_ManOfTheMatch, Club(0).GetPlayerId(1));
 }
 
-TEST_F(MatchMore, GoalsAndAssistsLiftThePlayersRating) {
+// A goal is a result drawn either way, on the keeper-and-goals series; an
+// assist is an event that always lifts the man, on the attack series.
+TEST_F(MatchMore, AGoalIsADrawnResultAndAnAssistLiftsTheRating) {
     CMatchVars& mv = MV();
     CFixture& f = world->LeagueFixture(division, 0, 1);
     mv.SetClubs(f.m_Home, f.m_Away);
-    mv.Reset();
-    mv.LoadHomeClubSettings();
-    const int before = mv.GetPerformanceList(0).GetMinuteByte(7, 40);
-    mv.AddGoal(0, 7, 30);
-    const int afterGoal = mv.GetPerformanceList(0).GetMinuteByte(7, 40);
-    mv.AddAssist(0, 7, 35);
-    const int afterAssist = mv.GetPerformanceList(0).GetMinuteByte(7, 40);
-    EXPECT_GT(afterGoal, before);
-    EXPECT_GT(afterAssist, afterGoal);
-    EXPECT_EQ(mv.GetCounter(CMatchVars::kGoals, 0, 7), 1);
-    EXPECT_EQ(mv.GetCounter(CMatchVars::kThird, 0, 7), 1);
+    const struct {
+        int raw, delta;
+    } cases[] = {{0, 6}, {16657, 2}, {16930, -2}, {kMoreTop, -6}};
+    for (const auto& c : cases) {
+        mv.Reset();
+        mv.LoadHomeClubSettings();
+        CSoccerPlayerPerformanceList& list = mv.GetPerformanceList(0);
+        const int before = list.GetMinuteByte(7, 40);
+        ASSERT_GT(before, 16);
+        ASSERT_LT(before, 93);
+        const int goalsBefore = list.SeriesAt(0, 40), attackBefore = list.SeriesAt(3, 40);
+        {
+            ScopedRandomScript script({c.raw});
+            mv.AddGoal(0, 7, 30);
+        }
+        EXPECT_EQ(list.GetMinuteByte(7, 40) - before, c.delta) << c.raw;
+        EXPECT_EQ(list.GetMinuteByte(7, 29), before) << c.raw;
+        EXPECT_EQ(list.SeriesAt(0, 40) - goalsBefore, c.delta) << c.raw;
+        EXPECT_EQ(list.SeriesAt(3, 40), attackBefore) << c.raw;
+        const int afterGoal = list.GetMinuteByte(7, 40);
+        mv.AddAssist(0, 7, 35);
+        EXPECT_EQ(list.GetMinuteByte(7, 40) - afterGoal, 4) << c.raw;
+        EXPECT_EQ(list.SeriesAt(3, 40) - attackBefore, 4) << c.raw;
+        EXPECT_EQ(mv.GetCounter(CMatchVars::kGoals, 0, 7), 1);
+        EXPECT_EQ(mv.GetCounter(CMatchVars::kThird, 0, 7), 1);
+    }
 }
 
 TEST_F(MatchMore, InFastPlayTheHumanSidesScoredPenaltyCounts) {
