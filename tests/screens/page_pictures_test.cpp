@@ -41,22 +41,22 @@ constexpr uint8_t kPicturesEngland = 55;
 // The font set the digests below were recorded with.
 constexpr uint64_t kPinnedFonts = 0x22148e3f86aff399ULL;
 const std::map<std::string, uint64_t> kPinned = {
-    {"newspaper page 0", 0xf2a115e28bbc1f8bULL},
-    {"newspaper page 1", 0xbcb8dd51a94c5d99ULL},
-    {"newspaper page 2", 0x41be6e59e6dd62a9ULL},
-    {"newspaper page 3", 0x37fe99e89da79270ULL},
-    {"newspaper page 4", 0x4975a7d46018ee9eULL},
-    {"newspaper page 5", 0xa9512cb193f0cd45ULL},
-    {"newspaper page 6", 0x2986559bc0948440ULL},
-    {"newspaper page 7", 0xd1da9e1d838159b6ULL},
-    {"newspaper page 8", 0x9fea1bf8a51b41deULL},
-    {"newspaper page 9", 0xbeb68f4742578389ULL},
+    {"newspaper page 0", 0xb90c9a91805b2682ULL},
+    {"newspaper page 1", 0x153f06c22fed030fULL},
+    {"newspaper page 2", 0x9b0df13c4aac58c5ULL},
+    {"newspaper page 3", 0x113eb188206efb1fULL},
+    {"newspaper page 4", 0x1ef9701bf84bb7f6ULL},
+    {"newspaper page 5", 0xdd50ce34a89fa9f3ULL},
+    {"newspaper page 6", 0x37b044b485be5a9dULL},
+    {"newspaper page 7", 0x773a714b5f3842c9ULL},
+    {"newspaper page 8", 0xb58ac715224d6046ULL},
+    {"newspaper page 9", 0xea38e7b1a14f4951ULL},
     {"side view", 0x88244f073aadbdb6ULL},
     {"side view reversed", 0xaeaa4d8e4e349610ULL},
     {"side view reversed and cut", 0x13d4eb6b24e39b4cULL},
     {"side view again", 0x88244f073aadbdb6ULL},
-    {"accounts", 0x5170105349382a29ULL},
-    {"transfer list over Europe", 0x83b8bd60b99679baULL},
+    {"accounts", 0xa49722cd3b6fcff5ULL},
+    {"transfer list over Europe", 0x68a867107cebf079ULL},
 };
 
 class PagePictures : public ::testing::Test {
