@@ -3,6 +3,7 @@
 // climbs towards his prime and a man past it gains nothing more.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 #include <string>
 #include <vector>
@@ -28,6 +29,9 @@ struct CareerRun {
     // their age at the start.
     std::map<std::string, double> changeByAge;
     std::map<std::string, int> menByAge;
+    // Mean form factor (last six ratings over ability) of the country's
+    // squad players at the end, by position.
+    std::array<double, 4> formByPosition{};
 };
 
 std::vector<double> TierAbilities(CWorldData& w) {
@@ -83,6 +87,16 @@ const CareerRun& PlayCareerRun() {
             ++r.menByAge[band];
         }
         for (auto& [band, sum] : r.changeByAge) sum /= r.menByAge[band];
+        std::array<int, 4> men{};
+        for (int i = 0; i < w.GetPlayerList().GetSize(); ++i)
+            if (const CPlayer* p = w.GetPlayer(i)) {
+                const CClub* club = p->GetClub();
+                if (!club || !club->GetDivision() || club->GetCountry() != w.GetCountry(kBalanceCountry)) continue;
+                const auto pos = size_t(p->GetPosition() & 3);
+                r.formByPosition[pos] += p->Football().GetFormFactor();
+                ++men[pos];
+            }
+        for (size_t k = 0; k < 4; ++k) r.formByPosition[k] /= men[k] ? men[k] : 1;
         return r;
     }();
     return run;
@@ -109,6 +123,17 @@ TEST(CareerBalance, YoungstersRiseAndMenPastTheirPrimeGainNoMore) {
     EXPECT_GT(run.changeByAge.at("21-24"), run.changeByAge.at("25-29"));
     EXPECT_NEAR(run.changeByAge.at("25-29"), 0.0, 2.0);
     EXPECT_LE(run.changeByAge.at("32 and over"), 0.5);
+}
+
+// A match's rating entries do not lean by position: a goal is a result drawn
+// either way for its scorer, and the quick path charges no card, so the
+// defenders' form does not sink below the forwards' season after season
+// (which lowered the defence at kick-off and raised the goals).
+TEST(CareerBalance, NoPositionsFormRunsAwayFromTheOthers) {
+    const CareerRun& run = PlayCareerRun();
+    for (size_t k = 0; k < 4; ++k) EXPECT_GT(run.formByPosition[k], 0.8) << "position " << k;
+    EXPECT_NEAR(run.formByPosition[1], run.formByPosition[3], 0.06);
+    EXPECT_NEAR(run.formByPosition[2], run.formByPosition[3], 0.06);
 }
 
 }  // namespace
