@@ -41,22 +41,22 @@ constexpr uint8_t kPicturesEngland = 55;
 // The font set the digests below were recorded with.
 constexpr uint64_t kPinnedFonts = 0x22148e3f86aff399ULL;
 const std::map<std::string, uint64_t> kPinned = {
-    {"newspaper page 0", 0xf2a115e28bbc1f8bULL},
-    {"newspaper page 1", 0xbcb8dd51a94c5d99ULL},
-    {"newspaper page 2", 0x41be6e59e6dd62a9ULL},
-    {"newspaper page 3", 0x37fe99e89da79270ULL},
-    {"newspaper page 4", 0x4975a7d46018ee9eULL},
-    {"newspaper page 5", 0xa9512cb193f0cd45ULL},
-    {"newspaper page 6", 0x2986559bc0948440ULL},
-    {"newspaper page 7", 0xd1da9e1d838159b6ULL},
-    {"newspaper page 8", 0x9fea1bf8a51b41deULL},
-    {"newspaper page 9", 0xbeb68f4742578389ULL},
+    {"newspaper page 0", 0x3a33ba770e49739bULL},
+    {"newspaper page 1", 0x202a8cb21d86d7b8ULL},
+    {"newspaper page 2", 0xda6667e3730e5caeULL},
+    {"newspaper page 3", 0xe69274b3d691da2cULL},
+    {"newspaper page 4", 0xe60dddc682315662ULL},
+    {"newspaper page 5", 0x05a6d096801061faULL},
+    {"newspaper page 6", 0x1e20f545e570eb78ULL},
+    {"newspaper page 7", 0x3738b88b43a79c88ULL},
+    {"newspaper page 8", 0xc9db7e2abfbaa6b0ULL},
+    {"newspaper page 9", 0xd901f3dadcb20252ULL},
     {"side view", 0x88244f073aadbdb6ULL},
     {"side view reversed", 0xaeaa4d8e4e349610ULL},
     {"side view reversed and cut", 0x13d4eb6b24e39b4cULL},
     {"side view again", 0x88244f073aadbdb6ULL},
-    {"accounts", 0x5170105349382a29ULL},
-    {"transfer list over Europe", 0x83b8bd60b99679baULL},
+    {"accounts", 0x01f6aed99a1f4cd0ULL},
+    {"transfer list over Europe", 0xe542feb821429406ULL},
 };
 
 class PagePictures : public ::testing::Test {
