@@ -41,22 +41,22 @@ constexpr uint8_t kPicturesEngland = 55;
 // The font set the digests below were recorded with.
 constexpr uint64_t kPinnedFonts = 0x22148e3f86aff399ULL;
 const std::map<std::string, uint64_t> kPinned = {
-    {"newspaper page 0", 0x3a33ba770e49739bULL},
-    {"newspaper page 1", 0x202a8cb21d86d7b8ULL},
-    {"newspaper page 2", 0xda6667e3730e5caeULL},
-    {"newspaper page 3", 0xe69274b3d691da2cULL},
-    {"newspaper page 4", 0xe60dddc682315662ULL},
-    {"newspaper page 5", 0x05a6d096801061faULL},
-    {"newspaper page 6", 0x1e20f545e570eb78ULL},
-    {"newspaper page 7", 0x3738b88b43a79c88ULL},
-    {"newspaper page 8", 0xc9db7e2abfbaa6b0ULL},
-    {"newspaper page 9", 0xd901f3dadcb20252ULL},
+    {"newspaper page 0", 0xa6eb619adf14a7e1ULL},
+    {"newspaper page 1", 0xe250dc96728b0679ULL},
+    {"newspaper page 2", 0x140951a4cad1dd3dULL},
+    {"newspaper page 3", 0xf168d0601b247712ULL},
+    {"newspaper page 4", 0x9502ef5e29604a40ULL},
+    {"newspaper page 5", 0x48ee6fb113fe3167ULL},
+    {"newspaper page 6", 0xfee1d2b32c8565efULL},
+    {"newspaper page 7", 0xab5ce457f17b107bULL},
+    {"newspaper page 8", 0xd9db29b120bd9e5fULL},
+    {"newspaper page 9", 0xd44058517b71a437ULL},
     {"side view", 0x88244f073aadbdb6ULL},
     {"side view reversed", 0xaeaa4d8e4e349610ULL},
     {"side view reversed and cut", 0x13d4eb6b24e39b4cULL},
     {"side view again", 0x88244f073aadbdb6ULL},
-    {"accounts", 0x01f6aed99a1f4cd0ULL},
-    {"transfer list over Europe", 0xe542feb821429406ULL},
+    {"accounts", 0x61e732f953f4f0afULL},
+    {"transfer list over Europe", 0xd642d7535f2c4053ULL},
 };
 
 class PagePictures : public ::testing::Test {

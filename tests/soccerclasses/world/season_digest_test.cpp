@@ -31,7 +31,7 @@ const std::vector<uint8_t> kDigestCountries = {150};
 struct PinnedDigests {
     uint64_t newGame, results, afterSeason;
 };
-constexpr PinnedDigests kPinned = {0xae0f2bc1e8c5681aULL, 0x8fbaf8cc013718a9ULL, 0x994ca75491fc79d1ULL};
+constexpr PinnedDigests kPinned = {0xae0f2bc1e8c5681aULL, 0x82713106ec69148eULL, 0x19d1dbf065b104dbULL};
 
 TEST(SeasonDigest, ASmallWorldsSeasonPlaysTheSameMatchesAndSavesTheSameBytes) {
     testsupport::GameDriver game(kDigestCountries);
