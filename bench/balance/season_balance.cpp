@@ -84,7 +84,18 @@ void SeasonBalance::AfterDay(CWorldData& w) {
     WatchPeople(w);
     m_Yesterday = w.GetMatchDay();
     for (const auto& c : w.GetCountryList()) {
+        if (!c->IsFollowed() && c->GetDivisionCount() > 0 && c->GetSeasonEndDay() == w.GetMatchDay())
+            CountUnfollowedLeague(*c);
         if (!FollowsLeague(*c)) continue;
+        // The season-end step resets a poor computer club's balance: look every day.
+        for (int t = 0; t < c->GetDivisionCount(); ++t) {
+            const CDivision* d = c->GetDivision(t);
+            for (int i = d->GetFirstClub(); i < d->GetFirstClub() + d->GetClubCount(); ++i) {
+                const double balance = w.GetClub(i)->GetBankBalance();
+                if (balance < 0) m_InRed.insert(i);
+                m_LowestBalance = std::min(m_LowestBalance, balance);
+            }
+        }
         // The top division's clubs by strength, refreshed until its first match.
         const CDivision* top = c->GetDivision(0);
         if (top->m_NextFixture == 0) {
@@ -130,6 +141,7 @@ void SeasonBalance::CountLeague(CWorldData& w, const CCountry& country) {
                 const CMatchEvent* ev = e.GetAt(k);
                 if (!ev->IsGoal() || ev->m_Minute > 120) continue;
                 ++m_TimedGoals;
+                ++m_GoalBands[std::clamp((int(ev->m_Minute) - 1) / 15, 0, 5)];
                 m_FirstHalf += ev->m_Minute <= 45;
                 m_LastFifteen += ev->m_Minute > 75;
             }
@@ -174,6 +186,21 @@ void SeasonBalance::CountLeague(CWorldData& w, const CCountry& country) {
     (void)w;
 }
 
+void SeasonBalance::CountUnfollowedLeague(const CCountry& country) {
+    for (int i = 0; i < country.GetDivisionCount(); ++i) {
+        const CDivision* d = country.GetDivision(i);
+        for (int f = 0; f < d->m_NextFixture && f < d->m_Fixtures.GetSize(); ++f) {
+            const CFixture& fx = *d->m_Fixtures.GetAt(f);
+            const int h = fx.m_HomeGoals, a = fx.m_AwayGoals;
+            ++m_UnfMatches;
+            m_UnfGoals += h + a;
+            if (h > a) ++m_UnfHome;
+            else if (h < a) ++m_UnfAway;
+            else ++m_UnfDraws;
+        }
+    }
+}
+
 void SeasonBalance::WatchCups(CWorldData& w, int day) {
     for (const auto& country : w.GetCountryList()) {
         if (!FollowsLeague(*country)) continue;
@@ -186,9 +213,18 @@ void SeasonBalance::WatchCups(CWorldData& w, int day) {
                     if (!fx->HasBeenPrepared()) continue;
                     m_CupClubs[country->GetId()].insert(fx->m_Home);
                     m_CupClubs[country->GetId()].insert(fx->m_Away);
+                    ++m_CupTies;
                     if (fx->WentToExtraTime()) {
                         ++m_ExtraTimes;
-                        m_Shootouts += fx->m_Events.HasShootout() ? 1 : 0;
+                        if (!fx->m_Events.HasShootout()) continue;
+                        ++m_Shootouts;
+                        const int winner = fx->GetWinnerIndex();
+                        m_ShootoutHome += winner == fx->m_Home;
+                        const double home = ClubStrength(w, fx->m_Home), away = ClubStrength(w, fx->m_Away);
+                        if (home != away) {
+                            ++m_ShootoutRanked;
+                            m_ShootoutStronger += (home > away) == (winner == fx->m_Home);
+                        }
                     }
                 }
             }
@@ -235,11 +271,21 @@ SeasonFigures SeasonBalance::Close(CWorldData& w) {
     f.rankCorrelation = m_Champions ? m_CorrelationSum / m_Champions : 0;
     f.topClubsInCup = m_TopClubs ? PerCent(m_TopClubsInCup, m_TopClubs) : -1;
     f.extraTimeShootouts = m_ExtraTimes ? PerCent(m_Shootouts, m_ExtraTimes) : -1;
+    for (int k = 0; k < 6; ++k) f.goalBands[k] = PerCent(m_GoalBands[k], m_TimedGoals);
+    f.cupExtraTimes = m_CupTies ? PerCent(m_ExtraTimes, m_CupTies) : -1;
+    f.shootoutHomeWins = m_Shootouts ? PerCent(m_ShootoutHome, m_Shootouts) : -1;
+    f.shootoutStrongerWins = m_ShootoutRanked ? PerCent(m_ShootoutStronger, m_ShootoutRanked) : -1;
+    f.unfollowedMatches = m_UnfMatches;
+    f.unfollowedGoals = PerMatch(m_UnfGoals, m_UnfMatches);
+    f.unfollowedHome = PerCent(m_UnfHome, m_UnfMatches);
+    f.unfollowedDraws = PerCent(m_UnfDraws, m_UnfMatches);
+    f.unfollowedAway = PerCent(m_UnfAway, m_UnfMatches);
     f.biggestFee = m_BiggestFee;
     for (int k = 0; k < 4; ++k) f.lines[k] = m_Matches ? double(m_Lines[k]) / (2.0 * m_Matches) : 0;
 
     // Squad players of the league clubs of followed countries.
-    std::vector<double> tierSum, tierCount;
+    std::vector<double> tierSum, tierCount, tierAgeSum, tierClubs, tierBalance;
+    double valueSum = 0;
     std::map<int, double> ageSum, ageCount, gainSum, gainCount;
     double abilitySum = 0, suspended = 0, squadPlayers = 0, wageSum = 0, topPlayers = 0;
     double ladderSum = 0, ladderCountries = 0;
@@ -247,12 +293,15 @@ SeasonFigures SeasonBalance::Close(CWorldData& w) {
     std::vector<Seen> now(size_t(w.GetPlayerList().GetSize()));
     for (const auto& country : w.GetCountryList()) {
         if (!FollowsLeague(*country)) continue;
-        std::vector<double> sum(size_t(country->GetDivisionCount()), 0), count(sum.size(), 0);
+        std::vector<double> sum(size_t(country->GetDivisionCount()), 0), count(sum.size(), 0), ages(sum.size(), 0),
+            clubsOf(sum.size(), 0), balances(sum.size(), 0);
         for (int t = 0; t < country->GetDivisionCount(); ++t) {
             const CDivision* d = country->GetDivision(t);
             for (int c = d->GetFirstClub(); c < d->GetFirstClub() + d->GetClubCount(); ++c) {
                 const CClub* club = w.GetClub(c);
                 ++leagueClubs;
+                ++clubsOf[size_t(t)];
+                balances[size_t(t)] += club->GetBankBalance();
                 for (int s = 0; s < kSquadSlots; ++s) {
                     const int id = club->GetPlayerId(s);
                     const CPlayer* p = w.GetPlayer(id);
@@ -264,12 +313,14 @@ SeasonFigures SeasonBalance::Close(CWorldData& w) {
                         if (s <= 10) ++elevenPositions[pos];
                     }
                     sum[size_t(t)] += ability;
+                    ages[size_t(t)] += p->GetAge();
                     ++count[size_t(t)];
                     abilitySum += ability;
                     ++squadPlayers;
                     suspended += p->m_Suspension > 0;
                     if (t == 0) {
                         wageSum += p->Person().GetWeeklyWage();
+                        valueSum += p->GetAdjustedValue(100);
                         ++topPlayers;
                     }
                     const int band = AgeBand(p->GetAge());
@@ -289,15 +340,26 @@ SeasonFigures SeasonBalance::Close(CWorldData& w) {
         }
         for (size_t t = 0; t < sum.size(); ++t) {
             if (tierSum.size() <= t) tierSum.resize(t + 1, 0), tierCount.resize(t + 1, 0);
+            if (tierAgeSum.size() <= t) tierAgeSum.resize(t + 1, 0), tierClubs.resize(t + 1, 0), tierBalance.resize(t + 1, 0);
             tierSum[t] += sum[t];
             tierCount[t] += count[t];
+            tierAgeSum[t] += ages[t];
+            tierClubs[t] += clubsOf[t];
+            tierBalance[t] += balances[t];
         }
         if (sum.size() >= 3 && count.front() > 0 && count.back() > 0) {
             ladderSum += sum.front() / count.front() - sum.back() / count.back();
             ++ladderCountries;
         }
     }
-    for (size_t t = 0; t < tierSum.size(); ++t) f.tierAbility.push_back(tierCount[t] ? tierSum[t] / tierCount[t] : 0);
+    for (size_t t = 0; t < tierSum.size(); ++t) {
+        f.tierAbility.push_back(tierCount[t] ? tierSum[t] / tierCount[t] : 0);
+        f.tierAge.push_back(tierCount[t] ? tierAgeSum[t] / tierCount[t] : 0);
+        f.tierBalance.push_back(tierClubs[t] ? tierBalance[t] / tierClubs[t] : 0);
+    }
+    f.clubsInRed = leagueClubs ? 100.0 * double(m_InRed.size()) / leagueClubs : 0;
+    f.lowestBalance = m_LowestBalance;
+    f.topValue = topPlayers ? valueSum / topPlayers : 0;
     f.worldAbility = squadPlayers ? abilitySum / squadPlayers : 0;
     f.ladder = ladderCountries ? ladderSum / ladderCountries : 0;
     for (const auto& [band, n] : ageCount) f.abilityByAge[band] = ageSum[band] / n;
@@ -310,6 +372,22 @@ SeasonFigures SeasonBalance::Close(CWorldData& w) {
         f.abilityByPosition[k] = squadPositions[k] ? abSum[k] / squadPositions[k] : 0;
     }
     f.topWage = topPlayers ? wageSum / topPlayers : 0;
+
+    // The squads of the clubs of countries played by results alone.
+    double unfollowedClubs = 0;
+    for (const auto& country : w.GetCountryList()) {
+        if (country->IsFollowed()) continue;
+        for (int t = 0; t < country->GetDivisionCount(); ++t) {
+            const CDivision* d = country->GetDivision(t);
+            for (int c = d->GetFirstClub(); c < d->GetFirstClub() + d->GetClubCount(); ++c) {
+                ++unfollowedClubs;
+                f.unfollowedPlayers += int(w.GetClub(c)->GetSquadSize());
+                f.unfollowedWithSquad += w.GetClub(c)->GetSquadSize() > 0;
+            }
+        }
+    }
+    f.unfollowedSquad = unfollowedClubs ? f.unfollowedPlayers / unfollowedClubs : 0;
+    f.unfollowedWithSquad = unfollowedClubs ? 100.0 * f.unfollowedWithSquad / unfollowedClubs : 0;
 
     // Everyone in the world's list.
     double ageSumAll = 0, old = 0;
@@ -327,6 +405,11 @@ SeasonFigures SeasonBalance::Close(CWorldData& w) {
     m_Yellows = m_Reds = m_Penalties = m_TimedGoals = m_FirstHalf = m_LastFifteen = m_Injuries = 0;
     for (long& l : m_Lines) l = 0;
     m_ExtraTimes = m_Shootouts = 0;
+    for (long& b : m_GoalBands) b = 0;
+    m_InRed.clear();
+    m_LowestBalance = 0;
+    m_CupTies = m_ShootoutHome = m_ShootoutStronger = m_ShootoutRanked = 0;
+    m_UnfMatches = m_UnfGoals = m_UnfHome = m_UnfDraws = m_UnfAway = 0;
     m_RankSum = m_CorrelationSum = 0;
     m_Champions = m_StrongestWon = 0;
     m_TopClubs = m_TopClubsInCup = 0;
@@ -343,6 +426,11 @@ void SeasonBalance::Print(FILE* out, int season, const SeasonFigures& f) {
     std::fprintf(out, "   goals before half time %.1f%%, after 75 minutes %.1f%%; cup extra times on penalties %s\n",
                  f.firstHalfGoals, f.lastFifteenGoals,
                  f.extraTimeShootouts < 0 ? "-" : (std::to_string(int(std::lround(f.extraTimeShootouts))) + "%").c_str());
+    std::fprintf(out, "   goals by 15 minutes");
+    for (double b : f.goalBands) std::fprintf(out, " %.1f", b);
+    auto share = [](double v) { return v < 0 ? std::string("-") : std::to_string(int(std::lround(v))) + "%"; };
+    std::fprintf(out, "%%; cup ties into extra time %s, shoot-outs won at home %s, by the stronger side %s\n",
+                 share(f.cupExtraTimes).c_str(), share(f.shootoutHomeWins).c_str(), share(f.shootoutStrongerWins).c_str());
     std::fprintf(out, "   a side's figures at kick-off: keeper %.1f, defence %.1f, midfield %.1f, attack %.1f\n", f.lines[0],
                  f.lines[1], f.lines[2], f.lines[3]);
     std::fprintf(out, "   a club's keepers/defenders/midfielders/attackers: squad %.1f/%.1f/%.1f/%.1f, first eleven %.1f/%.1f/%.1f/%.1f\n",
@@ -363,7 +451,18 @@ void SeasonBalance::Print(FILE* out, int season, const SeasonFigures& f) {
                  f.topClubsInCup < 0 ? "-" : (std::to_string(int(std::lround(f.topClubsInCup))) + "%").c_str());
     std::fprintf(out, "   champions' pre-season rank %.2f (strongest won %.0f%%), strength-place correlation %.2f\n",
                  f.championRank, f.strongestWins, f.rankCorrelation);
-    std::fprintf(out, "   biggest fee %.0f, mean top-division wage %.0f a week\n", f.biggestFee, f.topWage);
+    std::fprintf(out, "   biggest fee %.0f, mean top-division wage %.0f a week, value %.0f\n", f.biggestFee, f.topWage,
+                 f.topValue);
+    std::fprintf(out, "   clubs' mean balance by tier");
+    for (size_t t = 0; t < f.tierBalance.size() && t < 6; ++t) std::fprintf(out, " %.0f", f.tierBalance[t]);
+    std::fprintf(out, "; in the red on a day %.1f%%, lowest %.0f\n", f.clubsInRed, f.lowestBalance);
+    std::fprintf(out, "   mean age by tier");
+    for (size_t t = 0; t < f.tierAge.size() && t < 6; ++t) std::fprintf(out, " %.1f", f.tierAge[t]);
+    std::fprintf(out, "\n");
+    if (f.unfollowedMatches > 0 || f.unfollowedPlayers > 0)
+        std::fprintf(out, "   results only: %ld league matches, goals %.2f, home/draw/away %.1f/%.1f/%.1f%%; squads %.1f (%.0f%% of the clubs have one), %d players\n",
+                     f.unfollowedMatches, f.unfollowedGoals, f.unfollowedHome, f.unfollowedDraws, f.unfollowedAway,
+                     f.unfollowedSquad, f.unfollowedWithSquad, f.unfollowedPlayers);
     std::fprintf(out, "   players %d, mean age %.1f, aged 33+ %.1f%%\n", f.players, f.meanAge, f.share33);
 }
 

@@ -42,6 +42,20 @@ struct SeasonFigures {
     int players = 0;
     double meanAge = 0, share33 = 0;
     double extraTimeShootouts = -1;  // % of the cup ties into extra time decided on penalties
+    double goalBands[6] = {0, 0, 0, 0, 0, 0};  // % of the timed goals by 15 minutes, the last band from 76 on
+    double cupExtraTimes = -1;      // % of the cup ties played that went to extra time
+    double shootoutHomeWins = -1;   // % of the shoot-outs won by the home side
+    double shootoutStrongerWins = -1;  // % won by the side with the stronger best eleven
+    std::vector<double> tierBalance;  // clubs' mean bank balance, tier 1 first
+    std::vector<double> tierAge;      // squad players' mean age, tier 1 first
+    double clubsInRed = 0, lowestBalance = 0;  // % of league clubs below 0 on a day of the season; the lowest seen
+    double topValue = 0;                       // top-division squad players' mean quoted value
+    // Countries played by results alone: their league, their clubs' squads.
+    long unfollowedMatches = 0;
+    double unfollowedGoals = 0, unfollowedHome = 0, unfollowedDraws = 0, unfollowedAway = 0;
+    double unfollowedSquad = 0;  // mean squad of their clubs
+    int unfollowedPlayers = 0;   // players in those squads
+    double unfollowedWithSquad = 0;  // % of their clubs with any player
 };
 
 class SeasonBalance {
@@ -57,6 +71,7 @@ private:
         std::vector<int> clubs;  // strongest first
     };
     void CountLeague(CWorldData& world, const CCountry& country);
+    void CountUnfollowedLeague(const CCountry& country);
     void WatchCups(CWorldData& world, int day);
     void WatchPeople(CWorldData& world);
 
@@ -67,6 +82,11 @@ private:
     long m_Injuries = 0;
     long m_Lines[4] = {0, 0, 0, 0};
     long m_ExtraTimes = 0, m_Shootouts = 0;
+    long m_GoalBands[6] = {0, 0, 0, 0, 0, 0};
+    long m_CupTies = 0, m_ShootoutHome = 0, m_ShootoutStronger = 0, m_ShootoutRanked = 0;
+    std::set<int> m_InRed;  // league clubs of followed countries below 0 on a day since the last block
+    double m_LowestBalance = 0;
+    long m_UnfMatches = 0, m_UnfGoals = 0, m_UnfHome = 0, m_UnfDraws = 0, m_UnfAway = 0;
     // Top divisions: the clubs ranked by strength while no fixture is played.
     std::map<const void*, PreSeason> m_PreSeason;
     double m_RankSum = 0, m_CorrelationSum = 0;

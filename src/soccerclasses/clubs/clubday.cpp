@@ -58,13 +58,14 @@ CPlayer* CClub::GetRandomKeeperOrAttacker() {
 void CClub::ProcessDay(bool saturday, bool countryActive) {
     CWorldData* world = GetWorldData();
     const int breakLength = GetBreakLength();
-    // The week's suspension is served here, at every club of every country
-    // and by borrowed players too: nothing else counts a suspension down, and
-    // a player left suspended could never play nor be sold again.
+    // Bans are served by the club's matches (after each match). A club of a
+    // country played by results alone fields no men in its league matches,
+    // so a ban brought there serves a week at a time: left suspended, a
+    // player could never play nor be sold again.
     for (int s = 0; s < kSquadSlots; ++s)
         if (CPlayer* p = world->GetPlayer(squad_[size_t(s)] == kEmptySlot ? -1 : squad_[size_t(s)])) {
             p->Update(*this, static_cast<uint16_t>(breakLength), saturday, countryActive);
-            if (saturday) p->WeeklySuspensionStep(*this);
+            if (saturday && !countryActive) p->WeeklySuspensionStep(*this);
         }
     if (!HasManager()) {
         if (Random(4) == 1) AppointNewManager();

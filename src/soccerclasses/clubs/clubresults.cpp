@@ -48,6 +48,12 @@ void CClub::ProcessAfterMatch(int n, uint8_t tactic, int goalsFor, int goalsAgai
         }
     }
     CWorldData* w = GetWorldData();
+    // A ban is served by the club's competitive matches, one a match, before
+    // this match's own cards can add to it: a man sent off in midweek misses
+    // the Saturday match, whatever the calendar. A friendly serves nothing.
+    if (!fixture || fixture->m_Kind != CFixture::kFriendly)
+        for (int s = 0; s < kSquadSlots; ++s)
+            if (CPlayer* p = w->GetPlayer(squad_[size_t(s)]); p && p->m_Suspension > 0) p->WeeklySuspensionStep(*this);
     const int played = std::clamp(n + 10, -1, kSquadSlots - 1);
     for (int s = 0; s < kSquadSlots; ++s) {
         CPlayer* p = w->GetPlayer(squad_[size_t(s)]);

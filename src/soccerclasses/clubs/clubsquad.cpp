@@ -127,7 +127,7 @@ void CClub::SelectTeam(int substitutes) {
     for (int s = 11; s < lastSub && s < kSquadSlots; ++s) {
         auto fits = [&](int slot, bool keeperToo) {
             const CPlayer* p = PlayerInSlot(slot);
-            return p && CanPlayerPlay(*p) && (keeperToo || p->GetPosition() != 0);
+            return p && IsPlayerAvailable(*p) && (keeperToo || p->GetPosition() != 0);
         };
         if (fits(s, false)) continue;
         const int spread = std::max(18 - substitutes, 1);
@@ -162,7 +162,8 @@ bool CClub::FillSlotWithBestPlayer(int slot, int position) {
         for (int k = slot; k < kSquadSlots; ++k) {
             const uint16_t id = squad_[static_cast<size_t>(k)];
             const CPlayer* p = id == kEmptySlot ? nullptr : players.GetAt(id);
-            if (!p || !CanPlayerPlay(*p)) continue;
+            // A suspended man is left out: his ban is the matches he misses.
+            if (!p || !IsPlayerAvailable(*p)) continue;
             if (anyOutfield ? p->GetPosition() == 0 : p->GetPosition() != position) continue;
             if (GetPlayerMatchAbility(*p) > bestAbility) {
                 bestAbility = GetPlayerMatchAbility(*p);
@@ -175,7 +176,7 @@ bool CClub::FillSlotWithBestPlayer(int slot, int position) {
     if (found == 0 && position != 0) found = best(true);
     if (found != 0 && found != slot) SwapSquadSlots(slot, found);
     // Goalkeeper slot 0 counts as "none found" above; it may still hold the best.
-    auto playable = [&] { return PlayerInSlot(slot) && CanPlayerPlay(*PlayerInSlot(slot)); };
+    auto playable = [&] { return PlayerInSlot(slot) && IsPlayerAvailable(*PlayerInSlot(slot)); };
     for (int tries = 0; !playable() && slot < kSquadSlots - 1 && tries < kMaxDraws; ++tries) {
         const int j = slot + Random(kSquadSlots - 1 - slot);
         if (j != slot && squad_[size_t(j)] != kEmptySlot) SwapSquadSlots(slot, j);
@@ -187,7 +188,7 @@ bool CClub::FillSlotWithBestPlayer(int slot, int position) {
 void CClub::SelectBenchKeeper(int slot) {
     auto keeper = [&](int s) {
         const CPlayer* p = PlayerInSlot(s);
-        return p && CanPlayerPlay(*p) && p->GetPosition() == 0;
+        return p && IsPlayerAvailable(*p) && p->GetPosition() == 0;
     };
     if (keeper(slot)) return;
     int j = slot, tries = 0;

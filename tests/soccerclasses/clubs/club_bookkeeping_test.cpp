@@ -143,6 +143,42 @@ TEST_F(Bookkeeping, AfterTheMatchOnlyThoseWhoPlayedAreUpdated) {
     EXPECT_EQ(world.GetPlayer(benched)->m_MatchStatus, 0);
 }
 
+// A man sent off in a midweek cup tie misses the Saturday league match: the
+// day steps between serve nothing, the match he is sent off in does not count
+// towards his own ban, a friendly serves nothing, and the next competitive
+// match serves it. The human manager hears it then, and the week summary's
+// count follows.
+TEST_F(Bookkeeping, AOneMatchBanIsServedByTheClubsNextCompetitiveMatch) {
+    const uint16_t red = Sign(1, 1);
+    CFixture cupTie, friendly, league;
+    cupTie.m_Kind = CFixture::kCupHome;
+    friendly.m_Kind = CFixture::kFriendly;
+    league.m_Kind = CFixture::kLeague;
+    auto served = [&] {
+        const auto inbox = User().GetInbox();
+        return std::count_if(inbox.begin(), inbox.end(), [](const auto& m) { return m.code == 162; });
+    };
+
+    world.GetPlayer(red)->SendOff(Club());
+    Club().ProcessAfterMatch(3, 0, 1, 0, &cupTie, 0);
+    ASSERT_EQ(world.GetPlayer(red)->m_Suspension, 1);
+    Club().ProcessDay(true, true);
+    Club().ProcessDay(false, true);
+    EXPECT_EQ(world.GetPlayer(red)->m_Suspension, 1) << "the day steps served the ban";
+    EXPECT_FALSE(world.GetPlayer(red)->IsAvailable());
+    EXPECT_EQ(Club().CountSuspendedPlayers(), 1);
+    Club().ProcessAfterMatch(3, 0, 2, 2, &friendly, 0);
+    EXPECT_EQ(world.GetPlayer(red)->m_Suspension, 1) << "a friendly served the ban";
+    EXPECT_EQ(served(), 0);
+    Club().ProcessAfterMatch(3, 0, 2, 2, &league, 0);
+    EXPECT_EQ(world.GetPlayer(red)->m_Suspension, 0);
+    EXPECT_TRUE(world.GetPlayer(red)->IsAvailable());
+    EXPECT_EQ(Club().CountSuspendedPlayers(), 0);
+    EXPECT_EQ(served(), 1);
+    Club().ProcessAfterMatch(3, 0, 2, 2, &league, 0);
+    EXPECT_EQ(served(), 1);
+}
+
 TEST_F(Bookkeeping, TheWeeksTwoMatchesTakeTheirScoresFromTheReceipts) {
     CClub& club = *world.GetClub(1);
     club.SetReputation(50);

@@ -73,10 +73,11 @@ TEST_F(ClubDay, NeverPositiveOpeningBalanceIsNeverRescued) {
     EXPECT_EQ(Club().GetLoan(), 0.0);
 }
 
-// A suspension runs down by one a week, on the Saturday step, for a human
-// club's player, a computer club's player in a country played by results and
-// a player out on loan; the human manager hears when it is over.
-TEST_F(ClubDay, SuspensionsAreServedOnceAWeekAtEveryClub) {
+// A ban is served by matches: the day steps leave a followed club's player
+// suspended, Saturdays included. A club of a country played by results alone
+// serves it a week at a time, for its own men and a borrowed one, and its
+// human manager would hear when it is over.
+TEST_F(ClubDay, DayStepsServeBansOnlyWhereTheLeagueIsPlayedByResults) {
     CClub& computer = *world.GetClubList().GetAt(1);
     const uint16_t own = AddPlayer(1), other = AddPlayer(2), borrowed = AddPlayer(3);
     Club().AddPlayerToSquad(own);
@@ -85,24 +86,17 @@ TEST_F(ClubDay, SuspensionsAreServedOnceAWeekAtEveryClub) {
     world.GetPlayer(borrowed)->StartLoan(0, 8);
     for (uint16_t id : {own, other, borrowed}) world.GetPlayer(id)->m_Suspension = 2;
     ScriptedUserPort port;
-    auto day = [&](bool saturday) {
-        Club().ProcessDay(saturday, true);
-        computer.ProcessDay(saturday, false);
-    };
-    auto served = [&] {
-        int n = 0;
-        for (const auto& m : world.GetUserList().GetAt(0)->GetInbox()) n += m.code == 162;
-        return n;
-    };
     const struct {
         bool saturday;
-        int left, served;
-    } steps[] = {{false, 2, 0}, {true, 1, 0}, {false, 1, 0}, {true, 0, 1}, {true, 0, 1}};
+        int left;
+    } steps[] = {{false, 2}, {true, 1}, {false, 1}, {true, 0}, {true, 0}};
     for (const auto& step : steps) {
-        day(step.saturday);
-        for (uint16_t id : {own, other, borrowed}) EXPECT_EQ(world.GetPlayer(id)->m_Suspension, step.left) << id;
-        EXPECT_EQ(served(), step.served);
+        Club().ProcessDay(step.saturday, true);
+        computer.ProcessDay(step.saturday, false);
+        EXPECT_EQ(world.GetPlayer(own)->m_Suspension, 2);
+        for (uint16_t id : {other, borrowed}) EXPECT_EQ(world.GetPlayer(id)->m_Suspension, step.left) << id;
     }
+    for (const auto& m : world.GetUserList().GetAt(0)->GetInbox()) EXPECT_NE(m.code, 162);
 }
 
 TEST_F(ClubDay, KeeperOrAttackerPickEnds) {

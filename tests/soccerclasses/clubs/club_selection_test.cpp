@@ -6,6 +6,7 @@
 #include "soccerclasses/career/humanmanager.h"
 #include "soccerclasses/clubs/clublist.h"
 #include "soccerclasses/clubs/clubplayers.h"
+#include "soccerclasses/competitions/fixture.h"
 #include "soccerclasses/people/player.h"
 #include "soccerclasses/world/scriptedport.h"
 #include "support/clubs_world.h"
@@ -68,6 +69,34 @@ TEST_F(TeamSelection, ThreeSuspensionsMeanNoAggression) {
         Club().SelectTeam(3);
         EXPECT_EQ(Club().GetAggression(), 0);
     }
+}
+
+// The best defender, sent off in a midweek cup tie, is left out of the
+// Saturday league match whatever the day steps between, and picked again
+// for the match after it.
+TEST_F(TeamSelection, AManSentOffInMidweekMissesTheSaturdayMatchAndOnlyThat) {
+    Squad({0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 0, 1, 2, 3, 1, 2, 3, 2, 1, 1, 2});
+    Club().SetTacticIndex(0);
+    Club().SelectTeam(5);
+    const uint16_t best = Club().GetPlayerId(1);
+    SetAbility(best, 90);
+    CFixture cupTie, league;
+    cupTie.m_Kind = CFixture::kCupHome;
+    league.m_Kind = CFixture::kLeague;
+    auto picked = [&] {
+        for (int s = 0; s <= 15; ++s)
+            if (Club().GetPlayerId(s) == best) return true;
+        return false;
+    };
+    ScriptedUserPort port;
+    world.GetPlayer(best)->SendOff(Club());
+    Club().ProcessAfterMatch(5, 0, 1, 0, &cupTie, 0);
+    for (bool saturday : {false, true}) Club().ProcessDay(saturday, true);
+    Club().SelectTeam(5);
+    EXPECT_FALSE(picked()) << "he plays the Saturday match";
+    Club().ProcessAfterMatch(5, 0, 1, 0, &league, 0);
+    Club().SelectTeam(5);
+    EXPECT_TRUE(picked()) << "he misses a second match";
 }
 
 TEST_F(TeamSelection, ShortSquadGetsGeneratedPlayers) {

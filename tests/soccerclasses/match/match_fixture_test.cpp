@@ -2,6 +2,7 @@
 // played script, on a world built from the generated start-up files.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 #include "platform/random.h"
@@ -82,17 +83,18 @@ TEST_F(MatchFixture, GoalsCountForTheScorerExceptInFriendlies) {
             platform::SeedRandom(static_cast<uint32_t>(seed * 31));
             CFixture& f = world->LeagueFixture(division, 0, 1 + seed % 5);
             f.m_Kind = kind;
-            std::vector<int> before;
+            // By man, not by slot: the team sheet reorders the slots.
+            std::map<const CPlayer*, int> before;
             CClub* clubs[2] = {&Club(0), &Club(1 + seed % 5)};
             for (CClub* c : clubs)
-                for (int s = 0; s < 30; ++s) before.push_back(c->GetPlayer(s) ? c->GetPlayer(s)->m_SeasonGoals : 0);
+                for (int s = 0; s < 30; ++s)
+                    if (const CPlayer* p = c->GetPlayer(s)) before[p] = p->m_SeasonGoals;
             f.Play(13);
-            size_t i = 0;
             for (CClub* c : clubs)
-                for (int s = 0; s < 30; ++s, ++i)
+                for (int s = 0; s < 30; ++s)
                     // A keeper's goal counters hold the goals he let in.
-                    if (c->GetPlayer(s) && c->GetPlayer(s)->GetPosition() != CSoccerPlayer::kGoalkeeper)
-                        credited += c->GetPlayer(s)->m_SeasonGoals - before[i];
+                    if (const CPlayer* p = c->GetPlayer(s); p && p->GetPosition() != CSoccerPlayer::kGoalkeeper)
+                        credited += p->m_SeasonGoals - (before.count(p) ? before[p] : 0);
             total += CountEvents(f, {1, 2, 9, 10});
         }
         EXPECT_EQ(credited, kind == CFixture::kFriendly ? 0 : total);
