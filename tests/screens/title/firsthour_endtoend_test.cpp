@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <iostream>
@@ -77,6 +78,7 @@ enum ToolButton {
     kBackButton = 10,
     kNextDayButton = 13,
     kSkipButton = 14,
+    kPlayMatchButton = 17,
 };
 constexpr int kStartPage = 96, kGameOptionsPage = 6, kTitlePage = 91, kNewspaperPage = 86;
 
@@ -292,6 +294,57 @@ protected:
         return -1;
     }
 
+    // Runs `step` on the UI thread once the input before it is handled and
+    // no box is up.
+    void Then(std::function<void()> step, int waits = 0) {
+        backend->Call([this, step, waits] {
+            if (dynamic_cast<CUserMessageBoxDlg*>(Ui::Get().GetActiveWindow())) {
+                if (waits < 40) Then(step, waits + 1);
+                return;
+            }
+            step();
+        }, kDoubleClickMs + 100);
+    }
+    CPlayerScreen* PlayerPage() { return dynamic_cast<CPlayerScreen*>(Page()); }
+    // Clicks button `b` of the player page on display, from inside a modal loop.
+    void PressPageButton(int b) {
+        CPlayerScreen* page = PlayerPage();
+        ASSERT_NE(page, nullptr);
+        CXButton* button = page->GetPageButton(b);
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(button->IsVisible() && button->IsEnabled()) << "button " << b << " of page " << page->GetPage();
+        const Point at = InMain(*button, Middle(button->ClientRect()));
+        backend->MoveTo(at, 20);
+        backend->Click(at, MouseButton::Left, 20);
+    }
+    // A computer club's bid for one of the user's men: talks on the sale
+    // page, "Money too Low" ticked and the offer rejected until the club
+    // makes its last, which is rejected too.
+    void WorkSalePage(CPlayerScreen* page) {
+        SaleSeen sale;
+        sale.player = static_cast<CPlayer*>(page->m_pSubject);
+        sale.firstBid = page->GetBid();
+        sales.push_back(sale);
+        Then([this] { Shot("sale"); PressPageButton(3); RejectOnce(); });
+    }
+    void RejectOnce() {
+        Then([this] {
+            CPlayerScreen* page = PlayerPage();
+            if (!page || page->GetPage() != CPlayerScreen::kSalePage) return;
+            sales.back().reasonTicked = page->GetPageButton(3)->IsTicked();
+            for (int b = 4; b < 7; ++b) sales.back().othersClear = sales.back().othersClear && !page->GetPageButton(b)->IsTicked();
+            if (page->Decided()) {
+                sales.back().replies = page->GetReplyLines();
+                Shot("sale-refused");
+                PressPageButton(0);  // "Exit Screen"
+                return;
+            }
+            ++sales.back().rejections;
+            PressPageButton(2);  // "Reject Offer"
+            RejectOnce();
+        });
+    }
+
     bool PlaysToday() {
         CManager* m = User().GetManager();
         CFixtureInfo info;
@@ -316,6 +369,13 @@ protected:
     std::filesystem::path dialogFolder;
     std::vector<std::string> boxesSeen, modalsLeft;
     int pagesWorked = 0, shots = 0;
+    struct SaleSeen {
+        CPlayer* player = nullptr;
+        int firstBid = 0, rejections = 0;
+        bool reasonTicked = false, othersClear = true;
+        std::vector<std::string> replies;
+    };
+    std::vector<SaleSeen> sales;
 };
 
 TEST_F(FirstHourRun, ANewUsersFirstHourPlaysCleanAndTheSavedGameComesBack) {
@@ -361,12 +421,299 @@ TEST_F(FirstHourRun, ANewUsersFirstHourPlaysCleanAndTheSavedGameComesBack) {
     ASSERT_EQ(Club().GetName(), clubName);
     EXPECT_EQ(User().GetManager()->GetName(), "Alec Dunmore");
 
+    // A bid for one of his men is talked over on the sale page and turned
+    // down; every other box takes its first button.
+    boxWish = [&](const std::string& text, const std::vector<std::string>& labels) {
+        if (text.find("put in a bid") != std::string::npos) return LabelIndex(labels, "egotiat");
+        return -1;
+    };
+    pageWish = [&] {
+        CPlayerScreen* page = PlayerPage();
+        if (page && page->GetPage() == CPlayerScreen::kSalePage) {
+            WorkSalePage(page);
+            return true;
+        }
+        return false;
+    };
+
     // --- A look at each section's first page, from the tool bar.
     for (int b = kManagerButton; b <= 8; ++b) {
         SCOPED_TRACE(b);
         ClickToolBar(b);
         EXPECT_EQ(g_nCurrentScreen, 99 + b) << "section " << b << "'s hub";
         Shot("section-" + std::to_string(b));
+    }
+
+    // --- Next Day, then Skip to each next match date until the club plays.
+    const int firstDay = W().GetMatchTime().GetDays();
+    ClickToolBar(kNextDayButton);
+    Run(500);
+    EXPECT_GT(W().GetMatchTime().GetDays(), firstDay) << "Next Day moves the clock";
+    Shot("next-day");
+    for (int k = 0; k < 20 && !PlaysToday(); ++k) {
+        const int before = W().GetMatchTime().GetDays();
+        ClickToolBar(kSkipButton);
+        Run(500);
+        std::string d;
+        W().GetMatchTime().GetDateText(d);
+        std::cout << "skip " << k << ": " << d << " page " << g_nCurrentScreen << " boxes " << boxesSeen.size() << "\n";
+        ASSERT_GT(W().GetMatchTime().GetDays(), before) << "Skip moves the clock";
+    }
+    ASSERT_TRUE(PlaysToday()) << "Skip reaches the club's first match day";
+    Shot("match-day");
+    ASSERT_TRUE(User().CheckTeamReady()) << "the club's team sheet is full";
+
+    // --- The match, watched: the intro's "Proceed"; in play, a substitution
+    // dragged from the bench onto a starter and the highest aggression on
+    // the tactics section; then "Skip to the end", the result's three views
+    // and "Proceed".
+    CFixture *fixture = nullptr, *current = nullptr;
+    int matchesShown = 0;
+    std::array<bool, 2> laterProceeded{false, false};
+    int side = -1, introClicks = 0, resultStep = 0, lastBanner = -1, aggression = -1;
+    long ticks = 0;
+    uint16_t offId = 0, onId = 0;
+    bool subDone = false, tacticsOpen = false, skipped = false;
+    std::array<int, 3> resultViews{-1, -1, -1};
+    auto left = [&] { return side == 0 ? 0 : 575; };
+    auto click = [&](CHighScreen& p, int x, int y) {
+        const Point at = InMain(p, {x, y});
+        backend->MoveTo(at, 10);
+        backend->Click(at, MouseButton::Left, 20);
+    };
+    auto tick = [&](CHighScreen& p) {
+        if (++ticks > 20000) {
+            ADD_FAILURE() << "the match did not end";
+            p.GetMatchPlay()->SetState(CMatchPlay::kLeft);
+            return;
+        }
+        CMatchPlay& e = *p.GetMatchPlay();
+        if (e.GetFixture() != current) {
+            current = e.GetFixture();
+            ++matchesShown;
+            if (!fixture) fixture = current;
+            side = e.GetManagerKind(0) == 1 ? 0 : 1;
+        }
+        if (current != fixture) {
+            // A later match: "Proceed", "Skip to the end", "Proceed".
+            if (p.m_nMode == 0 || p.m_nMode == 2) {
+                if (!laterProceeded[p.m_nMode / 2]) click(p, 610 + 72, 477 + 10);
+                laterProceeded[p.m_nMode / 2] = true;
+                return;
+            }
+            laterProceeded = {false, false};
+            if (p.m_bPaused && p.m_nMatchState != lastBanner) {
+                lastBanner = p.m_nMatchState;
+                if (p.m_nMatchState == kBannerHalfTime || p.m_nMatchState == kBannerFullTime) click(p, 25, 96);
+                else backend->Key(VK_SPACE);
+                return;
+            }
+            if (!p.m_bPaused) lastBanner = -1;
+            if (!p.m_bPaused && !p.m_nFastPlay && !p.m_nFinished && (p.m_nPhase == 1 || p.m_nPhase == 3)) click(p, 25, 148);
+            return;
+        }
+        if (p.m_nMode == 0) {
+            if (introClicks++ == 0) {
+                Shot("match-intro");
+                click(p, 610 + 72, 477 + 10);  // "Proceed"
+            }
+            return;
+        }
+        if (p.m_nMode == 2) {
+            if (resultStep < 3) {
+                if (resultStep > 0) resultViews[static_cast<size_t>(resultStep - 1)] = p.m_nView;
+                static constexpr int kViewX[3] = {298, 454, 138};
+                Shot("match-result-" + std::to_string(resultStep));
+                click(p, kViewX[resultStep] + 72, 477 + 10);
+            } else if (resultStep == 3) {
+                resultViews[2] = p.m_nView;
+                click(p, 610 + 72, 477 + 10);
+            }
+            ++resultStep;
+            return;
+        }
+        if (p.m_bChoosing) {
+            // A penalty for his side: the first fit starter from row 10 up,
+            // then "Take Penalty".
+            if (p.ChoosingSide() != side) return;
+            const size_t sd = static_cast<size_t>(side);
+            int want = -1;
+            for (int r = 10; r >= 1 && want < 0; --r) {
+                bool chosen = false;
+                for (int k = 0; k < p.m_nTakersChosen; ++k) chosen = chosen || p.m_Takers[static_cast<size_t>(k)].player == r;
+                if (e.CanPlayerContinue(side, r) && (p.m_nChoiceState == 0 || !chosen)) want = r;
+            }
+            if (want < 0) return;
+            if (p.m_nPanelView[sd] == 0) {
+                click(p, left() + 100, 225 + 36 + 17 * want + 8);
+            } else if (p.m_nCardPlayer[sd] != want) {
+                click(p, left() + 100, 225 + 100);
+            } else {
+                const SurfaceButton& b = p.m_CardButtons[sd][2];
+                click(p, left() + b.x + 20, 225 + b.y + 8);
+            }
+            return;
+        }
+        if (p.m_bPaused && p.m_nMatchState != lastBanner) {
+            lastBanner = p.m_nMatchState;
+            if (p.m_nMatchState == kBannerHalfTime || p.m_nMatchState == kBannerFullTime)
+                click(p, 25, 96);  // the run button
+            else
+                backend->Key(VK_SPACE);
+            return;
+        }
+        if (!p.m_bPaused) lastBanner = -1;
+        if (p.m_bPaused || (p.m_nPhase != 1 && p.m_nPhase != 3) || p.m_nFinished || p.m_nFastPlay) return;
+        if (e.GetMinute() < 5) return;
+        const size_t sd = static_cast<size_t>(side);
+        if (!subDone) {
+            if (p.m_nPanelView[sd] != 0) {
+                click(p, left() + 100, 225 + 200);
+                return;
+            }
+            // The first man on the bench onto the number 6.
+            offId = Club().GetPlayerId(5);
+            onId = Club().GetPlayerId(11);
+            const Point from = InMain(p, {left() + 100, 225 + 36 + 17 * 11 + 8});
+            const Point to = InMain(p, {left() + 100, 225 + 36 + 17 * 5 + 8});
+            backend->MoveTo(from, 10);
+            backend->Press(from);
+            backend->MoveTo({(from.x + to.x) / 2, (from.y + to.y) / 2});
+            backend->MoveTo(to);
+            backend->Release(to);
+            subDone = true;
+            return;
+        }
+        if (!tacticsOpen) {
+            click(p, 210 + (274 + 318) / 2, 493 + 20);  // the strip's "Tactics"
+            tacticsOpen = true;
+            return;
+        }
+        if (aggression < 0) {
+            if (p.m_nSection != 6) return;
+            const SurfaceButton& b = highscreen::g_LevelButtons[4];
+            click(p, 210 + b.x + 6, 225 + b.y + 6);  // the highest aggression
+            aggression = 0;
+            return;
+        }
+        if (aggression == 0) {
+            aggression = side == 0 ? e.GetHomeAggression() : e.GetAwayAggression();
+            Shot("match-changed");
+            return;
+        }
+        if (!skipped) {
+            click(p, 25, 148);  // "Skip to the end"
+            skipped = true;
+        }
+    };
+    backend->SetTimerAction([&](uint32_t, uint32_t id) {
+        auto* p = dynamic_cast<CHighScreen*>(Page());
+        if (p && id == p->GetTimerId() && id != 0 && p->GetMatchPlay()->GetState() < CMatchPlay::kLeft) tick(*p);
+    });
+    ClickToolBar(kPlayMatchButton);
+    ASSERT_NE(fixture, nullptr) << "the match was played on the match page";
+    EXPECT_EQ(resultViews, (std::array<int, 3>{1, 2, 0})) << "scores, statistics, the result";
+    EXPECT_TRUE(skipped);
+    EXPECT_EQ(aggression, 9) << "the highest aggression reached the match";
+    // His own substitution is the first; skipped to the end, the match may
+    // bring on another man for one hurt.
+    EXPECT_GE(side == 0 ? W().GetMatchPlay()->GetHomeSubstitutesUsed() : W().GetMatchPlay()->GetAwaySubstitutesUsed(), 1);
+    std::string subLine;
+    if (side == 0) W().GetMatchPlay()->GetHomeSubstitutionText(subLine, 0);
+    else W().GetMatchPlay()->GetAwaySubstitutionText(subLine, 0);
+    EXPECT_NE(subLine.find(W().GetPlayer(onId)->GetName()), std::string::npos) << subLine;
+    EXPECT_NE(subLine.find(W().GetPlayer(offId)->GetName()), std::string::npos) << subLine;
+    EXPECT_TRUE(fixture->HasBeenPrepared()) << "the result stands";
+    EXPECT_EQ(g_nCurrentScreen, kNewspaperPage) << "the day ends on the newspaper";
+    Shot("after-match");
+
+    // --- A bid: the transfer list from the player section's first page, a
+    // listed man of a computer club the budget can pay, "Buy", the
+    // purchase page's "Make Offer" at the asking price.
+    ClickToolBar(kPlayerButton);
+    ASSERT_NE(PlayerPage(), nullptr);
+    ClickControl(*PlayerPage()->GetPageButton(0));
+    ASSERT_NE(PlayerPage(), nullptr);
+    ASSERT_EQ(PlayerPage()->GetPage(), CPlayerScreen::kTransferListPage);
+    Shot("transfer-list");
+    CPlayer* bought = nullptr;
+    for (int row = 0; row < PlayerPage()->GetPageList(0)->GetRowCount() && !bought; ++row) {
+        CListControl* list = PlayerPage()->GetPageList(0);
+        auto* p = reinterpret_cast<CPlayer*>(list->GetItemData(row));
+        if (!p || !p->IsListed() || p->IsOnLoan() || !p->IsWillingToMove()) continue;
+        CClub* seller = p->GetClub();
+        if (!seller || seller->IsHumanManaged() || seller->CountAvailablePlayers() <= 18) continue;
+        if (seller->CountAvailableInPosition(p->GetPosition()) <= CClub::GetMinPlayersInPosition(p->GetPosition())) continue;
+        const std::string refusal = p->GetRefusalText(Club(), false);
+        if (!(refusal.empty() || refusal == "T")) continue;
+        if (p->GetAskingPrice(*seller->GetCountry()) > Club().GetTransferBudget()) continue;
+        // The row clicked where it shows.
+        list->SetTopRow(row);
+        Run(50);
+        const Rect r = list->WindowRect();
+        std::optional<Point> at;
+        for (int y = r.top; y < r.bottom && !at; ++y)
+            if (PlayerPage()->HitTestListRow(r.left + 40, y) == row) at = Point{r.left + 40, y + 3};
+        ASSERT_TRUE(at) << "row " << row << " shows";
+        ClickPage(at->x, at->y);
+        ClickControl(*PlayerPage()->GetPageButton(CPlayerScreen::kBuyButton));
+        ClickControl(*PlayerPage()->GetPageButton(CPlayerScreen::kBuyButton));
+        ASSERT_EQ(PlayerPage()->GetPage(), CPlayerScreen::kPurchasePage);
+        ASSERT_EQ(PlayerPage()->m_pSubject, p);
+        ClickControl(*PlayerPage()->GetPageButton(1));  // "Make Offer"
+        Shot("purchase");
+        if (PlayerPage()->DealAgreed()) {
+            bought = p;
+            ClickControl(*PlayerPage()->GetPageButton(1));  // "Exit Screen"
+            break;
+        }
+        // Turned down: back to the list for the next.
+        ClickToolBar(kBackButton);
+        ASSERT_EQ(PlayerPage()->GetPage(), CPlayerScreen::kTransferListPage);
+    }
+    ASSERT_NE(bought, nullptr) << "no seller took the asking price";
+    ASSERT_EQ(User().GetNegotiations().GetSize(), 1);
+
+    // --- His contract talks: the day step asks, the contract page opens,
+    // "Make Offer" on his demands, "Exit Screen".
+    int contractPages = 0;
+    std::vector<std::string> contractReplies;
+    boxWish = [&](const std::string& text, const std::vector<std::string>& labels) {
+        if (text.find("put in a bid") != std::string::npos) return LabelIndex(labels, "egotiat");
+        if (text.find(bought->GetName()) != std::string::npos && text.find("contract") != std::string::npos)
+            return std::max(0, LabelIndex(labels, "egotiat"));
+        return -1;
+    };
+    pageWish = [&] {
+        CPlayerScreen* page = PlayerPage();
+        if (page && page->GetPage() == CPlayerScreen::kSalePage) {
+            WorkSalePage(page);
+            return true;
+        }
+        if (page && page->GetPage() == CPlayerScreen::kContractPage && page->m_pSubject == bought) {
+            ++contractPages;
+            Then([&] {
+                Shot("contract");
+                PressPageButton(1);  // "Make Offer"
+                Then([&] {
+                    contractReplies = PlayerPage()->GetReplyLines();
+                    Shot("contract-agreed");
+                    PressPageButton(1);  // "Exit Screen"
+                });
+            });
+            return true;
+        }
+        return false;
+    };
+    for (int k = 0; k < 3 && contractPages == 0; ++k) ClickToolBar(kNextDayButton);
+    ASSERT_EQ(contractPages, 1) << "the contract page opened once";
+    EXPECT_EQ(bought->GetClub(), &Club()) << "he signed";
+    EXPECT_GE(Club().FindSlotOfPlayer(static_cast<uint16_t>(CClub::FindWorldIndex(*bought))), 0);
+    for (const auto& r : contractReplies) std::cout << "contract: " << r << "\n";
+    std::cout << "matches shown " << matchesShown << "\n";
+    for (const SaleSeen& sale : sales) {
+        std::cout << "sale " << sale.player->GetName() << " bid " << sale.firstBid << " rejections " << sale.rejections << "\n";
+        for (const auto& r : sale.replies) std::cout << "  " << r << "\n";
     }
     for (const std::string& m : modalsLeft) std::cout << "left: " << m << "\n";
     for (const std::string& m : boxesSeen) std::cout << "box: " << m << "\n";
