@@ -13,7 +13,6 @@
 #include <array>
 #include <filesystem>
 #include <functional>
-#include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,6 +20,7 @@
 
 #include "platform/files.h"
 #include "platform/gfx/png.h"
+#include "platform/msgformat.h"
 #include "platform/profile.h"
 #include "platform/random.h"
 #include "platform/stringtable.h"
@@ -80,6 +80,7 @@ enum ToolButton {
     kSkipButton = 14,
     kPlayMatchButton = 17,
 };
+constexpr uint32_t kFadeTick = 21453, kAmbientTick = 21454, kSaveGameButton = 29003;
 constexpr int kStartPage = 96, kGameOptionsPage = 6, kTitlePage = 91, kNewspaperPage = 86;
 
 // What must be the same after the load.
@@ -322,7 +323,9 @@ protected:
     // makes its last, which is rejected too.
     void WorkSalePage(CPlayerScreen* page) {
         SaleSeen sale;
-        sale.player = static_cast<CPlayer*>(page->m_pSubject);
+        auto* man = static_cast<CPlayer*>(page->m_pSubject);
+        sale.name = man ? man->GetName() : "";
+        sale.index = man ? CClub::FindWorldIndex(*man) : -1;
         sale.firstBid = page->GetBid();
         sales.push_back(sale);
         Then([this] { Shot("sale"); PressPageButton(3); RejectOnce(); });
@@ -370,8 +373,8 @@ protected:
     std::vector<std::string> boxesSeen, modalsLeft;
     int pagesWorked = 0, shots = 0;
     struct SaleSeen {
-        CPlayer* player = nullptr;
-        int firstBid = 0, rejections = 0;
+        std::string name;
+        int index = -1, firstBid = 0, rejections = 0;
         bool reasonTicked = false, othersClear = true;
         std::vector<std::string> replies;
     };
@@ -454,9 +457,6 @@ TEST_F(FirstHourRun, ANewUsersFirstHourPlaysCleanAndTheSavedGameComesBack) {
         const int before = W().GetMatchTime().GetDays();
         ClickToolBar(kSkipButton);
         Run(500);
-        std::string d;
-        W().GetMatchTime().GetDateText(d);
-        std::cout << "skip " << k << ": " << d << " page " << g_nCurrentScreen << " boxes " << boxesSeen.size() << "\n";
         ASSERT_GT(W().GetMatchTime().GetDays(), before) << "Skip moves the clock";
     }
     ASSERT_TRUE(PlaysToday()) << "Skip reaches the club's first match day";
@@ -676,7 +676,7 @@ TEST_F(FirstHourRun, ANewUsersFirstHourPlaysCleanAndTheSavedGameComesBack) {
 
     // --- His contract talks: the day step asks, the contract page opens,
     // "Make Offer" on his demands, "Exit Screen".
-    int contractPages = 0;
+    int contractPages = 0, contractYears = 0;
     std::vector<std::string> contractReplies;
     boxWish = [&](const std::string& text, const std::vector<std::string>& labels) {
         if (text.find("put in a bid") != std::string::npos) return LabelIndex(labels, "egotiat");
@@ -694,7 +694,8 @@ TEST_F(FirstHourRun, ANewUsersFirstHourPlaysCleanAndTheSavedGameComesBack) {
             ++contractPages;
             Then([&] {
                 Shot("contract");
-                PressPageButton(1);  // "Make Offer"
+                contractYears = PlayerPage()->GetDemands().m_Years;
+                PressPageButton(1);  // "Make Offer" on his demands
                 Then([&] {
                     contractReplies = PlayerPage()->GetReplyLines();
                     Shot("contract-agreed");
@@ -709,14 +710,85 @@ TEST_F(FirstHourRun, ANewUsersFirstHourPlaysCleanAndTheSavedGameComesBack) {
     ASSERT_EQ(contractPages, 1) << "the contract page opened once";
     EXPECT_EQ(bought->GetClub(), &Club()) << "he signed";
     EXPECT_GE(Club().FindSlotOfPlayer(static_cast<uint16_t>(CClub::FindWorldIndex(*bought))), 0);
-    for (const auto& r : contractReplies) std::cout << "contract: " << r << "\n";
-    std::cout << "matches shown " << matchesShown << "\n";
+    EXPECT_NE(std::find(contractReplies.begin(), contractReplies.end(),
+                        platform::FormatMessageId(26, {bought->GetName(), contractYears, Club().GetName()})),
+              contractReplies.end());
+    EXPECT_GE(matchesShown, 1);
+
+    // Every bid for his men was talked over with "Money too Low" ticked and
+    // alone, turned down, and the man stayed.
+    ASSERT_FALSE(sales.empty()) << "no computer club bid for one of his men";
     for (const SaleSeen& sale : sales) {
-        std::cout << "sale " << sale.player->GetName() << " bid " << sale.firstBid << " rejections " << sale.rejections << "\n";
-        for (const auto& r : sale.replies) std::cout << "  " << r << "\n";
+        SCOPED_TRACE(sale.name);
+        EXPECT_TRUE(sale.reasonTicked) << "the reason's radio is ticked";
+        EXPECT_TRUE(sale.othersClear) << "the other reasons are clear";
+        EXPECT_GE(sale.rejections, 1);
+        EXPECT_FALSE(sale.replies.empty());
+        const CPlayer* man = W().GetPlayer(sale.index);
+        ASSERT_NE(man, nullptr);
+        EXPECT_EQ(man->GetClub(), &Club()) << "he stayed";
     }
-    for (const std::string& m : modalsLeft) std::cout << "left: " << m << "\n";
-    for (const std::string& m : boxesSeen) std::cout << "box: " << m << "\n";
+
+    // --- The options: Screen Fades and Ambient Sounds cleared; the game
+    // saved under a typed name, which goes back to the page before; the
+    // profile keeps the choice.
+    ClickToolBar(kOptionsButton);
+    ASSERT_EQ(g_nCurrentScreen, kGameOptionsPage);
+    for (uint32_t tick : {kFadeTick, kAmbientTick}) {
+        ASSERT_NE(Button(tick), nullptr);
+        ASSERT_TRUE(Button(tick)->IsTicked()) << tick << " starts ticked";
+        ClickButton(tick);
+        EXPECT_FALSE(Button(tick)->IsTicked()) << tick << " clears";
+    }
+    EXPECT_EQ(g_bFade, 0);
+    EXPECT_EQ(g_bAmbient, 0);
+    Shot("options");
+    fileAnswer.emplace("firsthour", true);
+    ClickButton(kSaveGameButton);
+    Run(500);
+    EXPECT_FALSE(fileAnswer) << "the save asked for a file";
+    const std::filesystem::path saved = dialogFolder / "firsthour.qzs";
+    ASSERT_TRUE(std::filesystem::exists(saved));
+    EXPECT_EQ(g_nCurrentScreen, kNewspaperPage) << "the save goes back to the page before the options";
+    const FirstHourGame savedGame = Game();
+    const platform::IniFile profile = platform::IniFile::Load(platform::ProfilePath());
+    EXPECT_EQ(profile.Get("Options", "Fade"), std::optional<std::string>("0"));
+    EXPECT_EQ(profile.Get("Options", "Ambient"), std::optional<std::string>("0"));
+    EXPECT_EQ(profile.Get("Options", "Sfx"), std::optional<std::string>("1"));
+
+    // --- Quit: the window closed and the question answered "Yes".
+    boxesSeen.clear();
+    backend->Close(10);
+    Ui::Get().Run();
+    ASSERT_FALSE(Main().IsAlive()) << "the program quit";
+    ASSERT_FALSE(boxesSeen.empty());
+    EXPECT_EQ(boxesSeen.back(), "Are you sure you wish to quit this game?");
+    StopProgram();
+
+    // --- A second run: the options as they were left, the game loaded from
+    // the title page and found as it was saved.
+    ResetGameFlags();
+    g_SetupState = SetupState{};
+    g_bFade = g_bAmbient = 1;
+    ASSERT_NO_FATAL_FAILURE(StartProgram());
+    EXPECT_EQ(g_bFade, 0) << "read from the profile";
+    EXPECT_EQ(g_bAmbient, 0);
+    fileAnswer.emplace("firsthour.qzs", false);
+    ClickPage(600, 130);  // "Load Game"
+    Run(1500);
+    EXPECT_FALSE(fileAnswer) << "the load asked for its file";
+    ASSERT_EQ(g_nCurrentScreen, kStartPage) << "the loaded game opens on the start page";
+    Shot("loaded");
+    EXPECT_EQ(Game(), savedGame);
+    EXPECT_EQ(Game().manager, "Alec Dunmore");
+    EXPECT_EQ(Game().club, clubName);
+    EXPECT_GE(std::count_if(savedGame.squad.begin(), savedGame.squad.end(), [](int id) { return id >= 0; }), 16);
+    ClickToolBar(kOptionsButton);
+    ASSERT_EQ(g_nCurrentScreen, kGameOptionsPage);
+    EXPECT_FALSE(Button(kFadeTick)->IsTicked()) << "the options page shows the kept choice";
+    EXPECT_FALSE(Button(kAmbientTick)->IsTicked());
+    Shot("options-kept");
+    EXPECT_TRUE(modalsLeft.empty()) << "pages the run did not expect: " << ::testing::PrintToString(modalsLeft);
 }
 
 }  // namespace
