@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <array>
 #include <filesystem>
 #include <functional>
@@ -75,7 +76,6 @@ enum ToolButton {
     kSquadButton = 1,
     kPlayerButton = 3,
     kOptionsButton = 9,
-    kBackButton = 10,
     kNextDayButton = 13,
     kSkipButton = 14,
     kPlayMatchButton = 17,
@@ -98,6 +98,7 @@ protected:
         // The world's seeds come from the clock: a fixed one makes every run alike.
         platform::SetRandomClock([] { return int64_t(936000000); });
         std::filesystem::remove(platform::ProfilePath());
+        std::filesystem::remove_all(ShotFolder());
     }
     void TearDown() override {
         StopProgram();
@@ -224,12 +225,14 @@ protected:
         ASSERT_TRUE(node->selected) << text << " is chosen";
     }
 
+    static std::filesystem::path ShotFolder() { return testenv::BuildDir() / "first-hour-shots"; }
     // Pictures for people to look at (scripts/screenshots.sh); never the check.
     void Shot(const std::string& name) {
         Ui::Get().PresentNow();
-        const auto dir = testenv::BuildDir() / "first-hour-shots";
-        std::filesystem::create_directories(dir);
-        platform::gfx::WritePng(backend->LastFrame(), dir / (std::to_string(++shots) + "-" + name + ".png"));
+        std::filesystem::create_directories(ShotFolder());
+        char number[16];
+        std::snprintf(number, sizeof number, "%02d", ++shots);
+        platform::gfx::WritePng(backend->LastFrame(), ShotFolder() / ("first-hour-" + std::string(number) + "-" + name + ".png"));
     }
 
     // Every modal loop of the run comes here and the answerer arms itself
@@ -667,8 +670,9 @@ TEST_F(FirstHourRun, ANewUsersFirstHourPlaysCleanAndTheSavedGameComesBack) {
             ClickControl(*PlayerPage()->GetPageButton(1));  // "Exit Screen"
             break;
         }
-        // Turned down: back to the list for the next.
-        ClickToolBar(kBackButton);
+        // Turned down: "Break Off Deal" goes back to the list (the page
+        // keeps the tool bar off while the talks stand).
+        ClickControl(*PlayerPage()->GetPageButton(0));
         ASSERT_EQ(PlayerPage()->GetPage(), CPlayerScreen::kTransferListPage);
     }
     ASSERT_NE(bought, nullptr) << "no seller took the asking price";
