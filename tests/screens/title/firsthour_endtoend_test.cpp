@@ -179,6 +179,13 @@ protected:
         ClickAt(InMain(*bar, Middle(r)));
         Run(300);
     }
+    // A shown control of the page over `r` (page coordinates), which would
+    // hide what the page draws there.
+    const Window* CoveringControl(const Rect& r) {
+        for (const Window* c : Page()->Children())
+            if (c->IsVisible() && !c->WindowRect().Intersect(r).IsEmpty()) return c;
+        return nullptr;
+    }
     COptionScreen* Options() { return dynamic_cast<COptionScreen*>(Page()); }
     void TypeInto(uint32_t editId, const std::string& text) {
         CXEdit* e = Options()->FindEdit(editId);
@@ -417,8 +424,19 @@ TEST_F(FirstHourRun, ANewUsersFirstHourPlaysCleanAndTheSavedGameComesBack) {
     ASSERT_NO_FATAL_FAILURE(ClickTreeRow(clubName));
     Run(300);
     Shot("club-choice");
+    EXPECT_TRUE(Page()->IsPicturePresent(kSlotKit)) << "the chosen club's kit";
+    EXPECT_EQ(CoveringControl(PictureSlotRect(kSlotKit)), nullptr) << "the kit shows";
     ClickButton(10192);
     ASSERT_EQ(g_nCurrentScreen, 61);
+    // His face beside his details, not under the list of managers.
+    ASSERT_GT(Page()->GetOverlayCount(), 0) << "the face";
+    for (int i = 0; i < Page()->GetOverlayCount(); ++i) {
+        const OverlayBitmap* o = Page()->GetOverlay(i);
+        ASSERT_NE(o, nullptr);
+        const Rect r = Rect::XYWH(o->x, o->y, o->bitmap.GetWidth(), o->bitmap.GetHeight());
+        const Window* over = CoveringControl(r);
+        EXPECT_EQ(over, nullptr) << "face layer " << i << " lies under control " << (over ? over->Id() : 0);
+    }
     Shot("managers");
     ClickButton(21510);
     Run(300);
