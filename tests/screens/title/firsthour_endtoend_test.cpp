@@ -73,8 +73,8 @@ constexpr int kScotland = 150;
 // The tool bar's buttons, by their place in the layout.
 enum ToolButton {
     kManagerButton = 0,
-    kSquadButton = 1,
     kPlayerButton = 3,
+    kDisciplineButton = 8,
     kOptionsButton = 9,
     kNextDayButton = 13,
     kSkipButton = 14,
@@ -102,6 +102,9 @@ protected:
     }
     void TearDown() override {
         StopProgram();
+        // The options the run changed are not left to the tests after it.
+        std::filesystem::remove(platform::ProfilePath());
+        g_bFade = g_bAmbient = 1;
         g_SetupState = SetupState{};
         ResetGameFlags();
         platform::SetRandomClock(nullptr);
@@ -461,7 +464,7 @@ TEST_F(FirstHourRun, ANewUsersFirstHourPlaysCleanAndTheSavedGameComesBack) {
     };
 
     // --- A look at each section's first page, from the tool bar.
-    for (int b = kManagerButton; b <= 8; ++b) {
+    for (int b = kManagerButton; b <= kDisciplineButton; ++b) {
         SCOPED_TRACE(b);
         ClickToolBar(b);
         EXPECT_EQ(g_nCurrentScreen, 99 + b) << "section " << b << "'s hub";
