@@ -73,6 +73,7 @@ constexpr int kScotland = 150;
 // The tool bar's buttons, by their place in the layout.
 enum ToolButton {
     kManagerButton = 0,
+    kSquadButton = 1,
     kPlayerButton = 3,
     kDisciplineButton = 8,
     kOptionsButton = 9,
@@ -486,6 +487,17 @@ TEST_F(FirstHourRun, ANewUsersFirstHourPlaysCleanAndTheSavedGameComesBack) {
     ASSERT_TRUE(PlaysToday()) << "Skip reaches the club's first match day";
     Shot("match-day");
     ASSERT_TRUE(User().CheckTeamReady()) << "the club's team sheet is full";
+
+    // --- Team Selection, from the squad section's first button: his own men
+    // with their ratings, none shown as 0.
+    ClickToolBar(kSquadButton);
+    ClickPage(23 + 42, 378 + 42);
+    auto* selection = dynamic_cast<CSquadSelectScreen*>(Page());
+    ASSERT_NE(selection, nullptr) << "Team Selection, on page " << g_nCurrentScreen;
+    Shot("team-selection");
+    ASSERT_FALSE(selection->GetRows().empty());
+    for (const CSquadSelectScreen::Row& row : selection->GetRows())
+        EXPECT_NE(row.cells[2], "0") << row.cells[1] << " is rated 0";
 
     // --- The match, watched: the intro's "Proceed"; in play, a substitution
     // dragged from the bench onto a starter and the highest aggression on
