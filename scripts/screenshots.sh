@@ -202,6 +202,16 @@ if [ -x "$tests" ]; then
     if [ -f "$build/page-shots/$shot.png" ]; then cp "$build/page-shots/$shot.png" "$out/"; fi
   done
 fi
+# The first hour of a new user, a picture of each step of its road from the
+# intro to the loaded game, as the first-hour run leaves them.
+if [ -x "$tests" ]; then
+  shots=()
+  for f in "$build"/first-hour-shots/first-hour-*.png; do
+    if [ -f "$f" ]; then shots+=("$(basename "$f" .png)"); fi
+  done
+  from_tests 'FirstHourRun.*' first-hour-shots "${shots[@]}"
+  cp "$build"/first-hour-shots/first-hour-*.png "$out"/
+fi
 ls "$out"
 
 # The README's pictures (--docs): a match on the match-day page, as its tests

@@ -119,4 +119,25 @@ TEST(ListAndToolBarArt, EveryLeagueCountryHasItsFlag) {
     FreeArchiveIndexes(table);
 }
 
+// The start-up pane's words stand inside it: nothing as light as its
+// lettering within a few pixels of either side.
+TEST(ListAndToolBarArt, TheStartUpPanesWordsStandInsideIt) {
+    ArchiveTable table;
+    ASSERT_TRUE(LoadArchiveIndexes(table));
+    CXBitmap logo;
+    ASSERT_TRUE(logo.Load("gfx\\tree\\intro_logo.bmp", table));
+    const auto& s = logo.GetSurface();
+    constexpr int kMargin = 6;
+    int lettersAtEdge = 0;
+    for (int y = 0; y < s.Height(); ++y)
+        for (int x = 0; x < s.Width(); ++x) {
+            if (x >= kMargin && x < s.Width() - kMargin) continue;
+            const uint32_t px = s.Get(x, y) & 0xFFFFFF;
+            // The ground is a dark blue; the words are pale blue and gold.
+            if ((px >> 16) > 140) ++lettersAtEdge;
+        }
+    EXPECT_EQ(lettersAtEdge, 0);
+    FreeArchiveIndexes(table);
+}
+
 }  // namespace

@@ -499,7 +499,8 @@ Bitmap8 IntroLogo() {
         c.SetTextColor(RGB(236, 190, 80));
         c.TextOut(cx, y * kS, text);
     }
-    auto sub = Font::Create("Arial Narrow", -14 * kS, 700);
+    // Small enough to leave the pane's edges clear.
+    auto sub = Font::Create("Arial Narrow", -12 * kS, 700);
     c.SelectFont(sub);
     c.SetTextColor(RGB(200, 214, 240));
     c.TextOut(cx, 340 * kS, "FOOTBALL CLUB MANAGEMENT");

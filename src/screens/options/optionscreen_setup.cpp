@@ -327,9 +327,13 @@ void COptionScreen::OnClubChosen(CClub* club, int index) {
         if (cancel) cancel->Enable(false);
         m_pChosenClub = nullptr;
         m_nChosenClub = -1;
+        // No kit for a club that cannot be taken.
+        ReleaseKitSurface(true);
         return;
     }
     if (CXStatic* help = FindLabel(30, 265)) help->SetTextId(497);
+    BuildClubKitSurface(reinterpret_cast<uintptr_t>(club));
+    Invalidate(false);
 }
 
 void COptionScreen::OnClubNegotiationOk() {

@@ -1,0 +1,831 @@
+// The first hour of a new user, in the running program, with the mouse and
+// the keyboard only: the intro clicked away, a new game of one country, a
+// manager with a typed name at a club chosen in the tree, a look at each
+// section's first page, Next Day and Skip to the first match, the match
+// watched with a substitution and a tactics change, its result, a bid for a
+// player and his contract talks, a bid for one of the user's players turned
+// down with a reason, the options changed and kept, save, quit, a second
+// run of the program that loads the game and finds it as it was left.
+// Every page on the road leaves a picture in first-hour-shots.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/files.h"
+#include "platform/gfx/png.h"
+#include "platform/msgformat.h"
+#include "platform/profile.h"
+#include "platform/random.h"
+#include "platform/stringtable.h"
+#include "platform/window/headless.h"
+#include "platform/window/ui.h"
+#include "screens/matchday/highscreen.h"
+#include "screens/matchday/highscreen_texts.h"
+#include "screens/options/optionscreen.h"
+#include "screens/pages.h"
+#include "screens/player/playerscreen.h"
+#include "screens/squad/squadselectscreen.h"
+#include "screens/title/titlescreen.h"
+#include "shell/brixholmapp.h"
+#include "shell/gameui/treewindow.h"
+#include "shell/gameui/usermessagebox.h"
+#include "shell/mainframe.h"
+#include "shell/screenglobals.h"
+#include "shell/screenmanager/screenmanager.h"
+#include "shell/setupstate.h"
+#include "shell/soundengine.h"
+#include "shell/view.h"
+#include "soccerclasses/career/humanmanager.h"
+#include "soccerclasses/clubs/club.h"
+#include "soccerclasses/competitions/fixture.h"
+#include "soccerclasses/competitions/fixtureinfo.h"
+#include "soccerclasses/match/matchplay.h"
+#include "soccerclasses/people/manager.h"
+#include "soccerclasses/people/player.h"
+#include "soccerclasses/world/country.h"
+#include "soccerclasses/world/gameflags.h"
+#include "soccerclasses/world/selectablecountries.h"
+#include "soccerclasses/world/worlddata.h"
+#include "support/test_env.h"
+#include "support/ui_loop.h"
+#include "ui/filedialogwnd.h"
+#include "ui/listcontrol.h"
+#include "ui/tree.h"
+#include "ui/xbutton.h"
+#include "ui/xedit.h"
+#include "ui/xmenu.h"
+#include "ui/xstatic.h"
+#include "ui/xtoolbar.h"
+
+using namespace platform::win;
+
+namespace {
+
+constexpr int kScotland = 150;
+// The tool bar's buttons, by their place in the layout.
+enum ToolButton {
+    kManagerButton = 0,
+    kSquadButton = 1,
+    kPlayerButton = 3,
+    kDisciplineButton = 8,
+    kOptionsButton = 9,
+    kNextDayButton = 13,
+    kSkipButton = 14,
+    kPlayMatchButton = 17,
+};
+constexpr uint32_t kFadeTick = 21453, kAmbientTick = 21454, kSaveGameButton = 29003;
+constexpr int kStartPage = 96, kGameOptionsPage = 6, kTitlePage = 91, kNewspaperPage = 86;
+
+// What must be the same after the load.
+struct FirstHourGame {
+    std::string manager, club, date;
+    std::vector<int> squad;
+    bool operator==(const FirstHourGame&) const = default;
+};
+
+class FirstHourRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        g_SetupState = SetupState{};
+        ResetGameFlags();
+        // The world's seeds come from the clock: a fixed one makes every run alike.
+        platform::SetRandomClock([] { return int64_t(936000000); });
+        std::filesystem::remove(platform::ProfilePath());
+        std::filesystem::remove_all(ShotFolder());
+    }
+    void TearDown() override {
+        StopProgram();
+        // The options the run changed are not left to the tests after it.
+        std::filesystem::remove(platform::ProfilePath());
+        g_bFade = g_bAmbient = 1;
+        g_SetupState = SetupState{};
+        ResetGameFlags();
+        platform::SetRandomClock(nullptr);
+    }
+    void StartProgram() {
+        auto b = std::make_unique<HeadlessBackend>(Size{1024, 768});
+        backend = b.get();
+        Ui::Get().Start(std::move(b));
+        RegisterGamePages();
+        CBrixholmApp::SetWorldFactory([] { return StartWorld(); });
+        app = std::make_unique<CBrixholmApp>();
+        ASSERT_TRUE(app->InitInstance({}));
+        testsupport::DrainMessages(Main());
+        manager = app->GetView()->GetScreenManager();
+        AnswerModals();
+        ASSERT_EQ(g_nCurrentScreen, 115) << "the intro";
+        Run(400);
+        Shot("intro");
+        ClickPage(300, 300);
+        Run(800);
+        ASSERT_EQ(g_nCurrentScreen, kTitlePage);
+    }
+    void StopProgram() {
+        if (!app) return;
+        backend->SetTimerAction({});
+        app.reset();
+        Ui::Get().Stop();
+        CBrixholmApp::SetWorldFactory(nullptr);
+    }
+    void Run(uint64_t ms) {
+        testsupport::RunVirtualTime(*backend, Main(), ms);
+        for (int k = 0; k < 200 && !backend->ScriptDone(); ++k) testsupport::RunVirtualTime(*backend, Main(), 50);
+    }
+    Window& Main() { return *app->GetMainFrame(); }
+    CScreen* Page() { return manager->GetCurrentPage(); }
+    CWorldData& W() { return *GetWorldData(); }
+    CHumanManager& User() { return *W().GetUser(0); }
+    CClub& Club() { return *User().GetClub(); }
+    Point InMain(const Window& w, Point p) { return Main().ScreenToClient(w.ClientToScreen(p)); }
+    static Point Middle(const Rect& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
+
+    // A click where a player clicks: the pointer brought there first, well
+    // after the last click so that no two make a double click.
+    void ClickAt(Point inMain) {
+        backend->MoveTo(inMain, kDoubleClickMs + 50);
+        backend->Click(inMain, MouseButton::Left, 20);
+        Run(kDoubleClickMs + 100);
+    }
+    void ClickPage(int x, int y) {
+        ASSERT_NE(Page(), nullptr);
+        ClickAt(InMain(*Page(), {x, y}));
+    }
+    void ClickControl(Window& w) { ClickAt(InMain(w, Middle(w.ClientRect()))); }
+    CXButton* Button(uint32_t id) {
+        CXButton* found = nullptr;
+        std::function<void(Window*)> visit = [&](Window* parent) {
+            for (Window* c : parent->Children()) {
+                if (auto* b = dynamic_cast<CXButton*>(c); b && b->Id() == id && b->IsVisible()) found = b;
+                if (!found) visit(c);
+            }
+        };
+        if (Page()) visit(Page());
+        return found;
+    }
+    void ClickButton(uint32_t id) {
+        CXButton* b = Button(id);
+        ASSERT_NE(b, nullptr) << "button " << id << " on page " << g_nCurrentScreen;
+        ASSERT_TRUE(b->IsEnabled()) << "button " << id << " on page " << g_nCurrentScreen;
+        ClickControl(*b);
+    }
+    void ClickToolBar(int button) {
+        CXToolBar* bar = app->GetView()->GetToolBar();
+        ASSERT_NE(bar->GetState(button), 0) << "tool bar button " << button << " is enabled on page " << g_nCurrentScreen;
+        const Rect r = ToolBarLayout(app->GetView()->GetToolBarSet())[static_cast<size_t>(button)].rect;
+        ClickAt(InMain(*bar, Middle(r)));
+        Run(300);
+    }
+    // A shown control of the page over `r` (page coordinates), which would
+    // hide what the page draws there.
+    const Window* CoveringControl(const Rect& r) {
+        for (const Window* c : Page()->Children())
+            if (c->IsVisible() && !c->WindowRect().Intersect(r).IsEmpty()) return c;
+        return nullptr;
+    }
+    COptionScreen* Options() { return dynamic_cast<COptionScreen*>(Page()); }
+    void TypeInto(uint32_t editId, const std::string& text) {
+        CXEdit* e = Options()->FindEdit(editId);
+        ASSERT_NE(e, nullptr);
+        const Rect r = e->ClientRect();
+        ClickAt(InMain(*e, {r.left + 4, (r.top + r.bottom) / 2}));
+        ASSERT_EQ(Ui::Get().GetFocus(), e) << "the clicked field takes the keys";
+        for (int k = 0; k < 30; ++k) backend->Key(VK_BACK, 2);
+        backend->Type(text, 10);
+        Run(100);
+    }
+    // Finds the tree's row of `text`, opens the rows above it with clicks
+    // on their boxes' texts, brings it into view and clicks it.
+    void ClickTreeRow(const std::string& text) {
+        CTree& tree = app->GetView()->GetTreeWindow()->GetTree();
+        std::function<CTreeNode*(CTreeNode*)> find = [&](CTreeNode* n) -> CTreeNode* {
+            for (; n; n = n->next) {
+                if (n->visible && n->text == text) return n;
+                if (CTreeNode* c = find(n->firstChild)) return c;
+            }
+            return nullptr;
+        };
+        CTreeNode* node = find(tree.GetRoot());
+        ASSERT_NE(node, nullptr) << text;
+        std::vector<CTreeNode*> above;
+        for (CTreeNode* p = node->parent; p && p->parent; p = p->parent) above.insert(above.begin(), p);
+        CTreeWindow* pane = app->GetView()->GetTreeWindow();
+        pane->Navigate(0, "");
+        for (CTreeNode* p : above) {
+            pane->Navigate(1, p->text);
+            ASSERT_TRUE(p->expanded) << p->text << " opens";
+        }
+        tree.BringIntoView(node);
+        tree.Invalidate(false);
+        tree.UpdateNow();
+        std::optional<Point> at;
+        for (int i = 0; i < tree.GetRowsDrawn(); ++i)
+            if (tree.GetRow(i).node == node) {
+                const Rect r = tree.GetRow(i).rect;
+                at = InMain(tree, {r.left + 3, (r.top + r.bottom) / 2});
+            }
+        ASSERT_TRUE(at) << text << " is shown";
+        ClickAt(*at);
+        ASSERT_TRUE(node->selected) << text << " is chosen";
+    }
+
+    static std::filesystem::path ShotFolder() { return testenv::BuildDir() / "first-hour-shots"; }
+    // Pictures for people to look at (scripts/screenshots.sh); never the check.
+    void Shot(const std::string& name) {
+        Ui::Get().PresentNow();
+        std::filesystem::create_directories(ShotFolder());
+        char number[16];
+        std::snprintf(number, sizeof number, "%02d", ++shots);
+        platform::gfx::WritePng(backend->LastFrame(), ShotFolder() / ("first-hour-" + std::string(number) + "-" + name + ".png"));
+    }
+
+    // Every modal loop of the run comes here and the answerer arms itself
+    // again. A box is answered by the run's wish for it, else with its first
+    // button (the wish returns -1 for a box it does not know); the file
+    // dialog gets the planned file; a menu is dismissed.
+    void AnswerModals() {
+        modalAnswer = [this] {
+            Window* active = Ui::Get().GetActiveWindow();
+            if (auto* dialog = dynamic_cast<CFileDialogWnd*>(active)) {
+                AnswerFileDialog(*dialog);
+            } else if (auto* box = dynamic_cast<CUserMessageBoxDlg*>(active)) {
+                boxesSeen.push_back(box->ShownText());
+                int pick = boxWish ? boxWish(box->ShownText(), box->GetButtonLabels()) : -1;
+                if (pick < 0) pick = 0;
+                if (static_cast<size_t>(pick) < box->GetButtonRects().size()) {
+                    const Rect r = box->GetButtonRects()[static_cast<size_t>(pick)];
+                    backend->Click(InMain(*box, {r.left + 20, r.top + 10}), MouseButton::Left, 10);
+                } else {
+                    backend->Key(VK_RETURN, 10);
+                }
+            } else if (CXMenu::Tracking()) {
+                backend->Key(VK_ESCAPE, 10);
+            } else if (pageWish && pageWish()) {
+                ++pagesWorked;
+            } else {
+                modalsLeft.push_back("page " + std::to_string(g_nCurrentScreen));
+                backend->Key(VK_ESCAPE, 10);
+            }
+            backend->OnModalShown(modalAnswer);
+        };
+        backend->OnModalShown(modalAnswer);
+        backend->SetEndWhenScriptDone(false);
+    }
+    void AnswerFileDialog(CFileDialogWnd& box) {
+        dialogFolder = box.GetFolder();
+        if (!fileAnswer) {
+            ADD_FAILURE() << "a file dialog nobody expected";
+            backend->Key(VK_ESCAPE, 10);
+            return;
+        }
+        const auto [name, typed] = *fileAnswer;
+        fileAnswer.reset();
+        if (typed) {
+            backend->Type(name, 10);
+        } else {
+            int row = -1;
+            const auto& entries = box.GetEntries();
+            for (size_t i = 0; i < entries.size(); ++i)
+                if (entries[i].name == name) row = static_cast<int>(i);
+            ASSERT_GE(row, 0) << name << " is listed";
+            Rect r;
+            box.GetList()->GetRowRect(row, &r, false);
+            const Rect list = box.GetList()->GetListRect();
+            backend->Click(InMain(box, {list.left + 40, list.top + 1 + r.top + 6}), MouseButton::Left, 10);
+        }
+        const Rect ok = box.GetOkRect();
+        backend->Click(InMain(box, {ok.left + 10, ok.top + 10}), MouseButton::Left, 30);
+    }
+    static int LabelIndex(const std::vector<std::string>& labels, const std::string& part) {
+        for (size_t i = 0; i < labels.size(); ++i)
+            if (labels[i].find(part) != std::string::npos) return static_cast<int>(i);
+        return -1;
+    }
+
+    // Runs `step` on the UI thread once the input before it is handled and
+    // no box is up.
+    void Then(std::function<void()> step, int waits = 0) {
+        backend->Call([this, step, waits] {
+            if (dynamic_cast<CUserMessageBoxDlg*>(Ui::Get().GetActiveWindow())) {
+                if (waits < 40) Then(step, waits + 1);
+                return;
+            }
+            step();
+        }, kDoubleClickMs + 100);
+    }
+    CPlayerScreen* PlayerPage() { return dynamic_cast<CPlayerScreen*>(Page()); }
+    // Clicks button `b` of the player page on display, from inside a modal loop.
+    void PressPageButton(int b) {
+        CPlayerScreen* page = PlayerPage();
+        ASSERT_NE(page, nullptr);
+        CXButton* button = page->GetPageButton(b);
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(button->IsVisible() && button->IsEnabled()) << "button " << b << " of page " << page->GetPage();
+        const Point at = InMain(*button, Middle(button->ClientRect()));
+        backend->MoveTo(at, 20);
+        backend->Click(at, MouseButton::Left, 20);
+    }
+    // A computer club's bid for one of the user's men: talks on the sale
+    // page, "Money too Low" ticked and the offer rejected until the club
+    // makes its last, which is rejected too.
+    void WorkSalePage(CPlayerScreen* page) {
+        SaleSeen sale;
+        auto* man = static_cast<CPlayer*>(page->m_pSubject);
+        sale.name = man ? man->GetName() : "";
+        sale.index = man ? CClub::FindWorldIndex(*man) : -1;
+        sale.firstBid = page->GetBid();
+        sales.push_back(sale);
+        Then([this] { Shot("sale"); PressPageButton(3); RejectOnce(); });
+    }
+    void RejectOnce() {
+        Then([this] {
+            CPlayerScreen* page = PlayerPage();
+            if (!page || page->GetPage() != CPlayerScreen::kSalePage) return;
+            sales.back().reasonTicked = page->GetPageButton(3)->IsTicked();
+            for (int b = 4; b < 7; ++b) sales.back().othersClear = sales.back().othersClear && !page->GetPageButton(b)->IsTicked();
+            if (page->Decided()) {
+                sales.back().replies = page->GetReplyLines();
+                Shot("sale-refused");
+                PressPageButton(0);  // "Exit Screen"
+                return;
+            }
+            ++sales.back().rejections;
+            PressPageButton(2);  // "Reject Offer"
+            RejectOnce();
+        });
+    }
+
+    bool PlaysToday() {
+        CManager* m = User().GetManager();
+        CFixtureInfo info;
+        return m && m->FindMatchOn(W().GetMatchDay(), info);
+    }
+    FirstHourGame Game() {
+        FirstHourGame g;
+        g.manager = User().GetManager()->GetName();
+        g.club = Club().GetName();
+        W().GetMatchTime().GetDateText(g.date);
+        for (int s = 0; s < kSquadSlots; ++s) g.squad.push_back(Club().GetPlayer(s) ? Club().GetPlayerId(s) : -1);
+        return g;
+    }
+
+    HeadlessBackend* backend = nullptr;
+    std::unique_ptr<CBrixholmApp> app;
+    CScreenManager* manager = nullptr;
+    std::function<void()> modalAnswer;
+    std::function<int(const std::string&, const std::vector<std::string>&)> boxWish;
+    std::function<bool()> pageWish;
+    std::optional<std::pair<std::string, bool>> fileAnswer;
+    std::filesystem::path dialogFolder;
+    std::vector<std::string> boxesSeen, modalsLeft;
+    int pagesWorked = 0, shots = 0;
+    struct SaleSeen {
+        std::string name;
+        int index = -1, firstBid = 0, rejections = 0;
+        bool reasonTicked = false, othersClear = true;
+        std::vector<std::string> replies;
+    };
+    std::vector<SaleSeen> sales;
+};
+
+TEST_F(FirstHourRun, ANewUsersFirstHourPlaysCleanAndTheSavedGameComesBack) {
+    ASSERT_NO_FATAL_FAILURE(StartProgram());
+    Shot("title");
+
+    // --- A new game of Scotland alone: "None" on both maps, then its flag.
+    ClickPage(600, 60);
+    ASSERT_EQ(g_nCurrentScreen, 79);
+    ClickPage(17 + 30, 518 + 12);
+    ClickPage(450, 100);
+    ClickPage(17 + 30, 518 + 12);
+    ClickPage(100, 100);
+    for (const SelectableCountry& c : GetSelectableCountries())
+        if (c.id == kScotland) ClickPage(c.flagX + 9, c.flagY + 7);
+    ASSERT_EQ(CTitleScreen::CountSelectedCountries(W()), 1);
+    Shot("countries");
+    ClickPage(644 + 60, 50 + 16);
+    Run(300);
+    ASSERT_EQ(g_nCurrentScreen, 97) << "the manager set-up";
+
+    // --- The manager: a typed name, the nationality from the tree.
+    TypeInto(21474, "Alec Dunmore");
+    ASSERT_NO_FATAL_FAILURE(ClickTreeRow("Scotland"));
+    EXPECT_EQ(Options()->FindEdit(21474)->GetText(), "Alec Dunmore");
+    Shot("manager-setup");
+    ClickButton(21505);
+    ASSERT_EQ(g_nCurrentScreen, 90) << "the club choice";
+    // The club: the first of the top division, from the tree.
+    const CDivision* top = W().GetCountry(kScotland)->GetDivision(0);
+    ASSERT_NE(top, nullptr);
+    const std::string clubName = W().GetClub(top->GetFirstClub())->GetName();
+    ASSERT_NO_FATAL_FAILURE(ClickTreeRow(clubName));
+    Run(300);
+    Shot("club-choice");
+    EXPECT_TRUE(Page()->IsPicturePresent(kSlotKit)) << "the chosen club's kit";
+    EXPECT_EQ(CoveringControl(PictureSlotRect(kSlotKit)), nullptr) << "the kit shows";
+    ClickButton(10192);
+    ASSERT_EQ(g_nCurrentScreen, 61);
+    // His face beside his details, not under the list of managers.
+    ASSERT_GT(Page()->GetOverlayCount(), 0) << "the face";
+    for (int i = 0; i < Page()->GetOverlayCount(); ++i) {
+        const OverlayBitmap* o = Page()->GetOverlay(i);
+        ASSERT_NE(o, nullptr);
+        const Rect r = Rect::XYWH(o->x, o->y, o->bitmap.GetWidth(), o->bitmap.GetHeight());
+        const Window* over = CoveringControl(r);
+        EXPECT_EQ(over, nullptr) << "face layer " << i << " lies under control " << (over ? over->Id() : 0);
+    }
+    Shot("managers");
+    ClickButton(21510);
+    Run(300);
+    ASSERT_EQ(g_nCurrentScreen, kStartPage);
+    Shot("start-page");
+    ASSERT_EQ(Club().GetName(), clubName);
+    EXPECT_EQ(User().GetManager()->GetName(), "Alec Dunmore");
+
+    // A bid for one of his men is talked over on the sale page and turned
+    // down; every other box takes its first button.
+    boxWish = [&](const std::string& text, const std::vector<std::string>& labels) {
+        if (text.find("put in a bid") != std::string::npos) return LabelIndex(labels, "egotiat");
+        return -1;
+    };
+    pageWish = [&] {
+        CPlayerScreen* page = PlayerPage();
+        if (page && page->GetPage() == CPlayerScreen::kSalePage) {
+            WorkSalePage(page);
+            return true;
+        }
+        return false;
+    };
+
+    // --- A look at each section's first page, from the tool bar.
+    for (int b = kManagerButton; b <= kDisciplineButton; ++b) {
+        SCOPED_TRACE(b);
+        ClickToolBar(b);
+        EXPECT_EQ(g_nCurrentScreen, 99 + b) << "section " << b << "'s hub";
+        Shot("section-" + std::to_string(b));
+    }
+
+    // --- Next Day, then Skip to each next match date until the club plays.
+    const int firstDay = W().GetMatchTime().GetDays();
+    ClickToolBar(kNextDayButton);
+    Run(500);
+    EXPECT_GT(W().GetMatchTime().GetDays(), firstDay) << "Next Day moves the clock";
+    Shot("next-day");
+    for (int k = 0; k < 20 && !PlaysToday(); ++k) {
+        const int before = W().GetMatchTime().GetDays();
+        ClickToolBar(kSkipButton);
+        Run(500);
+        ASSERT_GT(W().GetMatchTime().GetDays(), before) << "Skip moves the clock";
+    }
+    ASSERT_TRUE(PlaysToday()) << "Skip reaches the club's first match day";
+    Shot("match-day");
+    ASSERT_TRUE(User().CheckTeamReady()) << "the club's team sheet is full";
+
+    // --- Team Selection, from the squad section's first button: his own men
+    // with their ratings, none shown as 0.
+    ClickToolBar(kSquadButton);
+    ClickPage(23 + 42, 378 + 42);
+    auto* selection = dynamic_cast<CSquadSelectScreen*>(Page());
+    ASSERT_NE(selection, nullptr) << "Team Selection, on page " << g_nCurrentScreen;
+    Shot("team-selection");
+    ASSERT_FALSE(selection->GetRows().empty());
+    for (const CSquadSelectScreen::Row& row : selection->GetRows())
+        EXPECT_NE(row.cells[2], "0") << row.cells[1] << " is rated 0";
+
+    // --- The match, watched: the intro's "Proceed"; in play, a substitution
+    // dragged from the bench onto a starter and the highest aggression on
+    // the tactics section; then "Skip to the end", the result's three views
+    // and "Proceed".
+    CFixture *fixture = nullptr, *current = nullptr;
+    int matchesShown = 0;
+    std::array<bool, 2> laterProceeded{false, false};
+    int side = -1, introClicks = 0, resultStep = 0, lastBanner = -1, aggression = -1;
+    long ticks = 0;
+    uint16_t offId = 0, onId = 0;
+    bool subDone = false, tacticsOpen = false, skipped = false;
+    std::array<int, 3> resultViews{-1, -1, -1};
+    auto left = [&] { return side == 0 ? 0 : 575; };
+    auto click = [&](CHighScreen& p, int x, int y) {
+        const Point at = InMain(p, {x, y});
+        backend->MoveTo(at, 10);
+        backend->Click(at, MouseButton::Left, 20);
+    };
+    auto tick = [&](CHighScreen& p) {
+        if (++ticks > 20000) {
+            ADD_FAILURE() << "the match did not end";
+            p.GetMatchPlay()->SetState(CMatchPlay::kLeft);
+            return;
+        }
+        CMatchPlay& e = *p.GetMatchPlay();
+        if (e.GetFixture() != current) {
+            current = e.GetFixture();
+            ++matchesShown;
+            if (!fixture) fixture = current;
+            side = e.GetManagerKind(0) == 1 ? 0 : 1;
+        }
+        if (current != fixture) {
+            // A later match: "Proceed", "Skip to the end", "Proceed".
+            if (p.m_nMode == 0 || p.m_nMode == 2) {
+                if (!laterProceeded[p.m_nMode / 2]) click(p, 610 + 72, 477 + 10);
+                laterProceeded[p.m_nMode / 2] = true;
+                return;
+            }
+            laterProceeded = {false, false};
+            if (p.m_bPaused && p.m_nMatchState != lastBanner) {
+                lastBanner = p.m_nMatchState;
+                if (p.m_nMatchState == kBannerHalfTime || p.m_nMatchState == kBannerFullTime) click(p, 25, 96);
+                else backend->Key(VK_SPACE);
+                return;
+            }
+            if (!p.m_bPaused) lastBanner = -1;
+            if (!p.m_bPaused && !p.m_nFastPlay && !p.m_nFinished && (p.m_nPhase == 1 || p.m_nPhase == 3)) click(p, 25, 148);
+            return;
+        }
+        if (p.m_nMode == 0) {
+            if (introClicks++ == 0) {
+                Shot("match-intro");
+                click(p, 610 + 72, 477 + 10);  // "Proceed"
+            }
+            return;
+        }
+        if (p.m_nMode == 2) {
+            if (resultStep < 3) {
+                if (resultStep > 0) resultViews[static_cast<size_t>(resultStep - 1)] = p.m_nView;
+                static constexpr int kViewX[3] = {298, 454, 138};
+                Shot("match-result-" + std::to_string(resultStep));
+                click(p, kViewX[resultStep] + 72, 477 + 10);
+            } else if (resultStep == 3) {
+                resultViews[2] = p.m_nView;
+                click(p, 610 + 72, 477 + 10);
+            }
+            ++resultStep;
+            return;
+        }
+        if (p.m_bChoosing) {
+            // A penalty for his side: the first fit starter from row 10 up,
+            // then "Take Penalty".
+            if (p.ChoosingSide() != side) return;
+            const size_t sd = static_cast<size_t>(side);
+            int want = -1;
+            for (int r = 10; r >= 1 && want < 0; --r) {
+                bool chosen = false;
+                for (int k = 0; k < p.m_nTakersChosen; ++k) chosen = chosen || p.m_Takers[static_cast<size_t>(k)].player == r;
+                if (e.CanPlayerContinue(side, r) && (p.m_nChoiceState == 0 || !chosen)) want = r;
+            }
+            if (want < 0) return;
+            if (p.m_nPanelView[sd] == 0) {
+                click(p, left() + 100, 225 + 36 + 17 * want + 8);
+            } else if (p.m_nCardPlayer[sd] != want) {
+                click(p, left() + 100, 225 + 100);
+            } else {
+                const SurfaceButton& b = p.m_CardButtons[sd][2];
+                click(p, left() + b.x + 20, 225 + b.y + 8);
+            }
+            return;
+        }
+        if (p.m_bPaused && p.m_nMatchState != lastBanner) {
+            lastBanner = p.m_nMatchState;
+            if (p.m_nMatchState == kBannerHalfTime || p.m_nMatchState == kBannerFullTime)
+                click(p, 25, 96);  // the run button
+            else
+                backend->Key(VK_SPACE);
+            return;
+        }
+        if (!p.m_bPaused) lastBanner = -1;
+        if (p.m_bPaused || (p.m_nPhase != 1 && p.m_nPhase != 3) || p.m_nFinished || p.m_nFastPlay) return;
+        if (e.GetMinute() < 5) return;
+        const size_t sd = static_cast<size_t>(side);
+        if (!subDone) {
+            if (p.m_nPanelView[sd] != 0) {
+                click(p, left() + 100, 225 + 200);
+                return;
+            }
+            // The first man on the bench onto the number 6.
+            offId = Club().GetPlayerId(5);
+            onId = Club().GetPlayerId(11);
+            const Point from = InMain(p, {left() + 100, 225 + 36 + 17 * 11 + 8});
+            const Point to = InMain(p, {left() + 100, 225 + 36 + 17 * 5 + 8});
+            backend->MoveTo(from, 10);
+            backend->Press(from);
+            backend->MoveTo({(from.x + to.x) / 2, (from.y + to.y) / 2});
+            backend->MoveTo(to);
+            backend->Release(to);
+            subDone = true;
+            return;
+        }
+        if (!tacticsOpen) {
+            click(p, 210 + (274 + 318) / 2, 493 + 20);  // the strip's "Tactics"
+            tacticsOpen = true;
+            return;
+        }
+        if (aggression < 0) {
+            if (p.m_nSection != 6) return;
+            const SurfaceButton& b = highscreen::g_LevelButtons[4];
+            click(p, 210 + b.x + 6, 225 + b.y + 6);  // the highest aggression
+            aggression = 0;
+            return;
+        }
+        if (aggression == 0) {
+            aggression = side == 0 ? e.GetHomeAggression() : e.GetAwayAggression();
+            Shot("match-changed");
+            return;
+        }
+        if (!skipped) {
+            click(p, 25, 148);  // "Skip to the end"
+            skipped = true;
+        }
+    };
+    backend->SetTimerAction([&](uint32_t, uint32_t id) {
+        auto* p = dynamic_cast<CHighScreen*>(Page());
+        if (p && id == p->GetTimerId() && id != 0 && p->GetMatchPlay()->GetState() < CMatchPlay::kLeft) tick(*p);
+    });
+    ClickToolBar(kPlayMatchButton);
+    ASSERT_NE(fixture, nullptr) << "the match was played on the match page";
+    EXPECT_EQ(resultViews, (std::array<int, 3>{1, 2, 0})) << "scores, statistics, the result";
+    EXPECT_TRUE(skipped);
+    EXPECT_EQ(aggression, 9) << "the highest aggression reached the match";
+    // His own substitution is the first; skipped to the end, the match may
+    // bring on another man for one hurt.
+    EXPECT_GE(side == 0 ? W().GetMatchPlay()->GetHomeSubstitutesUsed() : W().GetMatchPlay()->GetAwaySubstitutesUsed(), 1);
+    std::string subLine;
+    if (side == 0) W().GetMatchPlay()->GetHomeSubstitutionText(subLine, 0);
+    else W().GetMatchPlay()->GetAwaySubstitutionText(subLine, 0);
+    EXPECT_NE(subLine.find(W().GetPlayer(onId)->GetName()), std::string::npos) << subLine;
+    EXPECT_NE(subLine.find(W().GetPlayer(offId)->GetName()), std::string::npos) << subLine;
+    EXPECT_TRUE(fixture->HasBeenPrepared()) << "the result stands";
+    EXPECT_EQ(g_nCurrentScreen, kNewspaperPage) << "the day ends on the newspaper";
+    Shot("after-match");
+
+    // --- A bid: the transfer list from the player section's first page, a
+    // listed man of a computer club the budget can pay, "Buy", the
+    // purchase page's "Make Offer" at the asking price.
+    ClickToolBar(kPlayerButton);
+    ASSERT_NE(PlayerPage(), nullptr);
+    ClickControl(*PlayerPage()->GetPageButton(0));
+    ASSERT_NE(PlayerPage(), nullptr);
+    ASSERT_EQ(PlayerPage()->GetPage(), CPlayerScreen::kTransferListPage);
+    Shot("transfer-list");
+    CPlayer* bought = nullptr;
+    for (int row = 0; row < PlayerPage()->GetPageList(0)->GetRowCount() && !bought; ++row) {
+        CListControl* list = PlayerPage()->GetPageList(0);
+        auto* p = reinterpret_cast<CPlayer*>(list->GetItemData(row));
+        if (!p || !p->IsListed() || p->IsOnLoan() || !p->IsWillingToMove()) continue;
+        CClub* seller = p->GetClub();
+        if (!seller || seller->IsHumanManaged() || seller->CountAvailablePlayers() <= 18) continue;
+        if (seller->CountAvailableInPosition(p->GetPosition()) <= CClub::GetMinPlayersInPosition(p->GetPosition())) continue;
+        const std::string refusal = p->GetRefusalText(Club(), false);
+        if (!(refusal.empty() || refusal == "T")) continue;
+        if (p->GetAskingPrice(*seller->GetCountry()) > Club().GetTransferBudget()) continue;
+        // The row clicked where it shows.
+        list->SetTopRow(row);
+        Run(50);
+        const Rect r = list->WindowRect();
+        std::optional<Point> at;
+        for (int y = r.top; y < r.bottom && !at; ++y)
+            if (PlayerPage()->HitTestListRow(r.left + 40, y) == row) at = Point{r.left + 40, y + 3};
+        ASSERT_TRUE(at) << "row " << row << " shows";
+        ClickPage(at->x, at->y);
+        ClickControl(*PlayerPage()->GetPageButton(CPlayerScreen::kBuyButton));
+        ClickControl(*PlayerPage()->GetPageButton(CPlayerScreen::kBuyButton));
+        ASSERT_EQ(PlayerPage()->GetPage(), CPlayerScreen::kPurchasePage);
+        ASSERT_EQ(PlayerPage()->m_pSubject, p);
+        ClickControl(*PlayerPage()->GetPageButton(1));  // "Make Offer"
+        Shot("purchase");
+        if (PlayerPage()->DealAgreed()) {
+            bought = p;
+            ClickControl(*PlayerPage()->GetPageButton(1));  // "Exit Screen"
+            break;
+        }
+        // Turned down: "Break Off Deal" goes back to the list (the page
+        // keeps the tool bar off while the talks stand).
+        ClickControl(*PlayerPage()->GetPageButton(0));
+        ASSERT_EQ(PlayerPage()->GetPage(), CPlayerScreen::kTransferListPage);
+    }
+    ASSERT_NE(bought, nullptr) << "no seller took the asking price";
+    ASSERT_EQ(User().GetNegotiations().GetSize(), 1);
+
+    // --- His contract talks: the day step asks, the contract page opens,
+    // "Make Offer" on his demands, "Exit Screen".
+    int contractPages = 0, contractYears = 0;
+    std::vector<std::string> contractReplies;
+    boxWish = [&](const std::string& text, const std::vector<std::string>& labels) {
+        if (text.find("put in a bid") != std::string::npos) return LabelIndex(labels, "egotiat");
+        if (text.find(bought->GetName()) != std::string::npos && text.find("contract") != std::string::npos)
+            return std::max(0, LabelIndex(labels, "egotiat"));
+        return -1;
+    };
+    pageWish = [&] {
+        CPlayerScreen* page = PlayerPage();
+        if (page && page->GetPage() == CPlayerScreen::kSalePage) {
+            WorkSalePage(page);
+            return true;
+        }
+        if (page && page->GetPage() == CPlayerScreen::kContractPage && page->m_pSubject == bought) {
+            ++contractPages;
+            Then([&] {
+                Shot("contract");
+                contractYears = PlayerPage()->GetDemands().m_Years;
+                PressPageButton(1);  // "Make Offer" on his demands
+                Then([&] {
+                    contractReplies = PlayerPage()->GetReplyLines();
+                    Shot("contract-agreed");
+                    PressPageButton(1);  // "Exit Screen"
+                });
+            });
+            return true;
+        }
+        return false;
+    };
+    for (int k = 0; k < 3 && contractPages == 0; ++k) ClickToolBar(kNextDayButton);
+    ASSERT_EQ(contractPages, 1) << "the contract page opened once";
+    EXPECT_EQ(bought->GetClub(), &Club()) << "he signed";
+    EXPECT_GE(Club().FindSlotOfPlayer(static_cast<uint16_t>(CClub::FindWorldIndex(*bought))), 0);
+    EXPECT_NE(std::find(contractReplies.begin(), contractReplies.end(),
+                        platform::FormatMessageId(26, {bought->GetName(), contractYears, Club().GetName()})),
+              contractReplies.end());
+    EXPECT_GE(matchesShown, 1);
+
+    // Every bid for his men was talked over with "Money too Low" ticked and
+    // alone, turned down, and the man stayed.
+    ASSERT_FALSE(sales.empty()) << "no computer club bid for one of his men";
+    for (const SaleSeen& sale : sales) {
+        SCOPED_TRACE(sale.name);
+        EXPECT_TRUE(sale.reasonTicked) << "the reason's radio is ticked";
+        EXPECT_TRUE(sale.othersClear) << "the other reasons are clear";
+        EXPECT_GE(sale.rejections, 1);
+        EXPECT_FALSE(sale.replies.empty());
+        const CPlayer* man = W().GetPlayer(sale.index);
+        ASSERT_NE(man, nullptr);
+        EXPECT_EQ(man->GetClub(), &Club()) << "he stayed";
+    }
+
+    // --- The options: Screen Fades and Ambient Sounds cleared; the game
+    // saved under a typed name, which goes back to the page before; the
+    // profile keeps the choice.
+    ClickToolBar(kOptionsButton);
+    ASSERT_EQ(g_nCurrentScreen, kGameOptionsPage);
+    for (uint32_t tick : {kFadeTick, kAmbientTick}) {
+        ASSERT_NE(Button(tick), nullptr);
+        ASSERT_TRUE(Button(tick)->IsTicked()) << tick << " starts ticked";
+        ClickButton(tick);
+        EXPECT_FALSE(Button(tick)->IsTicked()) << tick << " clears";
+    }
+    EXPECT_EQ(g_bFade, 0);
+    EXPECT_EQ(g_bAmbient, 0);
+    Shot("options");
+    fileAnswer.emplace("firsthour", true);
+    ClickButton(kSaveGameButton);
+    Run(500);
+    EXPECT_FALSE(fileAnswer) << "the save asked for a file";
+    const std::filesystem::path saved = dialogFolder / "firsthour.qzs";
+    ASSERT_TRUE(std::filesystem::exists(saved));
+    EXPECT_EQ(g_nCurrentScreen, kNewspaperPage) << "the save goes back to the page before the options";
+    const FirstHourGame savedGame = Game();
+    const platform::IniFile profile = platform::IniFile::Load(platform::ProfilePath());
+    EXPECT_EQ(profile.Get("Options", "Fade"), std::optional<std::string>("0"));
+    EXPECT_EQ(profile.Get("Options", "Ambient"), std::optional<std::string>("0"));
+    EXPECT_EQ(profile.Get("Options", "Sfx"), std::optional<std::string>("1"));
+
+    // --- Quit: the window closed and the question answered "Yes".
+    boxesSeen.clear();
+    backend->Close(10);
+    Ui::Get().Run();
+    ASSERT_FALSE(Main().IsAlive()) << "the program quit";
+    ASSERT_FALSE(boxesSeen.empty());
+    EXPECT_EQ(boxesSeen.back(), "Are you sure you wish to quit this game?");
+    StopProgram();
+
+    // --- A second run: the options as they were left, the game loaded from
+    // the title page and found as it was saved.
+    ResetGameFlags();
+    g_SetupState = SetupState{};
+    g_bFade = g_bAmbient = 1;
+    ASSERT_NO_FATAL_FAILURE(StartProgram());
+    EXPECT_EQ(g_bFade, 0) << "read from the profile";
+    EXPECT_EQ(g_bAmbient, 0);
+    fileAnswer.emplace("firsthour.qzs", false);
+    ClickPage(600, 130);  // "Load Game"
+    Run(1500);
+    EXPECT_FALSE(fileAnswer) << "the load asked for its file";
+    ASSERT_EQ(g_nCurrentScreen, kStartPage) << "the loaded game opens on the start page";
+    Shot("loaded");
+    EXPECT_EQ(Game(), savedGame);
+    EXPECT_EQ(Game().manager, "Alec Dunmore");
+    EXPECT_EQ(Game().club, clubName);
+    EXPECT_GE(std::count_if(savedGame.squad.begin(), savedGame.squad.end(), [](int id) { return id >= 0; }), 16);
+    ClickToolBar(kOptionsButton);
+    ASSERT_EQ(g_nCurrentScreen, kGameOptionsPage);
+    EXPECT_FALSE(Button(kFadeTick)->IsTicked()) << "the options page shows the kept choice";
+    EXPECT_FALSE(Button(kAmbientTick)->IsTicked());
+    Shot("options-kept");
+    EXPECT_TRUE(modalsLeft.empty()) << "pages the run did not expect: " << ::testing::PrintToString(modalsLeft);
+}
+
+}  // namespace
