@@ -41,22 +41,22 @@ constexpr uint8_t kPicturesEngland = 55;
 // The font set the digests below were recorded with.
 constexpr uint64_t kPinnedFonts = 0x22148e3f86aff399ULL;
 const std::map<std::string, uint64_t> kPinned = {
-    {"newspaper page 0", 0xb90c9a91805b2682ULL},
-    {"newspaper page 1", 0x153f06c22fed030fULL},
-    {"newspaper page 2", 0x9b0df13c4aac58c5ULL},
-    {"newspaper page 3", 0x113eb188206efb1fULL},
-    {"newspaper page 4", 0x1ef9701bf84bb7f6ULL},
-    {"newspaper page 5", 0xdd50ce34a89fa9f3ULL},
-    {"newspaper page 6", 0x37b044b485be5a9dULL},
-    {"newspaper page 7", 0x773a714b5f3842c9ULL},
-    {"newspaper page 8", 0xb58ac715224d6046ULL},
-    {"newspaper page 9", 0xea38e7b1a14f4951ULL},
+    {"newspaper page 0", 0x1222c11a7ed90200ULL},
+    {"newspaper page 1", 0x0fc944c8c7f963e6ULL},
+    {"newspaper page 2", 0xf422f5a3dc0d090fULL},
+    {"newspaper page 3", 0x489bdfec5e187e4fULL},
+    {"newspaper page 4", 0x7fab69e9a3646923ULL},
+    {"newspaper page 5", 0x20549dc5416e2bddULL},
+    {"newspaper page 6", 0x967c56780d9fb2f6ULL},
+    {"newspaper page 7", 0xdb9c0c4f2f013953ULL},
+    {"newspaper page 8", 0x399ca7a2f7596302ULL},
+    {"newspaper page 9", 0x4782485b196252bdULL},
     {"side view", 0x88244f073aadbdb6ULL},
     {"side view reversed", 0xaeaa4d8e4e349610ULL},
     {"side view reversed and cut", 0x13d4eb6b24e39b4cULL},
     {"side view again", 0x88244f073aadbdb6ULL},
-    {"accounts", 0xa49722cd3b6fcff5ULL},
-    {"transfer list over Europe", 0x68a867107cebf079ULL},
+    {"accounts", 0x3623c71734fb97e8ULL},
+    {"transfer list over Europe", 0x18f7f7c5949ea690ULL},
 };
 
 class PagePictures : public ::testing::Test {

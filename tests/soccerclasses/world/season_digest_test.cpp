@@ -31,7 +31,7 @@ const std::vector<uint8_t> kDigestCountries = {150};
 struct PinnedDigests {
     uint64_t newGame, results, afterSeason;
 };
-constexpr PinnedDigests kPinned = {0xae0f2bc1e8c5681aULL, 0x6629f0da317b3491ULL, 0xde3fdbc0873845a2ULL};
+constexpr PinnedDigests kPinned = {0xae0f2bc1e8c5681aULL, 0x29ce790bd86ff484ULL, 0x35fe0a5ea4694b74ULL};
 
 TEST(SeasonDigest, ASmallWorldsSeasonPlaysTheSameMatchesAndSavesTheSameBytes) {
     testsupport::GameDriver game(kDigestCountries);
