@@ -35,6 +35,7 @@
 #include "ui/listcontrol.h"
 #include "ui/xbutton.h"
 #include "ui/xspinedit.h"
+#include "ui/xstatic.h"
 #include "ui/xtoolbar.h"
 
 using namespace platform::win;
@@ -156,6 +157,7 @@ protected:
         });
     }
     void TearDown() override {
+        for (const std::string& c : cutLabels) ADD_FAILURE() << c;
         SetSendWatcher({});
         testsupport::HumanGameApp::TearDown();
     }
@@ -407,6 +409,78 @@ protected:
         visit(page);
     }
 
+    // Every label of the page holds its text: its words, drawn as the label
+    // draws them but unclipped, leave no ink outside its window. One finding
+    // a label and text.
+    void CheckLabels(int screen, CScreen* page) {
+        std::function<void(Window*)> visit = [&](Window* parent) {
+            for (Window* w : parent->Children()) {
+                if (!w->IsAlive() || !w->IsVisible()) continue;
+                auto* l = dynamic_cast<CXStatic*>(w);
+                if (!l) {
+                    visit(w);
+                    continue;
+                }
+                const std::string& text = l->GetText();
+                if (text.empty() || (l->GetLabelStyle() & kLabelNoClip)) continue;
+                ++labelsChecked;
+                const Rect r = l->WindowRect();
+                const Rect ink = InkOutside(*l);
+                if (ink.IsEmpty()) continue;
+                std::ostringstream f;
+                f << "screen " << screen << " label " << l->Id() << " at (" << r.left << ", " << r.top << ") "
+                  << r.Width() << "x" << r.Height() << " cuts \"" << text << "\" (its ink spans " << ink.left << ".."
+                  << ink.right << " x " << ink.top << ".." << ink.bottom << " of the window's 0.." << r.Width()
+                  << " x 0.." << r.Height() << ")";
+                if (std::find(cutLabels.begin(), cutLabels.end(), f.str()) == cutLabels.end())
+                    cutLabels.push_back(f.str());
+            }
+        };
+        visit(page);
+    }
+    // The ink of the label's text, drawn where the label draws it but on a
+    // scratch picture with room all round, in the label's coordinates; empty
+    // when all of it falls inside the window.
+    static Rect InkOutside(CXStatic& l) {
+        namespace gfx = platform::gfx;
+        const Rect r = l.WindowRect();
+        const gfx::Size ext = l.GetTextExtent();
+        const int m = std::max(ext.cx, ext.cy) + 8;
+        gfx::Surface scratch(r.Width() + 2 * m, r.Height() + 4 * m, gfx::kBlack);
+        gfx::Canvas dc(scratch);
+        dc.SelectFont(l.GetFont());
+        dc.SetBkMode(gfx::TRANSPARENT);
+        dc.SetTextColor(gfx::RGB(255, 255, 255));
+        const uint32_t style = l.GetLabelStyle();
+        const Rect box{m, m, m + r.Width(), m + r.Height()};
+        if (style & (kLabelShadow | kLabelSingleLine)) {
+            int x = box.left + 2;
+            unsigned align = gfx::TA_LEFT;
+            if (style & kLabelCentred) x = box.left + r.Width() / 2, align = gfx::TA_CENTER;
+            else if (style & kLabelRight) x = box.right - 2, align = gfx::TA_RIGHT;
+            dc.SetTextAlign(align);
+            dc.ExtTextOut(x, box.top, 0, nullptr, l.GetText());
+        } else {
+            unsigned fmt = gfx::DT_LEFT;
+            if (style & kLabelCentred) fmt = gfx::DT_CENTER;
+            else if (style & kLabelRight) fmt = gfx::DT_RIGHT;
+            Rect wrapped = box;
+            dc.DrawText(l.GetText(), wrapped, fmt | gfx::DT_WORDBREAK | gfx::DT_NOCLIP);
+        }
+        Rect out;
+        for (int y = 0; y < scratch.Height(); ++y)
+            for (int x = 0; x < scratch.Width(); ++x) {
+                if (scratch.Get(x, y) == gfx::kBlack) continue;
+                // A glyph's edge may stray a pixel over or under the line's
+                // cell, which no eye tells from a whole letter.
+                if (x >= box.left && x < box.right && y >= box.top - 1 && y <= box.bottom) continue;
+                const Rect p{x - m, y - m, x - m + 1, y - m + 1};
+                out = out.IsEmpty() ? p : Rect{std::min(out.left, p.left), std::min(out.top, p.top),
+                                               std::max(out.right, p.right), std::max(out.bottom, p.bottom)};
+            }
+        return out;
+    }
+
     // Opens screen `screen` with its command; false when the game did not.
     // Pages the history knows no command for, opened by their menus' commands.
     static int CommandFor(int screen) {
@@ -458,6 +532,7 @@ protected:
     bool WalkTargets(int screen, const std::function<bool()>& open) {
         const int tab = DrawnTab(Page());
         CheckLists(screen, Page());
+        CheckLabels(screen, Page());
         const size_t count = Targets(Page()).size();
         if (count == 0) nothingToPress.push_back(screen);
         for (size_t i = 0; i < count; ++i) {
@@ -467,6 +542,8 @@ protected:
             const std::vector<Target> now = Targets(Page());
             if (i >= now.size()) break;
             Press(screen, now[i]);
+            // What a control shows (a sub-page, a choice) holds its text too.
+            if (g_nCurrentScreen == screen && Page()) CheckLabels(screen, Page());
         }
         return true;
     }
@@ -498,6 +575,7 @@ public:
                   << " lists checked; not opened in this game:" << note.str() << "; nothing to press on:"
                   << empty.str() << "\n";
         for (const std::string& s : skipped) std::cout << "[control walk] skipped " << s << "\n";
+        std::cout << "[control walk] " << labelsChecked << " labels checked\n";
         return pages;
     }
 
@@ -514,6 +592,8 @@ protected:
     std::vector<int> nothingToPress;
     int pressed = 0;
     int listsChecked = 0;
+    int labelsChecked = 0;
+    std::vector<std::string> cutLabels;
 };
 
 TEST_F(ControlWalk, EveryControlOfEveryPageAnswersThePlayersPress) {

@@ -41,7 +41,7 @@ constexpr uint8_t kPicturesEngland = 55;
 // The font set the digests below were recorded with.
 constexpr uint64_t kPinnedFonts = 0x22148e3f86aff399ULL;
 const std::map<std::string, uint64_t> kPinned = {
-    {"newspaper page 0", 0xf2a115e28bbc1f8bULL},
+    {"newspaper page 0", 0x1c65917bad47b3ccULL},
     {"newspaper page 1", 0xbcb8dd51a94c5d99ULL},
     {"newspaper page 2", 0x41be6e59e6dd62a9ULL},
     {"newspaper page 3", 0x37fe99e89da79270ULL},
@@ -49,7 +49,7 @@ const std::map<std::string, uint64_t> kPinned = {
     {"newspaper page 5", 0xa9512cb193f0cd45ULL},
     {"newspaper page 6", 0x2986559bc0948440ULL},
     {"newspaper page 7", 0xd1da9e1d838159b6ULL},
-    {"newspaper page 8", 0x9fea1bf8a51b41deULL},
+    {"newspaper page 8", 0xff8170a258a0177eULL},
     {"newspaper page 9", 0xbeb68f4742578389ULL},
     {"side view", 0x88244f073aadbdb6ULL},
     {"side view reversed", 0xaeaa4d8e4e349610ULL},

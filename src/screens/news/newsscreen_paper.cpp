@@ -499,7 +499,13 @@ void CNewsScreen::MakeMastheads() {
     auto make = [&](int l, int t, int r, int b, int h, ColourRef c, bool bold, bool italic, const std::string& s) {
         CXStatic* label = AddStatic(l, t, r, b, PaperPoints(h), c, bold, italic, false, kLabelNoRestore | kLabelSingleLine, s,
                                     FontChoice(kTimes));
-        if (!label) platform::TraceF("Ran out of Text Memory!! %d\n", kLabels);
+        if (!label) {
+            platform::TraceF("Ran out of Text Memory!! %d\n", kLabels);
+            return label;
+        }
+        // The title stands where its box puts it; the box reaches down to
+        // the foot of its letters, so that a "g" or a "p" keeps its tail.
+        if (const int cell = label->GetTextExtent().cy; cell > b - t) label->Move(Rect{l, t, r, t + cell}, false);
         return label;
     };
     m_Mast[0] = make(203, 16, 411, 62, 39, first, true, odd, t1);

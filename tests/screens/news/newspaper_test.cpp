@@ -893,7 +893,10 @@ TEST_F(Newspaper, EveryFillerFitsItsBoxInThePapersFaces) {
     };
     for (const Kind& k : kinds)
         for (const std::string& face : k.faces) {
-            const auto font = Font::Create(face, -k.height, 700);
+            // The paper's labels take whole points: a height comes back
+            // from its points a pixel larger or smaller.
+            const int points = (k.height * 72 + 48) / 96;
+            const auto font = Font::Create(face, -platform::gfx::MulDiv(points, platform::gfx::kLogPixelsY, 72), 700);
             ASSERT_TRUE(font);
             for (int i = 0; i < k.count; ++i) {
                 const std::string text = platform::LoadString(k.first + unsigned(i));
