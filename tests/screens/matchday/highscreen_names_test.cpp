@@ -220,7 +220,7 @@ TEST_F(HighScreenNames, TheGroundsNameShowsWholeOnTheScorePanelsBand) {
     const Surface bare = band("");
     ASSERT_TRUE(font);
     ASSERT_GT(CHighScreen::kGroundX + widestWidth, CHighScreen::kScoreBandEnd)
-        << "the world has a ground too wide for the Part's place: " << widest;
+        << "the world has a ground too wide for its place at x 350: " << widest;
     cases = {{"Park Lane", true, true}, {widest, false, true},
              {"Municipal Recreation Ground of the Lower Borough 12 and Sports Park", false, false}};
     const int competitionEnd = 74 + font->Measure(competition);
