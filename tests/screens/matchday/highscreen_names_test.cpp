@@ -195,7 +195,7 @@ TEST_F(HighScreenNames, TheGroundsNameShowsWholeOnTheScorePanelsBand) {
     int widestWidth = 0;
     struct Case {
         std::string ground;
-        bool atPartsPlace, whole;
+        bool atItsPlace, whole;
     };
     std::vector<Case> cases;
     std::string competition;
@@ -231,7 +231,7 @@ TEST_F(HighScreenNames, TheGroundsNameShowsWholeOnTheScorePanelsBand) {
         ASSERT_FALSE(ink.empty()) << "the name was drawn";
         EXPECT_GT(*ink.begin(), competitionEnd + 4) << "clear of the competition's title";
         EXPECT_LE(*ink.rbegin(), CHighScreen::kScoreBandEnd + 1) << "inside the band";
-        if (c.atPartsPlace) {
+        if (c.atItsPlace) {
             EXPECT_LE(*ink.begin(), CHighScreen::kGroundX + 2);
         }
         if (c.whole) {
