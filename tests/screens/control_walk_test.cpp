@@ -31,6 +31,7 @@
 #include "shell/screenglobals.h"
 #include "shell/soundengine.h"
 #include "support/human_game_app.h"
+#include "support/label_ink.h"
 #include "support/pixel_digest.h"
 #include "ui/listcontrol.h"
 #include "ui/xbutton.h"
@@ -438,46 +439,19 @@ protected:
         };
         visit(page);
     }
-    // The ink of the label's text, drawn where the label draws it but on a
-    // scratch picture with room all round, in the label's coordinates; empty
-    // when all of it falls inside the window.
+    // The ink of the label's text outside its window, in the window's
+    // coordinates; empty when all of it falls inside.
     static Rect InkOutside(CXStatic& l) {
-        namespace gfx = platform::gfx;
         const Rect r = l.WindowRect();
-        const gfx::Size ext = l.GetTextExtent();
-        const int m = std::max(ext.cx, ext.cy) + 8;
-        gfx::Surface scratch(r.Width() + 2 * m, r.Height() + 4 * m, gfx::kBlack);
-        gfx::Canvas dc(scratch);
-        dc.SelectFont(l.GetFont());
-        dc.SetBkMode(gfx::TRANSPARENT);
-        dc.SetTextColor(gfx::RGB(255, 255, 255));
-        const uint32_t style = l.GetLabelStyle();
-        const Rect box{m, m, m + r.Width(), m + r.Height()};
-        if (style & (kLabelShadow | kLabelSingleLine)) {
-            int x = box.left + 2;
-            unsigned align = gfx::TA_LEFT;
-            if (style & kLabelCentred) x = box.left + r.Width() / 2, align = gfx::TA_CENTER;
-            else if (style & kLabelRight) x = box.right - 2, align = gfx::TA_RIGHT;
-            dc.SetTextAlign(align);
-            dc.ExtTextOut(x, box.top, 0, nullptr, l.GetText());
-        } else {
-            unsigned fmt = gfx::DT_LEFT;
-            if (style & kLabelCentred) fmt = gfx::DT_CENTER;
-            else if (style & kLabelRight) fmt = gfx::DT_RIGHT;
-            Rect wrapped = box;
-            dc.DrawText(l.GetText(), wrapped, fmt | gfx::DT_WORDBREAK | gfx::DT_NOCLIP);
-        }
         Rect out;
-        for (int y = 0; y < scratch.Height(); ++y)
-            for (int x = 0; x < scratch.Width(); ++x) {
-                if (scratch.Get(x, y) == gfx::kBlack) continue;
-                // A glyph's edge may stray a pixel over or under the line's
-                // cell, which no eye tells from a whole letter.
-                if (x >= box.left && x < box.right && y >= box.top - 1 && y <= box.bottom) continue;
-                const Rect p{x - m, y - m, x - m + 1, y - m + 1};
-                out = out.IsEmpty() ? p : Rect{std::min(out.left, p.left), std::min(out.top, p.top),
-                                               std::max(out.right, p.right), std::max(out.bottom, p.bottom)};
-            }
+        for (const platform::gfx::Point p : testsupport::LabelInk(l, false)) {
+            // A glyph's edge may stray a pixel over or under the line's
+            // cell, which no eye tells from a whole letter.
+            if (p.x >= r.left && p.x < r.right && p.y >= r.top - 1 && p.y <= r.bottom) continue;
+            const Rect q{p.x - r.left, p.y - r.top, p.x - r.left + 1, p.y - r.top + 1};
+            out = out.IsEmpty() ? q : Rect{std::min(out.left, q.left), std::min(out.top, q.top),
+                                           std::max(out.right, q.right), std::max(out.bottom, q.bottom)};
+        }
         return out;
     }
 

@@ -114,6 +114,15 @@ std::string Padded(const std::string& s, size_t width, char pad) {
 
 std::string Cut(const std::string& s, size_t n) { return s.size() > n ? s.substr(0, n) : s; }
 
+// A line with a capital that carries a mark above it (Windows-1252: À to Þ
+// but ×, and Š, Ž, Ÿ).
+bool ReachesAboveCapitals(const std::string& line) {
+    return std::any_of(line.begin(), line.end(), [](char ch) {
+        const auto c = static_cast<unsigned char>(ch);
+        return (c >= 0xC0 && c <= 0xDE && c != 0xD7) || c == 0x8A || c == 0x8E || c == 0x9F;
+    });
+}
+
 NewspaperRolls& RawRolls() {
     static NewspaperRolls rolls;
     return rolls;
@@ -590,8 +599,9 @@ int CNewsScreen::HeadlineBox(const std::string& text, int l, int t, int r, int b
         for (; h > 12 && label->GetTextExtent().cx > r - l; --h)
             label->SetFont(label->GetFont()->Requested().face, PaperPoints(h - 1), true);
     // The second line stands 6 px closer at the box's own size, less as the
-    // size steps down.
-    const int closer = lines.size() > 1 ? 6 * h / height : 0;
+    // size steps down; one with accented capitals, which reach up into that
+    // room, stands a plain line below, clear of the first.
+    const int closer = lines.size() > 1 && !ReachesAboveCapitals(lines[1]) ? 6 * h / height : 0;
     int y = t;
     for (auto& [label, shadow] : made) {
         if (h != height) {
