@@ -401,6 +401,7 @@ protected:
                             found = true;
                         }
                     }
+                    CheckCells(screen, *l);
                     ++listsChecked;
                 } else {
                     visit(w);
@@ -408,6 +409,28 @@ protected:
             }
         };
         visit(page);
+    }
+
+    // Every cell of the list holds its text: drawn 2 pixels in (4 from a
+    // right-aligned column's edge) and clipped at its column's edge. A list
+    // that ends long texts with "." fits them on purpose.
+    void CheckCells(int screen, CListControl& l) {
+        const platform::gfx::FontRef font = l.GetRowFont();
+        if (!font || l.m_bFitText) return;
+        for (int c = 0; c < l.GetColumnCount(); ++c) {
+            // Pictures and blobs show no text.
+            if (l.GetColumnFormat(c) & (kColumnPicture | kColumnBlobs)) continue;
+            const int margin = (l.GetColumnFormat(c) & kColumnRight) ? 4 : 2;
+            for (int r = 0; r < l.GetRowCount(); ++r) {
+                const char* t = l.GetItemText(r, c);
+                if (!t || font->Measure(t) + margin <= l.GetColumnWidth(c)) continue;
+                std::ostringstream f;
+                f << "screen " << screen << " list " << l.Id() << " column " << c << " (" << l.GetColumnWidth(c)
+                  << " px) cuts \"" << t << "\" (" << font->Measure(t) + margin << " px)";
+                cutLabels.push_back(f.str());
+                break;  // one row a column is enough to find the width
+            }
+        }
     }
 
     // Every label of the page holds its text: its words, drawn as the label

@@ -13,6 +13,7 @@
 #include "soccerclasses/clubs/club.h"
 #include "soccerclasses/clubs/stadium.h"
 #include "soccerclasses/competitions/division.h"
+#include "support/label_ink.h"
 #include "ui/tree.h"
 
 namespace clubpagetest {
@@ -344,6 +345,21 @@ TEST_F(StadiumPages, HoveringAStandInWorkShowsItsWeeksOnTheDarkPitch) {
     Save("stadium-plan-hovered");
     page->OnLButtonDown(0, CentreOf(7, 3));
     EXPECT_EQ(CStadiumScreen::GetSelectedStand(), 0) << "a stand in work cannot be selected";
+    // The note holds its words, a count of weeks of two figures too.
+    for (int weeks : {6, 48}) {
+        StandOf(7).weeksLeft = static_cast<uint8_t>(weeks);
+        page->OnMouseMove(0, Point{300, 230});
+        page->OnMouseMove(0, CentreOf(7, 3));
+        CXStatic& note = *page->GetHoverText();
+        const Rect r = note.WindowRect();
+        const auto ink = testsupport::LabelInk(note, false);
+        ASSERT_FALSE(ink.empty());
+        for (const auto p : ink)
+            if (p.x < r.left || p.x >= r.right) {
+                ADD_FAILURE() << note.GetText() << ": ink at x " << p.x << " outside " << r.left << ".." << r.right;
+                break;
+            }
+    }
 }
 
 TEST_F(StadiumPages, AnotherClubCanBeViewedButNotSelectedAndNoUserShowsTheFallback) {
