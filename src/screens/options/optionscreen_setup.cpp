@@ -327,8 +327,13 @@ void COptionScreen::OnClubChosen(CClub* club, int index) {
         if (cancel) cancel->Enable(false);
         m_pChosenClub = nullptr;
         m_nChosenClub = -1;
+        ReleasePictureSurface(kSlotKit);
+        Invalidate(false);
         return;
     }
+    // A club that takes him shows its kit beside the title.
+    BuildClubKitSurface(reinterpret_cast<uintptr_t>(club));
+    Invalidate(false);
     if (CXStatic* help = FindLabel(30, 265)) help->SetTextId(497);
 }
 
