@@ -3,6 +3,7 @@
 // and the pages as the user drives them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "screens/club/club_fixture.h"
@@ -453,6 +454,23 @@ TEST_F(StadiumPages, ImprovePlansTheSelectedStandAndOkStartsTheWorks) {
         EXPECT_NE(stand->FindButton(id), nullptr) << id;
     ASSERT_NE(stand->GetMessageLine(), nullptr);
     EXPECT_EQ(stand->GetMessageLine()->GetText(), platform::LoadString(20000));
+    {
+        // Each objection the line can show holds inside it, the longest too.
+        CXStatic& line = *stand->GetMessageLine();
+        const Rect r = line.WindowRect();
+        for (unsigned id : {20000u, 20001u, 20002u, 20005u}) {
+            line.SetText(platform::LoadString(id));
+            const auto ink = testsupport::LabelInk(line, false);
+            ASSERT_FALSE(ink.empty());
+            const auto out = std::count_if(ink.begin(), ink.end(), [&](auto p) {
+                return p.x < r.left || p.x >= r.right || p.y < r.top - 1 || p.y > r.bottom;
+            });
+            EXPECT_EQ(out, 0) << line.GetText();
+        }
+        Drain();
+        Save("stand-objection");
+        line.SetText(platform::LoadString(20000));
+    }
     stand->OnCommand(23335, 0, nullptr);
     ASSERT_FALSE(port.Boxes().empty());
     EXPECT_EQ(port.Boxes().back().stringId, 20000u) << "nothing planned yet";
