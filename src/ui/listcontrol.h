@@ -81,6 +81,11 @@ public:
                 uint8_t reserved = 0);
     void SetRowFont(const std::string& face, int points, bool bold, bool italic, bool underline);
     void SetHeaderFont(const std::string& face, int points, bool bold, bool italic, bool underline);
+    // The rows' font, as they are drawn in it.
+    platform::gfx::FontRef GetRowFont() {
+        MakeFonts();
+        return m_RowFont.font;
+    }
     // Enables and shows, or hides.
     void Show(bool show);
 

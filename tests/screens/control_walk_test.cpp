@@ -31,10 +31,12 @@
 #include "shell/screenglobals.h"
 #include "shell/soundengine.h"
 #include "support/human_game_app.h"
+#include "support/label_ink.h"
 #include "support/pixel_digest.h"
 #include "ui/listcontrol.h"
 #include "ui/xbutton.h"
 #include "ui/xspinedit.h"
+#include "ui/xstatic.h"
 #include "ui/xtoolbar.h"
 
 using namespace platform::win;
@@ -156,6 +158,7 @@ protected:
         });
     }
     void TearDown() override {
+        for (const std::string& c : cutLabels) ADD_FAILURE() << c;
         SetSendWatcher({});
         testsupport::HumanGameApp::TearDown();
     }
@@ -398,6 +401,7 @@ protected:
                             found = true;
                         }
                     }
+                    CheckCells(screen, *l);
                     ++listsChecked;
                 } else {
                     visit(w);
@@ -405,6 +409,73 @@ protected:
             }
         };
         visit(page);
+    }
+
+    // Every cell of the list holds its text: drawn 2 pixels in (4 from a
+    // right-aligned column's edge) and clipped at its column's edge. A list
+    // that ends long texts with "." fits them on purpose.
+    void CheckCells(int screen, CListControl& l) {
+        const platform::gfx::FontRef font = l.GetRowFont();
+        if (!font || l.m_bFitText) return;
+        for (int c = 0; c < l.GetColumnCount(); ++c) {
+            // Pictures and blobs show no text.
+            if (l.GetColumnFormat(c) & (kColumnPicture | kColumnBlobs)) continue;
+            const int margin = (l.GetColumnFormat(c) & kColumnRight) ? 4 : 2;
+            for (int r = 0; r < l.GetRowCount(); ++r) {
+                const char* t = l.GetItemText(r, c);
+                if (!t || font->Measure(t) + margin <= l.GetColumnWidth(c)) continue;
+                std::ostringstream f;
+                f << "screen " << screen << " list " << l.Id() << " column " << c << " (" << l.GetColumnWidth(c)
+                  << " px) cuts \"" << t << "\" (" << font->Measure(t) + margin << " px)";
+                cutLabels.push_back(f.str());
+                break;  // one row a column is enough to find the width
+            }
+        }
+    }
+
+    // Every label of the page holds its text: its words, drawn as the label
+    // draws them but unclipped, leave no ink outside its window. One finding
+    // a label and text.
+    void CheckLabels(int screen, CScreen* page) {
+        std::function<void(Window*)> visit = [&](Window* parent) {
+            for (Window* w : parent->Children()) {
+                if (!w->IsAlive() || !w->IsVisible()) continue;
+                auto* l = dynamic_cast<CXStatic*>(w);
+                if (!l) {
+                    visit(w);
+                    continue;
+                }
+                const std::string& text = l->GetText();
+                if (text.empty() || (l->GetLabelStyle() & kLabelNoClip)) continue;
+                ++labelsChecked;
+                const Rect r = l->WindowRect();
+                const Rect ink = InkOutside(*l);
+                if (ink.IsEmpty()) continue;
+                std::ostringstream f;
+                f << "screen " << screen << " label " << l->Id() << " at (" << r.left << ", " << r.top << ") "
+                  << r.Width() << "x" << r.Height() << " cuts \"" << text << "\" (its ink spans " << ink.left << ".."
+                  << ink.right << " x " << ink.top << ".." << ink.bottom << " of the window's 0.." << r.Width()
+                  << " x 0.." << r.Height() << ")";
+                if (std::find(cutLabels.begin(), cutLabels.end(), f.str()) == cutLabels.end())
+                    cutLabels.push_back(f.str());
+            }
+        };
+        visit(page);
+    }
+    // The ink of the label's text outside its window, in the window's
+    // coordinates; empty when all of it falls inside.
+    static Rect InkOutside(CXStatic& l) {
+        const Rect r = l.WindowRect();
+        Rect out;
+        for (const platform::gfx::Point p : testsupport::LabelInk(l, false)) {
+            // A glyph's edge may stray a pixel over or under the line's
+            // cell, which no eye tells from a whole letter.
+            if (p.x >= r.left && p.x < r.right && p.y >= r.top - 1 && p.y <= r.bottom) continue;
+            const Rect q{p.x - r.left, p.y - r.top, p.x - r.left + 1, p.y - r.top + 1};
+            out = out.IsEmpty() ? q : Rect{std::min(out.left, q.left), std::min(out.top, q.top),
+                                           std::max(out.right, q.right), std::max(out.bottom, q.bottom)};
+        }
+        return out;
     }
 
     // Opens screen `screen` with its command; false when the game did not.
@@ -458,6 +529,7 @@ protected:
     bool WalkTargets(int screen, const std::function<bool()>& open) {
         const int tab = DrawnTab(Page());
         CheckLists(screen, Page());
+        CheckLabels(screen, Page());
         const size_t count = Targets(Page()).size();
         if (count == 0) nothingToPress.push_back(screen);
         for (size_t i = 0; i < count; ++i) {
@@ -467,6 +539,8 @@ protected:
             const std::vector<Target> now = Targets(Page());
             if (i >= now.size()) break;
             Press(screen, now[i]);
+            // What a control shows (a sub-page, a choice) holds its text too.
+            if (g_nCurrentScreen == screen && Page()) CheckLabels(screen, Page());
         }
         return true;
     }
@@ -498,6 +572,7 @@ public:
                   << " lists checked; not opened in this game:" << note.str() << "; nothing to press on:"
                   << empty.str() << "\n";
         for (const std::string& s : skipped) std::cout << "[control walk] skipped " << s << "\n";
+        std::cout << "[control walk] " << labelsChecked << " labels checked\n";
         return pages;
     }
 
@@ -514,6 +589,8 @@ protected:
     std::vector<int> nothingToPress;
     int pressed = 0;
     int listsChecked = 0;
+    int labelsChecked = 0;
+    std::vector<std::string> cutLabels;
 };
 
 TEST_F(ControlWalk, EveryControlOfEveryPageAnswersThePlayersPress) {

@@ -19,6 +19,7 @@
 #include "shell/screenmanager/screenmanager.h"
 #include "shell/timer.h"
 #include "shell/view.h"
+#include "soccerclasses/world/matchtime.h"
 #include "soccerclasses/world/worlddata.h"
 #include "support/test_env.h"
 
@@ -239,6 +240,25 @@ TEST_F(ShellTest, StatusBarPanes) {
         EXPECT_EQ(bar.GetPaneText(i), "");
         EXPECT_NE(bar.GetPane(i).style & SBPS_DISABLED, 0u);
     }
+}
+
+// The date pane holds every date of a season whole: the panes' texts are
+// set in the window system's 8-point face, 100 pixels to a pane.
+TEST_F(ShellTest, TheStatusBarsDatePaneHoldsEveryDate) {
+    const auto font = platform::gfx::Font::CreatePoint(80, "MS Sans Serif");
+    ASSERT_TRUE(font);
+    std::string widest;
+    for (int year : {1999, 2000})
+        for (int month = 1; month <= 12; ++month)
+            for (int day = 1; day <= 28; ++day) {
+                CMatchTime t;
+                t.Set(0, 0, 0, year, month, day);
+                std::string text;
+                t.GetDateText(text);
+                if (font->Measure(text) > font->Measure(widest)) widest = text;
+            }
+    ASSERT_FALSE(widest.empty());
+    EXPECT_LE(font->Measure(widest), 100) << widest;
 }
 
 TEST_F(ShellTest, HelpContextTable) {

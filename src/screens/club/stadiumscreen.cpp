@@ -107,10 +107,14 @@ void CStadiumScreen::Initialise() {
     BuildScreen(m_nPage);
     Ui::Get().EndWaitCursor();
     if (m_nPage == kPlanPage) {
-        m_pHoverText = AddStatic(226, 176, 596, 200, 13, platform::gfx::RGB(255, 255, 255), true, false, false, 0x2, "", 1);
+        // The note starts where the page puts it, in a size that ends it inside
+        // the plan, a two-figure count of weeks too.
+        m_pHoverText = AddStatic(226, 176, 588, 200, 10, platform::gfx::RGB(255, 255, 255), true, false, false, 0x2, "", 1);
         if (m_pHoverText) m_pHoverText->Show(false);
     } else if (m_nPage == kStandPage) {
-        m_pMessage = AddStatic(26, 121, 256, 167, 12, platform::gfx::RGB(255, 255, 255), true, false, false, 0x2, "", 1);
+        // The board's objections run to three lines and more: wrapped over
+        // the stand's picture, not cut at its first line's end.
+        m_pMessage = AddStatic(26, 121, 256, 231, 10, platform::gfx::RGB(255, 255, 255), true, false, false, 0, "", 1);
     }
 }
 

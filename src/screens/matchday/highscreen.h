@@ -135,6 +135,9 @@ public:
     // in `smaller`, centred on the same line, cut to the room if need be.
     void DrawNameInRoom(int font, int smaller, unsigned align, platform::gfx::Surface* s, const std::string& name,
                         int x, int y, int room);
+    // The ground's name on the score panel's top band, beside the competition.
+    void DrawGroundName(platform::gfx::Surface* s, const std::string& competition);
+    static constexpr int kGroundX = 350, kScoreBandEnd = 432;
     // An event line ("name minute", "name (minute) ") in the room of its
     // list: font 3 when it fits, else font 1, and then the name is cut so
     // that the minute and its mark always show. Gives the font and text.

@@ -63,6 +63,19 @@ void CHighScreen::DrawNameInRoom(int font, int smaller, unsigned align, Surface*
     DrawShadowText(smaller, align, s, cut, x, y + (big->Metrics().height - small->Metrics().height) / 2);
 }
 
+void CHighScreen::DrawGroundName(Surface* s, const std::string& competition) {
+    const std::string& ground = m_pMatchPlay->GetFixtureTitle();
+    const platform::gfx::FontRef font = GetPageFont(1);
+    if (!font || kGroundX + font->Measure(ground) <= kScoreBandEnd) {
+        DrawShadowText(1, TA_LEFT, s, ground, kGroundX, 14);
+        return;
+    }
+    // A longer name ends at the band's end, reaching left as far as the
+    // competition's title leaves room, so that it shows whole.
+    const int start = std::min(kGroundX, 74 + font->Measure(competition) + 12);
+    DrawNameInRoom(1, 3, TA_RIGHT, s, ground, kScoreBandEnd, 14, kScoreBandEnd - start);
+}
+
 std::pair<int, std::string> CHighScreen::FitEventLine(const std::string& line, int room) const {
     const platform::gfx::FontRef normal = GetPageFont(3), narrow = GetPageFont(1);
     if (!normal || !narrow || normal->Measure(line) <= room) return {3, line};
@@ -103,7 +116,7 @@ void CHighScreen::PaintScorePanel(bool blit) {
     std::string competition;
     m_pMatchPlay->GetCompetitionTitle(competition);
     DrawShadowText(1, TA_LEFT, s, competition, 74, 14);
-    DrawShadowText(1, TA_LEFT, s, m_pMatchPlay->GetFixtureTitle(), 350, 14);
+    DrawGroundName(s, competition);
     DrawShadowText(4, TA_CENTER, s, HsNumber(m_nMinute), 46, 11);
     if (m_bExtraTimeShown) DrawShadowText(3, TA_LEFT, s, LoadString(hstext::kExtraTime), 9, 16);
     // The names end short of the widest score, "(9) 10".

@@ -114,6 +114,15 @@ std::string Padded(const std::string& s, size_t width, char pad) {
 
 std::string Cut(const std::string& s, size_t n) { return s.size() > n ? s.substr(0, n) : s; }
 
+// A line with a capital that carries a mark above it (Windows-1252: À to Þ
+// but ×, and Š, Ž, Ÿ).
+bool ReachesAboveCapitals(const std::string& line) {
+    return std::any_of(line.begin(), line.end(), [](char ch) {
+        const auto c = static_cast<unsigned char>(ch);
+        return (c >= 0xC0 && c <= 0xDE && c != 0xD7) || c == 0x8A || c == 0x8E || c == 0x9F;
+    });
+}
+
 NewspaperRolls& RawRolls() {
     static NewspaperRolls rolls;
     return rolls;
@@ -499,7 +508,13 @@ void CNewsScreen::MakeMastheads() {
     auto make = [&](int l, int t, int r, int b, int h, ColourRef c, bool bold, bool italic, const std::string& s) {
         CXStatic* label = AddStatic(l, t, r, b, PaperPoints(h), c, bold, italic, false, kLabelNoRestore | kLabelSingleLine, s,
                                     FontChoice(kTimes));
-        if (!label) platform::TraceF("Ran out of Text Memory!! %d\n", kLabels);
+        if (!label) {
+            platform::TraceF("Ran out of Text Memory!! %d\n", kLabels);
+            return label;
+        }
+        // The title stands where its box puts it; the box reaches down to
+        // the foot of its letters, so that a "g" or a "p" keeps its tail.
+        if (const int cell = label->GetTextExtent().cy; cell > b - t) label->Move(Rect{l, t, r, t + cell}, false);
         return label;
     };
     m_Mast[0] = make(203, 16, 411, 62, 39, first, true, odd, t1);
@@ -584,8 +599,9 @@ int CNewsScreen::HeadlineBox(const std::string& text, int l, int t, int r, int b
         for (; h > 12 && label->GetTextExtent().cx > r - l; --h)
             label->SetFont(label->GetFont()->Requested().face, PaperPoints(h - 1), true);
     // The second line stands 6 px closer at the box's own size, less as the
-    // size steps down.
-    const int closer = lines.size() > 1 ? 6 * h / height : 0;
+    // size steps down; one with accented capitals, which reach up into that
+    // room, stands a plain line below, clear of the first.
+    const int closer = lines.size() > 1 && !ReachesAboveCapitals(lines[1]) ? 6 * h / height : 0;
     int y = t;
     for (auto& [label, shadow] : made) {
         if (h != height) {

@@ -332,6 +332,7 @@ void COptionScreen::OnClubChosen(CClub* club, int index) {
         return;
     }
     if (CXStatic* help = FindLabel(30, 265)) help->SetTextId(497);
+    // A club that takes him shows its kit beside the title.
     BuildClubKitSurface(reinterpret_cast<uintptr_t>(club));
     Invalidate(false);
 }

@@ -3,6 +3,7 @@
 // and the pages as the user drives them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "screens/club/club_fixture.h"
@@ -13,6 +14,7 @@
 #include "soccerclasses/clubs/club.h"
 #include "soccerclasses/clubs/stadium.h"
 #include "soccerclasses/competitions/division.h"
+#include "support/label_ink.h"
 #include "ui/tree.h"
 
 namespace clubpagetest {
@@ -344,6 +346,21 @@ TEST_F(StadiumPages, HoveringAStandInWorkShowsItsWeeksOnTheDarkPitch) {
     Save("stadium-plan-hovered");
     page->OnLButtonDown(0, CentreOf(7, 3));
     EXPECT_EQ(CStadiumScreen::GetSelectedStand(), 0) << "a stand in work cannot be selected";
+    // The note holds its words, a count of weeks of two figures too.
+    for (int weeks : {6, 48}) {
+        StandOf(7).weeksLeft = static_cast<uint8_t>(weeks);
+        page->OnMouseMove(0, Point{300, 230});
+        page->OnMouseMove(0, CentreOf(7, 3));
+        CXStatic& note = *page->GetHoverText();
+        const Rect r = note.WindowRect();
+        const auto ink = testsupport::LabelInk(note, false);
+        ASSERT_FALSE(ink.empty());
+        for (const auto p : ink)
+            if (p.x < r.left || p.x >= r.right) {
+                ADD_FAILURE() << note.GetText() << ": ink at x " << p.x << " outside " << r.left << ".." << r.right;
+                break;
+            }
+    }
 }
 
 TEST_F(StadiumPages, AnotherClubCanBeViewedButNotSelectedAndNoUserShowsTheFallback) {
@@ -437,6 +454,23 @@ TEST_F(StadiumPages, ImprovePlansTheSelectedStandAndOkStartsTheWorks) {
         EXPECT_NE(stand->FindButton(id), nullptr) << id;
     ASSERT_NE(stand->GetMessageLine(), nullptr);
     EXPECT_EQ(stand->GetMessageLine()->GetText(), platform::LoadString(20000));
+    {
+        // Each objection the line can show holds inside it, the longest too.
+        CXStatic& line = *stand->GetMessageLine();
+        const Rect r = line.WindowRect();
+        for (unsigned id : {20000u, 20001u, 20002u, 20005u}) {
+            line.SetText(platform::LoadString(id));
+            const auto ink = testsupport::LabelInk(line, false);
+            ASSERT_FALSE(ink.empty());
+            const auto out = std::count_if(ink.begin(), ink.end(), [&](auto p) {
+                return p.x < r.left || p.x >= r.right || p.y < r.top - 1 || p.y > r.bottom;
+            });
+            EXPECT_EQ(out, 0) << line.GetText();
+        }
+        Drain();
+        Save("stand-objection");
+        line.SetText(platform::LoadString(20000));
+    }
     stand->OnCommand(23335, 0, nullptr);
     ASSERT_FALSE(port.Boxes().empty());
     EXPECT_EQ(port.Boxes().back().stringId, 20000u) << "nothing planned yet";

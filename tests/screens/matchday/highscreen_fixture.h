@@ -107,10 +107,11 @@ protected:
 
     // Plays a league match of clubs 0 and 1 with the page; `onTick` runs
     // after every tick of the page's timer.
+    std::string leagueTitle = "League";  // the home ground's name, as the division gives it
     CFixture& PlayLeague(uint32_t seed, const std::function<void(CHighScreen&)>& onTick) {
         platform::SeedRandom(seed);
         CFixture& f = world->LeagueFixture(division, 0, 1);
-        PlayOnPage(onTick, [&] { Engine().PlayLeagueMatch(&f, &Div(), "League"); });
+        PlayOnPage(onTick, [&] { Engine().PlayLeagueMatch(&f, &Div(), leagueTitle); });
         return f;
     }
     // A cup tie of clubs 0 and 1 in a round that needs a winner on the day:

@@ -186,6 +186,60 @@ TEST_F(HighScreenNames, TheWidestGeneratedNamesStayInsideTheirPanels) {
     });
 }
 
+// The home ground's name on the score panel's band: at x 350 when it fits
+// there; a longer one shows whole, ending inside the band and clear of the
+// competition's title; one too long for any room is cut inside the band.
+TEST_F(HighScreenNames, TheGroundsNameShowsWholeOnTheScorePanelsBand) {
+    MakeHuman(Club(0));
+    std::string widest = "x";
+    int widestWidth = 0;
+    struct Case {
+        std::string ground;
+        bool atItsPlace, whole;
+    };
+    std::vector<Case> cases;
+    std::string competition;
+    platform::gfx::FontRef font;
+    auto band = [&](const std::string& ground) {
+        leagueTitle = ground;
+        Surface shown;
+        OpenAndInspect([&](CHighScreen& p) {
+            p.Proceed();
+            p.m_bDirty[kScorePanel] = 1;
+            p.PaintScorePanel(false);
+            shown = *p.ScoreSurface();
+            p.GetMatchPlay()->GetCompetitionTitle(competition);
+            font = p.GetPageFont(1);
+            for (int i = 0; i < W().GetClubList().GetSize(); ++i)
+                if (const CClub* c = W().GetClubList().GetAt(i))
+                    if (const int w = font->Measure(c->GetStadiumName()); w > widestWidth)
+                        widestWidth = w, widest = c->GetStadiumName();
+        });
+        return shown;
+    };
+    const Surface bare = band("");
+    ASSERT_TRUE(font);
+    ASSERT_GT(CHighScreen::kGroundX + widestWidth, CHighScreen::kScoreBandEnd)
+        << "the world has a ground too wide for its place at x 350: " << widest;
+    cases = {{"Park Lane", true, true}, {widest, false, true},
+             {"Municipal Recreation Ground of the Lower Borough 12 and Sports Park", false, false}};
+    const int competitionEnd = 74 + font->Measure(competition);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ground);
+        const Surface named = band(c.ground);
+        const std::set<int> ink = Differing(bare, named, 6, 34);
+        ASSERT_FALSE(ink.empty()) << "the name was drawn";
+        EXPECT_GT(*ink.begin(), competitionEnd + 4) << "clear of the competition's title";
+        EXPECT_LE(*ink.rbegin(), CHighScreen::kScoreBandEnd + 1) << "inside the band";
+        if (c.atItsPlace) {
+            EXPECT_LE(*ink.begin(), CHighScreen::kGroundX + 2);
+        }
+        if (c.whole) {
+            EXPECT_GE(*ink.rbegin() - *ink.begin() + 2, font->Measure(c.ground)) << "in full";
+        }
+    }
+}
+
 // The result page's goal, booking and sending-off lines with the widest
 // generated player name, and with a name of many widest surnames that no
 // font fits: each line stays in its side's room, clear of

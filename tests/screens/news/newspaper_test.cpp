@@ -21,6 +21,8 @@
 #include "soccerclasses/people/player.h"
 #include "soccerclasses/world/country.h"
 #include "soccerclasses/world/gameflags.h"
+#include "soccerclasses/world/worldlinks.h"
+#include "support/label_ink.h"
 #include "support/open_page.h"
 #include "ui/tree.h"
 
@@ -384,6 +386,111 @@ TEST_F(Newspaper, TheStoryPagesPlaceTheirStoriesRulesAndPicturesByTheRolls) {
     EXPECT_EQ(seen.size(), 11u) << testing::PrintToString(seen);
 }
 
+// No text of a story page prints over another, a headline's two lines
+// included, and no headline or byline over a photograph, in every layout
+// of the front and back pages over many days' rolls. The greeked body text
+// is left out: it is meant to run beside and under the pictures.
+TEST_F(Newspaper, NoStoryTextPrintsOverAnotherOrOverAPhotograph) {
+    using platform::gfx::Point;
+    world.GetDivision(0)->SetCountry(0);
+    world.GetCountry(0)->AddDivision(0);
+    g_nTreeSelectionLevel = kContextCountry;
+    g_nTreeSelectionData = reinterpret_cast<uintptr_t>(world.GetCountry(0));
+    CNewsScreen* page = OpenPaper();
+    ASSERT_NE(page, nullptr);
+    std::set<int> variants[2];
+    int twoLines = 0;
+    // A round with the filler headlines, then one where the clubs take long
+    // names with accented capitals, which reach above the others, and lead
+    // the headlines as champions and runners-up.
+    struct RestoreNames {
+        ~RestoreNames() { SetClubNameSource({}); }
+    } restoreNames;
+    CDivision& division = *world.GetDivision(0);
+    const int first = division.GetFirstClub();
+    for (int round = 0; round < 2; ++round) {
+        if (round == 1) {
+            SetClubNameSource([first](int club) {
+                return std::string(club == first ? "\xC5LESUNDS \xD6STER\xC5KER \xC9TOILE"
+                                                 : "\xDC"
+                                                   "BERLINGEN \xC4NGELHOLM \xD8RNE");
+            });
+            division.m_NewsPaperEvents.SetChampion(first);
+            division.m_NewsPaperEvents.SetRunnerUp(first + 1);
+        }
+        // Seeds far apart: the first draw of seeds side by side is alike.
+        for (uint32_t n = 1; n <= 60; ++n) {
+            const uint32_t seed = n * 1000003u;
+            platform::SeedRandom(seed);
+            g_bNewspaperRefresh = 1;
+            page->BuildNewspaper();
+            for (bool back : {false, true}) {
+                page->OnPageCommand(back ? CNewsScreen::kBackPage : CNewsScreen::kFrontPage);
+                const int variant =
+                    back ? page->GetFoldedRolls().backVariant : page->GetFoldedRolls().frontVariant;
+                variants[back].insert(variant);
+                SCOPED_TRACE(testing::Message() << "seed " << seed << (back ? " back" : " front")
+                                                << " variant " << variant);
+                struct Inked {
+                    CXStatic* label;
+                    std::vector<Point> ink;
+                };
+                std::vector<Inked> texts;
+                for (CXStatic* l : page->GetShownPaperLabels())
+                    if (std::abs(l->GetFont()->Requested().height) > 4) {
+                        std::vector<Point> ink = testsupport::LabelInk(*l, true);
+                        std::sort(ink.begin(), ink.end(), [](Point a, Point b) {
+                            return a.y != b.y ? a.y < b.y : a.x < b.x;
+                        });
+                        texts.push_back({l, std::move(ink)});
+                    }
+                // A line and its shadow, a pixel down and right, print together.
+                auto shadowPair = [](const CXStatic& a, const CXStatic& b) {
+                    const int dx = b.WindowRect().left - a.WindowRect().left,
+                              dy = b.WindowRect().top - a.WindowRect().top;
+                    return a.GetText() == b.GetText() && std::abs(dx) == 1 && dx == dy;
+                };
+                // The first line of a headline set in two.
+                for (const Inked& t : texts)
+                    for (const std::string& h : page->GetLongHeadlines())
+                        twoLines += h.size() >= 31 && h != t.label->GetText() &&
+                                    h.rfind(t.label->GetText() + " ", 0) == 0;
+                for (size_t i = 0; i < texts.size(); ++i) {
+                    for (size_t j = i + 1; j < texts.size(); ++j) {
+                        if (shadowPair(*texts[i].label, *texts[j].label)) continue;
+                        std::vector<Point> both;
+                        std::set_intersection(
+                            texts[i].ink.begin(), texts[i].ink.end(), texts[j].ink.begin(),
+                            texts[j].ink.end(), std::back_inserter(both),
+                            [](Point a, Point b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
+                        EXPECT_TRUE(both.empty())
+                            << "\"" << texts[i].label->GetText() << "\" and \""
+                            << texts[j].label->GetText() << "\" share " << both.size()
+                            << " pixels, the first at (" << both.front().x << ", " << both.front().y
+                            << ")";
+                    }
+                    // Headlines and bylines stand clear of the photographs.
+                    for (int o = 3; o < page->GetOverlayCount(); ++o) {
+                        const OverlayBitmap* pic = page->GetOverlay(o);
+                        const Rect area = Rect::XYWH(pic->x, pic->y, pic->bitmap.GetWidth(),
+                                                     pic->bitmap.GetHeight());
+                        const auto over =
+                            std::count_if(texts[i].ink.begin(), texts[i].ink.end(), [&](Point p) {
+                                return p.x >= area.left && p.x < area.right && p.y >= area.top &&
+                                       p.y < area.bottom;
+                            });
+                        EXPECT_EQ(over, 0) << "\"" << texts[i].label->GetText() << "\" prints over "
+                                           << page->GetPictureNames()[size_t(o)];
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(variants[0].size(), 5u);
+    EXPECT_EQ(variants[1].size(), 5u);
+    EXPECT_GT(twoLines, 0) << "headlines of two lines were laid out";
+}
+
 // An odd k sets both front masthead texts in italics and moves the second
 // to x 283; an even one keeps them upright, the second at x 293.
 TEST_F(Newspaper, AnOddKSetsTheFrontMastheadInItalics) {
@@ -394,7 +501,8 @@ TEST_F(Newspaper, AnOddKSetsTheFrontMastheadInItalics) {
         ASSERT_EQ(page->GetShownCountry(), country);
         const bool odd = page->GetPaperK() % 2 != 0;
         SCOPED_TRACE(page->GetPaperK());
-        // The masthead labels come first among the shown ones: texts 1 and 2, the date line, the price.
+        // The masthead labels come first among the shown ones: texts 1 and 2, the date line, the
+        // price.
         const std::vector<CXStatic*> labels = page->GetShownPaperLabels();
         ASSERT_GE(labels.size(), 4u);
         EXPECT_EQ(labels[0]->WindowRect().left, 203);
@@ -893,7 +1001,10 @@ TEST_F(Newspaper, EveryFillerFitsItsBoxInThePapersFaces) {
     };
     for (const Kind& k : kinds)
         for (const std::string& face : k.faces) {
-            const auto font = Font::Create(face, -k.height, 700);
+            // The paper's labels take whole points: a height comes back
+            // from its points a pixel larger or smaller.
+            const int points = (k.height * 72 + 48) / 96;
+            const auto font = Font::Create(face, -platform::gfx::MulDiv(points, platform::gfx::kLogPixelsY, 72), 700);
             ASSERT_TRUE(font);
             for (int i = 0; i < k.count; ++i) {
                 const std::string text = platform::LoadString(k.first + unsigned(i));

@@ -604,6 +604,28 @@ TEST_F(PlayerPages, BidsInProgressShowNoDataWhenThereAreNone) {
     Save("bids");
 }
 
+// Each bid's row shows its texts whole in its columns, the day of the
+// answer too, whichever day of the coming weeks it falls on.
+TEST_F(PlayerPages, BidsInProgressShowEveryCellWhole) {
+    CPlayer* p = Sign(Club(), CSoccerPlayer::kDefender, "Bidwell");
+    for (uint8_t days = 0; days < 30; ++days)
+        User().GetNegotiations().Add(WorldIndexOf(*p), 1250000, 1, 0, days);
+    CPlayerScreen* page = Open(117);
+    CListControl& list = *page->GetPageList(0);
+    ASSERT_TRUE(list.IsVisible());
+    ASSERT_EQ(list.GetRowCount(), 30);
+    const platform::gfx::FontRef font = list.GetRowFont();
+    ASSERT_TRUE(font);
+    for (int row = 0; row < list.GetRowCount(); ++row)
+        for (int col = 0; col < list.GetColumnCount(); ++col) {
+            const std::string text = list.GetItemText(row, col);
+            // Drawn 2 pixels in (4 from a right-aligned column's edge) and
+            // clipped at the column's edge.
+            const int margin = (list.GetColumnFormat(col) & kColumnRight) ? 4 : 2;
+            EXPECT_LE(font->Measure(text) + margin, list.GetColumnWidth(col)) << "row " << row << ": " << text;
+        }
+}
+
 }  // namespace
 }  // namespace playertest
 

@@ -453,12 +453,18 @@ TEST_F(ManagerSetupTest, TwoManagersJoinTheirClubsAndTheGameOpensOnTheStartPage)
     Command(21505);
     ASSERT_EQ(g_nCurrentScreen, 90);
     backend->Key(VK_RETURN, 100);
-    TreeSelect(4, w->GetClubList().GetAt(first));
-    EXPECT_FALSE(Options()->FindButton(10192)->IsEnabled());
-    EXPECT_FALSE(Options()->FindButton(10193)->IsEnabled());
     const int second = ClubOf(150);
     ASSERT_GE(second, 0);
     TreeSelect(4, w->GetClubList().GetAt(second));
+    ASSERT_TRUE(Options()->IsPicturePresent(kSlotKit));
+    TreeSelect(4, w->GetClubList().GetAt(first));
+    EXPECT_FALSE(Options()->FindButton(10192)->IsEnabled());
+    EXPECT_FALSE(Options()->FindButton(10193)->IsEnabled());
+    EXPECT_EQ(Options()->FindLabel(30, 265)->GetText(), platform::LoadString(490));
+    EXPECT_FALSE(Options()->IsPicturePresent(kSlotKit)) << "no kit of a club that refuses";
+    TreeSelect(4, w->GetClubList().GetAt(second));
+    EXPECT_EQ(Options()->FindLabel(30, 265)->GetText(), platform::LoadString(497));
+    EXPECT_TRUE(Options()->IsPicturePresent(kSlotKit));
     Command(10192);
     ASSERT_EQ(g_nCurrentScreen, 61);
     EXPECT_EQ(Options()->GetList(0).GetRowCount(), 2);
@@ -962,6 +968,7 @@ TEST_F(ManagerSetupTest, ManagerGenerationReadsTheSlotBackAndTheClubPageFillsInF
     TreeSelect(2, w->GetCountry(55));
     Command(21505);
     ASSERT_EQ(g_nCurrentScreen, 90);
+    EXPECT_FALSE(Options()->IsPicturePresent(kSlotKit)) << "no kit before a club";
     EXPECT_EQ(Options()->FindLabel(30, 265)->GetText(), platform::LoadString(497));
     EXPECT_EQ(Options()->FindLabel(30, 61)->GetText(), platform::LoadString(605));
     for (int y : {140, 163, 186, 210}) EXPECT_EQ(Options()->FindLabel(314, y)->GetText(), platform::LoadString(485)) << y;
@@ -989,6 +996,8 @@ TEST_F(ManagerSetupTest, ManagerGenerationReadsTheSlotBackAndTheClubPageFillsInF
                                                                  ? std::to_string(club->GetYearFounded())
                                                                  : platform::LoadString(19999));
         EXPECT_TRUE(Options()->FindButton(10192)->IsEnabled());
+        // The chosen club's kit stands beside the title.
+        EXPECT_TRUE(Options()->IsPicturePresent(kSlotKit)) << club->GetName();
     }
     TreeSelect(4, shown[0]);
     // Cancel takes the manager out again and the slot is free.

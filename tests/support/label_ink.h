@@ -1,0 +1,58 @@
+#pragma once
+// Where a label's text puts its ink: the text drawn as the label draws it
+// (its font, alignment, single line or wrapped) on a scratch picture with
+// room all round, so that tests can tell text cut at the window's edge, or
+// two texts printed over each other.
+#include <algorithm>
+#include <vector>
+
+#include "platform/gfx/canvas.h"
+#include "platform/gfx/surface.h"
+#include "ui/xstatic.h"
+
+namespace testsupport {
+
+// The inked pixels of the label's text in its parent's coordinates; with
+// `clipped` only those inside the label's window, as the screen shows them.
+inline std::vector<platform::gfx::Point> LabelInk(CXStatic& l, bool clipped) {
+    namespace gfx = platform::gfx;
+    const gfx::Rect r = l.WindowRect();
+    const gfx::Size ext = l.GetTextExtent();
+    const int m = std::max(ext.cx, ext.cy) + 8;
+    gfx::Surface scratch(r.Width() + 2 * m, r.Height() + 4 * m, gfx::kBlack);
+    gfx::Canvas dc(scratch);
+    dc.SelectFont(l.GetFont());
+    dc.SetBkMode(gfx::TRANSPARENT);
+    dc.SetTextColor(gfx::RGB(255, 255, 255));
+    const uint32_t style = l.GetLabelStyle();
+    const gfx::Rect box{m, m, m + r.Width(), m + r.Height()};
+    if (style & (kLabelShadow | kLabelSingleLine)) {
+        int x = box.left + 2;
+        unsigned align = gfx::TA_LEFT;
+        if (style & kLabelCentred) {
+            x = box.left + r.Width() / 2;
+            align = gfx::TA_CENTER;
+        } else if (style & kLabelRight) {
+            x = box.right - 2;
+            align = gfx::TA_RIGHT;
+        }
+        dc.SetTextAlign(align);
+        dc.ExtTextOut(x, box.top, 0, nullptr, l.GetText());
+    } else {
+        unsigned fmt = gfx::DT_LEFT;
+        if (style & kLabelCentred) fmt = gfx::DT_CENTER;
+        else if (style & kLabelRight) fmt = gfx::DT_RIGHT;
+        gfx::Rect wrapped = box;
+        dc.DrawText(l.GetText(), wrapped, fmt | gfx::DT_WORDBREAK | gfx::DT_NOCLIP);
+    }
+    std::vector<gfx::Point> ink;
+    for (int y = 0; y < scratch.Height(); ++y)
+        for (int x = 0; x < scratch.Width(); ++x) {
+            if (scratch.Get(x, y) == gfx::kBlack) continue;
+            if (clipped && !(x >= box.left && x < box.right && y >= box.top && y < box.bottom)) continue;
+            ink.push_back({r.left + x - m, r.top + y - m});
+        }
+    return ink;
+}
+
+}  // namespace testsupport
