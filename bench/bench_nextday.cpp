@@ -67,8 +67,9 @@ public:
         Ui::Get().Stop();
         scope.reset();
     }
-    // The command and everything it sets off, up to the frame presented.
-    void Command(uint32_t id) {
+    // The command and everything it sets off, up to the frame presented
+    // (out of line, so that a profiler can count a press alone).
+    [[gnu::noinline]] void Command(uint32_t id) {
         app->GetMainFrame()->Send(WM_COMMAND, id, 0);
         testsupport::DrainMessages(*app->GetMainFrame());
         Ui::Get().PresentNow();
