@@ -2,7 +2,8 @@
 // headless over a new game of the default 27 countries with user 0 at
 // England's first club: from the command to the first frame of the page
 // shown after it, the day steps, the processing page and the newspaper
-// included. Half a week ahead (19423) and Skip to Next Match Date (19424).
+// included. Half a week ahead (19423) and Skip to Next Match Date (19424), and the
+// quick result of a match day (19431).
 // Every box the days bring is answered with its first button; the human
 // club's match is played by the tests' scripted stand-in for the match-day
 // screen, which takes no wall time of its own. Wipes are off: they run on
@@ -22,6 +23,11 @@
 #include "shell/screenglobals.h"
 #include "shell/screenmanager/screenmanager.h"
 #include "shell/view.h"
+#include "soccerclasses/career/humanmanager.h"
+#include "soccerclasses/clubs/club.h"
+#include "soccerclasses/competitions/fixtureinfo.h"
+#include "soccerclasses/people/manager.h"
+#include "soccerclasses/world/gameflags.h"
 #include "soccerclasses/world/selectablecountries.h"
 #include "support/game_driver.h"
 #include "support/scripted_match_driver.h"
@@ -37,7 +43,7 @@ class NextDayBench {
 public:
     NextDayBench()
         : game(DefaultCountrySelection(), VT_GAME_DIR, std::filesystem::temp_directory_path() / "vt_bench_nextday") {
-        game.HumanManagesTopClub(kNextDayEngland);
+        club = game.HumanManagesTopClub(kNextDayEngland);
         RegisterGamePages();
         auto b = std::make_unique<HeadlessBackend>(Size{1024, 768});
         backend = b.get();
@@ -61,14 +67,16 @@ public:
         Ui::Get().Stop();
         scope.reset();
     }
-    // The command and everything it sets off, up to the frame presented.
-    void Command(uint32_t id) {
+    // The command and everything it sets off, up to the frame presented
+    // (out of line, so that a profiler can count a press alone).
+    [[gnu::noinline]] void Command(uint32_t id) {
         app->GetMainFrame()->Send(WM_COMMAND, id, 0);
         testsupport::DrainMessages(*app->GetMainFrame());
         Ui::Get().PresentNow();
     }
 
     testsupport::GameDriver game;
+    CClub* club = nullptr;
     HeadlessBackend* backend = nullptr;
     std::unique_ptr<CBrixholmApp> app;
     bool started = false;
@@ -96,6 +104,59 @@ void NextDayRun(benchmark::State& state, uint32_t command) {
     state.counters["presents"] = double(Ui::Get().PresentCount() - presentsBefore) / double(presses);
     state.counters["matches"] = bench.driver.opened;
 }
+
+// A quick result: on a day the human club plays, the tool bar's "results"
+// button (19431) in place of Skip. Untimed, Skip presses bring the game to
+// such a day; the press is then timed up to the page shown after it.
+void BM_NextDayQuickResult(benchmark::State& state) {
+    NextDayBench bench;
+    if (!bench.started) {
+        state.SkipWithError("the program did not start");
+        return;
+    }
+    int64_t presses = 0, skips = 0;
+    uint64_t presents = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int i = 0; i < 40 && !g_bHumanMatchToday; ++i, ++skips) bench.Command(19424);
+        if (!g_bHumanMatchToday) {
+            state.ResumeTiming();
+            state.SkipWithError("no match day of the human club within 40 presses");
+            break;
+        }
+        // The team sheet is made as the computer makes its own, so that the
+        // press plays the match rather than opening the team selection.
+        CWorldData& w = bench.game.World();
+        if (CClub* club = bench.club) {
+            CFixtureInfo match;
+            const CManager* m = w.GetManagerList().GetAt(club->GetManager());
+            if (m && m->FindMatchOn(w.GetMatchDay(), match)) {
+                club->SelectTeam(match.substitutes);
+                if (CHumanManager* h = w.GetUser(0))
+                    for (int s = 0; s < CHumanManager::kSquadSlots; ++s)
+                        h->SetSelection(s, static_cast<uint8_t>(s < 11 + match.substitutes ? s + 1 : 0));
+            }
+        }
+        const int dayBefore = w.GetMatchDay();
+        const uint64_t presentsBefore = Ui::Get().PresentCount();
+        state.ResumeTiming();
+        bench.Command(19431);
+        state.PauseTiming();
+        presents += Ui::Get().PresentCount() - presentsBefore;
+        if (bench.game.World().GetMatchDay() == dayBefore) {
+            state.ResumeTiming();
+            state.SkipWithError("the press did not move the game on");
+            break;
+        }
+        ++presses;
+        state.ResumeTiming();
+    }
+    if (presses > 0) {
+        state.counters["presents"] = double(presents) / double(presses);
+        state.counters["skips between"] = double(skips) / double(presses);
+    }
+}
+BENCHMARK(BM_NextDayQuickResult)->Unit(benchmark::kMillisecond)->Iterations(4);
 
 void BM_NextDayHalfWeek(benchmark::State& state) { NextDayRun(state, 19423); }
 BENCHMARK(BM_NextDayHalfWeek)->Unit(benchmark::kMillisecond)->Iterations(12);

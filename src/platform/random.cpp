@@ -5,9 +5,13 @@
 #include <unordered_set>
 
 namespace platform {
+namespace detail {
+uint32_t g_randState = 1;
+int g_randScripted = 0;
+}  // namespace detail
 namespace {
 
-uint32_t g_state = 1;
+uint32_t& g_state = detail::g_randState;
 uint32_t g_lastSeed = 1;
 std::function<int64_t()> g_clock;
 uint32_t g_counter = 0;
@@ -18,14 +22,11 @@ int64_t ClockSeconds() { return g_clock ? g_clock() : static_cast<int64_t>(std::
 
 }  // namespace
 
-int Rand() {
-    if (!g_script.empty()) {
-        const int v = g_script.front();
-        g_script.pop_front();
-        return v;
-    }
-    g_state = g_state * 214013u + 2531011u;
-    return static_cast<int>((g_state >> 16) & 0x7FFF);
+int detail::NextScriptedRand() {
+    const int v = g_script.front();
+    g_script.pop_front();
+    g_randScripted = static_cast<int>(g_script.size());
+    return v;
 }
 
 void SeedRandom(uint32_t seed) {
@@ -76,10 +77,16 @@ ScopedRandomScript::ScopedRandomScript(std::initializer_list<int> values) {
 
 ScopedRandomScript::~ScopedRandomScript() { ClearRandomScript(); }
 
-void ScopedRandomScript::Push(int value) { g_script.push_back(value < 0 ? 0 : value > kRandMax ? kRandMax : value); }
+void ScopedRandomScript::Push(int value) {
+    g_script.push_back(value < 0 ? 0 : value > kRandMax ? kRandMax : value);
+    detail::g_randScripted = static_cast<int>(g_script.size());
+}
 
 int ScopedRandomScript::Pending() const { return static_cast<int>(g_script.size()); }
 
-void ClearRandomScript() { g_script.clear(); }
+void ClearRandomScript() {
+    g_script.clear();
+    detail::g_randScripted = 0;
+}
 
 }  // namespace platform

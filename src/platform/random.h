@@ -10,8 +10,20 @@ namespace platform {
 
 constexpr int kRandMax = 32767;
 
-// The next value, 0 to 32767.
-int Rand();
+namespace detail {
+extern uint32_t g_randState;
+// Values a test has queued; the generator's path checks only this count.
+extern int g_randScripted;
+int NextScriptedRand();
+}  // namespace detail
+
+// The next value, 0 to 32767. Inline: a season draws it tens of millions of times.
+inline int Rand() {
+    if (detail::g_randScripted > 0) [[unlikely]]
+        return detail::NextScriptedRand();
+    detail::g_randState = detail::g_randState * 214013u + 2531011u;
+    return static_cast<int>((detail::g_randState >> 16) & 0x7FFF);
+}
 
 // Exactly srand(n).
 void SeedRandom(uint32_t seed);

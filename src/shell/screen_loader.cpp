@@ -3,9 +3,11 @@
 // user's messages on top of the archive core's checks.
 #include <cstdio>
 #include <cstring>
+#include <list>
 #include <new>
 #include <set>
 #include <variant>
+#include <vector>
 
 #include "platform/files.h"
 #include "platform/stringtable.h"
@@ -21,6 +23,51 @@ using platform::gfx::BmpError;
 using platform::gfx::Surface;
 
 namespace {
+
+// The last large pictures built, by their entry's bytes. The processing page
+// is made anew for every day a press runs, and each making converted its
+// background again; the same bytes always give the same surface.
+struct KeptSurface {
+    std::vector<uint8_t> bytes;
+    Surface surface;
+};
+constexpr size_t kKeptSurfaces = 4;
+constexpr int kKeptFromPixels = 256 * 256;
+
+std::list<KeptSurface>& KeptSurfaces() {
+    static std::list<KeptSurface> kept;
+    return kept;
+}
+
+const Surface* FindKeptSurface(const std::vector<uint8_t>& bytes) {
+    auto& kept = KeptSurfaces();
+    for (auto it = kept.begin(); it != kept.end(); ++it)
+        if (it->bytes == bytes) {
+            kept.splice(kept.begin(), kept, it);
+            return &kept.front().surface;
+        }
+    return nullptr;
+}
+
+void KeepSurface(std::vector<uint8_t> bytes, const Surface& surface) {
+    if (surface.Width() * surface.Height() < kKeptFromPixels) return;
+    auto& kept = KeptSurfaces();
+    kept.push_front({std::move(bytes), surface});
+    if (kept.size() > kKeptSurfaces) kept.pop_back();
+}
+
+// What LoadArchivedPicture makes of an entry's bytes already read.
+std::optional<ArchivedPicture> DecodeArchivedPicture(const std::vector<uint8_t>& bytes) {
+    using platform::gfx::PixelStart;
+    if (platform::gfx::BmpBitCount(bytes) == 8) {
+        auto b = platform::gfx::DecodeBmp8(bytes, PixelStart::AfterPalette, nullptr);
+        if (!b) return std::nullopt;
+        return ArchivedPicture(std::move(*b));
+    }
+    auto b = platform::gfx::DecodeBmp24(bytes, nullptr);
+    if (!b) return std::nullopt;
+    return ArchivedPicture(std::move(*b));
+}
 
 constexpr const char* kCannotFindFile = "Cannot find file : %s\n";
 constexpr const char* kNotEightBit = "Bitmap ' %s ' is not 8 Bit.";
@@ -101,9 +148,17 @@ int CScreen::BuildSurfaceFromBitmap(std::string_view path, std::unique_ptr<Surfa
         ReportPictureFailure(kCannotFindFile, path);
         return 1;
     }
+    std::optional<std::vector<uint8_t>> bytes;
     std::optional<ArchivedPicture> picture;
     try {
-        picture = LoadArchivedPicture(entry, nullptr, nullptr);
+        bytes = ReadArchiveEntry(entry, nullptr);
+        if (bytes) {
+            if (const Surface* kept = FindKeptSurface(*bytes)) {
+                surface = std::make_unique<Surface>(*kept);
+                return 0;
+            }
+            picture = DecodeArchivedPicture(*bytes);
+        }
     } catch (const std::bad_alloc&) {
         platform::TraceF("BuildSurfaceFromBitmap: no memory for %s\n", std::string(path).c_str());
         return 1;
@@ -126,6 +181,7 @@ int CScreen::BuildSurfaceFromBitmap(std::string_view path, std::unique_ptr<Surfa
     } else {
         BuildBitmapSurface(std::get<Bitmap24>(*picture).pixels.data(), made.get(), w, h);
     }
+    KeepSurface(std::move(*bytes), *made);
     surface = std::move(made);
     return 0;
 }

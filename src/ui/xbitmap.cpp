@@ -17,17 +17,19 @@ void ReportOnce(const char* fmt, std::string_view path) {
     if (seen.insert(std::string(path)).second) platform::TraceF(fmt, std::string(path).c_str());
 }
 
-// The last large pictures decoded, by their file's bytes. A page loads its
-// background when made and again when its description names it, and a page
-// opened again loads the same pictures: decoding and converting them was
-// most of such an opening. The same bytes give the same surface, so only
-// the bytes are compared; small pictures decode quickly and are not kept.
+// The pictures decoded last, by their file's bytes, up to a budget of
+// pixels. A page loads its background when made and again when its
+// description names it, a page opened again loads the same pictures, and the
+// processing page made for each day of a press makes its buttons again:
+// decoding and converting them was most of such an opening. The same bytes
+// give the same surface, so only the bytes are compared; tiny pictures
+// decode quickly and are not kept.
 struct DecodedPicture {
     std::vector<uint8_t> file;
     platform::gfx::Surface surface;
 };
-constexpr size_t kKeptPictures = 4;
-constexpr int kKeptFromPixels = 256 * 256;
+constexpr int64_t kKeptPixels = 4 * 1024 * 1024;
+constexpr int kKeptFromPixels = 64 * 64;
 
 std::list<DecodedPicture>& KeptPictures() {
     static std::list<DecodedPicture> kept;
@@ -44,11 +46,22 @@ const platform::gfx::Surface* FindKeptPicture(const std::vector<uint8_t>& file) 
     return nullptr;
 }
 
+int64_t& KeptPixelCount() {
+    static int64_t pixels = 0;
+    return pixels;
+}
+
+int64_t PixelsOf(const platform::gfx::Surface& s) { return int64_t(s.Width()) * s.Height(); }
+
 void KeepPicture(std::vector<uint8_t> file, const platform::gfx::Surface& surface) {
-    if (surface.Width() * surface.Height() < kKeptFromPixels) return;
+    if (PixelsOf(surface) < kKeptFromPixels || PixelsOf(surface) > kKeptPixels / 4) return;
     auto& kept = KeptPictures();
     kept.push_front({std::move(file), surface});
-    if (kept.size() > kKeptPictures) kept.pop_back();
+    KeptPixelCount() += PixelsOf(surface);
+    while (KeptPixelCount() > kKeptPixels) {
+        KeptPixelCount() -= PixelsOf(kept.back().surface);
+        kept.pop_back();
+    }
 }
 
 }  // namespace

@@ -275,6 +275,48 @@ TEST_F(PageLoaderTest, SurfacesFromEightAndTwentyFourBitPictures) {
     EXPECT_EQ(surface->Get(2, 1), MakePixel(18, 17, 16));
 }
 
+// Large surfaces are kept by their entry's bytes. Built again, in any
+// order and past the number kept, each is still its own picture, the one a
+// first build gives; and the caller's surface is his own to draw on.
+TEST_F(PageLoaderTest, LargeSurfacesBuiltAgainAreEachTheirOwnPicture) {
+    BmpSpec big;
+    big.width = 260;
+    big.height = 256;
+    constexpr int kPictures = 6;
+    for (int i = 0; i < kPictures; ++i)
+        writer.Add("big" + std::to_string(i) + ".bmp",
+                   MakeBmp(big, [i](int x, int y) { return static_cast<uint8_t>((x * (i + 1) + y * 3 + i) & 255); }));
+    // A small one, which is never kept, between them.
+    writer.Add("small.bmp", MakeBmp(BmpSpec{}, Diagonal));
+    Install();
+    auto name = [](int i) { return "gfx\\backgrounds\\big" + std::to_string(i) + ".bmp"; };
+    auto pixels = [](const Surface& s) {
+        std::vector<Pixel> out;
+        for (int y = 0; y < s.Height(); ++y) out.insert(out.end(), s.Row(y), s.Row(y) + s.Width());
+        return out;
+    };
+    std::vector<std::vector<Pixel>> first;
+    for (int i = 0; i < kPictures; ++i) {
+        std::unique_ptr<Surface> surface;
+        ASSERT_EQ(page->BuildSurfaceFromBitmap(name(i), surface), 0) << name(i);
+        ASSERT_TRUE(surface);
+        ASSERT_EQ(surface->Width(), 260);
+        first.push_back(pixels(*surface));
+    }
+    EXPECT_NE(first[0], first[1]) << "two different pictures";
+    std::unique_ptr<Surface> drawnOn;
+    ASSERT_EQ(page->BuildSurfaceFromBitmap(name(2), drawnOn), 0);
+    drawnOn->Set(5, 5, MakePixel(1, 2, 3));
+    for (int i : {1, 0, 1, 5, 4, 3, 2, 0, 0, 2}) {
+        std::unique_ptr<Surface> again;
+        ASSERT_EQ(page->BuildSurfaceFromBitmap(name(i), again), 0) << name(i);
+        EXPECT_EQ(pixels(*again), first[size_t(i)]) << name(i);
+        std::unique_ptr<Surface> small;
+        ASSERT_EQ(page->BuildSurfaceFromBitmap("gfx\\backgrounds\\small.bmp", small), 0);
+        EXPECT_EQ(small->Width(), 4);
+    }
+}
+
 TEST_F(PageLoaderTest, AMissingPictureIsShownOncePerPathThenTraced) {
     Install();
     platform::TraceCapture trace;

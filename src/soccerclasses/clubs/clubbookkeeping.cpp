@@ -32,7 +32,7 @@ struct MatchTexts {
 };
 
 MatchTexts TextsOf(const CFixture& f, const std::string& ground) {
-    return {ground, platform::StrPrintf("%d - %d", f.m_HomeGoals, f.m_AwayGoals),
+    return {ground, std::to_string(f.m_HomeGoals) + " - " + std::to_string(f.m_AwayGoals),
             GetWorldData()->GetDayMonthYearText()};
 }
 

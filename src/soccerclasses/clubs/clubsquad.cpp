@@ -1,5 +1,6 @@
 // Team selection and the designated players of the first eleven.
 #include <algorithm>
+#include <array>
 
 #include "platform/msgformat.h"
 #include "platform/trace.h"
@@ -120,8 +121,54 @@ void CClub::SelectTeam(int substitutes) {
     if (CountSuspendedPlayers() >= 3) instructions_[4] = 0;
     else instructions_[4] = Random(3) == 2 ? 6 : 5;
 
-    FillSlotWithBestPlayer(0, 0);
-    for (int s = 1; s <= 10; ++s) FillSlotWithBestPlayer(s, GetFormationPosition(tactic_, s));
+    // The eleven places are filled as FillSlotWithBestPlayer fills each, but
+    // from one look at the squad: nobody's fitness or place changes while
+    // the sheet is made, only the slots they stand in.
+    struct SlotFacts {
+        bool playable = false;
+        uint8_t position = 0;
+        int ability = 0;
+    };
+    std::array<SlotFacts, kSquadSlots> facts{};
+    {
+        const CPlayerList& players = GetWorldData()->GetPlayerList();
+        for (int k = 0; k < kSquadSlots; ++k) {
+            const uint16_t id = squad_[size_t(k)];
+            const CPlayer* p = id == kEmptySlot ? nullptr : players.GetAt(id);
+            if (!p || !CanPlayerPlay(*p)) continue;
+            facts[size_t(k)] = {true, static_cast<uint8_t>(p->GetPosition()), GetPlayerMatchAbility(*p)};
+        }
+    }
+    auto swapSlots = [&](int a, int b) {
+        SwapSquadSlots(a, b);
+        std::swap(facts[size_t(a)], facts[size_t(b)]);
+    };
+    auto fillSlot = [&](int slot, int position) {
+        if (position < 0 || position > 3) return;
+        auto best = [&](bool anyOutfield) {
+            int bestSlot = 0, bestAbility = 0;
+            for (int k = slot; k < kSquadSlots; ++k) {
+                const SlotFacts& f = facts[size_t(k)];
+                if (!f.playable) continue;
+                if (anyOutfield ? f.position == 0 : f.position != position) continue;
+                if (f.ability > bestAbility) {
+                    bestAbility = f.ability;
+                    bestSlot = k;
+                }
+            }
+            return bestSlot;
+        };
+        int found = best(false);
+        if (found == 0 && position != 0) found = best(true);
+        if (found != 0 && found != slot) swapSlots(slot, found);
+        for (int tries = 0; !facts[size_t(slot)].playable && slot < kSquadSlots - 1 && tries < kMaxDraws; ++tries) {
+            const int j = slot + Random(kSquadSlots - 1 - slot);
+            if (j != slot && squad_[size_t(j)] != kEmptySlot) swapSlots(slot, j);
+        }
+        if (!facts[size_t(slot)].playable) platform::Trace("No playable player within reach of a squad slot\n");
+    };
+    fillSlot(0, 0);
+    for (int s = 1; s <= 10; ++s) fillSlot(s, GetFormationPosition(tactic_, s));
 
     const int lastSub = 10 + substitutes;
     for (int s = 11; s < lastSub && s < kSquadSlots; ++s) {

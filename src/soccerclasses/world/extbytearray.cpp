@@ -88,12 +88,13 @@ int CExtByteArray::IndexOfRunningSum(int v) const {
 uint8_t CExtByteArray::AverageNonZero(uint8_t n) const {
     int count = n == 0 ? GetSize() % 256 : n;
     count = std::min(count, GetSize());
+    // Without a branch the loop vectorises: a zero adds nothing to the sum.
+    const uint8_t* v = v_.data();
     int sum = 0, nonZero = 0;
-    for (int i = 0; i < count; ++i)
-        if (v_[i] > 0) {
-            sum += v_[i];
-            ++nonZero;
-        }
+    for (int i = 0; i < count; ++i) {
+        sum += v[i];
+        nonZero += v[i] != 0;
+    }
     return nonZero ? static_cast<uint8_t>(sum / nonZero) : 0;
 }
 

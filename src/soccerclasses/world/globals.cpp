@@ -4,19 +4,6 @@
 
 #include "platform/random.h"
 
-int Random(int n) {
-    int r = platform::Rand();
-    if (n <= 0) return 0;
-    return static_cast<int>(r / 32767.0 * n);
-}
-
-int RandomByte(int n) {
-    int r = platform::Rand();
-    if (n < 2) return 0;
-    int v = ((r >> 4) & 255) * n / 256;
-    return v < n - 1 ? v : n - 1;
-}
-
 int BitNot(int v) { return ~v; }
 
 double CalcLoanRepayment(double rate, double principal, double years, double perYear) {

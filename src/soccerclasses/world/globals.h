@@ -4,12 +4,22 @@
 // ladder of the money fields.
 #include "soccerclasses/world/datafile.h"
 #include "soccerclasses/world/gamefile.h"
+#include "platform/random.h"
 
 // 0 to n inclusive; n itself comes once in 32,768 draws. n <= 0 still draws
 // once (callers count on the sequence) and gives 0.
-int Random(int n);
+inline int Random(int n) {
+    const int r = platform::Rand();
+    if (n <= 0) return 0;
+    return static_cast<int>(r / 32767.0 * n);
+}
 // 0 to n - 1, evenly. n < 2 draws once and gives 0.
-int RandomByte(int n);
+inline int RandomByte(int n) {
+    const int r = platform::Rand();
+    if (n < 2) return 0;
+    const int v = ((r >> 4) & 255) * n / 256;
+    return v < n - 1 ? v : n - 1;
+}
 int BitNot(int v);
 
 // The level payment per period that repays `principal` over years × perYear

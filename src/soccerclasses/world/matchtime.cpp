@@ -158,11 +158,11 @@ void CMatchTime::GetSeasonText(std::string& out, int kind) const {
         // A one-year season is named by its year; only its tail after the
         // new year belongs to the year before. A title won in November 1999
         // is the 1999 title, never 1998's.
-        out = platform::StrPrintf("%d", firstHalf ? year - 1 : year);
+        out = std::to_string(firstHalf ? year - 1 : year);
         return;
     }
     int from = firstHalf ? year - 1 : year;
-    std::string full = platform::StrPrintf("%d-%d", from, from + 1);
+    const std::string full = std::to_string(from) + "-" + std::to_string(from + 1);
     out = full.substr(2, 3) + full.substr(full.size() - 2);
 }
 
