@@ -41,7 +41,7 @@ constexpr uint8_t kPicturesEngland = 55;
 // The font set the digests below were recorded with.
 constexpr uint64_t kPinnedFonts = 0x22148e3f86aff399ULL;
 const std::map<std::string, uint64_t> kPinned = {
-    {"newspaper page 0", 0x1222c11a7ed90200ULL},
+    {"newspaper page 0", 0xcad6249677e51123ULL},
     {"newspaper page 1", 0x0fc944c8c7f963e6ULL},
     {"newspaper page 2", 0xf422f5a3dc0d090fULL},
     {"newspaper page 3", 0x489bdfec5e187e4fULL},

@@ -135,7 +135,7 @@ void CClub::SelectTeam(int substitutes) {
         for (int k = 0; k < kSquadSlots; ++k) {
             const uint16_t id = squad_[size_t(k)];
             const CPlayer* p = id == kEmptySlot ? nullptr : players.GetAt(id);
-            if (!p || !CanPlayerPlay(*p)) continue;
+            if (!p || !IsPlayerAvailable(*p)) continue;
             facts[size_t(k)] = {true, static_cast<uint8_t>(p->GetPosition()), GetPlayerMatchAbility(*p)};
         }
     }
