@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/files.h"
+#include "platform/heapgrowth.h"
 #include "platform/random.h"
 #include "platform/stringtable.h"
 #include "soccerclasses/clubs/clublist.h"
@@ -35,6 +36,9 @@ constexpr unsigned kLoadingText = 939;
 constexpr const char* kSaveExtension = "qzs";
 // The progress page's steps: the frame, then eleven sections.
 constexpr int kSaveProgressSteps = 13;
+// More than the largest world takes (about 30 MB), so that it is built in
+// large pages from one growth of the heap.
+constexpr size_t kLoadHeapBytes = size_t(48) << 20;
 
 // One section of the saved game: a marker before it or not, its list's
 // save and load, and whether the progress page steps after it. A list
@@ -300,6 +304,7 @@ int CWorldData::LoadGame(const std::string& path) {
     platform::RestartSeedHistory();
     std::unique_ptr<CWorldData> fresh;
     bool ok = false;
+    std::optional<platform::LargeHeapGrowth> growth(std::in_place, kLoadHeapBytes);
     try {
         fresh = std::make_unique<CWorldData>();
         SetWorldData(fresh.get());
@@ -316,6 +321,7 @@ int CWorldData::LoadGame(const std::string& path) {
         ResetGameFileChannel();
         ok = false;
     }
+    growth.reset();
     if (!ok) {
         SetWorldData(running);
         GetCurrencyDisplay() = display;
