@@ -3,6 +3,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
@@ -45,17 +46,16 @@ LargeHeapGrowth::LargeHeapGrowth(size_t bytes) {
     // large blocks stay in the heap instead of mappings of their own.
     mallopt(M_TOP_PAD, static_cast<int>(bytes));
     mallopt(M_MMAP_THRESHOLD, kLargestMmapThreshold);
-    // A block just larger than the free top makes the heap grow now (a
-    // free block elsewhere may serve it instead: then try again).
+    // A block no free one can hold (it is as large as what is wanted) makes
+    // the heap grow now; should one hold it after all, the next one grows it.
+    const size_t probe = std::min(bytes, size_t(kLargestMmapThreshold) - 65536);
     void* held[4] = {};
-    size_t top = 0;
     for (void*& block : held) {
-        top = mallinfo2().keepcost;
-        if (top >= bytes || top + 4096 >= size_t(kLargestMmapThreshold)) break;
-        block = std::malloc(top + 4096);
+        if (mallinfo2().keepcost >= bytes) break;
+        block = std::malloc(probe);
     }
     for (int i = 3; i >= 0; --i) std::free(held[i]);
-    top = mallinfo2().keepcost;
+    const size_t top = mallinfo2().keepcost;
     auto* end = static_cast<char*>(sbrk(0));
     if (end == reinterpret_cast<char*>(-1) || top < kLargePage) return;
     // Only the untouched part from a large page's boundary on.
