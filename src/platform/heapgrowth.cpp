@@ -16,11 +16,8 @@ namespace platform {
 namespace {
 
 constexpr size_t kLargePage = size_t(2) << 20;
-// glibc's own values, which the settings go back to.
-constexpr int kDefaultTopPad = 128 * 1024;
-constexpr int kDefaultMmapThreshold = 128 * 1024;
-// The largest value glibc takes: blocks up to it come from the heap too.
-constexpr int kLargestMmapThreshold = 32 * 1024 * 1024;
+// glibc's largest threshold for blocks of their own mapping (64-bit).
+constexpr size_t kLargestMmapThreshold = size_t(32) << 20;
 
 bool HeapIsGlibcs() {
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
@@ -38,46 +35,47 @@ bool HeapIsGlibcs() {
 
 }  // namespace
 
-LargeHeapGrowth::LargeHeapGrowth(size_t bytes) {
+HeapReserve ReserveHeapInLargePages(size_t bytes) {
+    HeapReserve marked;
 #if defined(__GLIBC__) && defined(MADV_HUGEPAGE)
-    if (!HeapIsGlibcs() || bytes == 0 || bytes > size_t(1) << 30) return;
-    active_ = true;
-    // The top is never trimmed below the pad, and growth takes at least it;
-    // large blocks stay in the heap instead of mappings of their own.
-    mallopt(M_TOP_PAD, static_cast<int>(bytes));
-    mallopt(M_MMAP_THRESHOLD, kLargestMmapThreshold);
-    // A block no free one can hold (it is as large as what is wanted) makes
-    // the heap grow now; should one hold it after all, the next one grows it.
-    const size_t probe = std::min(bytes, size_t(kLargestMmapThreshold) - 65536);
-    void* held[4] = {};
+    if (!HeapIsGlibcs() || bytes == 0) return marked;
+    // A block this large gets a mapping of its own; freeing it raises
+    // glibc's thresholds to its size, so that the next one comes from the
+    // heap, which grows for it, and the top it leaves is not trimmed.
+    const size_t probe = kLargestMmapThreshold - 65536;
+    // (Through a volatile, or the compiler drops the pair.)
+    void* volatile once = std::malloc(probe);
+    std::free(once);
+    // Under glibc's trim threshold then (twice the probe), or it is trimmed
+    // at once.
+    bytes = std::min(bytes, 3 * probe / 2);
+    // Blocks that a free one took instead of the top are held while the
+    // next ones are made, so that those come from the top.
+    void* held[8] = {};
+    const void* oldTop = static_cast<const char*>(sbrk(0)) - mallinfo2().keepcost;
+    size_t fromTop = 0;
     for (void*& block : held) {
-        if (mallinfo2().keepcost >= bytes) break;
-        block = std::malloc(probe);
+        const size_t have = mallinfo2().keepcost + fromTop;
+        if (have >= bytes) break;
+        const size_t n = std::min(probe, bytes - have + 65536);
+        block = std::malloc(n);
+        if (block >= oldTop && block < sbrk(0)) fromTop += n;
     }
-    for (int i = 3; i >= 0; --i) std::free(held[i]);
+    for (int i = 7; i >= 0; --i) std::free(held[i]);
     const size_t top = mallinfo2().keepcost;
     auto* end = static_cast<char*>(sbrk(0));
-    if (end == reinterpret_cast<char*>(-1) || top < kLargePage) return;
-    // Only the untouched part from a large page's boundary on.
+    if (end == reinterpret_cast<char*>(-1) || top < kLargePage) return marked;
+    // Only the untouched part, from a large page's boundary on.
     const auto topStart = reinterpret_cast<uintptr_t>(end - top);
     const uintptr_t first = (topStart + kLargePage - 1) & ~(kLargePage - 1);
     const auto last = reinterpret_cast<uintptr_t>(end);
-    if (first >= last) return;
-    if (madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE) != 0) return;
-    start_ = reinterpret_cast<void*>(first);
-    length_ = last - first;
+    if (first >= last || madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE) != 0) return marked;
+    marked.start = reinterpret_cast<const void*>(first);
+    marked.bytes = last - first;
 #else
     (void)bytes;
 #endif
-}
-
-LargeHeapGrowth::~LargeHeapGrowth() {
-#if defined(__GLIBC__)
-    if (!active_) return;
-    // What the build did not use goes back at the next trim.
-    mallopt(M_TOP_PAD, kDefaultTopPad);
-    mallopt(M_MMAP_THRESHOLD, kDefaultMmapThreshold);
-#endif
+    return marked;
 }
 
 }  // namespace platform

@@ -1,13 +1,16 @@
 #include "platform/heapgrowth.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <cstdint>
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -47,32 +50,27 @@ std::string FlagsOfMappingAt(const void* address) {
     return {};
 }
 
-TEST(LargeHeapGrowth, TheHeapTopIsMarkedAndTheNextBlocksComeFromIt) {
+TEST(HeapReserve, TheFreeTopOfTheHeapIsMarkedForLargePages) {
     if (!LargePagesOffered()) GTEST_SKIP() << "no large pages for the heap here";
     constexpr size_t kBytes = size_t(16) << 20;
-    std::vector<void*> blocks;
-    {
-        platform::LargeHeapGrowth growth(kBytes);
-        ASSERT_NE(growth.MarkedStart(), nullptr);
-        EXPECT_EQ(reinterpret_cast<uintptr_t>(growth.MarkedStart()) % (size_t(2) << 20), 0u);
-        // Up to one large page is lost to the boundary.
-        EXPECT_GE(growth.MarkedBytes(), kBytes - (size_t(2) << 20));
-        EXPECT_NE(FlagsOfMappingAt(growth.MarkedStart()).find(" hg"), std::string::npos)
-            << FlagsOfMappingAt(growth.MarkedStart());
-        // Blocks made now fill the top: after a few megabytes they lie in it.
-        const auto* first = static_cast<const char*>(growth.MarkedStart());
-        for (int i = 0; i < 64; ++i) blocks.push_back(std::malloc(64 * 1024));
-        const auto* last = static_cast<const char*>(blocks.back());
-        EXPECT_GE(last, first);
-        EXPECT_LT(last, first + growth.MarkedBytes());
-    }
-    for (void* b : blocks) std::free(b);
+    const platform::HeapReserve reserve = platform::ReserveHeapInLargePages(kBytes);
+    const size_t freeTop = mallinfo2().keepcost;
+    const void* heapEnd = sbrk(0);
+    ASSERT_NE(reserve.start, nullptr);
+    EXPECT_EQ(reinterpret_cast<uintptr_t>(reserve.start) % (size_t(2) << 20), 0u);
+    // Up to one large page is lost to the boundary.
+    EXPECT_GE(reserve.bytes, kBytes - (size_t(2) << 20));
+    EXPECT_NE(FlagsOfMappingAt(reserve.start).find(" hg"), std::string::npos) << FlagsOfMappingAt(reserve.start);
+    // The marked part is the free top of the heap: the heap's next blocks,
+    // once its free ones are used, come from it.
+    EXPECT_EQ(static_cast<const char*>(reserve.start) + reserve.bytes, heapEnd);
+    EXPECT_GE(freeTop, reserve.bytes);
 }
 
-TEST(LargeHeapGrowth, NothingIsMarkedForNoBytes) {
-    platform::LargeHeapGrowth growth(0);
-    EXPECT_EQ(growth.MarkedStart(), nullptr);
-    EXPECT_EQ(growth.MarkedBytes(), 0u);
+TEST(HeapReserve, NothingIsMarkedForNoBytes) {
+    const platform::HeapReserve reserve = platform::ReserveHeapInLargePages(0);
+    EXPECT_EQ(reserve.start, nullptr);
+    EXPECT_EQ(reserve.bytes, 0u);
 }
 
 }  // namespace

@@ -36,9 +36,9 @@ constexpr unsigned kLoadingText = 939;
 constexpr const char* kSaveExtension = "qzs";
 // The progress page's steps: the frame, then eleven sections.
 constexpr int kSaveProgressSteps = 13;
-// More than the largest world takes (about 30 MB), so that it is built in
-// large pages from one growth of the heap.
-constexpr size_t kLoadHeapBytes = size_t(48) << 20;
+// About what the largest world takes (30 MB), so that it is built in large
+// pages from one growth of the heap.
+constexpr size_t kLoadHeapBytes = size_t(40) << 20;
 
 // One section of the saved game: a marker before it or not, its list's
 // save and load, and whether the progress page steps after it. A list
@@ -304,7 +304,7 @@ int CWorldData::LoadGame(const std::string& path) {
     platform::RestartSeedHistory();
     std::unique_ptr<CWorldData> fresh;
     bool ok = false;
-    std::optional<platform::LargeHeapGrowth> growth(std::in_place, kLoadHeapBytes);
+    platform::ReserveHeapInLargePages(kLoadHeapBytes);
     try {
         fresh = std::make_unique<CWorldData>();
         SetWorldData(fresh.get());
@@ -321,7 +321,6 @@ int CWorldData::LoadGame(const std::string& path) {
         ResetGameFileChannel();
         ok = false;
     }
-    growth.reset();
     if (!ok) {
         SetWorldData(running);
         GetCurrencyDisplay() = display;
