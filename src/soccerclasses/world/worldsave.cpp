@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "platform/files.h"
-#include "platform/heapgrowth.h"
 #include "platform/random.h"
 #include "platform/stringtable.h"
 #include "soccerclasses/clubs/clublist.h"
@@ -36,9 +35,6 @@ constexpr unsigned kLoadingText = 939;
 constexpr const char* kSaveExtension = "qzs";
 // The progress page's steps: the frame, then eleven sections.
 constexpr int kSaveProgressSteps = 13;
-// About what the largest world takes (30 MB), so that it is built in large
-// pages from one growth of the heap.
-constexpr size_t kLoadHeapBytes = size_t(40) << 20;
 
 // One section of the saved game: a marker before it or not, its list's
 // save and load, and whether the progress page steps after it. A list
@@ -304,7 +300,6 @@ int CWorldData::LoadGame(const std::string& path) {
     platform::RestartSeedHistory();
     std::unique_ptr<CWorldData> fresh;
     bool ok = false;
-    platform::ReserveHeapInLargePages(kLoadHeapBytes);
     try {
         fresh = std::make_unique<CWorldData>();
         SetWorldData(fresh.get());
