@@ -52,20 +52,21 @@ HeapReserve ReserveHeapInLargePages(size_t bytes) {
     // Blocks that a free one took instead of the top are held while the
     // next ones are made, so that those come from the top.
     void* held[8] = {};
-    const void* oldTop = static_cast<const char*>(sbrk(0)) - mallinfo2().keepcost;
+    const auto oldTop = reinterpret_cast<uintptr_t>(sbrk(0)) - mallinfo2().keepcost;
     size_t fromTop = 0;
     for (void*& block : held) {
         const size_t have = mallinfo2().keepcost + fromTop;
         if (have >= bytes) break;
         const size_t n = std::min(probe, bytes - have + 65536);
         block = std::malloc(n);
-        if (block >= oldTop && block < sbrk(0)) fromTop += n;
+        const auto at = reinterpret_cast<uintptr_t>(block);
+        if (at >= oldTop && at < reinterpret_cast<uintptr_t>(sbrk(0))) fromTop += n;
     }
     for (int i = 7; i >= 0; --i) std::free(held[i]);
     const size_t top = mallinfo2().keepcost;
     auto* end = static_cast<char*>(sbrk(0));
     if (end == reinterpret_cast<char*>(-1) || top < kLargePage) return marked;
-    // Only the untouched part, from a large page's boundary on.
+    // Large pages are whole: from the first boundary in the top on.
     const auto topStart = reinterpret_cast<uintptr_t>(end - top);
     const uintptr_t first = (topStart + kLargePage - 1) & ~(kLargePage - 1);
     const auto last = reinterpret_cast<uintptr_t>(end);
