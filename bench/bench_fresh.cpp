@@ -2,7 +2,8 @@
 // each in a process of its own (vt_fresh) on one core: the figures of a
 // player who starts the game, not of a process whose allocator and caches
 // still hold a former world. The times are the child's own, read from its
-// output; the resident memory is the child's after the step.
+// output; the resident memory is the child's after the step, the page
+// faults those of the step.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -38,7 +39,7 @@ const std::string& FreshSave() {
 }
 
 void FreshReport(benchmark::State& state, const std::string& args) {
-    double rss = 0, cpu = 0;
+    double rss = 0, cpu = 0, faults = 0;
     for (auto _ : state) {
         const std::map<std::string, double> r = FreshRun(args);
         if (r.empty()) {
@@ -48,9 +49,11 @@ void FreshReport(benchmark::State& state, const std::string& args) {
         state.SetIterationTime(r.at("ms") / 1e3);
         rss = r.at("rss_mb");
         cpu += r.at("cpu_ms");
+        faults += r.at("faults");
     }
     state.counters["cpu ms"] = cpu / double(state.iterations());
     state.counters["RSS MB"] = rss;
+    state.counters["page faults"] = faults / double(state.iterations());
 }
 
 void BM_FreshLoadAfterASeason(benchmark::State& state) {

@@ -5,8 +5,10 @@
 //   vt_fresh load <file>            the load of a saved game
 //   vt_fresh new                    a new game of all 71 countries
 // load and new run on the one core the process started on and print
-// "ms <wall>", "cpu_ms <cpu>" and "rss_mb <resident memory afterwards>".
+// "ms <wall>", "cpu_ms <cpu>", "rss_mb <resident memory afterwards>" and
+// "faults <page faults during the step>".
 #include <sched.h>
+#include <sys/resource.h>
 
 #include <chrono>
 #include <cstdio>
@@ -42,6 +44,12 @@ double CpuMs() {
     return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
+long PageFaults() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_minflt + u.ru_majflt;
+}
+
 void OnOneCore() {
     const int cpu = sched_getcpu();
     if (cpu < 0) return;
@@ -56,10 +64,13 @@ template <class Step>
 int Timed(Step step) {
     OnOneCore();
     const double cpu = CpuMs();
+    const long faults = PageFaults();
     const auto start = std::chrono::steady_clock::now();
     const int result = step();
     const double wall = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    std::printf("ms %.2f\ncpu_ms %.2f\nrss_mb %.1f\n", wall, CpuMs() - cpu, ResidentMB());
+    const double cpuMs = CpuMs() - cpu;
+    const long stepFaults = PageFaults() - faults;
+    std::printf("ms %.2f\ncpu_ms %.2f\nrss_mb %.1f\nfaults %ld\n", wall, cpuMs, ResidentMB(), stepFaults);
     return result;
 }
 

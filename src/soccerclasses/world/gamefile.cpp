@@ -3,7 +3,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <zlib.h>
+#include <libdeflate.h>
 
 #include <cerrno>
 #include <csignal>
@@ -104,8 +104,7 @@ bool IsOpenFile(FILE* file, const char* what) {
 // Brings the running checksum up to the block's position.
 void UpdateCrc(Channel& c) {
     if (c.position > c.crcMark)
-        c.crc = static_cast<uint32_t>(
-            crc32(c.crc, c.block.data() + c.crcMark, static_cast<uInt>(c.position - c.crcMark)));
+        c.crc = libdeflate_crc32(c.crc, c.block.data() + c.crcMark, c.position - c.crcMark);
     c.crcMark = c.position;
 }
 
@@ -281,18 +280,7 @@ uint32_t GameFileChecksum() {
     return c.crc;
 }
 
-uint32_t ChecksumOf(const void* bytes, size_t count) {
-    uint32_t crc = 0;
-    const auto* p = static_cast<const uint8_t*>(bytes);
-    // zlib takes at most 4 GB a call.
-    while (count > 0) {
-        const size_t take = std::min<size_t>(count, 1u << 30);
-        crc = static_cast<uint32_t>(crc32(crc, p, static_cast<uInt>(take)));
-        p += take;
-        count -= take;
-    }
-    return crc;
-}
+uint32_t ChecksumOf(const void* bytes, size_t count) { return libdeflate_crc32(0, bytes, count); }
 
 const std::string& GameFileFailureReason() { return FailureReason(); }
 

@@ -1,4 +1,5 @@
 // A new game from the start-up database, in seven stages.
+#include "platform/heapgrowth.h"
 #include "platform/random.h"
 #include "platform/stringtable.h"
 #include "soccerclasses/clubs/clublist.h"
@@ -10,6 +11,10 @@
 #include "soccerclasses/world/worlddata.h"
 
 namespace {
+
+// About what the largest world takes (30 MB): it is then built in large
+// pages from one growth of the heap.
+constexpr size_t kWorldHeapBytes = size_t(40) << 20;
 
 // Every league country needs referees for its matches.
 void RefuseCountriesWithoutReferees(CWorldData& w) {
@@ -47,6 +52,7 @@ void CWorldData::NewGame(int stage) {
         case 0:
             // A world that held a game lets it go first.
             ClearGame();
+            platform::ReserveHeapInLargePages(kWorldHeapBytes);
             m_Clock.Set(0, 0, 0, 1999, 7, 3);
             ReadFederations();
             m_Stadiums->ReadDataFile();

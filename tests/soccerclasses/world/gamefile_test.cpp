@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
@@ -88,6 +89,36 @@ TEST_F(GameFileTest, ReadsAcrossBlockBoundaries) {
         EXPECT_TRUE(std::equal(tail.begin(), tail.end(), data.begin() + first + 5)) << first;
         EXPECT_EQ(CloseGameFile(f), kGameFileClosed);
     }
+}
+
+// Saved games carry this sum: it must stay the CRC-32 of zlib and gzip,
+// whichever library computes it, and the same whether summed at once or as
+// the channel reads and writes across its blocks.
+TEST_F(GameFileTest, TheChecksumIsTheStandardCrc32HoweverTheBytesPass) {
+    const char* check = "123456789";
+    EXPECT_EQ(ChecksumOf(check, 9), 0xCBF43926u);
+    EXPECT_EQ(ChecksumOf(check, 0), 0u);
+    EXPECT_EQ(ChecksumOf("a", 1), 0xE8B7BE43u);
+
+    const auto data = Pattern(2 * kGameFileBlock + 333);
+    const uint32_t whole = ChecksumOf(data.data(), data.size());
+    const std::string path = TestPath("summed.bin");
+    FILE* w = OpenGameFile(path, "wb");
+    ASSERT_NE(w, nullptr);
+    for (size_t at = 0, piece = 1; at < data.size(); at += piece, piece = piece * 3 + 1)
+        WriteGameFile(data.data() + at, 1, std::min(piece, data.size() - at), w);
+    EXPECT_EQ(GameFileChecksum(), whole);
+    ASSERT_EQ(CloseGameFile(w), kGameFileClosed);
+
+    FILE* r = OpenGameFile(path, "rb");
+    ASSERT_NE(r, nullptr);
+    std::vector<uint8_t> first(kGameFileBlock - 3);
+    ReadGameFile(first.data(), first.size(), r);
+    SkipGameFile(nullptr, kGameFileBlock + 10, r);
+    std::vector<uint8_t> rest(data.size() - first.size() - kGameFileBlock - 10);
+    ReadGameFile(rest.data(), rest.size(), r);
+    EXPECT_EQ(GameFileChecksum(), whole);
+    EXPECT_EQ(CloseGameFile(r), kGameFileClosed);
 }
 
 TEST_F(GameFileTest, ReadPastTheEndGivesZerosAndMarksTheFileDamaged) {
