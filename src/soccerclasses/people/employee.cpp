@@ -97,7 +97,11 @@ CEmployee::CEmployee(uint8_t kind, const CCountry& country, const CPopularity& r
     m_JobKind = kind;
     m_Ability = static_cast<uint8_t>(std::clamp<int>(
         static_cast<uint8_t>(row.m_StaffLevelMinimum + Random(row.m_StaffLevelRange)), 30, 99));
-    m_Person.InitGiven(static_cast<uint8_t>(35 + Random(24)), static_cast<uint8_t>(1 + Random(3)), country, true);
+    // Drawn one by one: the order of a call's arguments is the compiler's
+    // choice, and the same world must come out of every build.
+    const auto contractYears = static_cast<uint8_t>(1 + Random(3));
+    const auto age = static_cast<uint8_t>(35 + Random(24));
+    m_Person.InitGiven(age, contractYears, country, true);
     m_Person.DrawNames(country);
     const double wage = Round(GetMinimumWage() / 100 * country.GetWageFactor(), &country);
     assert(wage > 0);
