@@ -823,11 +823,10 @@ TEST_F(FirstHourRun, ANewUsersFirstHourPlaysCleanAndTheSavedGameComesBack) {
         }
         return false;
     };
-    // A day that will not start for a man of his who cannot play (sent off
-    // in the match, say) is answered as he would: the team sheet mended,
-    // then Next Day again.
-    // The talks may wait on the selling club for some days: at most four
-    // weeks by the clock.
+    // The talks may wait some days: Next Day until they come, at most four
+    // weeks by the clock. A match day that will not start for a man of his
+    // who cannot play (sent off in the match, say) is answered as he would:
+    // the team sheet mended, then Next Day again.
     int mended = 0, presses = 0;
     const int talksFrom = W().GetMatchTime().GetDays();
     for (; presses < 40 && contractPages == 0 && W().GetMatchTime().GetDays() - talksFrom < 28; ++presses) {
