@@ -157,6 +157,9 @@ public:
     // The labels of the page on display, masthead labels that show included.
     std::vector<CXStatic*> GetShownPaperLabels();
     int GetPageLabelCount() const { return static_cast<int>(m_PageLabels.size()); }
+    // The lead story's headline lines (not their shadows), top first; empty
+    // on a page without a lead story.
+    const std::vector<CXStatic*>& GetLeadHeadlineLines() const { return m_LeadLines; }
     // The paths of the paper's pictures, in overlay order.
     const std::vector<std::string>& GetPictureNames() const { return m_PictureNames; }
     // Fills the headline pool from a division's events (open to tests).
@@ -237,6 +240,7 @@ private:
     std::vector<NewspaperRow> m_Fixtures[2][4], m_Results[2][4];  // [cup][slot]
     std::vector<std::pair<std::string, std::string>> m_TeamOfWeek[4];
     std::vector<CXStatic*> m_PageLabels;
+    std::vector<CXStatic*> m_LeadLines;
     std::vector<std::string> m_PictureNames;
     CXStatic* m_Mast[7] = {};
     std::array<CXButton, kPaperButtons> m_PageButtons;

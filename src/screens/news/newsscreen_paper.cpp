@@ -535,6 +535,7 @@ void CNewsScreen::ClearPage() {
     for (CXStatic* l : m_PageLabels)
         if (l && l->IsAlive()) l->Destroy();
     m_PageLabels.clear();
+    m_LeadLines.clear();
     if (GetOverlayCount() > 3) RemoveOverlayBitmapsFrom(3);
     else RemoveOverlayBitmapsFrom(GetOverlayCount());
     if (m_PictureNames.size() > 3) m_PictureNames.resize(3);
@@ -669,7 +670,10 @@ void CNewsScreen::BuildStoryPage(bool back) {
     const int small = PictureNumber(m_Folded.small[set], 101), small2 = PictureNumber(m_Folded.small[set] + 1, 101);
 
     // The lead story.
+    const size_t firstLead = m_PageLabels.size();
     const int h = HeadlineBox(lead, 159, 79, 444, 64, LeadFace()) - 79;
+    // The box makes each line's shadow before the line itself.
+    for (size_t i = firstLead + 1; i < m_PageLabels.size(); i += 2) m_LeadLines.push_back(m_PageLabels[i]);
     const bool pictureLeft = m_Folded.percent[0] < 51;
     PaperPicture("gfx\\newspaper\\big\\" + std::to_string(big) + ".bmp", pictureLeft ? 159 : 333, h + 78);
     const int colLeft = pictureLeft ? 275 : 159;

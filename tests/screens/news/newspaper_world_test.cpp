@@ -133,13 +133,13 @@ TEST_F(LargestWorldPaper, TenPagesFillTheRowAndEveryPageKeepsToItsFrameAndPool) 
         if (p == 0) {
             // The lead headline's lines share one size, each fits the box
             // and the second stands below the first.
-            std::vector<CXStatic*> lead;
-            for (CXStatic* l : labels)
-                if (l->WindowRect().left == 159 && l->WindowRect().top >= 79 && l->WindowRect().top < 150 &&
-                    l->GetText().rfind("By ", 0) != 0)
-                    lead.push_back(l);
+            const std::vector<CXStatic*>& lead = page->GetLeadHeadlineLines();
             ASSERT_FALSE(lead.empty());
+            ASSERT_LE(lead.size(), 2u);
             for (CXStatic* l : lead) {
+                EXPECT_NE(std::find(labels.begin(), labels.end(), l), labels.end()) << l->GetText();
+                EXPECT_EQ(l->WindowRect().left, 159) << l->GetText();
+                EXPECT_GE(l->WindowRect().top, 79) << l->GetText();
                 EXPECT_EQ(l->GetFont()->Requested().height, lead[0]->GetFont()->Requested().height) << l->GetText();
                 EXPECT_LE(l->GetTextExtent().cx, 444 - 159) << l->GetText();
             }

@@ -16,6 +16,7 @@
 #include "soccerclasses/people/popularity.h"
 #include "soccerclasses/people/youth.h"
 #include "soccerclasses/world/country.h"
+#include "support/label_ink.h"
 #include "ui/listcontrol.h"
 #include "ui/xbutton.h"
 #include "ui/xstatic.h"
@@ -74,6 +75,15 @@ TEST_F(PhysioPage, ListsTheReportedInjuriesInSlotOrderAndReportsOnAClick) {
     Click(60, 118 + 23 + 23 + 10);
     const CPlayer& striker = *world.GetPlayer(c);
     EXPECT_EQ(page->GetInjuryReport()->GetText(), striker.GetName() + " " + striker.GetInjury()->GetStatusText());
+    // The report is a sentence or two longer than the panel is wide: it
+    // runs on to further lines, none of its words past the panel's edge.
+    CXStatic& report = *page->GetInjuryReport();
+    ASSERT_GT(report.GetTextExtent().cx, report.WindowRect().Width()) << "a report that fits one line shows nothing";
+    const Rect box = report.WindowRect();
+    int outside = 0;
+    for (const Point p : testsupport::LabelInk(report, false))
+        outside += !(p.x >= box.left && p.x < box.right && p.y >= box.top - 1 && p.y <= box.bottom);
+    EXPECT_EQ(outside, 0) << report.GetText();
 }
 
 // A double click on an injury row reports on him as a click does; the page

@@ -321,6 +321,86 @@ protected:
         }, kDoubleClickMs + 100);
     }
     CPlayerScreen* PlayerPage() { return dynamic_cast<CPlayerScreen*>(Page()); }
+    // A press, moves and a release with the mouse, page coordinates.
+    void DragPage(Point from, Point to) {
+        const Point a = InMain(*Page(), from), b = InMain(*Page(), to);
+        backend->MoveTo(a, kDoubleClickMs + 50);
+        backend->Press(a, MouseButton::Left, 20);
+        backend->MoveTo({(a.x + b.x) / 2, (a.y + b.y) / 2}, 30);
+        backend->MoveTo(b, 30);
+        backend->Release(b, MouseButton::Left, 30);
+        Run(kDoubleClickMs + 100);
+    }
+    // Mends the team sheet the way he would when the day will not start
+    // for a man who cannot play: on Team Selection each numbered man shown
+    // as unavailable has his shirt parked in the holding area and dropped on
+    // a fit man without a number, looked for on his position's list first.
+    // Returns the shirts moved.
+    int MendTeamSheet() {
+        using Select = CSquadSelectScreen;
+        ClickToolBar(kSquadButton);
+        ClickPage(23 + 42, 378 + 42);
+        auto* page = dynamic_cast<Select*>(Page());
+        if (!page) {
+            ADD_FAILURE() << "Team Selection, on page " << g_nCurrentScreen;
+            return 0;
+        }
+        const int visibleRows = Select::kTableHeight / Select::kRowHeight;
+        auto filterPoint = [](int filter) { return Point{23 + 32, 144 + 37 * filter + 15}; };
+        auto rowPoint = [&](int row, int column) {
+            const int shown = row - page->GetScrollBar().position;
+            return Point{Select::kTableX + (column == 0 ? 11 : 60), Select::kTableTop + shown * Select::kRowHeight + 11};
+        };
+        auto shown = [&](int row) {
+            const int r = row - page->GetScrollBar().position;
+            return r >= 0 && r < visibleRows;
+        };
+        int moved = 0;
+        for (int guard = 0; guard < Select::kShirts; ++guard) {
+            // A numbered man who cannot play, on his position's list.
+            const CPlayer* out = nullptr;
+            for (int s = 0; s < kSquadSlots && !out; ++s) {
+                const CPlayer* p = Club().PlayerInSlot(s);
+                const int n = User().GetSelectedPlayer(s);
+                if (p && n >= 1 && n <= 11 + page->GetSubstitutes() && !p->IsAvailable()) out = p;
+            }
+            if (!out) break;
+            const int position = std::clamp(out->GetPosition(), 0, 3);
+            ClickPage(filterPoint(position + 1).x, filterPoint(position + 1).y);
+            int row = -1;
+            for (size_t r = 0; r < page->GetRows().size(); ++r)
+                if (Club().PlayerInSlot(page->GetRows()[r].slot) == out) row = static_cast<int>(r);
+            if (row < 0 || !shown(row)) {
+                ADD_FAILURE() << out->GetName() << " is not shown on his list";
+                break;
+            }
+            const int number = page->GetRows()[size_t(row)].number;
+            DragPage(rowPoint(row, 0), {Select::kHeldX + 10, Select::kHeldY + 10});
+            if (page->GetHeldNumber() != number) {
+                ADD_FAILURE() << out->GetName() << "'s shirt " << number << " was not parked";
+                break;
+            }
+            bool dropped = false;
+            for (int filter : {position + 1, 1, 2, 3, 4}) {
+                if (dropped) break;
+                ClickPage(filterPoint(filter).x, filterPoint(filter).y);
+                for (size_t r = 0; r < page->GetRows().size() && !dropped; ++r) {
+                    const Select::Row& candidate = page->GetRows()[r];
+                    const CPlayer* p = Club().PlayerInSlot(candidate.slot);
+                    if (candidate.number != Select::kNoNumber || !p || !p->IsAvailable() || !shown(int(r))) continue;
+                    DragPage({Select::kHeldX + 10, Select::kHeldY + 10}, rowPoint(int(r), 1));
+                    dropped = page->GetHeldNumber() == 0;
+                }
+            }
+            if (!dropped) {
+                ADD_FAILURE() << "no fit man without a number took shirt " << number;
+                break;
+            }
+            ++moved;
+        }
+        Shot("team-mended");
+        return moved;
+    }
     // Clicks button `b` of the player page on display, from inside a modal loop.
     void PressPageButton(int b) {
         CPlayerScreen* page = PlayerPage();
@@ -743,7 +823,20 @@ TEST_F(FirstHourRun, ANewUsersFirstHourPlaysCleanAndTheSavedGameComesBack) {
         }
         return false;
     };
-    for (int k = 0; k < 3 && contractPages == 0; ++k) ClickToolBar(kNextDayButton);
+    // The talks may wait some days: Next Day until they come, at most four
+    // weeks by the clock. A match day that will not start for a man of his
+    // who cannot play (sent off in the match, say) is answered as he would:
+    // the team sheet mended, then Next Day again.
+    int mended = 0, presses = 0;
+    const int talksFrom = W().GetMatchTime().GetDays();
+    for (; presses < 40 && contractPages == 0 && W().GetMatchTime().GetDays() - talksFrom < 28; ++presses) {
+        const int before = W().GetMatchTime().GetDays();
+        ClickToolBar(kNextDayButton);
+        if (contractPages > 0 || W().GetMatchTime().GetDays() > before) continue;
+        ASSERT_LT(mended, 2) << "the day still will not start: " << (boxesSeen.empty() ? "" : boxesSeen.back());
+        ASSERT_GT(MendTeamSheet(), 0) << "the day will not start: " << (boxesSeen.empty() ? "" : boxesSeen.back());
+        ++mended;
+    }
     ASSERT_EQ(contractPages, 1) << "the contract page opened once";
     EXPECT_EQ(bought->GetClub(), &Club()) << "he signed";
     EXPECT_GE(Club().FindSlotOfPlayer(static_cast<uint16_t>(CClub::FindWorldIndex(*bought))), 0);
