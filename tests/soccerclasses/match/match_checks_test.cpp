@@ -70,6 +70,42 @@ protected:
     int division = -1;
 };
 
+// Two human managers meeting: the engine changes neither side on its own,
+// only an injured man is replaced; the computer's changes come back for both
+// once the match is finished without display.
+TEST_F(MatchChecks, WhenBothSidesAreHumanTheEngineMakesOnlyInjuryChanges) {
+    int planned = 0;
+    for (uint32_t seed = 1; seed <= 12; ++seed) {
+        Build();
+        MakeHuman(Club(0));
+        MakeHuman(Club(1));
+        ScriptedMatchDriver driver;
+        std::array<int, 2> used{0, 0};
+        driver.onMinute = [&](CMatchPlay& e) {
+            const int code = e.GetEventCode();
+            const bool injuryEvent = code >= matchevent::kInjuryReplaced && code <= 188;
+            for (int side = 0; side < 2; ++side) {
+                const int now = side == 0 ? e.GetHomeSubstitutesUsed() : e.GetAwaySubstitutesUsed();
+                if (now > used[static_cast<size_t>(side)]) {
+                    EXPECT_TRUE(injuryEvent) << "seed " << seed << " side " << side << " minute " << e.GetMinute()
+                                             << " code " << code;
+                }
+                used[static_cast<size_t>(side)] = now;
+            }
+        };
+        PlayLeague(driver, seed);
+        // The same match left to the engine from kick-off: both sides changed.
+        Build();
+        MakeHuman(Club(0));
+        MakeHuman(Club(1));
+        ScriptedMatchDriver quick;
+        quick.quitAfter = 0;
+        PlayLeague(quick, seed);
+        planned += Engine().GetHomeSubstitutesUsed() > 0 && Engine().GetAwaySubstitutesUsed() > 0;
+    }
+    EXPECT_GT(planned, 0);
+}
+
 TEST_F(MatchChecks, ComputerSubstitutionsWaitForMinute61AndPauseEightMinutes) {
     MakeHuman(Club(0));
     int chosen = 0;

@@ -162,4 +162,61 @@ TEST(Manager, SeasonEventsRaiseCountersAndRating) {
     EXPECT_EQ(m.GetRating(), 5);
 }
 
+
+// A relegated side's season: 2 wins, 2 draws and 42 defeats in 46 league
+// games against clubs of the same standing. Once the bad momentum passes 1
+// every defeat and every draw lowers the board's confidence, a point on
+// average, and the board decides on the sack each time.
+struct HopelessSeason {
+    int sackedAt = 0;  // league game of the first sack, 0 when he lasted
+    int confidence = 0;
+    double rating = 0;
+};
+
+HopelessSeason PlayHopelessSeason(double rating, uint32_t seed) {
+    platform::SeedRandom(seed);
+    CManager m = Hired(rating);
+    m.m_IsHuman = 1;
+    HopelessSeason out;
+    for (int game = 1; game <= 46; ++game) {
+        m.Person().SetWeeksAtClub(static_cast<int16_t>(game));
+        const bool win = game == 9 || game == 30, draw = game == 17 || game == 40;
+        const bool sacked = m.RecordLeagueResult(win ? 1 : 0, win || draw ? 0 : 2, 3, 1, 20, 20, game);
+        if (sacked && out.sackedAt == 0) out.sackedAt = game;
+    }
+    out.confidence = m.GetBoardConfidence();
+    out.rating = m.GetRating();
+    return out;
+}
+
+TEST(Manager, AHopelessSeasonCostsAPointOfConfidencePerDefeat) {
+    struct Case {
+        double rating;
+        int minSacked, maxSacked;  // of 200 seasons
+        double minEnd, maxEnd;     // mean board confidence at the season's end
+    } cases[] = {
+        {50, 200, 200, 0, 12},   // gone by the middle of the season
+        {70, 100, 180, 20, 32},  // a coin toss over the last weeks
+        {95, 0, 0, 48, 60},      // never below 40, so never at risk
+    };
+    for (const auto& c : cases) {
+        int sacked = 0, total = 0;
+        for (uint32_t seed = 1; seed <= 200; ++seed) {
+            const HopelessSeason s = PlayHopelessSeason(c.rating, seed);
+            sacked += s.sackedAt > 0;
+            total += s.confidence;
+            // Each defeat by an equal club costs 0.3, each win gains as much.
+            EXPECT_NEAR(s.rating, c.rating - 0.3 * 42 + 0.3 * 2, 1e-9);
+            // Not before the eleventh game.
+            if (s.sackedAt) {
+                EXPECT_GE(s.sackedAt, 11);
+            }
+        }
+        EXPECT_GE(sacked, c.minSacked) << c.rating;
+        EXPECT_LE(sacked, c.maxSacked) << c.rating;
+        EXPECT_GE(total / 200.0, c.minEnd) << c.rating;
+        EXPECT_LE(total / 200.0, c.maxEnd) << c.rating;
+    }
+}
+
 }  // namespace
