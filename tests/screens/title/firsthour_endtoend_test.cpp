@@ -20,7 +20,6 @@
 #include <vector>
 
 #include "platform/files.h"
-#include "platform/gfx/png.h"
 #include "platform/msgformat.h"
 #include "platform/profile.h"
 #include "platform/random.h"
@@ -150,13 +149,10 @@ protected:
         return nullptr;
     }
     static std::filesystem::path ShotFolder() { return testenv::BuildDir() / "first-hour-shots"; }
-    // Pictures for people to look at (scripts/screenshots.sh); never the check.
     void Shot(const std::string& name) {
-        Ui::Get().PresentNow();
-        std::filesystem::create_directories(ShotFolder());
         char number[16];
         std::snprintf(number, sizeof number, "%02d", ++shots);
-        platform::gfx::WritePng(backend->LastFrame(), ShotFolder() / ("first-hour-" + std::string(number) + "-" + name + ".png"));
+        WriteShot(ShotFolder() / ("first-hour-" + std::string(number) + "-" + name + ".png"));
     }
 
     // A box is answered by the run's wish for it, else with its first

@@ -14,7 +14,6 @@
 #include <vector>
 #include <string>
 
-#include "platform/gfx/png.h"
 #include "platform/random.h"
 #include "platform/stringtable.h"
 #include "platform/trace.h"
@@ -73,13 +72,7 @@ protected:
         std::filesystem::remove_all(saves);
         std::filesystem::create_directories(saves);
     }
-    // Pictures for people to look at (scripts/screenshots.sh); never the check.
-    void Shot(const std::string& name) {
-        Ui::Get().PresentNow();
-        const auto dir = testenv::BuildDir() / "title-shots";
-        std::filesystem::create_directories(dir);
-        platform::gfx::WritePng(backend->LastFrame(), dir / (name + ".png"));
-    }
+    void Shot(const std::string& name) { WriteShot(testenv::BuildDir() / "title-shots" / (name + ".png")); }
     // The presented pixels under a window.
     std::vector<uint32_t> ShownPixels(const Window& w) {
         Ui::Get().PresentNow();

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/gfx/png.h"
 #include "platform/random.h"
 #include "platform/window/headless.h"
 #include "platform/window/ui.h"
@@ -98,6 +99,13 @@ protected:
     COptionScreen* Options() { return dynamic_cast<COptionScreen*>(Page()); }
     platform::win::Point InMain(const platform::win::Window& w, platform::win::Point p) {
         return Main().ScreenToClient(w.ClientToScreen(p));
+    }
+
+    // Pictures for people to look at (scripts/screenshots.sh); never the check.
+    void WriteShot(const std::filesystem::path& file) {
+        platform::win::Ui::Get().PresentNow();
+        std::filesystem::create_directories(file.parent_path());
+        platform::gfx::WritePng(backend->LastFrame(), file);
     }
 
     // A click at a point of the main window; `settleMs` is how long a quick
