@@ -350,14 +350,7 @@ TEST_F(FirstHourRun, ANewUsersFirstHourPlaysCleanAndTheSavedGameComesBack) {
     Shot("title");
 
     // --- A new game of Scotland alone: "None" on both maps, then its flag.
-    ClickPage(600, 60);
-    ASSERT_EQ(g_nCurrentScreen, 79);
-    ClickPage(17 + 30, 518 + 12);
-    ClickPage(450, 100);
-    ClickPage(17 + 30, 518 + 12);
-    ClickPage(100, 100);
-    for (const SelectableCountry& c : GetSelectableCountries())
-        if (c.id == kScotland) ClickPage(c.flagX + 9, c.flagY + 7);
+    ASSERT_NO_FATAL_FAILURE(ChooseCountries({kScotland}));
     ASSERT_EQ(CTitleScreen::CountSelectedCountries(W()), 1);
     Shot("countries");
     ClickPage(644 + 60, 50 + 16);

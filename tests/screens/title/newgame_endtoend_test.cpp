@@ -197,15 +197,7 @@ protected:
 TEST_F(EndToEndTest, ANewGameIsSavedLoadedAndSavedAgainToTheSameBytes) {
     StartProgram();
     // 1. New Game; "None" on both maps, then England and Scotland; OK.
-    ClickPage(600, 60);
-    ASSERT_EQ(g_nCurrentScreen, 79);
-    ClickPage(17 + 30, 518 + 12);
-    ClickPage(450, 100);
-    ClickPage(17 + 30, 518 + 12);
-    ClickPage(100, 100);
-    for (int id : {55, 150})
-        for (const SelectableCountry& c : GetSelectableCountries())
-            if (c.id == id) ClickPage(c.flagX + 9, c.flagY + 7);
+    ASSERT_NO_FATAL_FAILURE(ChooseCountries({55, 150}));
     ASSERT_EQ(CTitleScreen::CountSelectedCountries(*GetWorldData()), 2);
     ClickPage(644 + 60, 50 + 16);
     Run(300);

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,6 +31,7 @@
 #include "shell/setupstate.h"
 #include "shell/view.h"
 #include "soccerclasses/world/gameflags.h"
+#include "soccerclasses/world/selectablecountries.h"
 #include "soccerclasses/world/worlddata.h"
 #include "support/ui_loop.h"
 #include "ui/filedialogwnd.h"
@@ -133,6 +135,19 @@ protected:
         backend->MoveTo(at);
         backend->Click(at, platform::win::MouseButton::Left, 20);
         Run(80);
+    }
+    // From the title page, New Game; "None" on both maps, then the flags
+    // of `countries`.
+    void ChooseCountries(std::initializer_list<int> countries) {
+        ClickPage(600, 60);
+        ASSERT_EQ(g_nCurrentScreen, 79);
+        ClickPage(17 + 30, 518 + 12);
+        ClickPage(450, 100);
+        ClickPage(17 + 30, 518 + 12);
+        ClickPage(100, 100);
+        for (int id : countries)
+            for (const SelectableCountry& c : GetSelectableCountries())
+                if (c.id == id) ClickPage(c.flagX + 9, c.flagY + 7);
     }
     void TypeInto(uint32_t editId, const std::string& text) {
         CXEdit* e = Options()->FindEdit(editId);
