@@ -20,7 +20,6 @@
 #include <vector>
 
 #include "platform/files.h"
-#include "platform/gfx/png.h"
 #include "platform/msgformat.h"
 #include "platform/profile.h"
 #include "platform/random.h"
@@ -65,6 +64,8 @@
 #include "ui/xstatic.h"
 #include "ui/xtoolbar.h"
 
+#include "program_run.h"
+
 using namespace platform::win;
 
 namespace {
@@ -82,7 +83,7 @@ enum ToolButton {
     kPlayMatchButton = 17,
 };
 constexpr uint32_t kFadeTick = 21453, kAmbientTick = 21454, kSaveGameButton = 29003;
-constexpr int kStartPage = 96, kGameOptionsPage = 6, kTitlePage = 91, kNewspaperPage = 86;
+constexpr int kStartPage = 96, kGameOptionsPage = 6, kNewspaperPage = 86;
 
 // What must be the same after the load.
 struct FirstHourGame {
@@ -91,13 +92,13 @@ struct FirstHourGame {
     bool operator==(const FirstHourGame&) const = default;
 };
 
-class FirstHourRun : public ::testing::Test {
+// Clicks as a player clicks; a box is answered by the run's wish, and the
+// pages the game works modally by the run.
+class FirstHourRun : public testsupport::ProgramRun {
 protected:
+    FirstHourRun() : ProgramRun(Clicks::LikeAPlayer) { endWhenScriptDone = false; }
     void SetUp() override {
-        g_SetupState = SetupState{};
-        ResetGameFlags();
-        // The world's seeds come from the clock: a fixed one makes every run alike.
-        platform::SetRandomClock([] { return int64_t(936000000); });
+        ProgramRun::SetUp();
         std::filesystem::remove(platform::ProfilePath());
         std::filesystem::remove_all(ShotFolder());
     }
@@ -106,58 +107,15 @@ protected:
         // The options the run changed are not left to the tests after it.
         std::filesystem::remove(platform::ProfilePath());
         g_bFade = g_bAmbient = 1;
-        g_SetupState = SetupState{};
-        ResetGameFlags();
-        platform::SetRandomClock(nullptr);
+        ProgramRun::TearDown();
     }
-    void StartProgram() {
-        auto b = std::make_unique<HeadlessBackend>(Size{1024, 768});
-        backend = b.get();
-        Ui::Get().Start(std::move(b));
-        RegisterGamePages();
-        CBrixholmApp::SetWorldFactory([] { return StartWorld(); });
-        app = std::make_unique<CBrixholmApp>();
-        ASSERT_TRUE(app->InitInstance({}));
-        testsupport::DrainMessages(Main());
-        manager = app->GetView()->GetScreenManager();
-        AnswerModals();
-        ASSERT_EQ(g_nCurrentScreen, 115) << "the intro";
-        Run(400);
-        Shot("intro");
-        ClickPage(300, 300);
-        Run(800);
-        ASSERT_EQ(g_nCurrentScreen, kTitlePage);
-    }
-    void StopProgram() {
-        if (!app) return;
-        backend->SetTimerAction({});
-        app.reset();
-        Ui::Get().Stop();
-        CBrixholmApp::SetWorldFactory(nullptr);
-    }
-    void Run(uint64_t ms) {
-        testsupport::RunVirtualTime(*backend, Main(), ms);
-        for (int k = 0; k < 200 && !backend->ScriptDone(); ++k) testsupport::RunVirtualTime(*backend, Main(), 50);
-    }
-    Window& Main() { return *app->GetMainFrame(); }
-    CScreen* Page() { return manager->GetCurrentPage(); }
+    void IntroShown() override { Shot("intro"); }
     CWorldData& W() { return *GetWorldData(); }
     CHumanManager& User() { return *W().GetUser(0); }
     CClub& Club() { return *User().GetClub(); }
-    Point InMain(const Window& w, Point p) { return Main().ScreenToClient(w.ClientToScreen(p)); }
     static Point Middle(const Rect& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
 
-    // A click where a player clicks: the pointer brought there first, well
-    // after the last click so that no two make a double click.
-    void ClickAt(Point inMain) {
-        backend->MoveTo(inMain, kDoubleClickMs + 50);
-        backend->Click(inMain, MouseButton::Left, 20);
-        Run(kDoubleClickMs + 100);
-    }
-    void ClickPage(int x, int y) {
-        ASSERT_NE(Page(), nullptr);
-        ClickAt(InMain(*Page(), {x, y}));
-    }
+    void ClickAt(Point inMain) { ProgramRun::ClickAt(inMain, 0); }
     void ClickControl(Window& w) { ClickAt(InMain(w, Middle(w.ClientRect()))); }
     CXButton* Button(uint32_t id) {
         CXButton* found = nullptr;
@@ -190,118 +148,36 @@ protected:
             if (c->IsVisible() && !c->WindowRect().Intersect(r).IsEmpty()) return c;
         return nullptr;
     }
-    COptionScreen* Options() { return dynamic_cast<COptionScreen*>(Page()); }
-    void TypeInto(uint32_t editId, const std::string& text) {
-        CXEdit* e = Options()->FindEdit(editId);
-        ASSERT_NE(e, nullptr);
-        const Rect r = e->ClientRect();
-        ClickAt(InMain(*e, {r.left + 4, (r.top + r.bottom) / 2}));
-        ASSERT_EQ(Ui::Get().GetFocus(), e) << "the clicked field takes the keys";
-        for (int k = 0; k < 30; ++k) backend->Key(VK_BACK, 2);
-        backend->Type(text, 10);
-        Run(100);
-    }
-    // Finds the tree's row of `text`, opens the rows above it with clicks
-    // on their boxes' texts, brings it into view and clicks it.
-    void ClickTreeRow(const std::string& text) {
-        CTree& tree = app->GetView()->GetTreeWindow()->GetTree();
-        std::function<CTreeNode*(CTreeNode*)> find = [&](CTreeNode* n) -> CTreeNode* {
-            for (; n; n = n->next) {
-                if (n->visible && n->text == text) return n;
-                if (CTreeNode* c = find(n->firstChild)) return c;
-            }
-            return nullptr;
-        };
-        CTreeNode* node = find(tree.GetRoot());
-        ASSERT_NE(node, nullptr) << text;
-        std::vector<CTreeNode*> above;
-        for (CTreeNode* p = node->parent; p && p->parent; p = p->parent) above.insert(above.begin(), p);
-        CTreeWindow* pane = app->GetView()->GetTreeWindow();
-        pane->Navigate(0, "");
-        for (CTreeNode* p : above) {
-            pane->Navigate(1, p->text);
-            ASSERT_TRUE(p->expanded) << p->text << " opens";
-        }
-        tree.BringIntoView(node);
-        tree.Invalidate(false);
-        tree.UpdateNow();
-        std::optional<Point> at;
-        for (int i = 0; i < tree.GetRowsDrawn(); ++i)
-            if (tree.GetRow(i).node == node) {
-                const Rect r = tree.GetRow(i).rect;
-                at = InMain(tree, {r.left + 3, (r.top + r.bottom) / 2});
-            }
-        ASSERT_TRUE(at) << text << " is shown";
-        ClickAt(*at);
-        ASSERT_TRUE(node->selected) << text << " is chosen";
-    }
-
     static std::filesystem::path ShotFolder() { return testenv::BuildDir() / "first-hour-shots"; }
-    // Pictures for people to look at (scripts/screenshots.sh); never the check.
     void Shot(const std::string& name) {
-        Ui::Get().PresentNow();
-        std::filesystem::create_directories(ShotFolder());
         char number[16];
         std::snprintf(number, sizeof number, "%02d", ++shots);
-        platform::gfx::WritePng(backend->LastFrame(), ShotFolder() / ("first-hour-" + std::string(number) + "-" + name + ".png"));
+        WriteShot(ShotFolder() / ("first-hour-" + std::string(number) + "-" + name + ".png"));
     }
 
-    // Every modal loop of the run comes here and the answerer arms itself
-    // again. A box is answered by the run's wish for it, else with its first
-    // button (the wish returns -1 for a box it does not know); the file
-    // dialog gets the planned file; a menu is dismissed.
-    void AnswerModals() {
-        modalAnswer = [this] {
-            Window* active = Ui::Get().GetActiveWindow();
-            if (auto* dialog = dynamic_cast<CFileDialogWnd*>(active)) {
-                AnswerFileDialog(*dialog);
-            } else if (auto* box = dynamic_cast<CUserMessageBoxDlg*>(active)) {
-                boxesSeen.push_back(box->ShownText());
-                int pick = boxWish ? boxWish(box->ShownText(), box->GetButtonLabels()) : -1;
-                if (pick < 0) pick = 0;
-                if (static_cast<size_t>(pick) < box->GetButtonRects().size()) {
-                    const Rect r = box->GetButtonRects()[static_cast<size_t>(pick)];
-                    backend->Click(InMain(*box, {r.left + 20, r.top + 10}), MouseButton::Left, 10);
-                } else {
-                    backend->Key(VK_RETURN, 10);
-                }
-            } else if (CXMenu::Tracking()) {
-                backend->Key(VK_ESCAPE, 10);
-            } else if (pageWish && pageWish()) {
-                ++pagesWorked;
-            } else {
-                modalsLeft.push_back("page " + std::to_string(g_nCurrentScreen));
-                backend->Key(VK_ESCAPE, 10);
-            }
-            backend->OnModalShown(modalAnswer);
-        };
-        backend->OnModalShown(modalAnswer);
-        backend->SetEndWhenScriptDone(false);
-    }
-    void AnswerFileDialog(CFileDialogWnd& box) {
-        dialogFolder = box.GetFolder();
-        if (!fileAnswer) {
-            ADD_FAILURE() << "a file dialog nobody expected";
-            backend->Key(VK_ESCAPE, 10);
-            return;
-        }
-        const auto [name, typed] = *fileAnswer;
-        fileAnswer.reset();
-        if (typed) {
-            backend->Type(name, 10);
+    // A box is answered by the run's wish for it, else with its first
+    // button (the wish returns -1 for a box it does not know).
+    void AnswerBox(CUserMessageBoxDlg& box) override {
+        int pick = boxWish ? boxWish(box.ShownText(), box.GetButtonLabels()) : -1;
+        if (pick < 0) pick = 0;
+        if (static_cast<size_t>(pick) < box.GetButtonRects().size()) {
+            const Rect r = box.GetButtonRects()[static_cast<size_t>(pick)];
+            backend->Click(InMain(box, {r.left + 20, r.top + 10}), MouseButton::Left, 10);
         } else {
-            int row = -1;
-            const auto& entries = box.GetEntries();
-            for (size_t i = 0; i < entries.size(); ++i)
-                if (entries[i].name == name) row = static_cast<int>(i);
-            ASSERT_GE(row, 0) << name << " is listed";
-            Rect r;
-            box.GetList()->GetRowRect(row, &r, false);
-            const Rect list = box.GetList()->GetListRect();
-            backend->Click(InMain(box, {list.left + 40, list.top + 1 + r.top + 6}), MouseButton::Left, 10);
+            backend->Key(VK_RETURN, 10);
         }
-        const Rect ok = box.GetOkRect();
-        backend->Click(InMain(box, {ok.left + 10, ok.top + 10}), MouseButton::Left, 30);
+    }
+    // A menu is dismissed; a page the game works modally goes to the run's
+    // wish, and one it does not know is noted and escaped.
+    void AnswerOther() override {
+        if (CXMenu::Tracking()) {
+            backend->Key(VK_ESCAPE, 10);
+        } else if (pageWish && pageWish()) {
+            ++pagesWorked;
+        } else {
+            modalsLeft.push_back("page " + std::to_string(g_nCurrentScreen));
+            backend->Key(VK_ESCAPE, 10);
+        }
     }
     static int LabelIndex(const std::vector<std::string>& labels, const std::string& part) {
         for (size_t i = 0; i < labels.size(); ++i)
@@ -456,15 +332,9 @@ protected:
         return g;
     }
 
-    HeadlessBackend* backend = nullptr;
-    std::unique_ptr<CBrixholmApp> app;
-    CScreenManager* manager = nullptr;
-    std::function<void()> modalAnswer;
     std::function<int(const std::string&, const std::vector<std::string>&)> boxWish;
     std::function<bool()> pageWish;
-    std::optional<std::pair<std::string, bool>> fileAnswer;
-    std::filesystem::path dialogFolder;
-    std::vector<std::string> boxesSeen, modalsLeft;
+    std::vector<std::string> modalsLeft;
     int pagesWorked = 0, shots = 0;
     struct SaleSeen {
         std::string name;
@@ -480,14 +350,7 @@ TEST_F(FirstHourRun, ANewUsersFirstHourPlaysCleanAndTheSavedGameComesBack) {
     Shot("title");
 
     // --- A new game of Scotland alone: "None" on both maps, then its flag.
-    ClickPage(600, 60);
-    ASSERT_EQ(g_nCurrentScreen, 79);
-    ClickPage(17 + 30, 518 + 12);
-    ClickPage(450, 100);
-    ClickPage(17 + 30, 518 + 12);
-    ClickPage(100, 100);
-    for (const SelectableCountry& c : GetSelectableCountries())
-        if (c.id == kScotland) ClickPage(c.flagX + 9, c.flagY + 7);
+    ASSERT_NO_FATAL_FAILURE(ChooseCountries({kScotland}));
     ASSERT_EQ(CTitleScreen::CountSelectedCountries(W()), 1);
     Shot("countries");
     ClickPage(644 + 60, 50 + 16);

@@ -14,7 +14,6 @@
 #include <vector>
 #include <string>
 
-#include "platform/gfx/png.h"
 #include "platform/random.h"
 #include "platform/stringtable.h"
 #include "platform/trace.h"
@@ -44,6 +43,8 @@
 #include "ui/xedit.h"
 #include "ui/xstatic.h"
 
+#include "program_run.h"
+
 using namespace platform::win;
 
 namespace {
@@ -61,73 +62,17 @@ struct EndToEndManager {
     bool operator==(const EndToEndManager&) const = default;
 };
 
-class EndToEndTest : public ::testing::Test {
+// Clicks land at once; a question box is answered yes or no by its text.
+class EndToEndTest : public testsupport::ProgramRun {
 protected:
+    EndToEndTest() : ProgramRun(Clicks::AtOnce) { checkListedName = true; }
     void SetUp() override {
-        g_SetupState = SetupState{};
-        ResetGameFlags();
-        // The world's seeds come from the clock: a fixed one makes every run alike.
-        platform::SetRandomClock([] { return int64_t(936000000); });
+        ProgramRun::SetUp();
         saves = testenv::TestFolder() / "endtoend";
         std::filesystem::remove_all(saves);
         std::filesystem::create_directories(saves);
     }
-    void TearDown() override {
-        StopProgram();
-        g_SetupState = SetupState{};
-        ResetGameFlags();
-        platform::SetRandomClock(nullptr);
-    }
-    // Starts the program on the intro and clicks it away to the title page.
-    void StartProgram() {
-        auto b = std::make_unique<HeadlessBackend>(Size{1024, 768});
-        backend = b.get();
-        Ui::Get().Start(std::move(b));
-        RegisterGamePages();
-        // The world the program makes at its start.
-        CBrixholmApp::SetWorldFactory([] { return StartWorld(); });
-        app = std::make_unique<CBrixholmApp>();
-        ASSERT_TRUE(app->InitInstance({}));
-        testsupport::DrainMessages(*app->GetMainFrame());
-        manager = app->GetView()->GetScreenManager();
-        AnswerModals();
-        ASSERT_EQ(g_nCurrentScreen, 115);
-        Run(400);
-        ClickPage(300, 300);
-        Run(800);
-        ASSERT_EQ(g_nCurrentScreen, 91);
-    }
-    void StopProgram() {
-        if (!app) return;
-        app.reset();
-        Ui::Get().Stop();
-        CBrixholmApp::SetWorldFactory(nullptr);
-    }
-    // Runs the virtual clock for `ms`, and on until every scripted step
-    // has been handled.
-    void Run(uint64_t ms) {
-        testsupport::RunVirtualTime(*backend, *app->GetMainFrame(), ms);
-        for (int k = 0; k < 200 && !backend->ScriptDone(); ++k)
-            testsupport::RunVirtualTime(*backend, *app->GetMainFrame(), 50);
-    }
-    Window& Main() { return *app->GetMainFrame(); }
-    Point InMain(const Window& w, Point p) { return Main().ScreenToClient(w.ClientToScreen(p)); }
-    // A click at page coordinates, after a move there (the title menu acts
-    // on the item of the last move).
-    void ClickPage(int x, int y) {
-        Window* page = manager->GetCurrentPage();
-        ASSERT_NE(page, nullptr);
-        backend->MoveTo(InMain(*page, {x, y}));
-        backend->Click(InMain(*page, {x, y}), MouseButton::Left, 20);
-        Run(80);
-    }
-    // Pictures for people to look at (scripts/screenshots.sh); never the check.
-    void Shot(const std::string& name) {
-        Ui::Get().PresentNow();
-        const auto dir = testenv::BuildDir() / "title-shots";
-        std::filesystem::create_directories(dir);
-        platform::gfx::WritePng(backend->LastFrame(), dir / (name + ".png"));
-    }
+    void Shot(const std::string& name) { WriteShot(testenv::BuildDir() / "title-shots" / (name + ".png")); }
     // The presented pixels under a window.
     std::vector<uint32_t> ShownPixels(const Window& w) {
         Ui::Get().PresentNow();
@@ -139,119 +84,26 @@ protected:
             for (int x = 0; x < r.Width(); ++x) out.push_back(frame.Get(at.x + x, at.y + y));
         return out;
     }
-    COptionScreen* Options() { return dynamic_cast<COptionScreen*>(manager->GetCurrentPage()); }
     void ClickButton(uint32_t id) {
         ASSERT_NE(Options(), nullptr) << "on page " << g_nCurrentScreen;
         CXButton* b = Options()->FindButton(id);
         ASSERT_NE(b, nullptr) << id;
         ASSERT_TRUE(b->IsEnabled()) << id;
         const Rect r = b->ClientRect();
-        backend->Click(InMain(*b, {(r.left + r.right) / 2, (r.top + r.bottom) / 2}));
-        Run(100);
+        ClickAt(InMain(*b, {(r.left + r.right) / 2, (r.top + r.bottom) / 2}), 100);
     }
-    void TypeInto(uint32_t editId, const std::string& text) {
-        CXEdit* e = Options()->FindEdit(editId);
-        ASSERT_NE(e, nullptr);
-        const Rect r = e->ClientRect();
-        backend->Click(InMain(*e, {r.left + 4, (r.top + r.bottom) / 2}));
-        Run(50);
-        ASSERT_EQ(Ui::Get().GetFocus(), e) << "the clicked field takes the keys";
-        for (int k = 0; k < 30; ++k) backend->Key(VK_BACK, 2);
-        backend->Type(text, 10);
-        Run(100);
-    }
-    // Finds the tree's row of `text`, brings it into view and clicks it.
-    void ClickTreeRow(const std::string& text) {
-        CTree& tree = app->GetView()->GetTreeWindow()->GetTree();
-        std::function<CTreeNode*(CTreeNode*)> find = [&](CTreeNode* n) -> CTreeNode* {
-            for (; n; n = n->next) {
-                if (n->visible && n->text == text) return n;
-                if (CTreeNode* c = find(n->firstChild)) return c;
+    // The planned answer for its text, else the first button.
+    void AnswerBox(CUserMessageBoxDlg& question) override {
+        const std::string text = question.ShownText();
+        bool no = false;
+        for (auto it = boxAnswers.begin(); it != boxAnswers.end(); ++it)
+            if (text.find(it->first) != std::string::npos) {
+                no = it->second == IDNO;
+                boxAnswers.erase(it);
+                break;
             }
-            return nullptr;
-        };
-        CTreeNode* node = find(tree.GetRoot());
-        ASSERT_NE(node, nullptr) << text;
-        auto pointOf = [&](const CTreeNode* n) {
-            tree.Invalidate(false);
-            tree.UpdateNow();
-            for (int i = 0; i < tree.GetRowsDrawn(); ++i)
-                if (tree.GetRow(i).node == n) {
-                    const Rect r = tree.GetRow(i).rect;
-                    return std::optional<Point>(InMain(tree, {r.left + 3, (r.top + r.bottom) / 2}));
-                }
-            return std::optional<Point>();
-        };
-        // The tree opens the rows above it by their texts, from the top.
-        std::vector<CTreeNode*> above;
-        for (CTreeNode* p = node->parent; p && p->parent; p = p->parent) above.insert(above.begin(), p);
-        CTreeWindow* pane = app->GetView()->GetTreeWindow();
-        pane->Navigate(0, "");
-        for (CTreeNode* p : above) {
-            pane->Navigate(1, p->text);
-            ASSERT_TRUE(p->expanded) << p->text << " opens";
-        }
-        tree.BringIntoView(node);
-        const auto at = pointOf(node);
-        ASSERT_TRUE(at) << text << " is shown";
-        backend->Click(*at);
-        Run(100);
-        ASSERT_TRUE(node->selected) << text << " is chosen";
-    }
-    // Every modal loop of a run goes through here, and the answerer arms
-    // itself again for the next one. The game's file dialog gets the planned
-    // answer: `name` typed for a save, or the row of `name` clicked for a
-    // load, then its OK button. A question box gets the planned answer for
-    // its text, else its first button; a menu is dismissed.
-    void AnswerModals() {
-        modalAnswer = [this] {
-            Window* active = Ui::Get().GetActiveWindow();
-            if (auto* box = dynamic_cast<CFileDialogWnd*>(active)) {
-                AnswerFileDialog(*box);
-            } else if (auto* question = dynamic_cast<CUserMessageBoxDlg*>(active)) {
-                const std::string text = question->ShownText();
-                boxesSeen.push_back(text);
-                bool no = false;
-                for (auto it = boxAnswers.begin(); it != boxAnswers.end(); ++it)
-                    if (text.find(it->first) != std::string::npos) {
-                        no = it->second == IDNO;
-                        boxAnswers.erase(it);
-                        break;
-                    }
-                // Return is the first button, Escape the second.
-                backend->Key(no ? VK_ESCAPE : VK_RETURN, 10);
-            } else {
-                backend->Key(VK_ESCAPE, 10);
-            }
-            backend->OnModalShown(modalAnswer);
-        };
-        backend->OnModalShown(modalAnswer);
-    }
-    void AnswerFileDialog(CFileDialogWnd& box) {
-        dialogFolder = box.GetFolder();
-        if (!fileAnswer) {
-            ADD_FAILURE() << "a file dialog nobody expected";
-            backend->Key(VK_ESCAPE, 10);
-            return;
-        }
-        const auto [name, typed] = *fileAnswer;
-        fileAnswer.reset();
-        if (typed) {
-            backend->Type(name, 10);
-        } else {
-            int row = -1;
-            const auto& entries = box.GetEntries();
-            for (size_t i = 0; i < entries.size(); ++i)
-                if (entries[i].name == name) row = static_cast<int>(i);
-            ASSERT_GE(row, 0) << name << " is listed";
-            ASSERT_EQ(std::string(box.GetList()->GetItemText(row, 0)).find(name.substr(0, name.find('.'))), 0u);
-            Rect r;
-            box.GetList()->GetRowRect(row, &r, false);
-            const Rect list = box.GetList()->GetListRect();
-            backend->Click(InMain(box, {list.left + 40, list.top + 1 + r.top + 6}), MouseButton::Left, 10);
-        }
-        const Rect ok = box.GetOkRect();
-        backend->Click(InMain(box, {ok.left + 10, ok.top + 10}), MouseButton::Left, 30);
+        // Return is the first button, Escape the second.
+        backend->Key(no ? VK_ESCAPE : VK_RETURN, 10);
     }
     void PlanFileDialog(const std::string& name, bool typed) { fileAnswer.emplace(name, typed); }
     void OpenGameOptions() {
@@ -336,14 +188,8 @@ protected:
     }
 
     static constexpr uint32_t kNationalityEdit = 21476;
-    std::filesystem::path saves, dialogFolder;
-    std::function<void()> modalAnswer;
-    std::optional<std::pair<std::string, bool>> fileAnswer;
+    std::filesystem::path saves;
     std::vector<std::pair<std::string, int>> boxAnswers;
-    std::vector<std::string> boxesSeen;
-    HeadlessBackend* backend = nullptr;
-    std::unique_ptr<CBrixholmApp> app;
-    CScreenManager* manager = nullptr;
     std::vector<std::string> clubs;
     std::vector<int> displacedManagers;
 };
@@ -351,15 +197,7 @@ protected:
 TEST_F(EndToEndTest, ANewGameIsSavedLoadedAndSavedAgainToTheSameBytes) {
     StartProgram();
     // 1. New Game; "None" on both maps, then England and Scotland; OK.
-    ClickPage(600, 60);
-    ASSERT_EQ(g_nCurrentScreen, 79);
-    ClickPage(17 + 30, 518 + 12);
-    ClickPage(450, 100);
-    ClickPage(17 + 30, 518 + 12);
-    ClickPage(100, 100);
-    for (int id : {55, 150})
-        for (const SelectableCountry& c : GetSelectableCountries())
-            if (c.id == id) ClickPage(c.flagX + 9, c.flagY + 7);
+    ASSERT_NO_FATAL_FAILURE(ChooseCountries({55, 150}));
     ASSERT_EQ(CTitleScreen::CountSelectedCountries(*GetWorldData()), 2);
     ClickPage(644 + 60, 50 + 16);
     Run(300);
