@@ -81,6 +81,15 @@ void CScreen::BuildMixBitmapSurface(const uint8_t* pixels, Surface* surface, con
 }
 
 void CScreen::CopySurface(Surface* source, std::unique_ptr<Surface>& destination) {
+    // A page that redraws from its picture (the progress bar, at every step
+    // of a day) copies onto the surface it has rather than making a new one
+    // each time: the copy covers every pixel.
+    if (Usable(source) && destination && destination->GetSize() == source->GetSize()) {
+        destination->ClearColourKey();
+        destination->SetRefuseLocks(false);
+        platform::gfx::Blit(*destination, 0, 0, *source, source->Bounds());
+        return;
+    }
     destination.reset();
     if (!Usable(source)) {
         ReportDirectDrawError(DDERR_INVALIDPARAMS, __FILE__, __LINE__);

@@ -9,7 +9,9 @@
 // Buttons and tabs a page draws on its own picture are pressed the same way.
 // Every list a page fills is checked too: no cell repeats its row's first
 // text unless the page means it. The walk runs on the first day and again
-// a few weeks in, when results, bookings and messages fill the lists.
+// a few weeks in, when results, bookings and messages fill the lists. In a
+// short run (the sanitizers') the two walks share the pages between them, so
+// that each page is still walked once.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -33,6 +35,7 @@
 #include "support/human_game_app.h"
 #include "support/label_ink.h"
 #include "support/pixel_digest.h"
+#include "support/test_env.h"
 #include "ui/listcontrol.h"
 #include "ui/xbutton.h"
 #include "ui/xspinedit.h"
@@ -546,11 +549,21 @@ protected:
     }
 
 public:
+    // In a short run, the walk's share of the pages: the first day's walk
+    // takes those below the split, in the order (and so with the draws) of
+    // the whole walk, the mid-season walk the rest.
+    static constexpr int kShortRunSplit = 60;
+    virtual bool InShortRunShare(int screen) const { return screen < kShortRunSplit; }
+    // What a whole walk's expectation comes to in a short run, where each
+    // walk sees about half the pages.
+    static int Share(int whole) { return testenv::ShortRuns() ? whole / 2 : whole; }
+
     int WalkAll() {
         std::vector<int> notOpened;
         int pages = 0;
         for (int screen = 1; screen < 120; ++screen) {
             if (!WalkedByCommand(screen)) continue;
+            if (testenv::ShortRuns() && !InShortRunShare(screen)) continue;
             SCOPED_TRACE(testing::Message() << "screen " << screen);
             if (screen == kTransferListPage && !World().GetCurrentCountry()->GetTransferWindow()) {
                 skipped.push_back("screen 47: the transfer window is shut, the command only says so (a notice "
@@ -595,8 +608,8 @@ protected:
 
 TEST_F(ControlWalk, EveryControlOfEveryPageAnswersThePlayersPress) {
     const int pages = WalkAll();
-    EXPECT_GT(pages, 40);
-    EXPECT_GT(pressed, 100);
+    EXPECT_GT(pages, Share(40));
+    EXPECT_GT(pressed, Share(100));
 }
 
 // The same walk a few weeks into the season, when the lists of results,
@@ -607,12 +620,13 @@ protected:
         daysBeforeStart = kMidSeasonDays;
         ControlWalk::SetUp();
     }
+    bool InShortRunShare(int screen) const override { return screen >= kShortRunSplit; }
 };
 
 TEST_F(ControlWalkMidSeason, EveryControlAnswersInMidSeason) {
     const int pages = WalkAll();
-    EXPECT_GT(pages, 40);
-    EXPECT_GT(pressed, 150);
+    EXPECT_GT(pages, Share(40));
+    EXPECT_GT(pressed, Share(150));
 }
 
 // A player opened from Team Selection by a double click on his name is an

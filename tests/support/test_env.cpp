@@ -39,6 +39,11 @@ class IsolationListener : public ::testing::EmptyTestEventListener {
 
 std::filesystem::path TestFolder() { return g_folder; }
 
+bool ShortRuns() {
+    const char* v = std::getenv("VT_SHORT_RUNS");
+    return v && *v && std::string(v) != "0";
+}
+
 void InstallIsolation() {
     ::testing::UnitTest::GetInstance()->listeners().Append(new IsolationListener);
 }

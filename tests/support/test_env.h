@@ -12,4 +12,9 @@ std::filesystem::path SourceDir();
 std::filesystem::path BuildDir();
 std::filesystem::path GameDir();
 
+// True where the run sets VT_SHORT_RUNS (CI's sanitizer stage): suites that
+// repeat the same pages many times then run a sample of the repetition, as
+// each says; the ordinary run has run the whole of it.
+bool ShortRuns();
+
 }  // namespace testenv

@@ -49,7 +49,8 @@ constexpr Rect kFeeRect{333, 289, 577, 315}, kWageRect{333, 313, 574, 336}, kYea
 // Page 22's and 62's labels in their order.
 // (kDealFunds is not the class's kFundsValue, which is page 47's.)
 constexpr int kDealFunds = 3, kAmountLabel = 4, kSellOnLabel = 5, kSellOnNone = 6;
-constexpr int kFeeLabel62 = 5, kRelocationLabel62 = 8, kRelocationNone62 = 9;
+// (Page 62's relocation heading, label 8, always shows.)
+constexpr int kFeeLabel62 = 5, kRelocationNone62 = 9;
 
 // The sale page's reluctance: thresholds, and the table by band and sell-on step.
 constexpr int kThresholds[9] = {80, 70, 50, 35, 25, 15, 10, 5, 0};

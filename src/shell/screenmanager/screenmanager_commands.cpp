@@ -112,13 +112,11 @@ constexpr uint32_t kFirstToolboxCommand = 19410;
 constexpr uint32_t kLastToolboxCommand = 19440;
 constexpr int kOptionsScreen = 6;
 constexpr int kTitleScreen = 96;
-constexpr int kTeamSelectionScreen = 4;
 constexpr int kPersonScreen = 60;
 constexpr int kContractScreen = 62;
 constexpr int kPurchaseScreen = 22;
 constexpr int kRefereeTablesScreen = 87;
 constexpr int kJobCentreScreen = 38;
-constexpr int kAdvanceDayA = 1;
 constexpr uint32_t kTransferListCommand = 32806;
 
 // The fewest fit players a club keeps in each position before it will

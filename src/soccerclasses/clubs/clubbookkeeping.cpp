@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr int kSeriesLength = 23;
-constexpr int kLeaguePositions = 46;
 constexpr uint8_t kStrongMidfielder = 86;
 constexpr int kFirstEleven = 11;
 
