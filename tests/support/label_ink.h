@@ -18,8 +18,11 @@ inline std::vector<platform::gfx::Point> LabelInk(CXStatic& l, bool clipped) {
     namespace gfx = platform::gfx;
     const gfx::Rect r = l.WindowRect();
     const gfx::Size ext = l.GetTextExtent();
-    const int m = std::max(ext.cx, ext.cy) + 8;
-    gfx::Surface scratch(r.Width() + 2 * m, r.Height() + 4 * m, gfx::kBlack);
+    // Room all round for ink past the window; none is needed when only the
+    // window's own pixels are wanted (the canvas clips at the picture's
+    // edge), and a large scratch picture per label is most of the cost.
+    const int m = clipped ? 2 : std::max(ext.cx, ext.cy) + 8;
+    gfx::Surface scratch(r.Width() + 2 * m, r.Height() + (clipped ? 2 : 4) * m, gfx::kBlack);
     gfx::Canvas dc(scratch);
     dc.SelectFont(l.GetFont());
     dc.SetBkMode(gfx::TRANSPARENT);
