@@ -80,13 +80,21 @@ void BM_Season(benchmark::State& state) {
         std::vector<std::string> problems;
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
+        // The checks and the digest only watch the season: their time is
+        // kept out of its figure.
+        std::chrono::duration<double> watching{0};
         // The world's season and on until every followed country has ended one.
         game.RunSeason([&](CWorldData& w) {
+            state.PauseTiming();
+            const auto watchStart = std::chrono::steady_clock::now();
             checker.AfterDay(w, problems);
             results.AfterDay(w, yesterday);
             yesterday = w.GetMatchDay();
+            watching += std::chrono::steady_clock::now() - watchStart;
+            state.ResumeTiming();
         });
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start - watching).count();
         state.PauseTiming();
         const testsupport::SeasonMatchStats& s = checker.Stats();
         CWorldData& w = game.World();
