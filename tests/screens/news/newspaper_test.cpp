@@ -103,6 +103,16 @@ protected:
         Drain();
         return page;
     }
+    // The paper of a country whose first division is division 0 of the
+    // world: k is 0, so that the page variant is the roll itself and every
+    // variant shows.
+    CNewsScreen* OpenFirstCountrysPaper() {
+        world.GetDivision(0)->SetCountry(0);
+        world.GetCountry(0)->AddDivision(0);
+        g_nTreeSelectionLevel = kContextCountry;
+        g_nTreeSelectionData = reinterpret_cast<uintptr_t>(world.GetCountry(0));
+        return OpenPaper();
+    }
     static std::vector<std::string> Texts(CNewsScreen& page) {
         std::vector<std::string> out;
         for (CXStatic* l : page.GetShownPaperLabels()) out.push_back(l->GetText());
@@ -289,13 +299,7 @@ TEST_F(Newspaper, TheStoryPagesPlaceTheirStoriesRulesAndPicturesByTheRolls) {
         }
         return false;
     };
-    // A country whose first division is division 0 of the world: k is 0, so
-    // that the page variant is the roll itself and every variant shows.
-    world.GetDivision(0)->SetCountry(0);
-    world.GetCountry(0)->AddDivision(0);
-    g_nTreeSelectionLevel = kContextCountry;
-    g_nTreeSelectionData = reinterpret_cast<uintptr_t>(world.GetCountry(0));
-    CNewsScreen* page = OpenPaper();
+    CNewsScreen* page = OpenFirstCountrysPaper();
     ASSERT_NE(page, nullptr);
     ASSERT_EQ(page->GetShownCountry(), world.GetCountry(0));
     ASSERT_EQ(page->GetPaperK(), 0);
@@ -392,11 +396,7 @@ TEST_F(Newspaper, TheStoryPagesPlaceTheirStoriesRulesAndPicturesByTheRolls) {
 // is left out: it is meant to run beside and under the pictures.
 TEST_F(Newspaper, NoStoryTextPrintsOverAnotherOrOverAPhotograph) {
     using platform::gfx::Point;
-    world.GetDivision(0)->SetCountry(0);
-    world.GetCountry(0)->AddDivision(0);
-    g_nTreeSelectionLevel = kContextCountry;
-    g_nTreeSelectionData = reinterpret_cast<uintptr_t>(world.GetCountry(0));
-    CNewsScreen* page = OpenPaper();
+    CNewsScreen* page = OpenFirstCountrysPaper();
     ASSERT_NE(page, nullptr);
     std::set<int> variants[2];
     int twoLines = 0;

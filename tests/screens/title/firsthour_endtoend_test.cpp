@@ -300,6 +300,14 @@ protected:
         sales.push_back(sale);
         Then([this] { Shot("sale"); PressPageButton(3); RejectOnce(); });
     }
+    // The sale page, when a bid for one of his men has opened it, is worked
+    // as above; false on any other page.
+    bool WorkSalePageIfShown() {
+        CPlayerScreen* page = PlayerPage();
+        if (!page || page->GetPage() != CPlayerScreen::kSalePage) return false;
+        WorkSalePage(page);
+        return true;
+    }
     void RejectOnce() {
         Then([this] {
             CPlayerScreen* page = PlayerPage();
@@ -398,14 +406,7 @@ TEST_F(FirstHourRun, ANewUsersFirstHourPlaysCleanAndTheSavedGameComesBack) {
         if (text.find("put in a bid") != std::string::npos) return LabelIndex(labels, "egotiat");
         return -1;
     };
-    pageWish = [&] {
-        CPlayerScreen* page = PlayerPage();
-        if (page && page->GetPage() == CPlayerScreen::kSalePage) {
-            WorkSalePage(page);
-            return true;
-        }
-        return false;
-    };
+    pageWish = [&] { return WorkSalePageIfShown(); };
 
     // --- A look at each section's first page, from the tool bar.
     for (int b = kManagerButton; b <= kDisciplineButton; ++b) {
@@ -665,11 +666,8 @@ TEST_F(FirstHourRun, ANewUsersFirstHourPlaysCleanAndTheSavedGameComesBack) {
         return -1;
     };
     pageWish = [&] {
+        if (WorkSalePageIfShown()) return true;
         CPlayerScreen* page = PlayerPage();
-        if (page && page->GetPage() == CPlayerScreen::kSalePage) {
-            WorkSalePage(page);
-            return true;
-        }
         if (page && page->GetPage() == CPlayerScreen::kContractPage && page->m_pSubject == bought) {
             ++contractPages;
             Then([&] {
