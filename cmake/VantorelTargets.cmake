@@ -18,6 +18,9 @@ set(VT_UNITY_ALONE
 # factor and colours): not batched at all.
 set(VT_UNITY_NEVER vt_gfxart)
 
+# What the fuzz targets link, which alone carries their coverage counters.
+set(VT_FUZZ_COVERAGE vt_platform vt_model vt_shell_base)
+
 # Every target defined under `dir`, its subfolders included.
 function(_vt_targets_under dir out)
   get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
@@ -39,6 +42,9 @@ function(vt_finish_targets)
     # Our warnings on our code only: a project that adds this one as a
     # subproject keeps its own.
     target_compile_options(${t} PRIVATE -Wall -Wextra $<$<BOOL:${VT_WERROR}>:-Werror>)
+    if(VT_FUZZ AND (t IN_LIST VT_FUZZ_COVERAGE OR t MATCHES "^fuzz_"))
+      target_compile_options(${t} PRIVATE -fsanitize=fuzzer-no-link)
+    endif()
     if(VT_UNITY AND NOT t IN_LIST VT_UNITY_NEVER)
       get_target_property(already ${t} UNITY_BUILD)
       if(NOT already)

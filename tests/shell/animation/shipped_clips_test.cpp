@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <fstream>
@@ -76,6 +77,45 @@ protected:
 
 bool ClipIn(int n, int a, int b) { return n >= a && n <= b; }
 
+// The pixel walks below are plain loops over the bytes: the sanitizer build
+// compiles the tests unoptimised, where an iterator call a pixel made these
+// suites minutes long.
+void MarkUsed(const std::vector<uint8_t>& pixels, bool* used) {
+    const uint8_t* p = pixels.data();
+    for (size_t i = 0, n = pixels.size(); i < n; ++i) used[p[i]] = true;
+}
+
+// Pixels whose entry is in [lo, hi).
+size_t CountIn(const std::vector<uint8_t>& pixels, int lo, int hi) {
+    const uint8_t* p = pixels.data();
+    size_t count = 0;
+    for (size_t i = 0, n = pixels.size(); i < n; ++i) count += p[i] >= lo && p[i] < hi;
+    return count;
+}
+
+// The first pixel of `a` that is not the pixel of `b` at the other end of
+// its line (rows `width` wide), or -1.
+long FirstUnmirrored(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, size_t width) {
+    const uint8_t* p = a.data();
+    const uint8_t* q = b.data();
+    for (size_t row = 0, n = a.size(); row < n; row += width)
+        for (size_t x = 0; x < width; ++x)
+            if (p[row + x] != q[row + width - 1 - x]) return static_cast<long>(row + x);
+    return -1;
+}
+
+// The same for two pictures whose palettes may differ: the colours must match.
+long FirstUnmirroredColour(const platform::gfx::Bitmap8& a, const platform::gfx::Bitmap8& b) {
+    const uint8_t* pa = a.pixels.data();
+    const uint8_t* pb = b.pixels.data();
+    const size_t width = static_cast<size_t>(a.width);
+    for (size_t row = 0, n = a.pixels.size(); row < n; row += width)
+        for (size_t x = 0; x < width; ++x)
+            if (std::memcmp(a.palette.data() + 4 * pa[row + x], b.palette.data() + 4 * pb[row + width - 1 - x], 3) != 0)
+                return static_cast<long>(row + x);
+    return -1;
+}
+
 // The kit ramps a clip may paint, by its number.
 struct RampRule {
     bool sideShirt = true, sideShorts = true, otherShirt = true, otherShorts = true;
@@ -110,8 +150,7 @@ TEST_F(ShippedClipsTest, EveryClipAndBackdropOpensDecodesAndKeepsThePaletteRules
         }
         const RampRule allowed = RampsOf(row.number);
         std::array<bool, 256> used{};
-        for (const auto& f : c.frames)
-            for (uint8_t v : f) used[v] = true;
+        for (const auto& f : c.frames) MarkUsed(f, used.data());
         for (int e = 96; e < 128; ++e) { EXPECT_FALSE(used[static_cast<size_t>(e)]) << row.number << " paints " << e; }
         for (int e = 128; e < 256; ++e) {
             const bool ok = e < 160 ? allowed.sideShirt : e < 192 ? allowed.sideShorts : e < 224 ? allowed.otherShirt : allowed.otherShorts;
@@ -124,8 +163,7 @@ TEST_F(ShippedClipsTest, EveryClipAndBackdropOpensDecodesAndKeepsThePaletteRules
         EXPECT_EQ(back->height, 200);
         // The turf is drawn in the grass ramp's greens, so the shadows and
         // turf of the frames match it.
-        int turf = 0;
-        for (uint8_t v : back->pixels) turf += v >= 64 && v < 96;
+        const size_t turf = CountIn(back->pixels, 64, 96);
         EXPECT_GT(turf, 320 * 200 / 10) << row.number;
         for (int k = 0; k < 32; ++k) {
             const uint8_t* p = back->palette.data() + 4 * (64 + k);
@@ -151,7 +189,7 @@ TEST_F(ShippedClipsTest, EveryClipButTheEmptyStadiumShowsItsActorsInEveryFrame) 
         ASSERT_TRUE(c.fault.empty()) << row.number;
         size_t fewest = SIZE_MAX;
         for (const auto& f : c.frames)
-            fewest = std::min(fewest, static_cast<size_t>(std::count_if(f.begin(), f.end(), [](uint8_t v) { return v != 0; })));
+            fewest = std::min(fewest, CountIn(f, 1, 256));
         EXPECT_GE(fewest, 150u) << "clip " << row.number << " (" << row.name << ") is nearly empty in a frame";
     }
 }
@@ -201,19 +239,17 @@ TEST_F(ShippedClipsTest, MirrorPairsAreFlippedPixelForPixelWithTheEndColumnMirro
         EXPECT_NE(a->name.back(), b->name.back()) << n;
         const ShippedClip ca = Decode(*a), cb = Decode(*b);
         ASSERT_EQ(ca.frames.size(), cb.frames.size()) << n;
-        for (size_t f = 0; f < ca.frames.size(); ++f)
-            for (int y = 0; y < 200; ++y)
-                ASSERT_TRUE(std::equal(ca.frames[f].begin() + y * 320, ca.frames[f].begin() + y * 320 + 320,
-                                       cb.frames[f].rbegin() + (199 - y) * 320))
-                    << n << "/" << m << " frame " << f << " line " << y;
+        for (size_t f = 0; f < ca.frames.size(); ++f) {
+            ASSERT_EQ(ca.frames[f].size(), cb.frames[f].size());
+            const long at = FirstUnmirrored(ca.frames[f], cb.frames[f], 320);
+            ASSERT_LT(at, 0) << n << "/" << m << " frame " << f << " line " << at / 320;
+        }
         auto ba = Backdrop(*a), bb = Backdrop(*b);
         ASSERT_TRUE(ba && bb);
-        for (int y = 0; y < 200; ++y)
-            for (int x = 0; x < 320; ++x) {
-                const uint8_t* pa = ba->palette.data() + 4 * ba->pixels[static_cast<size_t>(y * 320 + x)];
-                const uint8_t* pb = bb->palette.data() + 4 * bb->pixels[static_cast<size_t>(y * 320 + 319 - x)];
-                ASSERT_TRUE(std::equal(pa, pa + 3, pb)) << n << " backdrop at " << x << "," << y;
-            }
+        ASSERT_EQ(ba->pixels.size(), 320u * 200u);
+        ASSERT_EQ(bb->pixels.size(), 320u * 200u);
+        const long at = FirstUnmirroredColour(*ba, *bb);
+        ASSERT_LT(at, 0) << n << " backdrop at " << at % 320 << "," << at / 320;
     }
     EXPECT_GT(pairs, 250);
 }

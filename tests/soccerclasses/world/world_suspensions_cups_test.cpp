@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "soccerclasses/competitions/cup.h"
 #include "soccerclasses/competitions/division.h"
@@ -36,7 +37,7 @@ TEST(WorldSuspensionsAndCups, SuspensionsRunOutAndEveryLeagueClubPlaysInBothCups
             leagueClubs.insert(c);
     }
 
-    std::map<int, int> suspendedSteps;  // player index -> day steps suspended in a row
+    std::vector<int> suspendedSteps;  // by player index: day steps suspended in a row
     int longest = 0, served = 0;
     std::map<const CCup*, std::set<int>> drawn;  // this season's clubs in the cup's ties
     std::map<const CCup*, int> seasonsChecked;
@@ -46,10 +47,11 @@ TEST(WorldSuspensionsAndCups, SuspensionsRunOutAndEveryLeagueClubPlaysInBothCups
         return n;
     };
     auto afterDay = [&](CWorldData& world) {
+        suspendedSteps.resize(std::max(suspendedSteps.size(), static_cast<size_t>(world.GetPlayerList().GetSize())));
         for (int i = 0; i < world.GetPlayerList().GetSize(); ++i) {
             const CPlayer* p = world.GetPlayer(i);
             const bool suspended = p && p->m_Suspension > 0;
-            int& run = suspendedSteps[i];
+            int& run = suspendedSteps[static_cast<size_t>(i)];
             if (!suspended && run > 0) ++served;
             run = suspended ? run + 1 : 0;
             longest = std::max(longest, run);
