@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/gfx/png.h"
+#include "support/file_bytes.h"
 #include "support/test_env.h"
 
 extern char** environ;
@@ -81,8 +82,7 @@ public:
     // machine from changing the outcome.
     bool WaitForOutput(const std::string& fragment, int limitMs = 120000) {
         for (int waited = 0; waited < limitMs; waited += 10) {
-            std::ifstream in(errFile_);
-            std::string text(std::istreambuf_iterator<char>(in), {});
+            const std::string text = testsupport::ReadFileText(errFile_);
             if (text.find(fragment) != std::string::npos) return true;
             if (!StillRunning()) return false;
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -99,8 +99,7 @@ public:
             ::waitpid(pid_, &status, 0);
             exited_ = true;
         }
-        std::ifstream in(errFile_);
-        run_.errors.assign(std::istreambuf_iterator<char>(in), {});
+        run_.errors = testsupport::ReadFileText(errFile_);
         return run_;
     }
 
@@ -146,8 +145,8 @@ TEST(ProgramTest, AnInstalledGameStartsFromItsPrefixToTheTitlePage) {
     ASSERT_EQ(std::system(install.c_str()), 0) << install;
     const fs::path share = prefix / "share";
     EXPECT_TRUE(fs::is_directory(share / "vantorel2000" / "Data"));
-    std::ifstream entry(share / "applications" / "vantorel2000.desktop");
-    const std::string desktop(std::istreambuf_iterator<char>(entry), {});
+    const std::string desktop =
+        testsupport::ReadFileText(share / "applications" / "vantorel2000.desktop");
     EXPECT_NE(desktop.find("\nExec=vantorel\n"), std::string::npos) << desktop;
     EXPECT_NE(desktop.find("\nIcon=vantorel2000\n"), std::string::npos) << desktop;
     auto icon = platform::gfx::ReadPng(share / "icons" / "hicolor" / "32x32" / "apps" / "vantorel2000.png");

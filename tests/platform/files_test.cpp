@@ -115,4 +115,30 @@ TEST_F(FilesTest, AtomicWriteReplacesOnlyWhenComplete) {
     EXPECT_FALSE(fs::exists(folder.string() + ".tmp"));
 }
 
+TEST_F(FilesTest, WholeFilesReadWhateverTheirSize) {
+    const fs::path empty = root / "Data" / "Empty.bin";
+    Touch(empty, "");
+    const auto none = platform::ReadWholeFile(empty);
+    ASSERT_TRUE(none.has_value());
+    EXPECT_TRUE(none->empty());
+
+    // Larger than any one buffer, and not a round size.
+    std::vector<uint8_t> big(3 * 1024 * 1024 + 7);
+    for (size_t i = 0; i < big.size(); ++i) big[i] = static_cast<uint8_t>(i * 131 + (i >> 12));
+    const fs::path large = root / "Data" / "Large.bin";
+    ASSERT_TRUE(platform::WriteFileAtomic(large, big));
+    EXPECT_EQ(platform::ReadWholeFile(large), big);
+
+    // /proc gives its files a size of 0.
+    const auto status = platform::ReadWholeFile("/proc/self/status");
+    ASSERT_TRUE(status.has_value());
+    const std::string text(status->begin(), status->end());
+    EXPECT_EQ(text.rfind("Name:", 0), 0u) << text;
+    EXPECT_NE(text.find("\nPid:"), std::string::npos) << text;
+}
+
+TEST_F(FilesTest, AFolderIsNoFileToRead) {
+    EXPECT_FALSE(platform::ReadWholeFile(root / "Data"));
+}
+
 }  // namespace

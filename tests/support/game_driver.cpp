@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <set>
 
@@ -26,6 +24,7 @@
 #include "soccerclasses/world/country.h"
 #include "soccerclasses/world/gameflags.h"
 #include "soccerclasses/world/worldcheck.h"
+#include "support/file_bytes.h"
 
 namespace testsupport {
 
@@ -84,8 +83,7 @@ void GameDriver::RunSeason(const std::function<void(CWorldData&)>& check) {
 std::vector<uint8_t> GameDriver::SavedGame() {
     const std::filesystem::path path = m_Scratch / "driver.qzs";
     if (!World().SaveGame(path.string())) return {};
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
+    return testsupport::ReadFileBytes(path);
 }
 
 void CheckWorldInvariants(CWorldData& w, std::vector<std::string>& problems) {

@@ -1,12 +1,11 @@
 #pragma once
 // Writes a record through the channel and reads it back, for round trips.
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 
 #include "soccerclasses/world/gamefile.h"
+#include "support/file_bytes.h"
 #include "support/test_env.h"
 
 namespace peopleio {
@@ -17,8 +16,7 @@ inline std::string SaveBytes(const std::function<void(FILE*)>& save) {
     FILE* f = OpenGameFile(Path(), "wb");
     save(f);
     CloseGameFile(f);
-    std::ifstream in(Path(), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    return testsupport::ReadFileText(Path());
 }
 
 // True when the file read well to its end.

@@ -5,12 +5,12 @@
 // recorded under another font set rather than failing for it.
 #include <cstddef>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <string>
+#include <vector>
 
 #include "platform/gfx/font.h"
 #include "platform/gfx/surface.h"
+#include "support/file_bytes.h"
 
 namespace testsupport {
 
@@ -45,8 +45,7 @@ inline uint64_t FontSetDigest() {
                 lf.italic = italic;
                 auto font = platform::gfx::Font::Create(lf);
                 if (!font) continue;
-                std::ifstream in(font->File(), std::ios::binary);
-                const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+                const std::vector<uint8_t> bytes = testsupport::ReadFileBytes(font->File());
                 h = Fnv1a(bytes.data(), bytes.size(), h);
             }
     return h;

@@ -2,10 +2,10 @@
 
 #include <fstream>
 #include <algorithm>
-#include <iterator>
 
 #include "platform/files.h"
 #include "soccerclasses/world/gamefile.h"
+#include "support/file_bytes.h"
 #include "support/test_env.h"
 
 namespace recordtest {
@@ -19,8 +19,7 @@ std::vector<uint8_t> Write(const std::function<void(FILE*)>& save) {
     if (!f) return {};
     save(f);
     CloseGameFile(f);
-    std::ifstream in(TempPath(), std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return testsupport::ReadFileBytes(TempPath());
 }
 
 bool Read(const std::vector<uint8_t>& bytes, const std::function<void(FILE*)>& load) {

@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <set>
 
 #include "competition_texts.h"
@@ -16,6 +14,7 @@
 #include "soccerclasses/competitions/division.h"
 #include "soccerclasses/world/country.h"
 #include "soccerclasses/world/worlddata.h"
+#include "support/file_bytes.h"
 #include "support/test_env.h"
 
 namespace {
@@ -36,10 +35,6 @@ protected:
         SetWorldData(nullptr);
         platform::SetRandomClock(nullptr);
         platform::ResetFolders();
-    }
-    static std::string Read(const fs::path& p) {
-        std::ifstream in(p, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
     }
     // The numbers of the folder's files.
     static std::set<int> Numbers(const fs::path& dir) {
@@ -81,7 +76,7 @@ TEST_F(CompetitionTexts, EachDivisionWithANumberOfItsOwnHasAFileThatNamesItAndGi
     EXPECT_EQ(Numbers(dir), own) << "a file for each number one division uses, none for a shared one";
     for (int n : own) {
         const CDivision& d = *catalogue.divisions[n][0];
-        const std::string text = Read(dir / (std::to_string(n) + ".dat"));
+        const std::string text = testsupport::ReadFileText(dir / (std::to_string(n) + ".dat"));
         SCOPED_TRACE(std::string(d.GetName()));
         CheckForm(text, d.GetName());
         EXPECT_NE(text.find(std::string(d.GetName())), std::string::npos);
@@ -107,7 +102,7 @@ TEST_F(CompetitionTexts, EachCupWithANumberOfItsOwnHasAFileThatNamesItAndGivesIt
     int shields = 0;
     for (int n : own) {
         const CCup& cup = *catalogue.cups[n][0];
-        const std::string text = Read(dir / (std::to_string(n) + ".dat"));
+        const std::string text = testsupport::ReadFileText(dir / (std::to_string(n) + ".dat"));
         SCOPED_TRACE(std::string(cup.m_Name));
         CheckForm(text, cup.m_Name);
         EXPECT_NE(text.find(std::string(cup.m_Name)), std::string::npos);

@@ -12,11 +12,10 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
+#include "support/file_bytes.h"
 #include "support/test_env.h"
 
 extern char** environ;
@@ -44,11 +43,6 @@ int RegenRunTool(const char* tool, const fs::path& gameDir) {
     return WEXITSTATUS(status);
 }
 
-std::vector<char> RegenBytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // Every file under `made`, compared with the file at the same place under
 // the shipped game folder; the number compared.
 int RegenCompareTree(const fs::path& made, const fs::path& shipped) {
@@ -60,7 +54,8 @@ int RegenCompareTree(const fs::path& made, const fs::path& shipped) {
         EXPECT_TRUE(fs::exists(other)) << rel << " was not shipped";
         if (!fs::exists(other)) continue;
         EXPECT_EQ(fs::file_size(e.path()), fs::file_size(other)) << rel;
-        EXPECT_TRUE(RegenBytes(e.path()) == RegenBytes(other)) << rel << " differs from the shipped file";
+        EXPECT_TRUE(testsupport::ReadFileBytes(e.path()) == testsupport::ReadFileBytes(other))
+            << rel << " differs from the shipped file";
         ++files;
     }
     return files;

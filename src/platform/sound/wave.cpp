@@ -1,11 +1,11 @@
 #include "platform/sound/wave.h"
 
 #include <cstring>
-#include <fstream>
 #include <new>
 #include <optional>
 
 #include "platform/bytes.h"
+#include "platform/files.h"
 
 namespace platform {
 
@@ -104,24 +104,19 @@ WaveFile ParseWave(std::span<const uint8_t> bytes) {
 }
 
 WaveFile ReadWaveFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
     WaveFile out;
-    if (!in) {
-        out.error = kWaveCannotOpen;
-        return out;
-    }
-    std::vector<uint8_t> bytes;
+    std::optional<std::vector<uint8_t>> bytes;
     try {
-        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        bytes = ReadWholeFile(path);
     } catch (const std::bad_alloc&) {
         out.error = kWaveOutOfMemory;
         return out;
     }
-    if (in.bad()) {
+    if (!bytes) {
         out.error = kWaveCannotOpen;
         return out;
     }
-    return ParseWave(bytes);
+    return ParseWave(*bytes);
 }
 
 std::vector<uint8_t> EncodeWave(const WaveFormat& format, std::span<const uint8_t> data) {

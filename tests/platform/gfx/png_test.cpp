@@ -3,9 +3,9 @@
 #include "platform/gfx/png.h"
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 
+#include "support/file_bytes.h"
 #include "support/test_env.h"
 
 namespace platform::gfx {
@@ -35,13 +35,9 @@ TEST(PngTest, AKeyedPictureMarksItsKeyColourTransparent) {
     const auto keyed = testenv::TestFolder() / "keyed.png", plain = testenv::TestFolder() / "plain.png";
     ASSERT_TRUE(WritePng(s, keyed, MakePixel(255, 0, 143)));
     ASSERT_TRUE(WritePng(s, plain));
-    auto bytes = [](const std::filesystem::path& f) {
-        std::ifstream in(f, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    };
     const std::string chunk("\0\0\0\x06tRNS\0\xff\0\0\0\x8f", 14);
-    EXPECT_NE(bytes(keyed).find(chunk), std::string::npos);
-    EXPECT_EQ(bytes(plain).find("tRNS"), std::string::npos);
+    EXPECT_NE(testsupport::ReadFileText(keyed).find(chunk), std::string::npos);
+    EXPECT_EQ(testsupport::ReadFileText(plain).find("tRNS"), std::string::npos);
     EXPECT_EQ(*ReadPng(keyed), s) << "readers that ignore transparency see the same picture";
 }
 

@@ -8,11 +8,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "platform/bytes.h"
+#include "support/file_bytes.h"
 #include "support/test_env.h"
 
 namespace {
@@ -109,8 +108,7 @@ std::string StandardErrorOf(F run) {
     std::fflush(stderr);
     dup2(saved, STDERR_FILENO);
     close(saved);
-    std::ifstream in(file);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return testsupport::ReadFileText(file);
 }
 
 TEST_F(AudioTest, WithoutASoundDeviceTheGamePlaysSilentlyAndSaysSoOnce) {

@@ -211,6 +211,7 @@ TEST(WaveTest, ReadsFilesAndReportsOneThatCannotOpen) {
     EXPECT_EQ(platform::ReadWaveFile(path).error, platform::kWaveOk);
     EXPECT_EQ(platform::ReadWaveFile(testenv::TestFolder() / "missing.wav").error,
               platform::kWaveCannotOpen);
+    EXPECT_EQ(platform::ReadWaveFile(testenv::TestFolder()).error, platform::kWaveCannotOpen);
 }
 
 TEST(WaveTest, PlayableFormats) {

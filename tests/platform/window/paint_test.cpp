@@ -1,6 +1,5 @@
-#include <fstream>
-
 #include "platform/window/frame_png.h"
+#include "support/file_bytes.h"
 #include "window_fixture.h"
 
 namespace wintest {
@@ -179,8 +178,7 @@ TEST_F(PaintTest, FramesAreWrittenAsPng) {
     auto path = std::filesystem::path(::testing::TempDir()) / "vt-frame.png";
     backend->SaveFrame(path, 10);
     RunToEnd();
-    std::ifstream in(path, std::ios::binary);
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
+    const std::vector<uint8_t> bytes = testsupport::ReadFileBytes(path);
     ASSERT_GT(bytes.size(), 33u);
     EXPECT_EQ(bytes, EncodePng(backend->LastFrame()));
     const uint8_t sig[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
@@ -210,8 +208,7 @@ TEST_F(PaintTest, AFrameShowsWhatCameBeforeItAndNothingAfter) {
     backend->SaveFrame(path, 0);   // at the same moment as the key up
     backend->Key('W', 0);
     RunToEnd();
-    std::ifstream in(path, std::ios::binary);
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
+    const std::vector<uint8_t> bytes = testsupport::ReadFileBytes(path);
     Picture green = backend->LastFrame();
     green.FillRect({10, 10, 110, 60}, Rgb(0, 255, 0));
     EXPECT_EQ(bytes, EncodePng(green));

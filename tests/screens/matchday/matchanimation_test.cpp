@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <iterator>
 #include <map>
 #include <set>
@@ -20,6 +19,7 @@
 #include "shell/animation/flcclips.h"
 #include "shell/soundengine.h"
 #include "soccerclasses/world/globals.h"
+#include "support/file_bytes.h"
 #include "support/test_env.h"
 
 namespace {
@@ -301,11 +301,8 @@ TEST(MatchCrowdVolume, TheMixerPlaysTheHomeLoopAtLevelFifteenTwentyDecibelsDownA
 // build-up, the second the finish, so the second opens in the cell where
 // the first left the ball (from the catalogue, as the generator films it).
 TEST(MatchClipContinuity, EveryOneDrawPairJoinsAtTheSameCell) {
-    std::string text;
-    {
-        std::ifstream in(testenv::SourceDir() / "assets" / "flc" / "scenes.txt", std::ios::binary);
-        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
+    const std::string text =
+        testsupport::ReadFileText(testenv::SourceDir() / "assets" / "flc" / "scenes.txt");
     std::vector<clipgen::ClipSpec> specs;
     std::vector<clipgen::ClipRowInfo> rows;
     std::string error;

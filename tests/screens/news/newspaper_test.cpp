@@ -3,7 +3,6 @@
 // paging with wipes, and the rules of its layout.
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <map>
 #include <set>
@@ -22,6 +21,7 @@
 #include "soccerclasses/world/country.h"
 #include "soccerclasses/world/gameflags.h"
 #include "soccerclasses/world/worldlinks.h"
+#include "support/file_bytes.h"
 #include "support/label_ink.h"
 #include "support/open_page.h"
 #include "ui/tree.h"
@@ -1083,9 +1083,8 @@ TEST_F(Newspaper, OnlyEmblem23OpensTheLocalNewsPage) {
     ASSERT_EQ(address.rfind("file://", 0), 0u) << address;
     const std::filesystem::path file = address.substr(7);
     EXPECT_EQ(file.filename(), "news.html");
-    std::ifstream in(file);
-    ASSERT_TRUE(in) << file;
-    const std::string html((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string html = testsupport::ReadFileText(file);
+    ASSERT_FALSE(html.empty()) << file;
     EXPECT_NE(html.find("<title>Vantorel 2000"), std::string::npos);
     EXPECT_NE(html.find("<h2>What is new in this version</h2>"), std::string::npos);
     EXPECT_NE(html.find("<h2>Credits</h2>"), std::string::npos);

@@ -12,10 +12,8 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <functional>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,6 +42,7 @@
 #include "soccerclasses/people/youth.h"
 #include "soccerclasses/world/country.h"
 #include "support/app_fixture.h"
+#include "support/file_bytes.h"
 #include "support/game_driver.h"
 #include "support/human_game_app.h"
 #include "support/scripted_match_driver.h"
@@ -463,11 +462,7 @@ TEST_F(TransferMarketInTheProgram, APlayerIsBoughtOnTheListAndAnotherSoldOnTheSa
     ASSERT_TRUE(W().SaveGame(first.string()));
     ASSERT_EQ(CWorldData::LoadGame(first.string()), 1);
     ASSERT_TRUE(W().SaveGame(again.string()));
-    auto bytes = [](const std::filesystem::path& p) {
-        std::ifstream in(p, std::ios::binary);
-        return std::vector<uint8_t>{std::istreambuf_iterator<char>(in), {}};
-    };
-    EXPECT_TRUE(bytes(first) == bytes(again));
+    EXPECT_TRUE(testsupport::ReadFileBytes(first) == testsupport::ReadFileBytes(again));
 }
 
 // The transfer list with the real mouse: a right press on a row asks for

@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <memory>
 
@@ -38,6 +37,7 @@
 #include "soccerclasses/people/player.h"
 #include "soccerclasses/world/country.h"
 #include "soccerclasses/world/userport.h"
+#include "support/file_bytes.h"
 #include "support/game_driver.h"
 #include "support/human_game_app.h"
 #include "support/scripted_match_driver.h"
@@ -465,11 +465,7 @@ TEST_F(SquadInTheProgram, AWeekSetOnThePagesTrainsTheSquadAndPlaysItsMatch) {
     ASSERT_EQ(CWorldData::LoadGame(path.string()), 1);
     const std::filesystem::path again = testenv::TestFolder() / "squad-week-again.qzs";
     ASSERT_TRUE(W().SaveGame(again.string()));
-    {
-        std::ifstream in(again, std::ios::binary);
-        const std::vector<uint8_t> resaved{std::istreambuf_iterator<char>(in), {}};
-        EXPECT_TRUE(resaved == saved);
-    }
+    EXPECT_TRUE(testsupport::ReadFileBytes(again) == saved);
     auto* select2 = Section<CSquadSelectScreen>(0);
     ASSERT_NE(select2, nullptr);
     EXPECT_EQ(Numbering(), atMatch);

@@ -6,9 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -33,6 +31,7 @@
 #include "soccerclasses/world/gameflags.h"
 #include "soccerclasses/world/selectablecountries.h"
 #include "soccerclasses/world/worlddata.h"
+#include "support/file_bytes.h"
 #include "support/open_page.h"
 #include "support/test_env.h"
 #include "support/ui_loop.h"
@@ -48,11 +47,6 @@
 using namespace platform::win;
 
 namespace {
-
-std::string EndToEndBytes(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 // What the test compares between the new game and its loaded copy.
 struct EndToEndManager {
@@ -240,7 +234,7 @@ TEST_F(EndToEndTest, ANewGameIsSavedLoadedAndSavedAgainToTheSameBytes) {
     const std::filesystem::path b = dialogFolder / "endtoendb.qzs";
 
     // 5. The same bytes and the same game.
-    EXPECT_EQ(EndToEndBytes(a), EndToEndBytes(b));
+    EXPECT_EQ(testsupport::ReadFileText(a), testsupport::ReadFileText(b));
     w = GetWorldData();
     EXPECT_EQ(w->GetMatchTime().GetDayOfWeek(), 3) << "Tuesday";
     EXPECT_EQ(w->GetSeason(), 0);
@@ -287,7 +281,8 @@ TEST_F(EndToEndTest, ANewGameIsSavedLoadedAndSavedAgainToTheSameBytes) {
     EXPECT_EQ(g_SetupState.gameData, kGameDataLoaded);
     EXPECT_EQ(Managers(), made);
     SaveGameAs("endtoendc");
-    EXPECT_EQ(EndToEndBytes(dialogFolder / "endtoendc.qzs"), EndToEndBytes(a));
+    EXPECT_EQ(testsupport::ReadFileText(dialogFolder / "endtoendc.qzs"),
+              testsupport::ReadFileText(a));
 
     // 7. Half a week on: the processing page shows the user's club's week.
     CTitleScreen::GetWeekSummary().valid = false;

@@ -26,6 +26,7 @@
 #include "soccerclasses/world/gameflags.h"
 #include "soccerclasses/world/selectablecountries.h"
 #include "soccerclasses/world/worlddata.h"
+#include "support/file_bytes.h"
 #include "support/open_page.h"
 #include "support/test_env.h"
 #include "support/ui_loop.h"
@@ -566,15 +567,7 @@ TEST_F(ManagerSetupTest, TheWeekSummaryShowsTheUsersClubAndIsKeptPerDateSlotAndC
 
 }  // namespace
 
-#include <fstream>
-#include <iterator>
-
 namespace {
-
-std::string NewGameFileBytes(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 TEST_F(ManagerSetupTest, GameOptionsSaveAndLoadGiveTheSameFileAgain) {
     StartTwoCountryGame();
@@ -618,7 +611,8 @@ TEST_F(ManagerSetupTest, GameOptionsSaveAndLoadGiveTheSameFileAgain) {
     backend->QueueFilePath(b.string());
     Command(29003);
     ASSERT_TRUE(std::filesystem::exists(b));
-    EXPECT_EQ(NewGameFileBytes(a), NewGameFileBytes(b)) << "a loaded game saves to the same bytes";
+    EXPECT_EQ(testsupport::ReadFileText(a), testsupport::ReadFileText(b))
+        << "a loaded game saves to the same bytes";
 
     // Half a week on: the processing page shows the current user's club.
     CTitleScreen::GetWeekSummary().valid = false;

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <memory>
 
 #include "platform/files.h"
@@ -26,6 +25,7 @@
 #include "shell/setupstate.h"
 #include "shell/soundengine.h"
 #include "shell/view.h"
+#include "support/file_bytes.h"
 #include "support/test_env.h"
 #include "support/ui_loop.h"
 
@@ -169,11 +169,7 @@ std::filesystem::path GameFolderWithIntro(const std::string& name, const std::st
 // line: the engine starts and the title page shows. A missing one ends the
 // program with the data-path resolver's message.
 TEST_F(TitlePagesTest, ADamagedIntroIsSkippedAndAMissingOneEndsTheProgram) {
-    std::string shipped;
-    {
-        std::ifstream in(testenv::GameDir() / "SND" / "intro.avi", std::ios::binary);
-        shipped.assign(std::istreambuf_iterator<char>(in), {});
-    }
+    const std::string shipped = testsupport::ReadFileText(testenv::GameDir() / "SND" / "intro.avi");
     ASSERT_GT(shipped.size(), 400000u);
     std::string damaged = shipped.substr(0, 300000);
     for (size_t i = 200000; i < damaged.size(); i += 97) damaged[i] = static_cast<char>(damaged[i] ^ 0x5a);

@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <map>
 #include <optional>
 #include <string>
@@ -24,6 +23,7 @@
 #include "shell/page_fixture.h"
 #include "shell/soundengine.h"
 #include "shell/view.h"
+#include "support/file_bytes.h"
 #include "support/test_env.h"
 
 namespace flctest {
@@ -85,8 +85,8 @@ inline std::string EntryName(const FlcClipRow& row, const char* ext) {
 
 // The player's test rows.
 inline std::vector<FlcClipRow> TestClipRows() {
-    std::ifstream in(testenv::SourceDir() / "assets" / "flc" / "clips.txt", std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string text =
+        testsupport::ReadFileText(testenv::SourceDir() / "assets" / "flc" / "clips.txt");
     std::vector<FlcClipRow> rows;
     std::string error;
     EXPECT_TRUE(ParseFlcClipTable(text, rows, &error)) << error;

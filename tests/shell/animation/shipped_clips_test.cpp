@@ -7,8 +7,6 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
-#include <fstream>
-#include <iterator>
 #include <set>
 
 #include "catalogue.h"
@@ -19,6 +17,7 @@
 #include "shell/animation/flcdecode.h"
 #include "shell/archive/archive.h"
 #include "stadium.h"
+#include "support/file_bytes.h"
 #include "support/shipped_archives.h"
 #include "support/test_env.h"
 #include "templates.h"
@@ -317,11 +316,8 @@ TEST_F(ShippedClipsTest, NamesKindsSidesEndsAndCuesFollowTheCatalogueRules) {
 }
 
 TEST_F(ShippedClipsTest, EachTemplateRendersTheSameBytesAsTheShippedClip) {
-    std::string text;
-    {
-        std::ifstream in(testenv::SourceDir() / "assets" / "flc" / "scenes.txt", std::ios::binary);
-        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
+    const std::string text =
+        testsupport::ReadFileText(testenv::SourceDir() / "assets" / "flc" / "scenes.txt");
     std::vector<clipgen::ClipSpec> specs;
     std::string error;
     ASSERT_TRUE(clipgen::ParseCatalogue(text, specs, &error)) << error;
@@ -345,11 +341,8 @@ TEST_F(ShippedClipsTest, EachTemplateRendersTheSameBytesAsTheShippedClip) {
 // and as it ends. Every other clip opens with the ball in view unless it
 // comes in as a cross from within 10 m of a touchline.
 TEST(ShippedClipScenes, FillersOpenWithTheBallWhereTheRestartIsTakenAndKeepItInView) {
-    std::string text;
-    {
-        std::ifstream in(testenv::SourceDir() / "assets" / "flc" / "scenes.txt", std::ios::binary);
-        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
+    const std::string text =
+        testsupport::ReadFileText(testenv::SourceDir() / "assets" / "flc" / "scenes.txt");
     std::vector<clipgen::ClipSpec> specs;
     std::string error;
     ASSERT_TRUE(clipgen::ParseCatalogue(text, specs, &error)) << error;

@@ -14,6 +14,7 @@
 #include "soccerclasses/world/gamefile.h"
 #include "soccerclasses/world/scriptedport.h"
 #include "support/clubs_world.h"
+#include "support/file_bytes.h"
 
 namespace clubtest {
 namespace {
@@ -23,11 +24,6 @@ public:
     void AddLine(const std::string& line) override { lines.push_back(line); }
     std::vector<std::string> lines;
 };
-
-std::vector<uint8_t> CareerFileBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 int32_t CareerI32At(const std::vector<uint8_t>& b, size_t at) {
     return int32_t(uint32_t(b[at]) | uint32_t(b[at + 1]) << 8 | uint32_t(b[at + 2]) << 16 | uint32_t(b[at + 3]) << 24);
@@ -235,7 +231,7 @@ TEST_F(Career, TheRecordIsSavedFieldByFieldWithoutTheInbox) {
     u.Save(f);
     ASSERT_EQ(CloseGameFile(f), kGameFileClosed);
     EXPECT_EQ(u.GetInbox().size(), 1u) << "saving leaves the inbox";
-    const std::vector<uint8_t> b = CareerFileBytes(Path("record.bin"));
+    const std::vector<uint8_t> b = testsupport::ReadFileBytes(Path("record.bin"));
     EXPECT_EQ(CareerI32At(b, 0), u.GetManagerIndex());
     EXPECT_EQ(b[4], 0);                    // reserved byte
     EXPECT_EQ(CareerI32At(b, 5), 0);       // reserved word
@@ -262,7 +258,7 @@ TEST_F(Career, TheRecordIsSavedFieldByFieldWithoutTheInbox) {
     f = OpenGameFile(Path("record2.bin"), "wb");
     u.Save(f);
     ASSERT_EQ(CloseGameFile(f), kGameFileClosed);
-    EXPECT_EQ(CareerFileBytes(Path("record2.bin")), b);
+    EXPECT_EQ(testsupport::ReadFileBytes(Path("record2.bin")), b);
 
     CHumanManager back;
     back.AddMessage(1, "", "", "", -1);
@@ -290,7 +286,7 @@ TEST_F(Career, TheRecordIsSavedFieldByFieldWithoutTheInbox) {
     f = OpenGameFile(Path("record3.bin"), "wb");
     back.Save(f);
     ASSERT_EQ(CloseGameFile(f), kGameFileClosed);
-    EXPECT_EQ(CareerFileBytes(Path("record3.bin")), b);
+    EXPECT_EQ(testsupport::ReadFileBytes(Path("record3.bin")), b);
 }
 
 TEST_F(Career, TheUserListSavesEightMarkedSlotsAndRefusesDamage) {
@@ -299,7 +295,7 @@ TEST_F(Career, TheUserListSavesEightMarkedSlotsAndRefusesDamage) {
     FILE* f = OpenGameFile(Path("users.bin"), "wb");
     world.GetUserList().Save(f);
     ASSERT_EQ(CloseGameFile(f), kGameFileClosed);
-    const std::vector<uint8_t> b = CareerFileBytes(Path("users.bin"));
+    const std::vector<uint8_t> b = testsupport::ReadFileBytes(Path("users.bin"));
     EXPECT_EQ(CareerI32At(b, 0), 8);
     EXPECT_EQ(CareerI32At(b, 4), 6);
     EXPECT_EQ(std::string(b.begin() + 8, b.begin() + 14), "SYNC 0");
@@ -320,7 +316,7 @@ TEST_F(Career, TheUserListSavesEightMarkedSlotsAndRefusesDamage) {
     f = OpenGameFile(Path("users2.bin"), "wb");
     back.Save(f);
     ASSERT_EQ(CloseGameFile(f), kGameFileClosed);
-    EXPECT_EQ(CareerFileBytes(Path("users2.bin")), b);
+    EXPECT_EQ(testsupport::ReadFileBytes(Path("users2.bin")), b);
 
     // A list of three: its markers and records, read back as eight slots.
     {

@@ -6,6 +6,7 @@
 #include "soccerclasses/clubs/stadium.h"
 #include "soccerclasses/world/datafile.h"
 #include "soccerclasses/world/gamefile.h"
+#include "support/file_bytes.h"
 #include "support/records_roundtrip.h"
 #include "support/test_env.h"
 
@@ -50,11 +51,7 @@ TEST_F(StadiumFile, RefusesDamagedFiles) {
         std::function<void(std::vector<uint8_t>&)> damage;
     };
     ASSERT_TRUE(WriteStadiumsFile(Path(), {Ground("Mill Lane")}));
-    std::vector<uint8_t> good;
-    {
-        std::ifstream in(Path(), std::ios::binary);
-        good.assign(std::istreambuf_iterator<char>(in), {});
-    }
+    const std::vector<uint8_t> good = testsupport::ReadFileBytes(Path());
     const std::vector<Case> cases = {
         {"truncated", [](auto& b) { b.resize(b.size() - 3); }},
         {"negative count", [](auto& b) { b[3] = 0x80; }},

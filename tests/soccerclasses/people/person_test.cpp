@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
-#include <iterator>
 
 #include "platform/random.h"
 #include "soccerclasses/people/person.h"
 #include "soccerclasses/world/gamefile.h"
+#include "support/file_bytes.h"
 #include "support/test_env.h"
 
 namespace {
@@ -16,8 +15,7 @@ std::string PersonSaveBytes(const std::function<void(FILE*)>& save) {
     FILE* f = OpenGameFile(path, "wb");
     save(f);
     EXPECT_EQ(CloseGameFile(f), kGameFileClosed);
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    return testsupport::ReadFileText(path);
 }
 
 void PersonLoadBytes(const std::function<void(FILE*)>& load) {

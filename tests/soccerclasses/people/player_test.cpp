@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
-#include <iterator>
 
 #include "soccerclasses/people/player.h"
+#include "support/file_bytes.h"
 #include "support/people_fixture.h"
 
 namespace {
@@ -16,8 +15,7 @@ protected:
         FILE* f = OpenGameFile(Path(), "wb");
         save(f);
         EXPECT_EQ(CloseGameFile(f), kGameFileClosed);
-        std::ifstream in(Path(), std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
+        return testsupport::ReadFileText(Path());
     }
     bool Load(const std::function<void(FILE*)>& load) {
         FILE* f = OpenGameFile(Path(), "rb");

@@ -7,23 +7,19 @@
 #include "soccerclasses/world/federation.h"
 #include "soccerclasses/world/gamefile.h"
 #include "soccerclasses/world/worlddata.h"
+#include "support/file_bytes.h"
 #include "support/test_env.h"
 
 namespace {
 
 std::string Path(const char* name) { return (testenv::TestFolder() / name).string(); }
 
-std::vector<uint8_t> Bytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
-}
-
 template <class Saver>
 std::vector<uint8_t> SaveToBytes(const char* name, Saver save) {
     FILE* f = OpenGameFile(Path(name), "wb");
     save(f);
     EXPECT_EQ(CloseGameFile(f), kGameFileClosed);
-    return Bytes(Path(name));
+    return testsupport::ReadFileBytes(Path(name));
 }
 
 class CountryTest : public ::testing::Test {

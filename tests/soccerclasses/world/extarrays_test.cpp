@@ -8,6 +8,7 @@
 #include "soccerclasses/world/extwordarray.h"
 #include "soccerclasses/world/gamefile.h"
 #include "soccerclasses/world/indexedintarray.h"
+#include "support/file_bytes.h"
 #include "support/test_env.h"
 
 namespace {
@@ -15,8 +16,7 @@ namespace {
 std::string ArraysFilePath() { return (testenv::TestFolder() / "arrays.bin").string(); }
 
 std::vector<uint8_t> ReadRaw() {
-    std::ifstream in(ArraysFilePath(), std::ios::binary);
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+    return testsupport::ReadFileBytes(ArraysFilePath());
 }
 
 void WriteRawArrays(const std::vector<uint8_t>& bytes) {

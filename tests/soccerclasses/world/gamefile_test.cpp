@@ -15,6 +15,7 @@
 #include "soccerclasses/world/extdwordarray.h"
 #include "soccerclasses/world/extstring.h"
 #include "soccerclasses/world/gamefile.h"
+#include "support/file_bytes.h"
 #include "support/test_env.h"
 
 namespace {
@@ -24,11 +25,6 @@ std::string TestPath(const char* name) { return (testenv::TestFolder() / name).s
 void WriteRaw(const std::string& path, const std::vector<uint8_t>& bytes) {
     std::ofstream out(path, std::ios::binary);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
-std::vector<uint8_t> ReadRaw(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
 }
 
 std::vector<uint8_t> Pattern(size_t n) {
@@ -162,7 +158,7 @@ TEST_F(GameFileTest, WritesOfAnySizeAreKept) {
     WriteGameFile(big.data(), 1, big.size(), f);
     SaveByte(f, 9);
     EXPECT_EQ(CloseGameFile(f), kGameFileClosed);
-    auto bytes = ReadRaw(path);
+    auto bytes = testsupport::ReadFileBytes(path);
     ASSERT_EQ(bytes.size(), 4 + kGameFileBlock - 1 + big.size() + 1);
     EXPECT_EQ(bytes[0], 0xFE);
     EXPECT_TRUE(std::equal(big.begin(), big.end(), bytes.begin() + 4 + kGameFileBlock - 1));
@@ -178,8 +174,9 @@ TEST_F(GameFileTest, FieldsAreLittleEndian) {
     SaveInt32(f, 0x01020304);
     SaveDouble(f, 1.5);
     ASSERT_EQ(CloseGameFile(f), kGameFileClosed);
-    EXPECT_EQ(ReadRaw(path), (std::vector<uint8_t>{0xAB, 0x34, 0x12, 0xFE, 0xFF, 4, 3, 2, 1,
-                                                   0, 0, 0, 0, 0, 0, 0xF8, 0x3F}));
+    EXPECT_EQ(testsupport::ReadFileBytes(path),
+              (std::vector<uint8_t>{0xAB, 0x34, 0x12, 0xFE, 0xFF, 4, 3, 2, 1, 0, 0, 0, 0, 0, 0,
+                                    0xF8, 0x3F}));
     f = OpenGameFile(path, "rb");
     EXPECT_EQ(LoadByte(f), 0xAB);
     EXPECT_EQ(LoadWord(f), 0x1234);
@@ -211,9 +208,10 @@ TEST_F(GameFileTest, WriteReplacesTheTargetOnlyWhenComplete) {
     WriteRaw(path, {1, 2, 3});
     FILE* f = OpenGameFile(path, "wb");
     SaveInt32(f, 77);
-    EXPECT_EQ(ReadRaw(path), (std::vector<uint8_t>{1, 2, 3})) << "old file intact while writing";
+    EXPECT_EQ(testsupport::ReadFileBytes(path), (std::vector<uint8_t>{1, 2, 3}))
+        << "old file intact while writing";
     ResetGameFileChannel();  // abandoned
-    EXPECT_EQ(ReadRaw(path), (std::vector<uint8_t>{1, 2, 3}));
+    EXPECT_EQ(testsupport::ReadFileBytes(path), (std::vector<uint8_t>{1, 2, 3}));
     EXPECT_TRUE(Leftovers(path).empty());
 }
 
@@ -235,7 +233,7 @@ TEST_F(GameFileTest, TheTemporaryFileIsOursAndTheFolderIsSyncedAfterTheRename) {
     ASSERT_EQ(Synced().size(), 2u);
     EXPECT_EQ(Synced()[0], folder + "/" + during[0]);
     EXPECT_EQ(Synced()[1], folder);
-    EXPECT_EQ(ReadRaw(path), (std::vector<uint8_t>{5, 0, 0, 0}));
+    EXPECT_EQ(testsupport::ReadFileBytes(path), (std::vector<uint8_t>{5, 0, 0, 0}));
     EXPECT_TRUE(Leftovers(path).empty());
 }
 
@@ -306,7 +304,8 @@ TEST_F(GameFileTest, FailedWriteIsReportedByClose) {
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, old);
     EXPECT_EQ(result, kGameFileFailed);
-    EXPECT_EQ(ReadRaw(path), (std::vector<uint8_t>{1})) << "the old file survives";
+    EXPECT_EQ(testsupport::ReadFileBytes(path), (std::vector<uint8_t>{1}))
+        << "the old file survives";
     EXPECT_TRUE(Leftovers(path).empty());
 }
 

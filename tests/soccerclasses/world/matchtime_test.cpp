@@ -2,11 +2,11 @@
 
 #include <cstdlib>
 #include <ctime>
-#include <fstream>
 
 #include "soccerclasses/world/extbytearray.h"
 #include "soccerclasses/world/gamefile.h"
 #include "soccerclasses/world/matchtime.h"
+#include "support/file_bytes.h"
 #include "support/test_env.h"
 
 namespace {
@@ -212,8 +212,7 @@ TEST(MatchTime, SavesTheSameInAnyTimeZone) {
         FILE* f = OpenGameFile(path, "wb");
         c.Save(f);
         ASSERT_EQ(CloseGameFile(f), kGameFileClosed);
-        std::ifstream in(path, std::ios::binary);
-        files.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        files.push_back(testsupport::ReadFileBytes(path));
         f = OpenGameFile(path, "rb");
         CMatchTime back;
         back.Load(f);
@@ -229,8 +228,7 @@ TEST(MatchTime, SavesTheSameInAnyTimeZone) {
     FILE* f = OpenGameFile(path, "wb");
     c.Save(f);
     CloseGameFile(f);
-    std::ifstream in(path, std::ios::binary);
-    std::vector<uint8_t> b(std::istreambuf_iterator<char>(in), {});
+    const std::vector<uint8_t> b = testsupport::ReadFileBytes(path);
     uint32_t secs = b[12] | b[13] << 8 | b[14] << 16 | uint32_t(b[15]) << 24;
     EXPECT_EQ(secs, 930960000u);
 }

@@ -10,7 +10,6 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <random>
 
 #include "platform/files.h"
@@ -27,6 +26,7 @@
 #include "soccerclasses/world/scriptedport.h"
 #include "soccerclasses/world/worldcheck.h"
 #include "soccerclasses/world/worlddata.h"
+#include "support/file_bytes.h"
 #include "support/game_driver.h"
 #include "support/test_env.h"
 
@@ -36,11 +36,6 @@ namespace fs = std::filesystem;
 
 constexpr uint8_t kIntegrityCountry = 9;  // Australia, a small league
 constexpr unsigned kNotASave = 411;
-
-std::vector<uint8_t> IntegrityRead(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 void IntegrityWrite(const fs::path& p, const std::vector<uint8_t>& bytes) {
     std::ofstream out(p, std::ios::binary | std::ios::trunc);
@@ -63,7 +58,7 @@ protected:
     fs::path Path(const std::string& name) { return testenv::TestFolder() / name; }
     std::vector<uint8_t> Save(const std::string& name) {
         EXPECT_TRUE(GetWorldData()->SaveGame(Path(name).string()));
-        return IntegrityRead(Path(name));
+        return testsupport::ReadFileBytes(Path(name));
     }
     // Loads the bytes; on a refusal checks the message and that the running
     // world stayed installed.
@@ -157,7 +152,7 @@ TEST_F(SaveIntegrity, DamageAnywhereIsRefused) {
     EXPECT_GT(tried, 550);
     EXPECT_EQ(refused, tried);
     // The file is whole again, and the running game is the one that was saved.
-    EXPECT_EQ(IntegrityRead(Path("load.qzs")), good);
+    EXPECT_EQ(testsupport::ReadFileBytes(Path("load.qzs")), good);
     EXPECT_EQ(Save("after.qzs"), good);
 }
 

@@ -5,7 +5,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 #include <set>
@@ -22,6 +21,7 @@
 #include "soccerclasses/world/scriptedport.h"
 #include "soccerclasses/world/selectablecountries.h"
 #include "soccerclasses/world/worlddata.h"
+#include "support/file_bytes.h"
 #include "support/game_driver.h"
 #include "support/test_env.h"
 
@@ -31,11 +31,6 @@ namespace fs = std::filesystem;
 
 // A small league country of the default selection.
 constexpr uint8_t kSmallCountry = 9;  // Australia
-
-std::vector<uint8_t> RunningReadBytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 void RunningWriteBytes(const fs::path& p, const std::vector<uint8_t>& bytes) {
     std::ofstream out(p, std::ios::binary | std::ios::trunc);
@@ -89,7 +84,7 @@ protected:
     fs::path SavePath(const std::string& name) { return testenv::TestFolder() / name; }
     std::vector<uint8_t> SavedBytes(const CWorldData& w, const std::string& name) {
         EXPECT_TRUE(w.SaveGame(SavePath(name).string()));
-        return RunningReadBytes(SavePath(name));
+        return testsupport::ReadFileBytes(SavePath(name));
     }
 
     std::unique_ptr<ScriptedUserPort> port;
@@ -315,7 +310,7 @@ TEST_F(WorldRunning, FailedSaveLeavesTheOldFileAndNoTemporaryOne) {
         EXPECT_EQ(port->Boxes().back().stringId, 406u) << limit;
         // The system's reason follows the message.
         EXPECT_EQ(port->Boxes().back().text, "File Not Saved (" + std::string(std::strerror(EFBIG)) + ")") << limit;
-        EXPECT_EQ(RunningReadBytes(target), old) << limit;
+        EXPECT_EQ(testsupport::ReadFileBytes(target), old) << limit;
         EXPECT_EQ(RunningLeftovers(target), 0) << limit;
     }
     std::signal(SIGXFSZ, SIG_DFL);
@@ -355,12 +350,12 @@ TEST_F(WorldRunning, SaveDialogAppendsTheExtensionAndAsksBeforeOverwriting) {
     EXPECT_FALSE(w.SaveGameDialog());
     EXPECT_EQ(port->FileDialogs().size(), dialogs + 2);
     EXPECT_TRUE(port->Asked(405));
-    EXPECT_EQ(RunningReadBytes(folder / "first.qzs"), (std::vector<uint8_t>{'x'}));
+    EXPECT_EQ(testsupport::ReadFileBytes(folder / "first.qzs"), (std::vector<uint8_t>{'x'}));
     // Yes overwrites.
     port->AnswerFile((folder / "first").string());
     port->AnswerId(405, kAnswerYes);
     EXPECT_TRUE(w.SaveGameDialog());
-    EXPECT_GT(RunningReadBytes(folder / "first.qzs").size(), 1u);
+    EXPECT_GT(testsupport::ReadFileBytes(folder / "first.qzs").size(), 1u);
 
     // The in-game load takes only ".qzs" exactly.
     port->AnswerFile((folder / "second.QZS").string());

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <utility>
 #include <set>
@@ -24,6 +23,7 @@
 #include "soccerclasses/people/player.h"
 #include "soccerclasses/world/country.h"
 #include "soccerclasses/world/worlddata.h"
+#include "support/file_bytes.h"
 #include "support/game_driver.h"
 #include "support/scripted_match_driver.h"
 #include "support/test_env.h"
@@ -191,8 +191,7 @@ TEST(WorldSeason, ASavedGameAfterASeasonLoadsBackToTheSameBytesAndRunsOn) {
     CWorldData& loaded = *GetWorldData();
     const std::filesystem::path again = testenv::TestFolder() / "season-again.qzs";
     ASSERT_TRUE(loaded.SaveGame(again.string()));
-    std::ifstream in(again, std::ios::binary);
-    const std::vector<uint8_t> resaved{std::istreambuf_iterator<char>(in), {}};
+    const std::vector<uint8_t> resaved = testsupport::ReadFileBytes(again);
     EXPECT_EQ(resaved.size(), saved.size());
     EXPECT_TRUE(resaved == saved);
     std::vector<std::string> problems;
@@ -290,8 +289,7 @@ TEST(WorldSeason, PlayingOnAfterALoadIsThePlayWithoutSavingEvenLoadedTwice) {
         for (int day = 0; day < 14; ++day) w.ProcessDay(0, 0);
         const std::filesystem::path out = testenv::TestFolder() / "playon-after.qzs";
         EXPECT_TRUE(w.SaveGame(out.string()));
-        std::ifstream in(out, std::ios::binary);
-        return std::vector<uint8_t>{std::istreambuf_iterator<char>(in), {}};
+        return testsupport::ReadFileBytes(out);
     };
     auto sameGenerator = [] {
         platform::SetRandomClock([] { return int64_t(936500000); });
