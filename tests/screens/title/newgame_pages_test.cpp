@@ -10,6 +10,7 @@
 
 #include "platform/msgformat.h"
 #include "platform/random.h"
+#include "platform/stringtable.h"
 #include "platform/trace.h"
 #include "platform/window/headless.h"
 #include "platform/window/ui.h"
