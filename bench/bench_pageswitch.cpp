@@ -10,7 +10,9 @@
 #include "platform/files.h"
 #include "platform/window/headless.h"
 #include "platform/window/ui.h"
+#include "shell/archive/archive.h"
 #include "shell/brixholmapp.h"
+#include "shell/screen.h"
 #include "shell/mainframe.h"
 #include "shell/screenglobals.h"
 #include "shell/screenmanager/screenmanager.h"
@@ -85,5 +87,66 @@ void BM_PageSwitch(benchmark::State& state) {
     Ui::Get().Stop();
 }
 BENCHMARK(BM_PageSwitch)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+class WipeMainWnd : public platform::win::Window {
+protected:
+    void OnPaint(const platform::win::PaintContext& pc) override { pc.Fill(ClientRect(), 0x202020); }
+};
+
+// A page coming in with its wipe where each present takes the argument's
+// milliseconds of the clock, as the SDL window's presents wait for the
+// display's refresh (0: the headless backend, 17: a 60-Hz screen). The
+// counters give the wipe's length on the clock and the frames it showed;
+// its sixteen steps of 10 ms are 160 ms.
+void BM_WipeOnTheClock(benchmark::State& state) {
+    using namespace platform::win;
+    platform::SetInstallFolder(VT_GAME_DIR);
+    auto owned = std::make_unique<HeadlessBackend>(Size{1024, 768});
+    HeadlessBackend* backend = owned.get();
+    Ui::Get().Start(std::move(owned));
+    if (!LoadArchiveIndexes()) {
+        state.SkipWithError("no archives");
+        Ui::Get().Stop();
+        return;
+    }
+    {
+        WipeMainWnd main;
+        main.Create(nullptr, Rect{0, 0, 800, 600}, WS_VISIBLE);
+        Ui::Get().SetMainWindow(&main);
+        CScreen page;
+        page.SetBackground("gfx\\backgrounds\\titlescreen.bmp");
+        page.Create(&main);
+        page.Show();
+        testsupport::DrainMessages(main);
+        const uint8_t fade = g_bFade;
+        g_bFade = 1;
+        backend->SetPresentMs(static_cast<uint64_t>(state.range(0)));
+        uint64_t clockMs = 0, presents = 0, wipes = 0;
+        int mode = 0;
+        for (auto _ : state) {
+            mode = mode % 8 + 1;
+            page.RepaintHidden();
+            const uint64_t start = Ui::Get().NowMs(), shown = backend->Presents();
+            page.RepaintWithWipe(mode);
+            clockMs += Ui::Get().NowMs() - start;
+            presents += backend->Presents() - shown;
+            ++wipes;
+        }
+        backend->SetPresentMs(0);
+        g_bFade = fade;
+        state.counters["clock_ms"] = wipes ? static_cast<double>(clockMs) / static_cast<double>(wipes) : 0;
+        state.counters["presents"] = wipes ? static_cast<double>(presents) / static_cast<double>(wipes) : 0;
+        page.Close();
+        page.Destroy();
+        main.Destroy();
+    }
+    FreeArchiveIndexes();
+    Ui::Get().Stop();
+}
+BENCHMARK(BM_WipeOnTheClock)->Arg(0)->Arg(17)->Unit(benchmark::kMillisecond);
 
 }  // namespace

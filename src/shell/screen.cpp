@@ -165,18 +165,27 @@ void CScreen::CopyToWindow(const PaintContext& pc) {
         return;
     }
     // The page comes in strip by strip; shown in a few steps so the
-    // transition can be seen, on the clock rather than by sleeping.
+    // transition can be seen, on the clock rather than by sleeping. Each
+    // step has its time from the start: a present that waits for the
+    // display's refresh makes the next step bring the strips due by then,
+    // rather than stretching the wipe by its own length every step.
     constexpr int kSteps = 16;
     constexpr uint64_t kStepMs = 10;
     const std::vector<Rect> strips = WipeStrips(m_nWipeMode, m_nWidth, m_nHeight);
     const size_t per = std::max<size_t>(1, strips.size() / kSteps);
     Ui& ui = Ui::Get();
-    for (size_t i = 0; i < strips.size(); ++i) {
-        const Rect& r = strips[i];
-        dc.BitBlt(r.left, r.top, r.Width(), r.Height(), m_Work, r.left, r.top);
-        if ((i + 1) % per == 0 && i + 1 < strips.size()) {
+    const uint64_t start = ui.NowMs();
+    size_t done = 0;
+    for (uint64_t step = 1; done < strips.size(); ++step) {
+        step = std::max(step, (ui.NowMs() - start) / kStepMs + 1);
+        const size_t due = std::min(strips.size(), static_cast<size_t>(step) * per);
+        for (; done < due; ++done) {
+            const Rect& r = strips[done];
+            dc.BitBlt(r.left, r.top, r.Width(), r.Height(), m_Work, r.left, r.top);
+        }
+        if (done < strips.size()) {
             ui.PresentNow();
-            ui.GetBackend().Wait(ui.NowMs() + kStepMs);
+            ui.GetBackend().Wait(start + step * kStepMs);
         }
     }
 }

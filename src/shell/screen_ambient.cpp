@@ -82,6 +82,8 @@ constexpr std::array<PagePair, kMapSize> kPageMap = MakeMap();
 // virtual clock moves on instead of the test sleeping.
 void WaitBlocking(uint64_t ms) {
     platform::win::Ui& ui = platform::win::Ui::Get();
+    // The click that changed the page is seen before the pause.
+    if (ui.Started()) ui.ShowPending();
     const uint64_t start = platform::win::MonotonicMs();
     const uint64_t end = start + ms;
     while (platform::win::MonotonicMs() < end) {

@@ -193,6 +193,30 @@ TEST_F(AmbientTest, AScriptedStepDueDuringTheWaitDoesNotHoldItForever) {
     EXPECT_TRUE(Loop()->playing);
 }
 
+// In the real window a paint is shown when the loop goes idle; the set
+// change pauses before it does. What the click painted (the pressed tool-bar
+// button, in the game) is shown before the pause, not half a second later.
+TEST_F(AmbientTest, WhatWasPaintedIsShownBeforeTheSetChangeWaits) {
+    using namespace platform::win;
+    backend->SetDefersUpdates(true);
+    Drain();
+    Ui::Get().PresentNow();
+    pagetest::FillWnd pressed{0xC0FFEE};
+    ASSERT_TRUE(pressed.Create(&main, Rect::XYWH(850, 650, 20, 20), WS_CHILD | WS_VISIBLE));
+    pressed.UpdateNow();
+    ASSERT_EQ(backend->LastFrame().Get(855, 655) & 0xFFFFFF, pagetest::kFrameColour) << "deferred";
+    const uint64_t before = Now();
+    Open(4);
+    EXPECT_GE(Now() - before, kAmbientChangeWaitMs);
+    EXPECT_EQ(backend->LastPresentAt(), before);
+    EXPECT_EQ(backend->LastFrame().Get(855, 655) & 0xFFFFFF, 0xC0FFEEu);
+    // Without a change of set nothing is shown early: the loop shows it.
+    pressed.Destroy();
+    const uint64_t presents = backend->Presents();
+    Open(26);
+    EXPECT_EQ(backend->Presents(), presents);
+}
+
 TEST_F(AmbientTest, CloseStopsThePagesTimer) {
     CScreen* p = Open(8);
     p->Close();

@@ -98,6 +98,36 @@ TEST_F(RepaintTest, WithFadeTheWipeStepsOnTheClockAndLeavesNothingOld) {
     for (Point p : lit) EXPECT_EQ(At(p.x, p.y) & 0xFFFFFF, 0u) << p.x << "," << p.y;
 }
 
+// The wipe's sixteen steps of 10 ms are its length whatever a present costs:
+// where each present waits for the display's refresh, the steps bring the
+// strips due by their time, and the wipe ends no later than one present
+// past its length. The repaint presents twice more: the hidden composition
+// and the page's own update after the wipe.
+TEST_F(RepaintTest, AWipeKeepsItsLengthWhenPresentsWaitForTheDisplay) {
+    struct Case {
+        uint64_t presentMs, least, most;
+    };
+    for (const Case c : {Case{0, 160, 160}, Case{4, 160, 160 + 3 * 4}, Case{17, 160, 160 + 3 * 17}, Case{40, 160, 160 + 3 * 40}}) {
+        SCOPED_TRACE(c.presentMs);
+        page->SetBackground("gfx\\backgrounds\\titlescreen.bmp");
+        page->Repaint(0);
+        backend->SetPresentMs(c.presentMs);
+        g_bFade = 1;
+        const uint64_t presentsBefore = backend->Presents();
+        const uint64_t took = RepaintBlack(6);
+        backend->SetPresentMs(0);
+        EXPECT_GE(took, c.least);
+        EXPECT_LE(took, c.most);
+        // A slow display shows fewer steps; a quick one every step.
+        if (c.presentMs == 0) {
+            EXPECT_EQ(backend->Presents() - presentsBefore, 16u + 2u);
+        }
+        EXPECT_GT(backend->Presents() - presentsBefore, 160 / std::max<uint64_t>(c.presentMs, 10) / 2);
+        Frame();
+        EXPECT_EQ(At(CScreen::kWidth / 2, CScreen::kHeight - 3) & 0xFFFFFF, 0u) << "the last strip is in";
+    }
+}
+
 TEST_F(RepaintTest, WithoutFadeEveryRepaintIsAPlainCopy) {
     g_bFade = 0;
     const auto lit = LitPoints();

@@ -159,6 +159,11 @@ void HeadlessBackend::PlaceMainWindow(const Rect& clientOnDesktop, Size minClien
 void HeadlessBackend::Present(const Picture& picture) {
     last_ = picture;
     ++presents_;
+    lastPresentAt_ = now_;
+    if (presentMs_) {
+        now_ += presentMs_;
+        platform::AdvanceAudio(static_cast<uint32_t>(presentMs_));
+    }
     if (!frameFolder_.empty()) {
         char name[32];
         std::snprintf(name, sizeof name, "frame-%05llu.png", static_cast<unsigned long long>(presents_));

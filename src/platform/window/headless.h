@@ -33,6 +33,9 @@ public:
     // Behaves as the real window does: painting at once presents nothing
     // until the loop goes idle (off by default: tests see every update).
     void SetDefersUpdates(bool on) { deferUpdates_ = on; }
+    // Each present takes `ms` of the virtual clock, as one that waits for
+    // the display's refresh does (0 by default).
+    void SetPresentMs(uint64_t ms) { presentMs_ = ms; }
     void SetStandardCursor(StandardCursor c) override { cursor_ = c == StandardCursor::Wait ? 1 : 0; }
     void SetImageCursor(const CursorImage&) override { cursor_ = 2; }
     int MessageBox(std::string_view text, std::string_view caption, uint32_t type) override;
@@ -110,6 +113,8 @@ public:
     int Cursor() const { return cursor_; }
     const Picture& LastFrame() const { return last_; }
     uint64_t Presents() const { return presents_; }
+    // The virtual time the last present began.
+    uint64_t LastPresentAt() const { return lastPresentAt_; }
     Rect MainClient() const { return client_; }
     Size MinClient() const { return minClient_; }
     Size MaxClient() const { return maxClient_; }
@@ -151,6 +156,8 @@ private:
     int cursor_ = 0;
     Picture last_;
     uint64_t presents_ = 0;
+    uint64_t presentMs_ = 0;
+    uint64_t lastPresentAt_ = 0;
     Rect client_;
     Size minClient_, maxClient_;
 };

@@ -426,6 +426,10 @@ void Ui::PresentUpdate() {
         PresentNow();
 }
 
+void Ui::ShowPending() {
+    if (dirty_ || CaretShownNow() != caretPresentedOn_) PresentNow();
+}
+
 void Ui::RunIdle() {
     RunDeletions();
     if (!idleRan_) {

@@ -130,6 +130,11 @@ public:
     // After painting at once: presents now, or leaves it to the idle point
     // where the backend's presents wait for the screen.
     void PresentUpdate();
+    // Shows what was painted and not yet shown, as the loop does when it
+    // goes idle. For work that pauses without returning to the loop: where
+    // presents are deferred, the click that started it would otherwise
+    // show nothing until the pause is over.
+    void ShowPending();
     uint64_t PresentCount() const { return presents_; }
 
     int MessageBox(std::string_view text, std::string_view caption, uint32_t type);
