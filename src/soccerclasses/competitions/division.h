@@ -254,7 +254,7 @@ public:
     // The table order after the day; each club's position history.
     void RecordPositions();
     // Replays the season from its first slot up to today.
-    void PlayUpToToday(int divisionIndex, int arg);
+    void PlayUpToToday(int divisionIndex, int countryActive);
     // A human club's first league match tells both clubs' human managers
     // how it went (the winner's first, else the loser's).
     void SendFirstMatchMessages(const CFixture& fixture) const;

@@ -276,7 +276,7 @@ void CDivision::RecordPositions() {
     m_ClubPointers.assign(m_ClubCount, nullptr);
 }
 
-void CDivision::PlayUpToToday(int divisionIndex, int arg) {
+void CDivision::PlayUpToToday(int divisionIndex, int countryActive) {
     CWorldData* w = GetWorldData();
     const int today = w->GetMatchDay();
     w->GetClock().RewindToMarker202(this);
@@ -289,7 +289,7 @@ void CDivision::PlayUpToToday(int divisionIndex, int arg) {
         if (w->IsLastMatchDayOfMonth()) AwardManagerOfTheMonth();
         w->NextMatchDay();
         for (int c = m_FirstClub; c < m_FirstClub + m_ClubCount; ++c)
-            if (CClub* club = LeagueDayClub(c)) club->ProcessDay(w->IsSaturday(), arg != 0);
+            if (CClub* club = LeagueDayClub(c)) club->ProcessDay(w->IsSaturday(), countryActive != 0);
     }
 }
 
