@@ -45,6 +45,7 @@
 #include "support/file_bytes.h"
 #include "support/game_driver.h"
 #include "support/human_game_app.h"
+#include "support/player_page_button.h"
 #include "support/scripted_match_driver.h"
 #include "support/test_env.h"
 #include "ui/listcontrol.h"
@@ -153,13 +154,8 @@ protected:
     }
     // Clicks button `b` of the page on display where it stands.
     void ClickButton(int b) {
-        CPlayerScreen* page = Page();
-        ASSERT_NE(page, nullptr);
-        CXButton* button = page->GetPageButton(b);
-        ASSERT_NE(button, nullptr);
-        ASSERT_TRUE(button->IsVisible() && button->IsEnabled()) << "button " << b << " of page " << page->GetPage();
-        const Rect r = button->WindowRect();
-        const Point at = Main().ScreenToClient(page->ClientToScreen(Point{(r.left + r.right) / 2, (r.top + r.bottom) / 2}));
+        Point at;
+        ASSERT_NO_FATAL_FAILURE(testsupport::PlayerPageButtonMiddle(Main(), Page(), b, at));
         backend->Click(at, MouseButton::Left, 20);
     }
     void PressButton(int b) {

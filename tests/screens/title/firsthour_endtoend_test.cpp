@@ -53,6 +53,7 @@
 #include "soccerclasses/world/gameflags.h"
 #include "soccerclasses/world/selectablecountries.h"
 #include "soccerclasses/world/worlddata.h"
+#include "support/player_page_button.h"
 #include "support/test_env.h"
 #include "support/ui_loop.h"
 #include "ui/filedialogwnd.h"
@@ -279,12 +280,8 @@ protected:
     }
     // Clicks button `b` of the player page on display, from inside a modal loop.
     void PressPageButton(int b) {
-        CPlayerScreen* page = PlayerPage();
-        ASSERT_NE(page, nullptr);
-        CXButton* button = page->GetPageButton(b);
-        ASSERT_NE(button, nullptr);
-        ASSERT_TRUE(button->IsVisible() && button->IsEnabled()) << "button " << b << " of page " << page->GetPage();
-        const Point at = InMain(*button, Middle(button->ClientRect()));
+        Point at;
+        ASSERT_NO_FATAL_FAILURE(testsupport::PlayerPageButtonMiddle(Main(), PlayerPage(), b, at));
         backend->MoveTo(at, 20);
         backend->Click(at, MouseButton::Left, 20);
     }
