@@ -3,7 +3,6 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
-#include <vector>
 
 #include "platform/stringtable.h"
 #include "platform/trace.h"
@@ -27,6 +26,12 @@ bool SafeSpec(std::string_view spec, char& conversion, std::string& cleaned) {
 }  // namespace
 
 std::string MsgArg::Render(std::string_view spec) const {
+    // The plain inserts (almost all of them) need no printf.
+    if (spec.size() == 1 && kind_ != kReal) {
+        const char c = spec[0];
+        if (c == 's' || c == 'S') return kind_ == kText ? text_ : std::to_string(int_);
+        if ((c == 'd' || c == 'i') && kind_ == kInt) return std::to_string(int_);
+    }
     char conv;
     std::string flags;
     if (!SafeSpec(spec, conv, flags)) {
@@ -60,8 +65,8 @@ std::string MsgArg::Render(std::string_view spec) const {
 }
 
 std::string FormatMessage(std::string_view format, std::initializer_list<MsgArg> argList) {
-    std::vector<const MsgArg*> args;
-    for (const auto& a : argList) args.push_back(&a);
+    const MsgArg* args = argList.begin();
+    const size_t argCount = argList.size();
     std::string out;
     out.reserve(format.size() + 32);
     for (size_t i = 0; i < format.size(); ++i) {
@@ -98,12 +103,12 @@ std::string FormatMessage(std::string_view format, std::initializer_list<MsgArg>
                 j = close + 1;
             }
         }
-        if (index > static_cast<int>(args.size())) {
+        if (index > static_cast<int>(argCount)) {
             // A text may name more inserts than its message carries (a
             // message holds three): the missing ones read as empty.
             TraceF("message insert %%%d has no argument", index);
         } else {
-            out += args[index - 1]->Render(spec);
+            out += args[index - 1].Render(spec);
         }
         i = j - 1;
     }
@@ -119,10 +124,18 @@ std::string StrPrintf(const char* format, ...) {
     va_start(ap, format);
     va_list ap2;
     va_copy(ap2, ap);
-    int n = std::vsnprintf(nullptr, 0, format, ap);
+    // Most texts fit the stack buffer: one pass. Longer ones are printed
+    // again into a string of their size.
+    char small[256];
+    const int n = std::vsnprintf(small, sizeof small, format, ap);
     va_end(ap);
-    std::string out(n > 0 ? static_cast<size_t>(n) : 0, '\0');
-    if (n > 0) std::vsnprintf(out.data(), out.size() + 1, format, ap2);
+    std::string out;
+    if (n > 0 && static_cast<size_t>(n) < sizeof small) {
+        out.assign(small, static_cast<size_t>(n));
+    } else if (n > 0) {
+        out.resize(static_cast<size_t>(n));
+        std::vsnprintf(out.data(), out.size() + 1, format, ap2);
+    }
     va_end(ap2);
     return out;
 }

@@ -33,6 +33,8 @@ TEST(MessageFormat, FillsNumberedInserts) {
 
 TEST(MessageFormat, ConvertsBetweenKindsInsteadOfMisreading) {
     EXPECT_EQ(platform::FormatMessage("%1!s!/%2!d!", {12, "34"}), "12/34");
+    EXPECT_EQ(platform::FormatMessage("%1!s!|%1!d!|%1!i!|%2!s!|%3!s!|%3!d!", {-42, 1234567890123LL, 2.5}),
+              "-42|-42|-42|1234567890123|2.5|2");
 }
 
 // A message carries three texts while some of its lines name a fourth: the
@@ -54,7 +56,11 @@ TEST(MessageFormat, PrintfStyleTexts) {
               "ERROR! Cannot find file : Data\\Clubs.bin");
     EXPECT_EQ(platform::StrPrintf("Player Not Willing to transfer :- MINWEEKSATCLUB (%d)\n", 12),
               "Player Not Willing to transfer :- MINWEEKSATCLUB (12)\n");
-    EXPECT_EQ(platform::StrPrintf("%s", std::string(5000, 'a').c_str()).size(), 5000u);
+    // Around the length where the text no longer fits a first short buffer.
+    for (size_t n : {0u, 1u, 254u, 255u, 256u, 257u, 5000u}) {
+        const std::string text = std::string(n, 'a') + "";
+        EXPECT_EQ(platform::StrPrintf("%s|%d", text.c_str(), 7), text + "|7") << n;
+    }
 }
 
 }  // namespace

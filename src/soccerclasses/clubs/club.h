@@ -181,6 +181,8 @@ public:
     int CountSuspendedPlayers() const;
     // Defined with the world (worlddata.h), inline for the squad walks.
     inline const CPlayer* PlayerInSlot(int slot) const;
+    // Asks the memory for the squad's players ahead of a walk of them.
+    inline void PrefetchSquad() const;
     // The position the formation puts into a squad slot 0..10.
     static int GetFormationPosition(int tactic, int slot);
     uint8_t GetAggression() const { return instructions_[4]; }
@@ -745,8 +747,10 @@ private:
     std::vector<uint32_t> series2_;
     std::vector<uint32_t> friendlyOpponents_;
     std::vector<uint8_t> friendlyVenues_;
-    std::vector<uint32_t> offerTargets_;
+    // What the forgetting of a player clears in every club, on one line.
+    alignas(64) std::vector<uint32_t> offerTargets_;
     std::vector<uint32_t> loanDeals_;
+    std::array<int32_t, 4> designated_{kEmptySlot, kEmptySlot, kEmptySlot, kEmptySlot};
     std::vector<uint32_t> approachedStaff_;
     double managerWage_ = 0.0;
     double balance_ = 0.0;
@@ -768,7 +772,6 @@ private:
     int32_t manager_ = -1;
     int32_t managerYears_ = 0;
     int32_t managerBonus_ = 0;
-    std::array<int32_t, 4> designated_{kEmptySlot, kEmptySlot, kEmptySlot, kEmptySlot};
     int32_t totalGate_ = 0;
     int32_t homeGames_ = 0;
     int32_t lastHomeCrowd_ = 0;

@@ -1,6 +1,7 @@
 // A club's season: results and reputation, honours, popularity moves,
 // the new-season reset and the season's end.
 #include <algorithm>
+#include <array>
 
 #include "platform/msgformat.h"
 #include "platform/trace.h"
@@ -71,14 +72,18 @@ int CClub::GetBestInLine(int position, bool asSlot) const {
 }
 
 int CClub::GetRandomFitInLine(int position, bool asSlot) const {
-    CExtDWordArray fit;
+    // Asked at every shot, card and injury: the eleven fit in a local array,
+    // shuffled with the draws of the list's Shuffle.
+    std::array<uint32_t, 11> fit;
+    int n = 0;
     for (int s = 0; s <= 10; ++s) {
         const CPlayer* p = PlayerInSlot(s);
-        if (p && p->GetPosition() == position && CanPlayerPlay(*p)) fit.Add(asSlot ? uint32_t(s) : squad_[size_t(s)]);
+        if (p && p->GetPosition() == position && CanPlayerPlay(*p)) fit[size_t(n++)] = asSlot ? uint32_t(s) : squad_[size_t(s)];
     }
-    if (fit.GetSize() == 0) return kEmptySlot;
-    fit.Shuffle();
-    return static_cast<int>(fit.GetAt(0));
+    if (n == 0) return kEmptySlot;
+    for (int i = 0; i < n; ++i)
+        if (n > 1) std::swap(fit[size_t(i)], fit[size_t(Random(n - 1))]);
+    return static_cast<int>(fit[0]);
 }
 
 void CClub::AddHonour(const std::string& competition, uint8_t picture, bool winner, bool isCup) {

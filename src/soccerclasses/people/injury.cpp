@@ -226,18 +226,22 @@ void CInjury::Load(FILE* f) {
 
 int CInjuryList::NewInjury() {
     auto blank = std::make_unique<CInjury>();
-    for (int i = 0; i < GetSize(); ++i) {
-        if (!slots_[static_cast<size_t>(i)]) {
-            slots_[static_cast<size_t>(i)] = std::move(blank);
-            return i;
+    for (size_t i = firstFree_; i < slots_.size(); ++i) {
+        if (!slots_[i]) {
+            slots_[i] = std::move(blank);
+            firstFree_ = i + 1;
+            return static_cast<int>(i);
         }
     }
     slots_.push_back(std::move(blank));
+    firstFree_ = slots_.size();
     return GetSize() - 1;
 }
 
 void CInjuryList::Remove(int index) {
-    if (index >= 0 && index < GetSize()) slots_[static_cast<size_t>(index)].reset();
+    if (index < 0 || index >= GetSize()) return;
+    slots_[static_cast<size_t>(index)].reset();
+    firstFree_ = std::min(firstFree_, static_cast<size_t>(index));
 }
 
 void CInjuryList::Save(FILE* f) const {
@@ -251,6 +255,7 @@ void CInjuryList::Save(FILE* f) const {
 
 void CInjuryList::Load(FILE* f) {
     slots_.clear();
+    firstFree_ = 0;
     const int32_t n = LoadCount(f, 4);
     slots_.resize(static_cast<size_t>(n));
     for (int i = 0; i < n && !GameFileDamaged(); ++i) {

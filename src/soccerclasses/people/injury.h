@@ -96,11 +96,16 @@ public:
     // A blank record in the first empty slot, or appended.
     int NewInjury();
     void Remove(int index);
-    void RemoveAll() { slots_.clear(); }
+    void RemoveAll() {
+        slots_.clear();
+        firstFree_ = 0;
+    }
 
     void Save(FILE* file) const;
     void Load(FILE* file);
 
 private:
     std::vector<std::unique_ptr<CInjury>> slots_;
+    // No slot below this one is empty: the search for a free one starts here.
+    size_t firstFree_ = 0;
 };

@@ -156,8 +156,8 @@ public:
 private:
     void ClearNumbers();
 
-    CExtString m_Forename;
-    CExtString m_Surname;
+    // The numbers before the names: the day's walks read the age and
+    // the contract, and the names sit apart from them.
     uint8_t m_Country = 0;
     uint8_t m_Age = 0;
     uint8_t m_ContractYears = 0;
@@ -165,8 +165,10 @@ private:
     uint8_t m_Status = 0;
     uint8_t m_Temperament = 0;
     uint8_t m_Morale = 80;
-    CFace m_Face;
     int16_t m_WeeksAtClub = 0;
+    CFace m_Face;
     double m_PendingWage = 0;
     double m_WeeklyWage = 0;
+    CExtString m_Forename;
+    CExtString m_Surname;
 };

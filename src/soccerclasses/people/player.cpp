@@ -2,9 +2,95 @@
 
 #include <algorithm>
 #include <cassert>
+#include <new>
 #include <unordered_map>
+#include <vector>
 
 #include "soccerclasses/world/gamefile.h"
+
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kKeptTogether = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kKeptTogether = false;
+#else
+constexpr bool kKeptTogether = true;
+#endif
+#else
+constexpr bool kKeptTogether = true;
+#endif
+
+// Every day walks every squad, player by player, and most of that walk's
+// time was the first read of each player's object. Kept together in
+// blocks, squads made together stay neighbours, and each player starts a
+// cache line, so that his day's fields (at the front of the object) take
+// two lines. Under the address sanitizer each player has his own block,
+// so that a use after his deletion is still caught.
+class PlayerStore {
+public:
+    static constexpr size_t kLine = 64;
+    static constexpr size_t kSlot = (sizeof(CPlayer) + kLine - 1) / kLine * kLine;
+    static constexpr size_t kPerBlock = 1024;
+
+    void* Take() {
+        ++live_;
+        if (free_) {
+            void* p = free_;
+            free_ = *static_cast<void**>(p);
+            return p;
+        }
+        if (used_ == kPerBlock) {
+            ++block_;
+            used_ = 0;
+        }
+        if (block_ == blocks_.size())
+            blocks_.push_back(static_cast<char*>(::operator new(kSlot * kPerBlock, std::align_val_t(kLine))));
+        return blocks_[block_] + kSlot * used_++;
+    }
+
+    void Give(void* p) {
+        *static_cast<void**>(p) = free_;
+        free_ = p;
+        // With none left (a world let go for a new game or a load), the
+        // next players are made in order from the first block again.
+        if (--live_ == 0) {
+            free_ = nullptr;
+            block_ = 0;
+            used_ = 0;
+        }
+    }
+
+private:
+    std::vector<char*> blocks_;
+    size_t block_ = 0;  // the block being filled
+    size_t used_ = 0;   // slots of it handed out
+    void* free_ = nullptr;
+    size_t live_ = 0;
+};
+
+PlayerStore& Store() {
+    // Never destroyed: players of static objects may outlive it.
+    static PlayerStore* store = new PlayerStore;
+    return *store;
+}
+
+}  // namespace
+
+void* CPlayer::operator new(size_t size) {
+    if (!kKeptTogether || size != sizeof(CPlayer)) return ::operator new(size);
+    return Store().Take();
+}
+
+void CPlayer::operator delete(void* p, size_t size) noexcept {
+    if (!p) return;
+    if (!kKeptTogether || size != sizeof(CPlayer)) {
+        ::operator delete(p);
+        return;
+    }
+    Store().Give(p);
+}
 
 void CPlayer::ClearCounters() {
     m_CareerAppearances = m_ClubAppearances = m_CareerGoals = m_ClubGoals = 0;

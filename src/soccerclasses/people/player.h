@@ -2,6 +2,7 @@
 // A professional footballer: a person, his football part and his own
 // contract, transfer, loan, injury and statistics fields. Every player lives
 // in the world's player list and is known everywhere by his index there.
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
@@ -29,6 +30,11 @@ public:
     CPlayer() { MakeBlank(); }
     CPlayer(const CPlayer&) = delete;
     CPlayer& operator=(const CPlayer&) = delete;
+
+    // The world's players are made side by side, each on a cache line's
+    // edge, rather than scattered through the heap (player.cpp).
+    static void* operator new(size_t size);
+    static void operator delete(void* p, size_t size) noexcept;
 
     // Person cleared, football part reset, no price, no injury, no loan,
     // every counter 0, an empty history.
@@ -173,15 +179,24 @@ public:
     void AddScorerRow(CListRows& list, const std::string& text) const;
     void AddManOfTheMatchRow(CListRows& list, const std::string& text) const;
 
-    CPerson m_Person;
-    CSoccerPlayer m_Football;
+    // The fields the day's walks of every squad read come first, with the
+    // football part's and the person's own first fields after them: a
+    // player's day then touches his first two cache lines and no more.
+    int32_t m_Injury = -1;
+    int32_t m_LoanClub = -1;
     double m_AskingPrice = -1.0;
-    double m_SigningOnDemand = -1.0;
-    double m_SparePrice = -1.0;
+    uint8_t m_Suspension = 0;
+    uint8_t m_MatchStatus = 0;
+    uint8_t m_LoanWeeks = 0;
+    uint8_t m_WeeksListed = 0;
+    uint8_t m_DisciplinePoints = 0;
+    uint8_t m_MinutesLastMatch = 0;
     // The sell-on agreed with the spare price; not saved, -1 none.
     int8_t m_SpareSellOn = -1;
-    int32_t m_LoanClub = -1;
-    int32_t m_Injury = -1;
+    CSoccerPlayer m_Football;
+    CPerson m_Person;
+    double m_SigningOnDemand = -1.0;
+    double m_SparePrice = -1.0;
     uint16_t m_CareerAppearances = 0;
     uint16_t m_ClubAppearances = 0;
     uint16_t m_CareerGoals = 0;
@@ -206,16 +221,10 @@ public:
     uint8_t m_KindsTally = 0;
     uint8_t m_ScoringRun = 0;
     uint8_t m_GoalDrought = 0;
-    uint8_t m_DisciplinePoints = 0;
-    uint8_t m_MatchStatus = 0;
-    uint8_t m_Suspension = 0;
     uint8_t m_SeasonMotm = 0;
     uint8_t m_SeasonBookings = 0;
     uint8_t m_SeasonSendingsOff = 0;
     uint8_t m_SeasonSuspensions = 0;
-    uint8_t m_WeeksListed = 0;
-    uint8_t m_LoanWeeks = 0;
-    uint8_t m_MinutesLastMatch = 0;
     CPlayerTransferHistoryList m_TransferHistory;
 
 private:

@@ -146,8 +146,8 @@ public:
 
     bool operator==(const CSoccerPlayer&) const = default;
 
-    CPlayerRating m_Rating;
-    std::array<double, 5> m_Progress{};
+    // The bytes first: the day's walks read them, the progress and the
+    // ratings only training and matches.
     uint8_t m_Position = 0;
     uint8_t m_Ability = 0;
     uint8_t m_PreviousAbility = 0;
@@ -169,6 +169,8 @@ public:
     std::array<uint8_t, kTrainingSlots> m_Training{};
     mutable uint8_t m_ScoutedMask = 0;
     uint8_t m_KnownMask = 0;
+    CPlayerRating m_Rating;
+    std::array<double, 5> m_Progress{};
 
 private:
     int ClampedPosition() const;

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cassert>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "soccerclasses/world/arrayfield.h"
 #include "soccerclasses/world/globals.h"
 
@@ -88,10 +92,21 @@ int CExtByteArray::IndexOfRunningSum(int v) const {
 uint8_t CExtByteArray::AverageNonZero(uint8_t n) const {
     int count = n == 0 ? GetSize() % 256 : n;
     count = std::min(count, GetSize());
-    // Without a branch the loop vectorises: a zero adds nothing to the sum.
+    // A zero adds nothing to the sum. Called for every man of every match,
+    // over a record of 130 minutes: sixteen bytes at a time where it can.
     const uint8_t* v = v_.data();
-    int sum = 0, nonZero = 0;
-    for (int i = 0; i < count; ++i) {
+    int sum = 0, nonZero = 0, i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    __m128i sums = zero;
+    for (; i + 16 <= count; i += 16) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(v + i));
+        sums = _mm_add_epi64(sums, _mm_sad_epu8(x, zero));
+        nonZero += 16 - __builtin_popcount(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, zero))));
+    }
+    sum = _mm_cvtsi128_si32(sums) + _mm_cvtsi128_si32(_mm_unpackhi_epi64(sums, sums));
+#endif
+    for (; i < count; ++i) {
         sum += v[i];
         nonZero += v[i] != 0;
     }

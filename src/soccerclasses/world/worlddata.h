@@ -112,6 +112,9 @@ public:
     CSubstitutionVars* GetSubstitutionVars() { return m_SubstitutionVars.get(); }
 
     CClub* GetClub(int i) const { return m_Clubs->GetAt(i); }
+    // Before a walk of club i - 1's squad: the next club's players asked
+    // of the memory meanwhile. Nothing for an index past the list.
+    inline void PrefetchSquadOfClub(int i) const;
     CCountry* GetCountry(int i) const { return m_Countries->GetAt(i); }
     CDivision* GetDivision(int i) const { return m_Divisions->GetAt(i); }
     CFederation* GetFederation(int i) const { return m_Federations->GetAt(i); }
@@ -436,6 +439,21 @@ void SetWorldData(CWorldData* world);
 const CPlayer* CClub::PlayerInSlot(int slot) const {
     const uint16_t id = squad_.at(static_cast<size_t>(slot));
     return id == kEmptySlot ? nullptr : GetWorldData()->GetPlayer(id);
+}
+
+void CClub::PrefetchSquad() const {
+    const CPlayerList& players = GetWorldData()->GetPlayerList();
+    for (const uint16_t id : squad_)
+        if (const CPlayer* p = id == kEmptySlot ? nullptr : players.GetAt(id)) {
+            // His day's fields fill the object's first two lines.
+            const char* at = reinterpret_cast<const char*>(p);
+            __builtin_prefetch(at);
+            __builtin_prefetch(at + 64);
+        }
+}
+
+void CWorldData::PrefetchSquadOfClub(int i) const {
+    if (const CClub* club = GetClub(i)) club->PrefetchSquad();
 }
 
 // Installs a world for its lifetime and puts back the one before.

@@ -225,11 +225,22 @@ TEST(Injury, ListReusesSlotsAndReloadsToTheSameBytes) {
     // Eight bytes and a 32-bit message id per record.
     EXPECT_EQ(bytes.size(), 4u + 3 * 4 + 2 * 12);
     CInjuryList read;
-    read.NewInjury();
+    for (int i = 0; i < 3; ++i) read.NewInjury();
     ASSERT_TRUE(LoadBytes([&](FILE* f) { read.Load(f); }));
     EXPECT_EQ(read.GetAt(1), nullptr);
     EXPECT_EQ(SaveBytes([&](FILE* f) { read.Save(f); }), bytes);
     EXPECT_EQ(read.NewInjury(), 1);
+
+    // The lowest free slot is taken first, in whatever order they were freed.
+    CInjuryList order;
+    for (int i = 0; i < 5; ++i) order.NewInjury();
+    order.Remove(3);
+    order.Remove(1);
+    EXPECT_EQ(order.NewInjury(), 1);
+    EXPECT_EQ(order.NewInjury(), 3);
+    EXPECT_EQ(order.NewInjury(), 5);
+    order.RemoveAll();
+    EXPECT_EQ(order.NewInjury(), 0);
 }
 
 TEST(Injury, DamagedListsAreRefused) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "soccerclasses/people/player.h"
 #include "support/file_bytes.h"
@@ -172,6 +175,37 @@ TEST_F(PlayerRecords, LocalListsKeepSortAndAverage) {
         EXPECT_EQ(local.GetAt(0), world.GetAt(2));
     }
     EXPECT_EQ(world.CountPlayers(), 4);  // the local list owned nothing
+}
+
+// Players are made side by side, each from a cache line's edge, and a
+// deleted player's place is the next one made.
+TEST(PlayerStore, PlayersMadeTogetherAreNeighboursOnCacheLines) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "each player has his own block under the address sanitizer";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "each player has his own block under the address sanitizer";
+#endif
+#endif
+    const auto at = [](const CPlayer* p) { return reinterpret_cast<uintptr_t>(p); };
+    const uintptr_t stride = (sizeof(CPlayer) + 63) / 64 * 64;
+    std::vector<std::unique_ptr<CPlayer>> made;
+    for (int i = 0; i < 3000; ++i) made.push_back(std::make_unique<CPlayer>());
+    int neighbours = 0;
+    for (size_t i = 0; i < made.size(); ++i) {
+        EXPECT_EQ(at(made[i].get()) % 64, 0u) << i;
+        if (i > 0) neighbours += at(made[i].get()) == at(made[i - 1].get()) + stride;
+    }
+    // Only the edges of the store's blocks (and places freed by earlier
+    // tests) break the run.
+    EXPECT_GT(neighbours, 2900);
+    const uintptr_t freed = at(made[1234].get());
+    made[1234].reset();
+    made[1234] = std::make_unique<CPlayer>();
+    EXPECT_EQ(at(made[1234].get()), freed);
+    // A fresh player is blank wherever he was made.
+    EXPECT_EQ(made[1234]->m_Injury, -1);
+    EXPECT_EQ(made[1234]->m_AskingPrice, -1.0);
 }
 
 }  // namespace

@@ -116,6 +116,16 @@ TEST(ExtByteArray, Operations) {
     EXPECT_EQ(z.AverageNonZero(4), 5);
     EXPECT_EQ(z.AverageNonZero(0), 6);
     EXPECT_EQ(CExtByteArray{0}.AverageNonZero(1), 0);
+    // A match record's length (130 minutes), read sixteen at a time: every
+    // length across the chunk edges, with high bytes and scattered zeros.
+    CExtByteArray minutes;
+    minutes.SetSizeAndFill(130, 0);
+    for (int i = 0; i < 130; ++i) minutes.SetAt(i, static_cast<uint8_t>(i % 7 == 3 ? 0 : 255 - (i * 37) % 200));
+    for (int n = 1; n <= 130; ++n) {
+        int sum = 0, count = 0;
+        for (int i = 0; i < n; ++i) sum += minutes.GetAt(i), count += minutes.GetAt(i) != 0;
+        EXPECT_EQ(minutes.AverageNonZero(static_cast<uint8_t>(n)), sum / count) << n;
+    }
     EXPECT_EQ(z.CountZero(), 2);
 
     CExtByteArray f;
