@@ -181,7 +181,9 @@ public:
     int CountSuspendedPlayers() const;
     // Defined with the world (worlddata.h), inline for the squad walks.
     inline const CPlayer* PlayerInSlot(int slot) const;
-    // Asks the memory for the squad's players ahead of a walk of them.
+    // Reads the squad's players ahead of a walk that makes a call per
+    // player: the walk then finds them in the cache rather than meeting
+    // each one's memory wait in turn.
     inline void PrefetchSquad() const;
     // The position the formation puts into a squad slot 0..10.
     static int GetFormationPosition(int tactic, int slot);

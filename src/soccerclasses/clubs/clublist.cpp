@@ -98,7 +98,6 @@ void CClubList::ProcessDay() {
     CClub::DayAppointments() = 0;
     for (int i = 0; i < realCount_; ++i) {
         CClub* club = clubs_[static_cast<size_t>(i)].get();
-        if (i + 1 < realCount_) clubs_[static_cast<size_t>(i + 1)]->PrefetchSquad();
         club->ProcessDay(saturday, club->IsCountryActive());
     }
 }

@@ -30,10 +30,8 @@ int CDivision::FindBuyerClub(int player, int notClub, double fee) const {
 }
 
 void CDivision::ProcessClubsWeekly(bool quiet) {
-    for (int c = m_FirstClub; c < m_FirstClub + m_ClubCount; ++c) {
-        GetWorldData()->PrefetchSquadOfClub(c + 1);
+    for (int c = m_FirstClub; c < m_FirstClub + m_ClubCount; ++c)
         if (CClub* club = ClubAt(c)) club->ProcessWeek(quiet);
-    }
 }
 
 int CDivision::OfferPlayerToClubs(uint32_t player, int sellerClub) {

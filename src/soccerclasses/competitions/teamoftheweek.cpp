@@ -54,5 +54,10 @@ bool CTeamOfTheWeek::Consider(int place, int squadSlot, const CClub& club) {
     CWorldData* w = GetWorldData();
     const CPlayer* p = w ? w->GetPlayer(club.GetPlayerId(squadSlot)) : nullptr;
     if (!p) return false;
-    return Consider(place, p->GetName(), club.GetName(), p->GetAbility(), p->m_Football.GetPositionSkill());
+    // Most men of a match day are not better than the place's holder: their
+    // names are made only for one who may take it.
+    const CPlayerOfTheWeek* e = GetAt(place);
+    const int ability = p->GetAbility(), positionSkill = p->m_Football.GetPositionSkill();
+    if (!e || ability <= e->m_Ability || positionSkill <= e->m_PositionSkill) return false;
+    return Consider(place, p->GetName(), club.GetName(), ability, positionSkill);
 }

@@ -21,20 +21,19 @@ bool IsStocked(const CDivision& d) {
 int CDivision::CountListedOrUncontractedPlayers() const {
     CWorldData* world = GetWorldData();
     int n = 0;
-    for (int c = m_FirstClub; c < m_FirstClub + m_ClubCount; ++c) {
-        world->PrefetchSquadOfClub(c + 1);
-        if (const CClub* club = world->GetClub(c)) n += club->CountListedOrUncontractedPlayers();
-    }
+    for (int c = m_FirstClub; c < m_FirstClub + m_ClubCount; ++c)
+        if (const CClub* club = world->GetClub(c)) {
+            club->PrefetchSquad();
+            n += club->CountListedOrUncontractedPlayers();
+        }
     return n;
 }
 
 void CDivision::StockTransferMarket() {
     if (!IsStocked(*this)) return;
     CWorldData* world = GetWorldData();
-    for (int c = m_FirstClub; c < m_FirstClub + m_ClubCount; ++c) {
-        world->PrefetchSquadOfClub(c + 1);
+    for (int c = m_FirstClub; c < m_FirstClub + m_ClubCount; ++c)
         if (CClub* club = world->GetClub(c)) club->ReviewTransferList();
-    }
     StockTransferMarketOnly();
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/msgformat.h"
 #include "platform/stringtable.h"
+#include "platform/touchline.h"
 #include "soccerclasses/career/humanmanager.h"
 #include "soccerclasses/clubs/club.h"
 #include "soccerclasses/clubs/clublist.h"
@@ -265,6 +266,11 @@ int CEmployeeList::FindIndex(const CEmployee* e) const {
     for (int i = 0; i < GetSize(); ++i)
         if (slots_[static_cast<size_t>(i)].get() == e) return i;
     return 0xFFFF;
+}
+
+void CEmployeeList::PrefetchKinds() const {
+    for (const auto& e : slots_)
+        if (e) platform::TouchLine(&e->m_JobKind);
 }
 
 CEmployee* CEmployeeList::FindKind(uint8_t kind) const {

@@ -46,10 +46,11 @@ public:
         return m_Person == o.m_Person && m_JobKind == o.m_JobKind && m_Ability == o.m_Ability && m_Spare == o.m_Spare;
     }
 
-    CPerson m_Person;
+    // The kind first: every club's day looks for its head coach by it.
     uint8_t m_JobKind = 0;
     uint8_t m_Ability = 0;
     uint8_t m_Spare = 0;
+    CPerson m_Person;
 };
 
 class CEmployee : public CBasicEmployee {
@@ -99,6 +100,9 @@ public:
     // True when no slot is empty.
     bool CheckAllPresent() const;
     // The first of the kind, or none.
+    // Reads every man's kind ahead of the club's day, which looks for its
+    // head coach, so that these memory waits overlap the squad's.
+    void PrefetchKinds() const;
     CEmployee* FindKind(uint8_t kind) const;
     int32_t GetTotalWages() const;
     double GetWageTotal() const { return GetTotalWages(); }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/touchline.h"
 #include "soccerclasses/career/humanmanager.h"
 #include "soccerclasses/clubs/club.h"
 #include "soccerclasses/clubs/nonleagueclub.h"
@@ -112,9 +113,6 @@ public:
     CSubstitutionVars* GetSubstitutionVars() { return m_SubstitutionVars.get(); }
 
     CClub* GetClub(int i) const { return m_Clubs->GetAt(i); }
-    // Before a walk of club i - 1's squad: the next club's players asked
-    // of the memory meanwhile. Nothing for an index past the list.
-    inline void PrefetchSquadOfClub(int i) const;
     CCountry* GetCountry(int i) const { return m_Countries->GetAt(i); }
     CDivision* GetDivision(int i) const { return m_Divisions->GetAt(i); }
     CFederation* GetFederation(int i) const { return m_Federations->GetAt(i); }
@@ -447,13 +445,9 @@ void CClub::PrefetchSquad() const {
         if (const CPlayer* p = id == kEmptySlot ? nullptr : players.GetAt(id)) {
             // His day's fields fill the object's first two lines.
             const char* at = reinterpret_cast<const char*>(p);
-            __builtin_prefetch(at);
-            __builtin_prefetch(at + 64);
+            platform::TouchLine(at);
+            platform::TouchLine(at + 64);
         }
-}
-
-void CWorldData::PrefetchSquadOfClub(int i) const {
-    if (const CClub* club = GetClub(i)) club->PrefetchSquad();
 }
 
 // Installs a world for its lifetime and puts back the one before.
