@@ -145,16 +145,18 @@ void CClub::SelectTeam(int substitutes) {
     };
     auto fillSlot = [&](int slot, int position) {
         if (position < 0 || position > 3) return;
+        // The first of the best, as a walk taking only a better man would
+        // find him; written without branches, which the squad's order makes
+        // unpredictable.
         auto best = [&](bool anyOutfield) {
             int bestSlot = 0, bestAbility = 0;
             for (int k = slot; k < kSquadSlots; ++k) {
                 const SlotFacts& f = facts[size_t(k)];
-                if (!f.playable) continue;
-                if (anyOutfield ? f.position == 0 : f.position != position) continue;
-                if (f.ability > bestAbility) {
-                    bestAbility = f.ability;
-                    bestSlot = k;
-                }
+                const bool fits = f.playable & (anyOutfield ? f.position != 0 : f.position == position);
+                const int ability = fits ? f.ability : 0;
+                const bool better = ability > bestAbility;
+                bestAbility = better ? ability : bestAbility;
+                bestSlot = better ? k : bestSlot;
             }
             return bestSlot;
         };
