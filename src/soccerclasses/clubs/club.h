@@ -183,8 +183,9 @@ public:
     inline const CPlayer* PlayerInSlot(int slot) const;
     // Reads the squad's players ahead of a walk that makes a call per
     // player: the walk then finds them in the cache rather than meeting
-    // each one's memory wait in turn.
-    inline void PrefetchSquad() const;
+    // each one's memory wait in turn. A match reads their appearance
+    // records too.
+    inline void PrefetchSquad(bool withRecord = false) const;
     // The position the formation puts into a squad slot 0..10.
     static int GetFormationPosition(int tactic, int slot);
     uint8_t GetAggression() const { return instructions_[4]; }

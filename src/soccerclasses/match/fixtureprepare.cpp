@@ -69,8 +69,8 @@ void CFixture::PrepareMatch(int slot, CExtByteArray* script) {
     } else {
         strength = home->GetDivisionStrength();
     }
-    home->PrefetchSquad();
-    away->PrefetchSquad();
+    home->PrefetchSquad(true);
+    away->PrefetchSquad(true);
     mv.Reset();
     m_Referee = PickMatchReferee(*home, *away);
     m_ScriptLength = static_cast<uint8_t>(Random(4) + 91);

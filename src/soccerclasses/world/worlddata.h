@@ -439,7 +439,7 @@ const CPlayer* CClub::PlayerInSlot(int slot) const {
     return id == kEmptySlot ? nullptr : GetWorldData()->GetPlayer(id);
 }
 
-void CClub::PrefetchSquad() const {
+void CClub::PrefetchSquad(bool withRecord) const {
     const CPlayerList& players = GetWorldData()->GetPlayerList();
     for (const uint16_t id : squad_)
         if (const CPlayer* p = id == kEmptySlot ? nullptr : players.GetAt(id)) {
@@ -447,6 +447,10 @@ void CClub::PrefetchSquad() const {
             const char* at = reinterpret_cast<const char*>(p);
             platform::TouchLine(at);
             platform::TouchLine(at + 64);
+            if (withRecord) {
+                platform::TouchLine(&p->m_CareerAppearances);
+                platform::TouchLine(&p->m_GoalDrought);
+            }
         }
 }
 
