@@ -7,10 +7,11 @@
 #include "soccerclasses/world/worlddata.h"
 
 void CClub::ForgetPlayerLinks(uint32_t player) {
-    std::erase(offerTargets_, player);
-    std::erase(loanDeals_, player);
-    for (int32_t& d : designated_)
-        if (d == static_cast<int32_t>(player)) d = kEmptySlot;
+    // Asked of every club for every player deleted: most hold no targets
+    // and no loans, and a designated man is cleared without a branch.
+    if (!offerTargets_.empty()) std::erase(offerTargets_, player);
+    if (!loanDeals_.empty()) std::erase(loanDeals_, player);
+    for (int32_t& d : designated_) d = d == static_cast<int32_t>(player) ? int32_t(kEmptySlot) : d;
 }
 
 void CClub::ForgetPlayerInLists(uint32_t player) {
