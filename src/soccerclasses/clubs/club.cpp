@@ -552,7 +552,10 @@ int CClub::FindSlotOfPlayer(uint16_t player) const {
 }
 
 int CClub::CountFilledSlots() const {
-    return static_cast<int>(std::count_if(squad_.begin(), squad_.end(), [](uint16_t s) { return s != kEmptySlot; }));
+    // A sum, not a search: the compiler makes it a few vector steps.
+    int n = 0;
+    for (const uint16_t id : squad_) n += id != kEmptySlot;
+    return n;
 }
 
 uint32_t CClub::GetSquadSize() const { return static_cast<uint32_t>(CountFilledSlots() + playersOutside_); }

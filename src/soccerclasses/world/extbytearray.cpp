@@ -97,14 +97,18 @@ uint8_t CExtByteArray::AverageNonZero(uint8_t n) const {
     const uint8_t* v = v_.data();
     int sum = 0, nonZero = 0, i = 0;
 #if defined(__SSE2__)
+    // Each byte lane counts its zeros (a compare gives -1 for one); with
+    // fewer than 256 bytes no lane counts past 15.
     const __m128i zero = _mm_setzero_si128();
-    __m128i sums = zero;
+    __m128i sums = zero, zeros = zero;
     for (; i + 16 <= count; i += 16) {
         const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(v + i));
         sums = _mm_add_epi64(sums, _mm_sad_epu8(x, zero));
-        nonZero += 16 - __builtin_popcount(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, zero))));
+        zeros = _mm_sub_epi8(zeros, _mm_cmpeq_epi8(x, zero));
     }
+    const __m128i zeroCounts = _mm_sad_epu8(zeros, zero);
     sum = _mm_cvtsi128_si32(sums) + _mm_cvtsi128_si32(_mm_unpackhi_epi64(sums, sums));
+    nonZero = i - _mm_cvtsi128_si32(zeroCounts) - _mm_cvtsi128_si32(_mm_unpackhi_epi64(zeroCounts, zeroCounts));
 #endif
     for (; i < count; ++i) {
         sum += v[i];
