@@ -153,11 +153,16 @@ void CClub::KeepSquadLimits() {
     CWorldData* world = GetWorldData();
     // One walk of the squad counts the available players, all and by
     // position; taking players off the list changes neither.
+    // Every club's every day: the list is looked up once, and the counts
+    // are sums rather than decisions.
     int available = 0, inPosition[4] = {};
-    for (int s = 0; s < kSquadSlots; ++s)
-        if (const CPlayer* p = PlayerInSlot(s); p && IsPlayerAvailable(*p)) {
-            ++available;
-            if (const int pos = p->GetPosition(); pos >= 0 && pos < 4) ++inPosition[pos];
+    const CPlayerList& players = world->GetPlayerList();
+    for (const uint16_t id : squad_)
+        if (const CPlayer* p = id == kEmptySlot ? nullptr : players.GetAt(id)) {
+            const bool counts = IsPlayerAvailable(*p);
+            const int pos = p->GetPosition();
+            available += counts;
+            if (pos < 4) inPosition[pos] += counts;
         }
     if (available < kMinSquad) {
         for (uint16_t id : squad_)
