@@ -186,6 +186,10 @@ public:
     // each one's memory wait in turn. A match reads their appearance
     // records too.
     inline void PrefetchSquad(bool withRecord = false) const;
+    // The squad's players for whom the test holds, with the player list
+    // looked up once (defined with the world).
+    template <class Test>
+    inline int CountSquad(Test holds) const;
     // The position the formation puts into a squad slot 0..10.
     static int GetFormationPosition(int tactic, int slot);
     uint8_t GetAggression() const { return instructions_[4]; }

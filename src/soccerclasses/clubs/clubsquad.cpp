@@ -40,25 +40,16 @@ int CClub::GetFormationPosition(int tactic, int slot) {
 }
 
 int CClub::CountAvailablePlayers() const {
-    int n = 0;
-    for (int s = 0; s < kSquadSlots; ++s)
-        if (const CPlayer* p = PlayerInSlot(s)) n += IsPlayerAvailable(*p);
-    return n;
+    return CountSquad([](const CPlayer& p) { return IsPlayerAvailable(p); });
 }
 
 // The players the club could part with: a borrowed man is not its to sell.
 int CClub::CountAvailableNotOnLoan() const {
-    int n = 0;
-    for (int s = 0; s < kSquadSlots; ++s)
-        if (const CPlayer* p = PlayerInSlot(s)) n += IsPlayerAvailable(*p) && !p->IsOnLoan();
-    return n;
+    return CountSquad([](const CPlayer& p) { return IsPlayerAvailable(p) & !p.IsOnLoan(); });
 }
 
 int CClub::CountSuspendedPlayers() const {
-    int n = 0;
-    for (int s = 0; s < kSquadSlots; ++s)
-        if (const CPlayer* p = PlayerInSlot(s)) n += GetPlayerSuspension(*p) > 0;
-    return n;
+    return CountSquad([](const CPlayer& p) { return p.m_Suspension > 0; });
 }
 
 void CClub::AddGeneratedPlayers(int n) {

@@ -106,11 +106,9 @@ uint8_t CClub::CountInjuredPlayers() const {
 }
 
 int CClub::CountListedOrUncontractedPlayers() const {
-    int n = 0;
-    for (int s = 0; s < kSquadSlots; ++s)
-        if (const CPlayer* p = PlayerInSlot(s))
-            n += static_cast<int64_t>(p->m_AskingPrice) > 0 || p->Person().GetContractYears() < 1;
-    return n;
+    return CountSquad([](const CPlayer& p) {
+        return (static_cast<int64_t>(p.m_AskingPrice) > 0) | (p.Person().GetContractYears() < 1);
+    });
 }
 
 // As the squad bookkeeping always did: one list that grows line by line,

@@ -454,6 +454,15 @@ void CClub::PrefetchSquad(bool withRecord) const {
         }
 }
 
+template <class Test>
+int CClub::CountSquad(Test holds) const {
+    const CPlayerList& players = GetWorldData()->GetPlayerList();
+    int n = 0;
+    for (const uint16_t id : squad_)
+        if (const CPlayer* p = id == kEmptySlot ? nullptr : players.GetAt(id)) n += holds(*p) ? 1 : 0;
+    return n;
+}
+
 // Installs a world for its lifetime and puts back the one before.
 class ScopedWorld {
 public:
