@@ -22,10 +22,7 @@ int CDivision::CountListedOrUncontractedPlayers() const {
     CWorldData* world = GetWorldData();
     int n = 0;
     for (int c = m_FirstClub; c < m_FirstClub + m_ClubCount; ++c)
-        if (const CClub* club = world->GetClub(c)) {
-            club->PrefetchSquad();
-            n += club->CountListedOrUncontractedPlayers();
-        }
+        if (const CClub* club = world->GetClub(c)) n += club->CountListedOrUncontractedPlayers();
     return n;
 }
 
