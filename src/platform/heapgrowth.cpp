@@ -11,6 +11,8 @@
 #include <malloc.h>
 #endif
 
+#include "platform/sanitizedheap.h"
+
 namespace platform {
 
 namespace {
@@ -19,19 +21,7 @@ constexpr size_t kLargePage = size_t(2) << 20;
 // glibc's largest threshold for blocks of their own mapping (64-bit).
 constexpr size_t kLargestMmapThreshold = size_t(32) << 20;
 
-bool HeapIsGlibcs() {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    return false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(memory_sanitizer) || __has_feature(thread_sanitizer)
-    return false;
-#else
-    return true;
-#endif
-#else
-    return true;
-#endif
-}
+bool HeapIsGlibcs() { return !kSanitizedHeap; }
 
 }  // namespace
 

@@ -186,10 +186,17 @@ public:
     // each one's memory wait in turn. A match reads their appearance
     // records too.
     inline void PrefetchSquad(bool withRecord = false) const;
-    // The squad's players for whom the test holds, with the player list
+    // Each of the squad's players in slot order, with the player list
     // looked up once (defined with the world).
+    template <class Visit>
+    inline void ForEachSquadPlayer(Visit visit) const;
+    // The squad's players for whom the test holds.
     template <class Test>
-    inline int CountSquad(Test holds) const;
+    int CountSquad(Test holds) const {
+        int n = 0;
+        ForEachSquadPlayer([&](const CPlayer& p) { n += holds(p) ? 1 : 0; });
+        return n;
+    }
     // The position the formation puts into a squad slot 0..10.
     static int GetFormationPosition(int tactic, int slot);
     uint8_t GetAggression() const { return instructions_[4]; }

@@ -152,18 +152,15 @@ void CClub::TradeForTheSquad() {
 void CClub::KeepSquadLimits() {
     CWorldData* world = GetWorldData();
     // One walk of the squad counts the available players, all and by
-    // position; taking players off the list changes neither.
-    // Every club's every day: the list is looked up once, and the counts
-    // are sums rather than decisions.
+    // position, as sums rather than decisions (every club, every day);
+    // taking players off the list changes neither.
     int available = 0, inPosition[4] = {};
-    const CPlayerList& players = world->GetPlayerList();
-    for (const uint16_t id : squad_)
-        if (const CPlayer* p = id == kEmptySlot ? nullptr : players.GetAt(id)) {
-            const bool counts = IsPlayerAvailable(*p);
-            const int pos = p->GetPosition();
-            available += counts;
-            if (pos < 4) inPosition[pos] += counts;
-        }
+    ForEachSquadPlayer([&](const CPlayer& p) {
+        const bool counts = IsPlayerAvailable(p);
+        const int pos = p.GetPosition();
+        available += counts;
+        if (pos < 4) inPosition[pos] += counts;
+    });
     if (available < kMinSquad) {
         for (uint16_t id : squad_)
             if (id != kEmptySlot) RemovePlayerFromTransferList(*world->GetPlayer(id));

@@ -21,8 +21,6 @@ bool IsPlayerInjuredOut(const CPlayer& player) {
 
 double GetPlayerWeeklyWage(const CPlayer& player) { return player.Person().GetWeeklyWage(); }
 
-uint8_t GetPlayerSuspension(const CPlayer& player) { return player.m_Suspension; }
-
 void RegeneratePlayerForClub(CPlayer& player, const CClub& club, int position) {
     const CCountry* country = club.GetCountry();
     const CPopularity* row = club.GetPopularity();

@@ -18,7 +18,7 @@ inline bool CanPlayerPlay(const CPlayer& player) {
 inline bool IsPlayerAvailable(const CPlayer& player) { return CanPlayerPlay(player) && player.m_Suspension == 0; }
 inline int GetPlayerMatchAbility(const CPlayer& player) { return player.GetAbility(); }
 double GetPlayerWeeklyWage(const CPlayer& player);
-uint8_t GetPlayerSuspension(const CPlayer& player);
+inline uint8_t GetPlayerSuspension(const CPlayer& player) { return player.m_Suspension; }
 // How far down its country the club's division stands (0 for the top, at
 // most 3): the class the popularity bands and strengths are indexed by.
 int StrengthClass(const CClub& club);

@@ -72,8 +72,7 @@ int CClub::GetBestInLine(int position, bool asSlot) const {
 }
 
 int CClub::GetRandomFitInLine(int position, bool asSlot) const {
-    // Asked at every shot, card and injury: the eleven fit in a local array,
-    // shuffled with the draws of the list's Shuffle.
+    // Asked at every shot, card and injury: the eleven fit in a local array.
     std::array<uint32_t, 11> fit;
     int n = 0;
     for (int s = 0; s <= 10; ++s) {
@@ -81,8 +80,7 @@ int CClub::GetRandomFitInLine(int position, bool asSlot) const {
         if (p && p->GetPosition() == position && CanPlayerPlay(*p)) fit[size_t(n++)] = asSlot ? uint32_t(s) : squad_[size_t(s)];
     }
     if (n == 0) return kEmptySlot;
-    for (int i = 0; i < n; ++i)
-        if (n > 1) std::swap(fit[size_t(i)], fit[size_t(Random(n - 1))]);
+    CExtDWordArray::ShuffleValues(fit.data(), n);
     return static_cast<int>(fit[0]);
 }
 

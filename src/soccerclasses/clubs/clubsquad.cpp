@@ -49,7 +49,7 @@ int CClub::CountAvailableNotOnLoan() const {
 }
 
 int CClub::CountSuspendedPlayers() const {
-    return CountSquad([](const CPlayer& p) { return p.m_Suspension > 0; });
+    return CountSquad([](const CPlayer& p) { return GetPlayerSuspension(p) > 0; });
 }
 
 void CClub::AddGeneratedPlayers(int n) {

@@ -99,10 +99,10 @@ public:
     int FindIndex(const CEmployee* e) const;
     // True when no slot is empty.
     bool CheckAllPresent() const;
-    // The first of the kind, or none.
     // Reads every man's kind ahead of the club's day, which looks for its
     // head coach, so that these memory waits overlap the squad's.
     void PrefetchKinds() const;
+    // The first of the kind, or none.
     CEmployee* FindKind(uint8_t kind) const;
     int32_t GetTotalWages() const;
     double GetWageTotal() const { return GetTotalWages(); }

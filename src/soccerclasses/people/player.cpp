@@ -6,27 +6,18 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/sanitizedheap.h"
 #include "soccerclasses/world/gamefile.h"
 
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kKeptTogether = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kKeptTogether = false;
-#else
-constexpr bool kKeptTogether = true;
-#endif
-#else
-constexpr bool kKeptTogether = true;
-#endif
+constexpr bool kKeptTogether = !platform::kSanitizedHeap;
 
 // Every day walks every squad, player by player, and most of that walk's
 // time was the first read of each player's object. Kept together in
 // blocks, squads made together stay neighbours, and each player starts a
 // cache line, so that his day's fields (at the front of the object) take
-// two lines. Under the address sanitizer each player has his own block,
+// two lines. Under a sanitizer each player has his own block,
 // so that a use after his deletion is still caught.
 class PlayerStore {
 public:

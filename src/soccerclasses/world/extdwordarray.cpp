@@ -52,10 +52,11 @@ bool CExtDWordArray::HasDuplicates() const {
     return false;
 }
 
-void CExtDWordArray::Shuffle() {
-    int n = GetSize();
+void CExtDWordArray::Shuffle() { ShuffleValues(v_.data(), GetSize()); }
+
+void CExtDWordArray::ShuffleValues(uint32_t* values, int n) {
     for (int i = 0; i < n; ++i)
-        if (n > 1) Swap(i, Random(n - 1));
+        if (n > 1) std::swap(values[i], values[Random(n - 1)]);
 }
 
 void CExtDWordArray::ShuffleRange(int a, int b) {

@@ -28,6 +28,8 @@ public:
     uint32_t Max() const;
     bool HasDuplicates() const;
     void Shuffle();
+    // The same draws and swaps over n values held elsewhere.
+    static void ShuffleValues(uint32_t* values, int n);
     void ShuffleRange(int a, int b);
     uint32_t GetRandomElement() const;
     int RandomIndex() const;

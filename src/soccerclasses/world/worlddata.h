@@ -439,28 +439,24 @@ const CPlayer* CClub::PlayerInSlot(int slot) const {
     return id == kEmptySlot ? nullptr : GetWorldData()->GetPlayer(id);
 }
 
-void CClub::PrefetchSquad(bool withRecord) const {
+template <class Visit>
+void CClub::ForEachSquadPlayer(Visit visit) const {
     const CPlayerList& players = GetWorldData()->GetPlayerList();
     for (const uint16_t id : squad_)
-        if (const CPlayer* p = id == kEmptySlot ? nullptr : players.GetAt(id)) {
-            // His day's fields fill the object's first two lines.
-            const char* at = reinterpret_cast<const char*>(p);
-            platform::TouchLine(at);
-            platform::TouchLine(at + 64);
-            if (withRecord) {
-                platform::TouchLine(&p->m_CareerAppearances);
-                platform::TouchLine(&p->m_GoalDrought);
-            }
-        }
+        if (const CPlayer* p = id == kEmptySlot ? nullptr : players.GetAt(id)) visit(*p);
 }
 
-template <class Test>
-int CClub::CountSquad(Test holds) const {
-    const CPlayerList& players = GetWorldData()->GetPlayerList();
-    int n = 0;
-    for (const uint16_t id : squad_)
-        if (const CPlayer* p = id == kEmptySlot ? nullptr : players.GetAt(id)) n += holds(*p) ? 1 : 0;
-    return n;
+void CClub::PrefetchSquad(bool withRecord) const {
+    ForEachSquadPlayer([withRecord](const CPlayer& p) {
+        // His day's fields fill the object's first two lines.
+        const char* at = reinterpret_cast<const char*>(&p);
+        platform::TouchLine(at);
+        platform::TouchLine(at + 64);
+        if (withRecord) {
+            platform::TouchLine(&p.m_CareerAppearances);
+            platform::TouchLine(&p.m_GoalDrought);
+        }
+    });
 }
 
 // Installs a world for its lifetime and puts back the one before.

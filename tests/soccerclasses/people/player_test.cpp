@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/sanitizedheap.h"
 #include "soccerclasses/people/player.h"
 #include "support/file_bytes.h"
 #include "support/people_fixture.h"
@@ -177,35 +178,32 @@ TEST_F(PlayerRecords, LocalListsKeepSortAndAverage) {
     EXPECT_EQ(world.CountPlayers(), 4);  // the local list owned nothing
 }
 
-// Players are made side by side, each from a cache line's edge, and a
-// deleted player's place is the next one made.
+// Players are made side by side, each from a cache line's edge, once the
+// places freed by earlier players are used up; a deleted player's place is
+// the next one made.
 TEST(PlayerStore, PlayersMadeTogetherAreNeighboursOnCacheLines) {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "each player has his own block under the address sanitizer";
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-    GTEST_SKIP() << "each player has his own block under the address sanitizer";
-#endif
-#endif
+    if (platform::kSanitizedHeap) GTEST_SKIP() << "each player has his own block under a sanitizer";
     const auto at = [](const CPlayer* p) { return reinterpret_cast<uintptr_t>(p); };
     const uintptr_t stride = (sizeof(CPlayer) + 63) / 64 * 64;
+    // Whatever earlier players of this process freed comes first (at most
+    // a few worlds' worth); then a block of the store gives a long run.
     std::vector<std::unique_ptr<CPlayer>> made;
-    for (int i = 0; i < 3000; ++i) made.push_back(std::make_unique<CPlayer>());
-    int neighbours = 0;
-    for (size_t i = 0; i < made.size(); ++i) {
-        EXPECT_EQ(at(made[i].get()) % 64, 0u) << i;
-        if (i > 0) neighbours += at(made[i].get()) == at(made[i - 1].get()) + stride;
+    int run = 0;
+    while (run < 500 && made.size() < 200000) {
+        made.push_back(std::make_unique<CPlayer>());
+        EXPECT_EQ(at(made.back().get()) % 64, 0u) << made.size();
+        const size_t n = made.size();
+        run = n > 1 && at(made[n - 1].get()) == at(made[n - 2].get()) + stride ? run + 1 : 0;
     }
-    // Only the edges of the store's blocks (and places freed by earlier
-    // tests) break the run.
-    EXPECT_GT(neighbours, 2900);
-    const uintptr_t freed = at(made[1234].get());
-    made[1234].reset();
-    made[1234] = std::make_unique<CPlayer>();
-    EXPECT_EQ(at(made[1234].get()), freed);
-    // A fresh player is blank wherever he was made.
-    EXPECT_EQ(made[1234]->m_Injury, -1);
-    EXPECT_EQ(made[1234]->m_AskingPrice, -1.0);
+    EXPECT_EQ(run, 500);
+    const size_t middle = made.size() - 250;
+    const uintptr_t freed = at(made[middle].get());
+    made[middle].reset();
+    made[middle] = std::make_unique<CPlayer>();
+    EXPECT_EQ(at(made[middle].get()), freed);
+    // A player made in a freed place is blank.
+    EXPECT_EQ(made[middle]->m_Injury, -1);
+    EXPECT_EQ(made[middle]->m_AskingPrice, -1.0);
 }
 
 }  // namespace
