@@ -183,9 +183,10 @@ public:
     inline const CPlayer* PlayerInSlot(int slot) const;
     // Reads the squad's players ahead of a walk that makes a call per
     // player: the walk then finds them in the cache rather than meeting
-    // each one's memory wait in turn. A match reads their appearance
-    // records too.
-    inline void PrefetchSquad(bool withRecord = false) const;
+    // each one's memory wait in turn. Training and matches read the
+    // football part's ratings and progress too, a match the appearance
+    // records as well.
+    inline void PrefetchSquad(bool withFootball = false, bool withRecord = false) const;
     // Each of the squad's players in slot order, with the player list
     // looked up once (defined with the world).
     template <class Visit>

@@ -68,10 +68,6 @@ std::string CheckStandLayout(int stand, const std::array<StandLayout, 8>& stands
     return {};
 }
 
-CStandList::CStandList() {
-    for (auto& s : stands) s = std::make_unique<CStand>();
-}
-
 void CStadium::ReduceCapacity(int32_t n) {
     if (n < 1) return;
     stands.totalCapacity -= n;
@@ -84,20 +80,20 @@ void CStadium::IncreaseCapacity(int32_t n) {
 
 int CStadium::CountStandsInWork() const {
     int n = 0;
-    for (const auto& s : stands.stands) n += s->workState == 1;
+    for (const auto& s : stands.stands) n += s.workState == 1;
     return n;
 }
 
 bool CStadium::AdvanceWorks() {
     bool finished = false;
     for (auto& s : stands.stands) {
-        if (s->workState != 1 && s->workState != 2) continue;
-        if (s->weeksLeft > 0) --s->weeksLeft;
-        if (s->weeksLeft == 0) {
-            s->layout = s->newLayout;
-            s->workState = 0;
-            stands.totalCapacity += s->seatsBeingAdded;
-            s->seatsBeingAdded = 0;
+        if (s.workState != 1 && s.workState != 2) continue;
+        if (s.weeksLeft > 0) --s.weeksLeft;
+        if (s.weeksLeft == 0) {
+            s.layout = s.newLayout;
+            s.workState = 0;
+            stands.totalCapacity += s.seatsBeingAdded;
+            s.seatsBeingAdded = 0;
             finished = true;
         }
     }
@@ -127,10 +123,10 @@ void CStadiumList::Read(FILE* f, const std::string& name) {
         s->firstFigure = GetI32(f);
         s->stands.totalCapacity = GetI32(f);
         for (auto& st : s->stands.stands) {
-            st->layout.size = GetU8(f);
-            st->layout.roof = GetU8(f);
-            st->layout.seating = GetU8(f);
-            st->layout.boxes = GetU8(f);
+            st.layout.size = GetU8(f);
+            st.layout.roof = GetU8(f);
+            st.layout.seating = GetU8(f);
+            st.layout.boxes = GetU8(f);
         }
         if (GameFileDamaged()) break;
         if (s->stands.totalCapacity < 0) RefuseDataFile(f, name, "a negative capacity");
@@ -146,18 +142,18 @@ void CStadiumList::Save(FILE* f) const {
         PutI32(f, s->firstFigure);
         PutI32(f, s->stands.totalCapacity);
         for (const auto& st : s->stands.stands) {
-            PutI32(f, st->seatsBeingAdded);
-            PutU8(f, st->layout.size);
-            PutU8(f, st->layout.roof);
-            PutU8(f, st->layout.seating);
-            PutU8(f, st->layout.boxes);
-            PutU8(f, st->weeksLeft);
-            PutI32(f, st->secondFigure);
-            PutU8(f, st->workState);
-            PutU8(f, st->newLayout.size);
-            PutU8(f, st->newLayout.roof);
-            PutU8(f, st->newLayout.seating);
-            PutU8(f, st->newLayout.boxes);
+            PutI32(f, st.seatsBeingAdded);
+            PutU8(f, st.layout.size);
+            PutU8(f, st.layout.roof);
+            PutU8(f, st.layout.seating);
+            PutU8(f, st.layout.boxes);
+            PutU8(f, st.weeksLeft);
+            PutI32(f, st.secondFigure);
+            PutU8(f, st.workState);
+            PutU8(f, st.newLayout.size);
+            PutU8(f, st.newLayout.roof);
+            PutU8(f, st.newLayout.seating);
+            PutU8(f, st.newLayout.boxes);
         }
     }
 }
@@ -168,18 +164,18 @@ void CStadiumList::Load(FILE* f) {
         s->firstFigure = GetI32(f);
         s->stands.totalCapacity = GetI32(f);
         for (auto& st : s->stands.stands) {
-            st->seatsBeingAdded = GetI32(f);
-            st->layout.size = GetU8(f);
-            st->layout.roof = GetU8(f);
-            st->layout.seating = GetU8(f);
-            st->layout.boxes = GetU8(f);
-            st->weeksLeft = GetU8(f);
-            st->secondFigure = GetI32(f);
-            st->workState = GetU8(f);
-            st->newLayout.size = GetU8(f);
-            st->newLayout.roof = GetU8(f);
-            st->newLayout.seating = GetU8(f);
-            st->newLayout.boxes = GetU8(f);
+            st.seatsBeingAdded = GetI32(f);
+            st.layout.size = GetU8(f);
+            st.layout.roof = GetU8(f);
+            st.layout.seating = GetU8(f);
+            st.layout.boxes = GetU8(f);
+            st.weeksLeft = GetU8(f);
+            st.secondFigure = GetI32(f);
+            st.workState = GetU8(f);
+            st.newLayout.size = GetU8(f);
+            st.newLayout.roof = GetU8(f);
+            st.newLayout.seating = GetU8(f);
+            st.newLayout.boxes = GetU8(f);
         }
     }
 }

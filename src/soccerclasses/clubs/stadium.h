@@ -30,7 +30,6 @@ std::string CheckStandLayout(int stand, const std::array<StandLayout, 8>& stands
 
 class CStand {
 public:
-    virtual ~CStand() = default;
     int32_t seatsBeingAdded = 0;
     int32_t secondFigure = 0;
     StandLayout layout;
@@ -41,11 +40,12 @@ public:
 
 class CStandList {
 public:
-    CStandList();
-    std::array<std::unique_ptr<CStand>, 8> stands;
+    // Held in place: the week's step of the works looks at all eight of
+    // every club's stands.
+    std::array<CStand, 8> stands{};
     int32_t totalCapacity = 0;
-    CStand& operator[](int i) { return *stands.at(static_cast<size_t>(i)); }
-    const CStand& operator[](int i) const { return *stands.at(static_cast<size_t>(i)); }
+    CStand& operator[](int i) { return stands.at(static_cast<size_t>(i)); }
+    const CStand& operator[](int i) const { return stands.at(static_cast<size_t>(i)); }
 };
 
 class CStadium {

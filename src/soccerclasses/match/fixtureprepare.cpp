@@ -69,8 +69,8 @@ void CFixture::PrepareMatch(int slot, CExtByteArray* script) {
     } else {
         strength = home->GetDivisionStrength();
     }
-    home->PrefetchSquad(true);
-    away->PrefetchSquad(true);
+    home->PrefetchSquad(true, true);
+    away->PrefetchSquad(true, true);
     mv.Reset();
     m_Referee = PickMatchReferee(*home, *away);
     m_ScriptLength = static_cast<uint8_t>(Random(4) + 91);

@@ -5,7 +5,6 @@
 
 #include "platform/msgformat.h"
 #include "platform/stringtable.h"
-#include "platform/touchline.h"
 #include "soccerclasses/career/humanmanager.h"
 #include "soccerclasses/clubs/club.h"
 #include "soccerclasses/clubs/clublist.h"
@@ -255,11 +254,20 @@ CEmployee* CEmployeeList::GetAt(int i) const {
 int CEmployeeList::Add(std::unique_ptr<CEmployee> e) {
     if (GetSize() >= kMaxEmployees) return -1;
     slots_.push_back(std::move(e));
+    NoteKinds();
     return GetSize() - 1;
 }
 
 void CEmployeeList::RemoveAt(int i) {
-    if (i >= 0 && i < GetSize()) slots_.erase(slots_.begin() + i);
+    if (i < 0 || i >= GetSize()) return;
+    slots_.erase(slots_.begin() + i);
+    NoteKinds();
+}
+
+void CEmployeeList::NoteKinds() {
+    kinds_.fill(kNoKind);
+    for (size_t i = 0; i < slots_.size(); ++i)
+        if (slots_[i]) kinds_[i] = slots_[i]->m_JobKind;
 }
 
 int CEmployeeList::FindIndex(const CEmployee* e) const {
@@ -268,14 +276,12 @@ int CEmployeeList::FindIndex(const CEmployee* e) const {
     return 0xFFFF;
 }
 
-void CEmployeeList::PrefetchKinds() const {
-    for (const auto& e : slots_)
-        if (e) platform::TouchLine(&e->m_JobKind);
-}
-
 CEmployee* CEmployeeList::FindKind(uint8_t kind) const {
-    for (const auto& e : slots_)
-        if (e && e->m_JobKind == kind) return e.get();
+    for (size_t i = 0; i < slots_.size(); ++i)
+        if (kinds_[i] == kind) {
+            assert(slots_[i] && slots_[i]->m_JobKind == kind);
+            return slots_[i].get();
+        }
     return nullptr;
 }
 
@@ -364,6 +370,7 @@ void CEmployeeList::Load(FILE* f) {
         slots_[static_cast<size_t>(i)] = std::move(e);
     }
     if (GameFileDamaged()) slots_.clear();
+    NoteKinds();
 }
 
 void CEmployee::AskHuman(const std::string& text) {

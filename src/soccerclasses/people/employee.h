@@ -1,6 +1,7 @@
 #pragma once
 // A club's staff and contacts: coaches, physios, scouts and the people a
 // manager deals with. At most 20 to a club.
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -99,9 +100,6 @@ public:
     int FindIndex(const CEmployee* e) const;
     // True when no slot is empty.
     bool CheckAllPresent() const;
-    // Reads every man's kind ahead of the club's day, which looks for its
-    // head coach, so that these memory waits overlap the squad's.
-    void PrefetchKinds() const;
     // The first of the kind, or none.
     CEmployee* FindKind(uint8_t kind) const;
     int32_t GetTotalWages() const;
@@ -120,5 +118,12 @@ public:
     void Load(FILE* file);
 
 private:
+    static constexpr uint8_t kNoKind = 0xFF;
+    void NoteKinds();
+
     std::vector<std::unique_ptr<CEmployee>> slots_;
+    // Each slot's job kind, kept beside the slots: every club's day looks
+    // for its head coach, and this way without a visit to each man. A man's
+    // kind is fixed once he is made or loaded.
+    std::array<uint8_t, kMaxEmployees> kinds_{};
 };

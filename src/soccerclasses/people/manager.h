@@ -131,6 +131,9 @@ public:
 
     bool operator==(const CManager&) const = default;
 
+    // First, beside the person's weeks at the club: every club's day asks
+    // whether its manager is human, and its board review reads those weeks.
+    uint8_t m_IsHuman = 0;
     CPerson m_Person;
     std::array<CManagerHistory, 3> m_History{};
     int32_t m_SeasonSales = 0;
@@ -157,7 +160,6 @@ public:
     uint8_t m_BoardConfidence = 0;
     uint8_t m_FanConfidence = 0;
     uint8_t m_Discontent = 0;
-    uint8_t m_IsHuman = 0;
 
 private:
     static constexpr uint8_t kSeasonReviewMessage = 202;

@@ -179,9 +179,12 @@ public:
     void AddScorerRow(CListRows& list, const std::string& text) const;
     void AddManOfTheMatchRow(CListRows& list, const std::string& text) const;
 
-    // The fields the day's walks of every squad read come first, with the
-    // football part's and the person's own first fields after them: a
-    // player's day then touches his first two cache lines and no more.
+    // The football part first, then the fields the day's walks of every
+    // squad read, then the person (his numbers before his names): the
+    // football part's bytes, these fields and the person's age, contract
+    // and status then share the object's second cache line, the only one a
+    // player's ordinary day touches.
+    CSoccerPlayer m_Football;
     int32_t m_Injury = -1;
     int32_t m_LoanClub = -1;
     double m_AskingPrice = -1.0;
@@ -193,7 +196,6 @@ public:
     uint8_t m_MinutesLastMatch = 0;
     // The sell-on agreed with the spare price; not saved, -1 none.
     int8_t m_SpareSellOn = -1;
-    CSoccerPlayer m_Football;
     CPerson m_Person;
     double m_SigningOnDemand = -1.0;
     double m_SparePrice = -1.0;

@@ -146,8 +146,16 @@ public:
 
     bool operator==(const CSoccerPlayer&) const = default;
 
-    // The bytes first: the day's walks read them, the progress and the
-    // ratings only training and matches.
+    // The ratings, the progress and the training first, the other bytes
+    // last: a player's object starts with this part, so its first cache
+    // line holds what only training and matches read, and the bytes the
+    // day's walks read share the next line with the player's own fields.
+    CPlayerRating m_Rating;
+    std::array<double, 5> m_Progress{};
+    std::array<uint8_t, kTrainingSlots> m_Training{};
+    uint8_t m_CareerPath = 0;
+    mutable uint8_t m_ScoutedMask = 0;
+    uint8_t m_KnownMask = 0;
     uint8_t m_Position = 0;
     uint8_t m_Ability = 0;
     uint8_t m_PreviousAbility = 0;
@@ -165,12 +173,6 @@ public:
     uint8_t m_Energy = 0;
     uint8_t m_Flair = 0;
     uint8_t m_Dribbling = 0;
-    uint8_t m_CareerPath = 0;
-    std::array<uint8_t, kTrainingSlots> m_Training{};
-    mutable uint8_t m_ScoutedMask = 0;
-    uint8_t m_KnownMask = 0;
-    CPlayerRating m_Rating;
-    std::array<double, 5> m_Progress{};
 
 private:
     int ClampedPosition() const;

@@ -446,12 +446,12 @@ void CClub::ForEachSquadPlayer(Visit visit) const {
         if (const CPlayer* p = id == kEmptySlot ? nullptr : players.GetAt(id)) visit(*p);
 }
 
-void CClub::PrefetchSquad(bool withRecord) const {
-    ForEachSquadPlayer([withRecord](const CPlayer& p) {
-        // His day's fields fill the object's first two lines.
-        const char* at = reinterpret_cast<const char*>(&p);
-        platform::TouchLine(at);
-        platform::TouchLine(at + 64);
+void CClub::PrefetchSquad(bool withFootball, bool withRecord) const {
+    ForEachSquadPlayer([withFootball, withRecord](const CPlayer& p) {
+        // His day's fields and the person's numbers share one line.
+        platform::TouchLine(&p.m_Injury);
+        platform::TouchLine(&p.Person());
+        if (withFootball) platform::TouchLine(&p.Football().m_Progress);
         if (withRecord) {
             platform::TouchLine(&p.m_CareerAppearances);
             platform::TouchLine(&p.m_GoalDrought);

@@ -61,6 +61,50 @@ TEST_F(Staff, EmployeeListOfTwentyReloadsAndMoreAreRefused) {
     EXPECT_EQ(read.GetSize(), 0);
 }
 
+// Every club's day looks its head coach up by kind: the first of a kind is
+// found after men join, leave (the later ones move up), and after a load,
+// an empty slot of a saved list and a refused load included.
+TEST_F(Staff, FirstOfAKindIsFoundAfterEveryChange) {
+    constexpr uint8_t kCoach = CBasicEmployee::kHeadCoach, kPhysio = CBasicEmployee::kHeadPhysio,
+                      kScout = CBasicEmployee::kScout;
+    CEmployeeList list;
+    auto add = [&](uint8_t kind) { return list.Add(std::make_unique<CEmployee>(kind, *country, *row)); };
+    EXPECT_EQ(list.FindKind(kCoach), nullptr);
+    add(kPhysio);
+    add(kCoach);
+    add(kScout);
+    add(kCoach);
+    EXPECT_EQ(list.FindKind(kCoach), list.GetAt(1));
+    EXPECT_EQ(list.FindKind(kScout), list.GetAt(2));
+    EXPECT_EQ(list.FindKind(CBasicEmployee::kYouthCoach), nullptr);
+    list.RemoveAt(1);
+    EXPECT_EQ(list.FindKind(kCoach), list.GetAt(2)) << "the second coach moved up";
+    EXPECT_EQ(list.FindKind(kScout), list.GetAt(1));
+    list.RemoveAt(0);
+    EXPECT_EQ(list.FindKind(kPhysio), nullptr);
+    EXPECT_EQ(list.FindKind(kCoach), list.GetAt(1));
+    list.Add(nullptr);
+    add(kPhysio);
+
+    const std::string bytes = SaveBytes([&](FILE* f) { list.Save(f); });
+    CEmployeeList read;
+    read.Add(std::make_unique<CEmployee>(CBasicEmployee::kYouthCoach, *country, *row));  // the load replaces him
+    ASSERT_TRUE(LoadBytes([&](FILE* f) { read.Load(f); }));
+    ASSERT_EQ(read.GetSize(), 4);
+    EXPECT_EQ(read.GetAt(2), nullptr);
+    struct Case {
+        uint8_t kind;
+        int at;
+    } const cases[] = {{kScout, 0}, {kCoach, 1}, {kPhysio, 3}, {CBasicEmployee::kYouthCoach, -1}};
+    for (const Case& c : cases)
+        EXPECT_EQ(read.FindKind(c.kind), c.at < 0 ? nullptr : read.GetAt(c.at)) << int(c.kind);
+    std::string damaged = bytes;
+    damaged[0] = 21;  // more than a list holds
+    SaveBytes([&](FILE* f) { WriteGameFile(damaged.data(), 1, damaged.size(), f); });
+    EXPECT_FALSE(LoadBytes([&](FILE* f) { read.Load(f); }));
+    EXPECT_EQ(read.FindKind(kCoach), nullptr);
+}
+
 TEST_F(Staff, OlderStaffStillSignForASeason) {
     CEmployee e(0, *country, *row);
     for (int age : {58, 60, 63, 66}) {
