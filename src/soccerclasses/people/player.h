@@ -181,13 +181,21 @@ public:
 
     // The football part first, then the fields the day's walks of every
     // squad read, then the person (his numbers before his names): the
-    // football part's bytes, these fields and the person's age, contract
-    // and status then share the object's second cache line, the only one a
-    // player's ordinary day touches.
+    // football part's last bytes, these fields and the person's age,
+    // contract and status then share the object's second cache line, the
+    // only one a player's ordinary day touches.
     CSoccerPlayer m_Football;
+    double m_AskingPrice = -1.0;
     int32_t m_Injury = -1;
     int32_t m_LoanClub = -1;
-    double m_AskingPrice = -1.0;
+
+private:
+    // Where the owning list that holds him put him, so that finding his
+    // index needs no walk of the whole list; checked against the list
+    // before it is believed. Not saved.
+    int32_t listSlot_ = -1;
+
+public:
     uint8_t m_Suspension = 0;
     uint8_t m_MatchStatus = 0;
     uint8_t m_LoanWeeks = 0;
@@ -197,8 +205,8 @@ public:
     // The sell-on agreed with the spare price; not saved, -1 none.
     int8_t m_SpareSellOn = -1;
     CPerson m_Person;
-    double m_SigningOnDemand = -1.0;
-    double m_SparePrice = -1.0;
+    // The appearance record on one line, the one a match reads besides the
+    // day's line.
     uint16_t m_CareerAppearances = 0;
     uint16_t m_ClubAppearances = 0;
     uint16_t m_CareerGoals = 0;
@@ -227,16 +235,13 @@ public:
     uint8_t m_SeasonBookings = 0;
     uint8_t m_SeasonSendingsOff = 0;
     uint8_t m_SeasonSuspensions = 0;
+    double m_SigningOnDemand = -1.0;
+    double m_SparePrice = -1.0;
     CPlayerTransferHistoryList m_TransferHistory;
 
 private:
     friend class CPlayerList;
     void ClearCounters();
-
-    // Where the owning list that holds him put him, so that finding his
-    // index needs no walk of the whole list; checked against the list
-    // before it is believed. Not saved.
-    int32_t listSlot_ = -1;
 };
 
 // The player's index in the world's player list; -1 when he is not in it.

@@ -19,7 +19,6 @@ struct CSkillMoneyValue;
 class CPlayerRating {
 public:
     CPlayerRating() { Reset(); }
-    virtual ~CPlayerRating() = default;
     CPlayerRating(const CPlayerRating&) = default;
     CPlayerRating& operator=(const CPlayerRating&) = default;
 
@@ -146,33 +145,33 @@ public:
 
     bool operator==(const CSoccerPlayer&) const = default;
 
-    // The ratings, the progress and the training first, the other bytes
-    // last: a player's object starts with this part, so its first cache
-    // line holds what only training and matches read, and the bytes the
-    // day's walks read share the next line with the player's own fields.
-    CPlayerRating m_Rating;
+    // What only training, matches and the screens read first, the bytes the
+    // day's walks read last: a player's object starts with this part, so
+    // its first cache line holds the former and the latter share the next
+    // line with the player's own day fields.
     std::array<double, 5> m_Progress{};
+    CPlayerRating m_Rating;
     std::array<uint8_t, kTrainingSlots> m_Training{};
     uint8_t m_CareerPath = 0;
     mutable uint8_t m_ScoutedMask = 0;
     uint8_t m_KnownMask = 0;
+    uint8_t m_PreviousAbility = 0;
+    uint8_t m_PaceUpTicks = 0;
+    uint8_t m_PaceDownTicks = 0;
+    uint8_t m_StrengthTicks = 0;
+    uint8_t m_Pace = 0;
+    uint8_t m_Heading = 0;
+    uint8_t m_Flair = 0;
+    uint8_t m_Dribbling = 0;
     uint8_t m_Position = 0;
     uint8_t m_Ability = 0;
-    uint8_t m_PreviousAbility = 0;
     uint8_t m_Handling = 0;
     uint8_t m_Tackling = 0;
     uint8_t m_Passing = 0;
     uint8_t m_Shooting = 0;
-    uint8_t m_Pace = 0;
-    uint8_t m_PaceUpTicks = 0;
-    uint8_t m_PaceDownTicks = 0;
     uint8_t m_Strength = 0;
-    uint8_t m_StrengthTicks = 0;
-    uint8_t m_Heading = 0;
     uint8_t m_Fitness = 0;
     uint8_t m_Energy = 0;
-    uint8_t m_Flair = 0;
-    uint8_t m_Dribbling = 0;
 
 private:
     int ClampedPosition() const;

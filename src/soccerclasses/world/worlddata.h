@@ -452,10 +452,7 @@ void CClub::PrefetchSquad(bool withFootball, bool withRecord) const {
         platform::TouchLine(&p.m_Injury);
         platform::TouchLine(&p.Person());
         if (withFootball) platform::TouchLine(&p.Football().m_Progress);
-        if (withRecord) {
-            platform::TouchLine(&p.m_CareerAppearances);
-            platform::TouchLine(&p.m_GoalDrought);
-        }
+        if (withRecord) platform::TouchLine(&p.m_CareerAppearances);
     });
 }
 
