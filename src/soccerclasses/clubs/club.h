@@ -187,6 +187,13 @@ public:
     // football part's ratings and progress too, a match the appearance
     // records as well.
     inline void PrefetchSquad(bool withFootball = false, bool withRecord = false) const;
+    // What the club's turn (its day, its week, its match) will read, asked
+    // for while earlier clubs' turns run and never waited for, in three
+    // steps, each finding in the cache what the one before asked for: three
+    // turns ahead the club's own lines, two ahead its squad list and its
+    // manager, one ahead its players' lines (for a match their ratings and
+    // records too). Defined with the world.
+    inline void RequestAhead(int turnsAhead, bool forMatch = false) const;
     // Each of the squad's players in slot order, with the player list
     // looked up once (defined with the world).
     template <class Visit>

@@ -97,6 +97,8 @@ void CClubList::ProcessDay() {
     const bool saturday = GetWorldData()->IsSaturday();
     CClub::DayAppointments() = 0;
     for (int i = 0; i < realCount_; ++i) {
+        for (int ahead = 3; ahead >= 1; --ahead)
+            if (i + ahead < realCount_) clubs_[static_cast<size_t>(i + ahead)]->RequestAhead(ahead);
         CClub* club = clubs_[static_cast<size_t>(i)].get();
         club->ProcessDay(saturday, club->IsCountryActive());
     }

@@ -30,8 +30,12 @@ int CDivision::FindBuyerClub(int player, int notClub, double fee) const {
 }
 
 void CDivision::ProcessClubsWeekly(bool quiet) {
-    for (int c = m_FirstClub; c < m_FirstClub + m_ClubCount; ++c)
+    const int end = m_FirstClub + m_ClubCount;
+    for (int c = m_FirstClub; c < end; ++c) {
+        for (int ahead = 3; ahead >= 1; --ahead)
+            if (const CClub* next = c + ahead < end ? ClubAt(c + ahead) : nullptr) next->RequestAhead(ahead);
         if (CClub* club = ClubAt(c)) club->ProcessWeek(quiet);
+    }
 }
 
 int CDivision::OfferPlayerToClubs(uint32_t player, int sellerClub) {

@@ -106,7 +106,14 @@ int CDivision::PlayMatchDay(int divisionIndex, int withScreen, int slot) {
     m_TeamOfTheWeek->Reset();
     ++m_DaysSinceAward;
     std::vector<CFixture*> heldBack;
-    for (auto [home, away] : GetPairsForSlot(slot)) {
+    const std::vector<std::pair<int, int>> pairs = GetPairsForSlot(slot);
+    for (size_t k = 0; k < pairs.size(); ++k) {
+        // The clubs of the matches ahead, while this one is played.
+        for (int ahead = 3; ahead >= 1; --ahead)
+            if (k + size_t(ahead) < pairs.size())
+                for (const int c : {pairs[k + size_t(ahead)].first, pairs[k + size_t(ahead)].second})
+                    if (const CClub* club = w->GetClub(c)) club->RequestAhead(ahead, true);
+        const auto [home, away] = pairs[k];
         CFixture* f = TakeNextFixture(home, away);
         if (!f) continue;
         SetMatchVarsFor(*f);

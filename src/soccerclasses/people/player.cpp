@@ -16,9 +16,9 @@ constexpr bool kKeptTogether = !platform::kSanitizedHeap;
 // Every day walks every squad, player by player, and most of that walk's
 // time was the first read of each player's object. Kept together in
 // blocks, squads made together stay neighbours, and each player starts a
-// cache line, so that his day's fields (at the front of the object) take
-// two lines. Under a sanitizer each player has his own block,
-// so that a use after his deletion is still caught.
+// cache line, so that his day's fields (the object's second line, see the
+// member order) take one line. Under a sanitizer each player has his own
+// block, so that a use after his deletion is still caught.
 class PlayerStore {
 public:
     static constexpr size_t kLine = 64;

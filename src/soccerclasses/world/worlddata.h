@@ -456,6 +456,31 @@ void CClub::PrefetchSquad(bool withFootball, bool withRecord) const {
     });
 }
 
+void CClub::RequestAhead(int turnsAhead, bool forMatch) const {
+    if (turnsAhead >= 3) {
+        platform::RequestLine(this);
+        platform::RequestLine(&staff_);
+        platform::RequestLine(&squad_);
+        platform::RequestLine(&balance_);
+        platform::RequestLine(&manager_);
+    } else if (turnsAhead == 2) {
+        if (!squad_.empty()) {
+            platform::RequestLine(squad_.data());
+            platform::RequestLine(&squad_.back());
+        }
+        if (const CManager* m = manager_ >= 0 ? GetWorldData()->GetManagerList().GetAt(manager_) : nullptr)
+            platform::RequestLine(m);
+    } else if (turnsAhead == 1) {
+        ForEachSquadPlayer([forMatch](const CPlayer& p) {
+            platform::RequestLine(&p.m_Injury);
+            if (forMatch) {
+                platform::RequestLine(&p.Football().m_Progress);
+                platform::RequestLine(&p.m_CareerAppearances);
+            }
+        });
+    }
+}
+
 // Installs a world for its lifetime and puts back the one before.
 class ScopedWorld {
 public:
