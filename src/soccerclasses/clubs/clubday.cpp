@@ -58,12 +58,12 @@ CPlayer* CClub::GetRandomKeeperOrAttacker() {
 void CClub::ProcessDay(bool saturday, bool countryActive) {
     CWorldData* world = GetWorldData();
     const int breakLength = GetBreakLength();
+    // A Saturday of a followed country trains the squad: progress too.
+    PrefetchSquad(saturday && countryActive);
     // Bans are served by the club's matches (after each match). A club of a
     // country played by results alone fields no men in its league matches,
     // so a ban brought there serves a week at a time: left suspended, a
     // player could never play nor be sold again.
-    // A Saturday of a followed country trains the squad: progress too.
-    PrefetchSquad(saturday && countryActive);
     for (int s = 0; s < kSquadSlots; ++s)
         if (CPlayer* p = world->GetPlayer(squad_[size_t(s)] == kEmptySlot ? -1 : squad_[size_t(s)])) {
             p->Update(*this, static_cast<uint16_t>(breakLength), saturday, countryActive);
