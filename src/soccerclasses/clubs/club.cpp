@@ -552,8 +552,14 @@ int CClub::FindSlotOfPlayer(uint16_t player) const {
 }
 
 int CClub::CountFilledSlots() const {
-    // A sum, not a search: the compiler makes it a few vector steps.
+    // A sum, not a search: the compiler makes it a few vector steps, and
+    // over the squad's fixed length no loop at all.
     int n = 0;
+    if (squad_.size() == size_t(kSquadSlots)) {
+        const uint16_t* ids = squad_.data();
+        for (int s = 0; s < kSquadSlots; ++s) n += ids[s] != kEmptySlot;
+        return n;
+    }
     for (const uint16_t id : squad_) n += id != kEmptySlot;
     return n;
 }

@@ -64,9 +64,11 @@ void CClub::ProcessDay(bool saturday, bool countryActive) {
     // country played by results alone fields no men in its league matches,
     // so a ban brought there serves a week at a time: left suspended, a
     // player could never play nor be sold again.
+    // Nothing in a player's day changes who manages the club.
+    const bool human = IsHumanManaged();
     for (int s = 0; s < kSquadSlots; ++s)
         if (CPlayer* p = world->GetPlayer(squad_[size_t(s)] == kEmptySlot ? -1 : squad_[size_t(s)])) {
-            p->Update(*this, static_cast<uint16_t>(breakLength), saturday, countryActive);
+            p->Update(*this, human, saturday, countryActive);
             if (saturday && !countryActive) p->WeeklySuspensionStep(*this);
         }
     if (!HasManager()) {

@@ -304,6 +304,8 @@ private:
     CFixture* TakeNextFixture(int home, int away);
     void SetMatchVarsFor(const CFixture& fixture);
     void SettleLevelScore(CFixture& fixture) const;
+    // Lists men at random while the division holds too few, given its count.
+    void TopUpTransferMarket(int total);
 };
 
 class CDivisionList : public OwningList<CDivision> {

@@ -29,14 +29,25 @@ int CDivision::CountListedOrUncontractedPlayers() const {
 void CDivision::StockTransferMarket() {
     if (!IsStocked(*this)) return;
     CWorldData* world = GetWorldData();
+    // A review lists and delists only the club's own men, so each club's
+    // count taken straight after its review, while its men are still in
+    // the cache, sums to the division's count after them all.
+    int total = 0;
     for (int c = m_FirstClub; c < m_FirstClub + m_ClubCount; ++c)
-        if (CClub* club = world->GetClub(c)) club->ReviewTransferList();
-    StockTransferMarketOnly();
+        if (CClub* club = world->GetClub(c)) {
+            club->ReviewTransferList();
+            total += club->CountListedOrUncontractedPlayers();
+        }
+    TopUpTransferMarket(total);
 }
 
 void CDivision::StockTransferMarketOnly() {
-    if (!IsStocked(*this) || m_ClubCount == 0) return;
-    int total = CountListedOrUncontractedPlayers();
+    if (!IsStocked(*this)) return;
+    TopUpTransferMarket(CountListedOrUncontractedPlayers());
+}
+
+void CDivision::TopUpTransferMarket(int total) {
+    if (m_ClubCount == 0) return;
     if (total >= kWantedOnMarket && Random(2) != 1) return;
     CWorldData* world = GetWorldData();
     for (int round = 0; round < kTopUpRounds && total < kWantedOnMarket; ++round) {

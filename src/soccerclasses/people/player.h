@@ -103,8 +103,9 @@ public:
     void InjuryDayStep(const CClub& club);
 
     // --- Daily, weekly and season processing ---
-    void Update(const CClub& club, uint16_t unused, bool newWeek, bool train);
-    void WeeklyTraining(const CClub& club);
+    // humanClub: the club's IsHumanManaged(), asked once for its whole squad.
+    void Update(const CClub& club, bool humanClub, bool newWeek, bool train);
+    void WeeklyTraining(const CClub& club, bool humanClub);
     void AnnounceRetirement(const CClub& club);
     void UpdateAfterMatch(const CClub& club, uint8_t matchValue);
     // True only when he has just retired from a human-managed club.

@@ -61,7 +61,7 @@ int Kind(const std::array<int, 5>& a1, const std::array<int, 5>& b1, const std::
 
 }  // namespace
 
-void CPlayer::Update(const CClub& club, uint16_t, bool newWeek, bool train) {
+void CPlayer::Update(const CClub& club, bool humanClub, bool newWeek, bool train) {
     if (IsInjured()) {
         InjuryDayStep(club);
         CInjury* in = GetInjury();
@@ -72,11 +72,11 @@ void CPlayer::Update(const CClub& club, uint16_t, bool newWeek, bool train) {
         }
     }
     if (newWeek) {
-        if (train) WeeklyTraining(club);
+        if (train) WeeklyTraining(club, humanClub);
         if (!IsOnLoan()) m_Person.SetWeeksAtClub(static_cast<int16_t>(std::min(32767, m_Person.GetWeeksAtClub() + 1)));
         if (m_AskingPrice > 0.0 && m_WeeksListed < 255) ++m_WeeksListed;
     }
-    if (!club.IsHumanManaged()) {
+    if (!humanClub) {
         if (m_AskingPrice > 0.0 && Random(20) == 2) RemoveFromTransferList();
     } else if (!IsOnLoan() && m_Person.GetAge() >= 32 && Random(100) < 16) {
         const CCountry* country = club.GetCountry();
@@ -87,7 +87,7 @@ void CPlayer::Update(const CClub& club, uint16_t, bool newWeek, bool train) {
     m_Football.Rest(m_Person.GetAge());
 }
 
-void CPlayer::WeeklyTraining(const CClub& club) {
+void CPlayer::WeeklyTraining(const CClub& club, bool humanClub) {
     if (IsInjured()) {
         m_Football.m_Fitness = static_cast<uint8_t>(std::clamp(m_Football.m_Fitness - 2, 30, 99));
         return;
@@ -95,7 +95,7 @@ void CPlayer::WeeklyTraining(const CClub& club) {
     const CSoccerSquadTraining* t = club.GetSquadTraining();
     const double general = (t ? t->GetSetting(1) : 20) / 40.0;
     const double specific = (t ? t->GetSetting(2) : 10) / 40.0;
-    if (!club.IsHumanManaged()) {
+    if (!humanClub) {
         m_Football.Train(m_Person.GetAge(), general, specific);
         return;
     }

@@ -65,7 +65,7 @@ TEST_F(NewGamePeople, ASeasonKeepsSkillsAndConditionInRange) {
             for (int s = 0; s < kSquadSlots; ++s) {
                 CPlayer* p = world->GetPlayer(club.GetPlayerId(s));
                 if (!p) continue;
-                p->Update(club, 0, newWeek, newWeek);
+                p->Update(club, club.IsHumanManaged(), newWeek, newWeek);
                 if (s < 11) {
                     p->m_MinutesLastMatch = 90;
                     if (Random(60) == 1) p->Book(club);

@@ -108,7 +108,7 @@ TEST_F(PlayerLife, HealingLiftsMorale) {
         CPlayer& p = Make();
         Injure(p, 100, 1);
         p.m_Person.SetMorale(static_cast<uint8_t>(c.morale));
-        p.Update(Club(), 0, false, false);
+        p.Update(Club(), Club().IsHumanManaged(), false, false);
         EXPECT_EQ(p.m_Injury, -1);
         EXPECT_EQ(p.m_Person.GetMorale(), c.after);
     }

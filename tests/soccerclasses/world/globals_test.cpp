@@ -21,6 +21,19 @@ TEST(Random, FollowsTheFormulaAndDrawsOnceForNonPositive) {
     }
 }
 
+// Every raw draw, for every n around the reciprocal's limit and a few far
+// above it: the scale must be the division's, whole number for whole number.
+TEST(Random, ScaleIsTheDivisionForEveryDraw) {
+    std::vector<int> ns;
+    for (int n = 1; n <= kReciprocalExact + 64; ++n) ns.push_back(n);
+    for (int n : {2000, 5000, 32767, 32768, 100000, 1 << 20, 1 << 30}) ns.push_back(n);
+    for (int n : ns)
+        for (int r = 0; r <= platform::kRandMax; ++r) {
+            const int expected = static_cast<int>(r / 32767.0 * n);
+            if (ScaleDraw(r, n) != expected) FAIL() << "r " << r << " n " << n;
+        }
+}
+
 TEST(Random, TopValueOnlyFromTheTopDraw) {
     // Random(1) is 1 only for a raw 32767: find a seed state giving it.
     platform::SeedRandom(7);
