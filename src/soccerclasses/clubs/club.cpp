@@ -567,11 +567,7 @@ int CClub::CountFilledSlots() const {
 uint32_t CClub::GetSquadSize() const { return static_cast<uint32_t>(CountFilledSlots() + playersOutside_); }
 
 int CClub::CountPlayersInPosition(int position) const {
-    int n = 0;
-    for (uint16_t id : squad_)
-        if (const CPlayer* p = GetWorldData()->GetPlayerList().GetAt(id == kEmptySlot ? -1 : id))
-            n += p->GetPosition() == position;
-    return n;
+    return CountSquad([position](const CPlayer& p) { return p.GetPosition() == position; });
 }
 
 int32_t CClub::CanSignPlayer(int position) const {

@@ -195,18 +195,19 @@ void CFixture::SetUpSide(uint8_t side, int minute) {
         }
         double d = 0, m = 0, a = 0;
         const CSoccerPlayer& f = p->Football();
+        const CPlayer::MatchFigures fig = p->GetMatchFigures();
         if (tactic) {
             const CPositionProfile pr = tactic->GetPositionProfile(slot - 1);
-            d = p->GetMatchDefending() / 100.0 * pr.defence;
-            m = p->GetMatchMidfield() / 100.0 * pr.midfield;
-            a = p->GetMatchAttacking() / 100.0 * pr.attack;
+            d = fig.defending / 100.0 * pr.defence;
+            m = fig.midfield / 100.0 * pr.midfield;
+            a = fig.attacking / 100.0 * pr.attack;
             if (d + m + a >= 100) platform::Trace("SetUpSide: a player's contributions reach 100\n");
             sums[0] += f.m_Pace;
             sums[3] += f.m_Fitness;
-            mv.AppendWeights(s, static_cast<uint32_t>(p->GetMatchAttacking() * pr.depthFactor1),
-                             static_cast<uint32_t>(p->GetMatchSkill68() * pr.depthFactor2));
+            mv.AppendWeights(s, static_cast<uint32_t>(fig.attacking * pr.depthFactor1),
+                             static_cast<uint32_t>(fig.skill68 * pr.depthFactor2));
         } else {
-            const int v = p->GetMatchAbility();
+            const int v = fig.ability;
             const int pos = p->GetPosition();
             if (pos < 1 || pos > 3) {
                 mv.AppendWeights(s, 0, 0);
@@ -215,12 +216,12 @@ void CFixture::SetUpSide(uint8_t side, int minute) {
                 const int g = pos - 1;
                 sums[0 + g] += f.m_Pace;
                 sums[3 + g] += f.m_Fitness;
-                sums[6 + g] += p->GetMatchSkill68();
-                sums[9 + g] += p->GetMatchMidfield();
+                sums[6 + g] += fig.skill68;
+                sums[9 + g] += fig.midfield;
                 sums[12 + g] += f.m_Heading;
                 const int k = pos == 1 ? 1 : pos == 2 ? 2 : 8;
-                mv.AppendWeights(s, static_cast<uint32_t>(p->GetMatchAttacking() * k),
-                                 static_cast<uint32_t>(p->GetMatchSkill68() * k));
+                mv.AppendWeights(s, static_cast<uint32_t>(fig.attacking * k),
+                                 static_cast<uint32_t>(fig.skill68 * k));
             }
         }
         perf.SetRating(slot, static_cast<uint8_t>(std::clamp(static_cast<int>(d + m + a), 0, 255)), minute);

@@ -77,6 +77,11 @@ public:
     int GetMatchMidfield() const;
     int GetMatchSkill68() const;
     int GetMatchAttacking() const;
+    // The figures above that a side's set-up reads, from one look at him.
+    struct MatchFigures {
+        int ability, defending, midfield, skill68, attacking;
+    };
+    MatchFigures GetMatchFigures() const;
     void Book(const CClub& club);
     void SendOff(const CClub& club);
     void Suspend(int matches, const CClub& club);

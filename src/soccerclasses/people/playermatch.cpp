@@ -69,20 +69,39 @@ bool CPlayer::IsOnPitch() const { return m_MatchStatus == 0 && !IsInjured(); }
 namespace {
 
 // One rule for every effective skill, worked in a wide type so that a
-// strong player's figure cannot wrap before the clamp.
-int Effective(const CPlayer& p, int base) {
-    double v = base * p.m_Football.GetFormFactor();
-    const int severity = p.GetInjurySeverity();
-    if (p.GetInjury()) {
-        const double f = (100 - std::min(severity, 100)) / 100.0;
-        if (f == 0.0) return 0;
-        v *= f;
+// strong player's figure cannot wrap before the clamp. The player's part of
+// it is read once, however many of his skills are asked for; each figure
+// is still worked in the same steps.
+class EffectiveScale {
+public:
+    explicit EffectiveScale(const CPlayer& p)
+        : form_(p.m_Football.GetFormFactor()),
+          injured_(p.GetInjury() != nullptr),
+          injury_(injured_ ? (100 - std::min<int>(p.GetInjurySeverity(), 100)) / 100.0 : 1.0),
+          elated_(p.m_Person.GetMorale() > 90),
+          low_(p.m_Person.GetMorale() < 25),
+          tired_(p.m_Football.m_Energy < 70) {}
+
+    int Of(int base) const {
+        double v = base * form_;
+        if (injured_) {
+            if (injury_ == 0.0) return 0;
+            v *= injury_;
+        }
+        if (elated_) v *= 1.05;
+        if (low_) v *= 0.98;
+        if (tired_) v *= 0.9;
+        return std::clamp(static_cast<int>(v + 0.5), 10, 99);
     }
-    if (p.m_Person.GetMorale() > 90) v *= 1.05;
-    if (p.m_Person.GetMorale() < 25) v *= 0.98;
-    if (p.m_Football.m_Energy < 70) v *= 0.9;
-    return std::clamp(static_cast<int>(v + 0.5), 10, 99);
-}
+
+private:
+    double form_;
+    bool injured_;
+    double injury_;
+    bool elated_, low_, tired_;
+};
+
+int Effective(const CPlayer& p, int base) { return EffectiveScale(p).Of(base); }
 
 }  // namespace
 
@@ -92,6 +111,12 @@ int CPlayer::GetMatchDefending() const { return Effective(*this, m_Football.m_Ta
 int CPlayer::GetMatchMidfield() const { return Effective(*this, m_Football.m_Passing); }
 int CPlayer::GetMatchSkill68() const { return Effective(*this, m_Football.m_Heading); }
 int CPlayer::GetMatchAttacking() const { return Effective(*this, m_Football.m_Shooting); }
+
+CPlayer::MatchFigures CPlayer::GetMatchFigures() const {
+    const EffectiveScale scale(*this);
+    return {scale.Of(m_Football.GetAbility()), scale.Of(m_Football.m_Tackling), scale.Of(m_Football.m_Passing),
+            scale.Of(m_Football.m_Heading), scale.Of(m_Football.m_Shooting)};
+}
 
 void CPlayer::Book(const CClub& club) {
     Inc(m_SeasonBookings);

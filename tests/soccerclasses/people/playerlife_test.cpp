@@ -67,6 +67,32 @@ TEST_F(PlayerLife, EffectiveSkillsFollowFormInjuryMoraleAndCondition) {
     EXPECT_EQ(star.GetMatchAbility(), 10);
 }
 
+// The side's set-up reads a player's figures together: each must be the one
+// asked for alone, whatever his form, injury, morale and energy.
+TEST_F(PlayerLife, FiguresTogetherAreTheFiguresAlone) {
+    struct Case {
+        int rating, severity, morale, energy;
+    } cases[] = {
+        {60, -1, 50, 90}, {75, -1, 95, 90}, {40, -1, 20, 60}, {60, 50, 95, 60},
+        {90, 99, 20, 90}, {60, 100, 50, 90}, {99, 0, 91, 69}, {10, 30, 24, 70},
+    };
+    for (const Case& c : cases) {
+        CPlayer& p = Make(60);
+        p.m_Football.m_Heading = 77;
+        p.m_Football.m_Shooting = 41;
+        p.m_Football.m_Rating.Init(static_cast<uint8_t>(c.rating));
+        if (c.severity >= 0) Injure(p, static_cast<uint8_t>(c.severity));
+        p.m_Person.SetMorale(static_cast<uint8_t>(c.morale));
+        p.m_Football.m_Energy = static_cast<uint8_t>(c.energy);
+        const CPlayer::MatchFigures f = p.GetMatchFigures();
+        EXPECT_EQ(f.ability, p.GetMatchAbility()) << c.rating << " " << c.severity;
+        EXPECT_EQ(f.defending, p.GetMatchDefending()) << c.rating << " " << c.severity;
+        EXPECT_EQ(f.midfield, p.GetMatchMidfield()) << c.rating << " " << c.severity;
+        EXPECT_EQ(f.skill68, p.GetMatchSkill68()) << c.rating << " " << c.severity;
+        EXPECT_EQ(f.attacking, p.GetMatchAttacking()) << c.rating << " " << c.severity;
+    }
+}
+
 TEST_F(PlayerLife, SuspensionsDoubleOnlyWhenRepeated) {
     CPlayer& p = Make();
     p.Suspend(1, Club());
