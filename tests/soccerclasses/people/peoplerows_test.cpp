@@ -59,6 +59,47 @@ TEST_F(PeopleRows, TransferRowsShowPriceOrStatus) {
     }
 }
 
+// The search a computer club runs over a country: kind, price or value,
+// contract and age each decide, whichever fails first.
+TEST_F(PeopleRows, SearchWeighsKindPriceContractAndAge) {
+    enum Range { kAround, kBelow };
+    struct Case {
+        int kind;         // 0 listed or out of contract, 3 under contract and unlisted
+        double price;     // -1: not listed
+        int years, age;
+        Range value;      // the searched range around the man's figure, or below it
+        int maxAge;
+        bool found;
+    } cases[] = {
+        {3, -1.0, 2, 25, kAround, 40, true},
+        {3, -1.0, 2, 25, kBelow, 40, false},
+        {3, -1.0, 2, 30, kAround, 28, false},
+        {3, 500000.0, 2, 25, kAround, 40, false},
+        {3, -1.0, 0, 22, kAround, 40, true},
+        {3, -1.0, 0, 26, kAround, 40, false},
+        {0, 500000.0, 2, 25, kAround, 40, true},
+        {0, 500000.0, 2, 25, kBelow, 40, false},
+        {0, -1.0, 0, 25, kAround, 40, true},
+        {0, -1.0, 2, 25, kAround, 40, false},
+        {0, -1.0, 0, 33, kAround, 30, false},
+    };
+    for (const Case& c : cases) {
+        CPlayer& p = Make(2, c.age);
+        p.m_AskingPrice = c.price;
+        p.m_Person.SetContractYears(static_cast<uint8_t>(c.years));
+        const double figure =
+            c.price > -1.0 ? c.price : p.m_Football.GetValue(c.age, p.m_Person.GetTemperament(), 100);
+        const auto low = static_cast<float>(c.value == kAround ? figure * 0.9 : figure * 0.3);
+        const auto high = static_cast<float>(c.value == kAround ? figure * 1.1 + 1 : figure * 0.5);
+        CPlayerSearch search;
+        search.Set(2, 16, static_cast<uint8_t>(c.maxAge), 10, 99, low, high, 0, c.kind, 1);
+        EXPECT_EQ(p.MatchesSearch(search), c.found)
+            << "kind " << c.kind << " price " << c.price << " years " << c.years << " age " << c.age;
+        search.SetPositionFlag(2, 0);
+        EXPECT_FALSE(p.MatchesSearch(search)) << "another position";
+    }
+}
+
 TEST_F(PeopleRows, ListsShowOnlyTheirPlayers) {
     CPlayer& keeper = Make(0, 28);
     CPlayer& striker = Make(3, 24);
