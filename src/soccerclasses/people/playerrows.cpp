@@ -64,26 +64,20 @@ bool CPlayer::MatchesSearch(const CPlayerSearch& s) const {
     if (!s.GetPositionFlag(std::min(GetPosition(), 3))) return false;
     if (IsOnLoan() || m_Person.GetStatus() == CPerson::kStatusRetiring) return false;
     const bool listed = m_AskingPrice > -1.0;
+    const double value = listed ? static_cast<double>(static_cast<int64_t>(m_AskingPrice))
+                                : m_Football.GetValue(GetAge(), m_Person.GetTemperament(), 100);
     if (s.GetOption2() && !listed && !(s.GetOption4() && m_Suspension > 0)) return false;
-    // The known ability is asked first (it forgets a lapsed scouting);
-    // the value, which changes nothing, only when it decides: a computer
-    // club's search asks this of a whole country's men, and most fail on
-    // their age or skill.
     const uint8_t known = GetKnownAbility(false);
     if (s.m_Option3 && known == 0) return false;
     if (s.GetOption4() == 1 && (GetAge() < s.GetMinAge() || GetAge() > s.GetMaxAge())) return false;
     if (known && (known < s.GetMinSkill() || known > s.GetMaxSkill())) return false;
     if (s.m_Option5 && IsInjured()) return false;
-    const auto inRange = [&] {
-        const double value = listed ? static_cast<double>(static_cast<int64_t>(m_AskingPrice))
-                                    : m_Football.GetValue(GetAge(), m_Person.GetTemperament(), 100);
-        return value >= s.GetMinValue() && value <= s.GetMaxValue();
-    };
+    const bool inRange = value >= s.GetMinValue() && value <= s.GetMaxValue();
     switch (s.GetOption1()) {
-        case 0: return (listed || m_Person.GetContractYears() == 0) && inRange();
+        case 0: return inRange && (listed || m_Person.GetContractYears() == 0);
         case 1: return m_AskingPrice == 0.0;
         case 2: return IsFreeAgent();
-        case 3: return !listed && (m_Person.GetContractYears() > 0 || GetAge() < 24) && inRange();
+        case 3: return inRange && !listed && (m_Person.GetContractYears() > 0 || GetAge() < 24);
         default: return true;
     }
 }
