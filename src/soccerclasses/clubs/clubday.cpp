@@ -60,12 +60,12 @@ void CClub::ProcessDay(bool saturday, bool countryActive) {
     const int breakLength = GetBreakLength();
     // A Saturday of a followed country trains the squad: progress too.
     PrefetchSquad(saturday && countryActive);
+    // Nothing in a player's day changes who manages the club.
+    const bool human = IsHumanManaged();
     // Bans are served by the club's matches (after each match). A club of a
     // country played by results alone fields no men in its league matches,
     // so a ban brought there serves a week at a time: left suspended, a
     // player could never play nor be sold again.
-    // Nothing in a player's day changes who manages the club.
-    const bool human = IsHumanManaged();
     for (int s = 0; s < kSquadSlots; ++s)
         if (CPlayer* p = world->GetPlayer(squad_[size_t(s)] == kEmptySlot ? -1 : squad_[size_t(s)])) {
             p->Update(*this, human, saturday, countryActive);

@@ -6,8 +6,6 @@
 #include "soccerclasses/world/gamefile.h"
 #include "platform/random.h"
 
-// 0 to n inclusive; n itself comes once in 32,768 draws. n <= 0 still draws
-// once (callers count on the sequence) and gives 0.
 // The scale of a raw draw r (0 to 32767) to 0..n, as r / 32767.0 * n truncated.
 // Up to kReciprocalExact, multiplying by the reciprocal gives the same whole
 // number for every draw (a season draws tens of millions, and a division
@@ -17,6 +15,8 @@ inline int ScaleDraw(int r, int n) {
     if (n <= kReciprocalExact) return static_cast<int>(r * (1.0 / 32767.0) * n);
     return static_cast<int>(r / 32767.0 * n);
 }
+// 0 to n inclusive; n itself comes once in 32,768 draws. n <= 0 still draws
+// once (callers count on the sequence) and gives 0.
 inline int Random(int n) {
     const int r = platform::Rand();
     if (n <= 0) return 0;
