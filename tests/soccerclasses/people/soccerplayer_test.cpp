@@ -203,6 +203,12 @@ TEST_F(FootballPart, ConditionAfterMatchesAndRest) {
     EXPECT_EQ(p.m_Energy, 30);
     p.Rest(18);
     EXPECT_EQ(p.m_Energy, 58);
+    // Each band's edges.
+    struct Recovery {
+        int age, points;
+    } bands[] = {{-1, 28}, {0, 28}, {19, 28}, {20, 26}, {23, 26}, {24, 24}, {27, 24}, {28, 22}, {31, 22},
+                 {32, 20}, {34, 20}, {35, 18}, {38, 18}, {39, 16}, {43, 16}, {44, 0}, {255, 0}, {1000, 0}};
+    for (const auto& b : bands) EXPECT_EQ(CSoccerPlayer::EnergyRecovery(b.age), b.points) << b.age;
 }
 
 TEST_F(FootballPart, ValueFactorsByPositionAndPace) {
