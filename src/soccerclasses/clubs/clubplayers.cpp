@@ -78,12 +78,3 @@ void RemovePlayerFromTransferList(CPlayer& player) {
     player.m_AskingPrice = -1.0;
     player.m_WeeksListed = 0;
 }
-
-int StrengthClass(const CClub& club) {
-    const CCountry* c = club.GetCountry();
-    const CDivision* d = club.GetDivision();
-    if (!c || !d) return 0;
-    for (int i = 0; i < c->GetDivisionCount(); ++i)
-        if (c->GetDivision(i) == d) return std::min(i, 3);
-    return 0;
-}

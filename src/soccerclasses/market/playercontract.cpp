@@ -165,7 +165,7 @@ bool CPlayer::FitsClub(const CClub& club) const {
     // A player joins a club whose standing fits his ability: the asking
     // club's popularity row, banded by its division's strength.
     const CPopularity* row = club.GetPopularity();
-    return !row || m_Football.FitsPopularity(*row, GetAge(), StrengthClass(club));
+    return !row || m_Football.FitsPopularity(*row, GetAge(), club.GetDivisionStrengthIndex());
 }
 
 std::string CPlayer::GetRefusalText(const CClub& club, bool renewal) const {
@@ -223,7 +223,7 @@ void CPlayer::GetContractDemands(CContractOffer& offer, const CClub& buyer, cons
     if (moves) {
         CWorldData* w = GetWorldData();
         const CDivisionStrengthList* strengths = w ? w->GetDivisionStrengthList() : nullptr;
-        const CDivisionStrength* s = strengths ? strengths->GetAt(StrengthClass(buyer)) : nullptr;
+        const CDivisionStrength* s = strengths ? strengths->GetAt(buyer.GetDivisionStrengthIndex()) : nullptr;
         if (s) offer.m_Relocation = RoundMoney(s->GetRelocationFigure(), buyer.GetCountry());
     }
     m_Football.GetContractDemands(offer, GetAge(), IsFreeAgent(), MoneyScaleOf(buyer.GetCountry()));

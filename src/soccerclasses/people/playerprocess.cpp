@@ -179,7 +179,7 @@ void CPlayer::Regenerate(const CClub& club, int position) {
     if (CWorldData* w = GetWorldData(); w && m_Injury >= 0) w->GetInjuryList().Remove(m_Injury);
     MakeBlank();
     const CPopularity* row = club.GetPopularity();
-    const int k = StrengthClass(club);
+    const int k = club.GetDivisionStrengthIndex();
     int quality = 40;
     if (row) {
         quality = CountPlayersAtLevel(club, row->GetBandA(k)) >= row->GetRegenerationByte(k) ? row->GetRandomAbility(k)

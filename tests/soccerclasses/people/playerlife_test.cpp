@@ -175,6 +175,52 @@ TEST_F(PlayerLife, OldComputerPlayersRetireAndAreRegeneratedInPlace) {
     EXPECT_LT(retired, n * 8 / 10);
 }
 
+// The popularity bands a club's players are measured by follow its
+// division's strength, not the division's place in its country: a weak
+// country's top division is classed like another country's third.
+TEST_F(PlayerLife, BandsFollowTheDivisionsStrengthNotItsPlace) {
+    CDivision& top = *Club().GetDivision();
+    Club().GetCountry()->AddDivision(0);
+    ASSERT_EQ(Club().GetCountry()->GetDivision(0), &top);
+    top.m_StrengthIndex = 2;
+    CPopularity& row = *world.GetPopularityList().GetAt(Club().GetPopularityIndex());
+    row.m_AbilityBase = {75, 65, 55, 45};
+    row.m_AbilitySpread = {10, 10, 10, 10};
+    row.m_BandA = {75, 65, 55, 45};
+    row.m_BandB = {15, 15, 15, 15};
+    row.m_Regeneration = {20, 20, 20, 20};
+
+    // Joining: an ability the third class takes and the first refuses.
+    int between = -1;
+    for (int a = 10; a <= 99 && between < 0; ++a)
+        if (row.FitsAbility(static_cast<uint8_t>(a), 2) && !row.FitsAbility(static_cast<uint8_t>(a), 0)) between = a;
+    ASSERT_GE(between, 0);
+    CPlayer& p = Make(60);
+    p.m_Football.m_Ability = static_cast<uint8_t>(between);
+    EXPECT_TRUE(p.FitsClub(Club()));
+    top.m_StrengthIndex = 0;
+    EXPECT_FALSE(p.FitsClub(Club()));
+    top.m_StrengthIndex = 2;
+
+    // Regeneration: with the squad short of good players, the newcomer is
+    // made at the class's upper bound (his youth lowers it somewhat).
+    auto range = [&](uint8_t strength) {
+        top.m_StrengthIndex = strength;
+        platform::SeedRandom(52);
+        int lo = 99, hi = 0;
+        for (int k = 0; k < 40; ++k) {
+            p.Regenerate(Club(), 2);
+            lo = std::min<int>(lo, p.GetAbility());
+            hi = std::max<int>(hi, p.GetAbility());
+        }
+        return std::pair{lo, hi};
+    };
+    const auto [lo2, hi2] = range(2);
+    const auto [lo0, hi0] = range(0);
+    EXPECT_LE(hi2, row.GetAbilityUpperBound(2));
+    EXPECT_GT(lo0, hi2);
+}
+
 TEST_F(PlayerLife, ListedPlayersCostAboutTheirPrice) {
     CPlayer& p = Make(80);
     const CCountry& c = *world.GetCountry(1);

@@ -31,7 +31,7 @@ const std::vector<uint8_t> kDigestCountries = {150};
 struct PinnedDigests {
     uint64_t newGame, results, afterSeason;
 };
-constexpr PinnedDigests kPinned = {0xae0f2bc1e8c5681aULL, 0x29ce790bd86ff484ULL, 0x35fe0a5ea4694b74ULL};
+constexpr PinnedDigests kPinned = {0xae0f2bc1e8c5681aULL, 0x29ce790bd86ff484ULL, 0x24ebf319bf8705efULL};
 
 TEST(SeasonDigest, ASmallWorldsSeasonPlaysTheSameMatchesAndSavesTheSameBytes) {
     testsupport::GameDriver game(kDigestCountries);
