@@ -14,6 +14,17 @@
 #include "ui/xedit.h"
 #include "ui/xstatic.h"
 
+class CClub;
+
+// The club a navigator row stands for: a row at the club level that is no
+// competition, of a club of the world shown; null for every other row. The
+// tree marks clubs by their level, not by the kind byte, which is the
+// inserter's own (0 for clubs, 14 for competitions).
+CClub* ClubOfTreeItem(int level, int kind, uintptr_t data);
+CClub* ClubOfTreeItem(const TreeNotice* item);
+// The club the navigator holds selected, or null.
+CClub* SelectedTreeClub();
+
 // A row that makes no widget of its own or a button: its pictures, id,
 // rectangle and flags, and the pool button it made (-1 none).
 struct ControlRecord {

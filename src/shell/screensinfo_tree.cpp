@@ -11,6 +11,7 @@
 #include "soccerclasses/clubs/club.h"
 #include "soccerclasses/world/gameflags.h"
 #include "soccerclasses/world/worlddata.h"
+#include "ui/tree.h"
 
 namespace {
 
@@ -139,13 +140,6 @@ const TreeSetUp* FindTreeSetUp(std::string_view caption) {
     return nullptr;
 }
 
-CClub* SelectedClub(CWorldData& world) {
-    if (g_nTreeSelectionData == 0) return nullptr;
-    for (int i = 0; i < world.GetClubList().GetSize(); ++i)
-        if (CClub* club = world.GetClub(i); reinterpret_cast<uintptr_t>(club) == g_nTreeSelectionData) return club;
-    return nullptr;
-}
-
 uintptr_t TreeNodeData(TreeNode node) {
     CWorldData* world = GetWorldData();
     if (!world) return 0;
@@ -154,7 +148,7 @@ uintptr_t TreeNodeData(TreeNode node) {
         case TreeNode::Club: return reinterpret_cast<uintptr_t>(world->GetCurrentClub());
         case TreeNode::Country: return reinterpret_cast<uintptr_t>(world->GetCurrentCountry());
         case TreeNode::ViewedClub: {
-            if (CClub* selected = SelectedClub(*world)) return reinterpret_cast<uintptr_t>(selected);
+            if (CClub* selected = SelectedTreeClub()) return reinterpret_cast<uintptr_t>(selected);
             // The current club then stands as the selection the stadium page reads.
             const uintptr_t current = reinterpret_cast<uintptr_t>(world->GetCurrentClub());
             g_nTreeSelectionData = current;
@@ -166,6 +160,22 @@ uintptr_t TreeNodeData(TreeNode node) {
 }
 
 }  // namespace
+
+CClub* ClubOfTreeItem(int level, int kind, uintptr_t data) {
+    if (level != kContextClub || kind == kTreeKindCompetition || data == 0) return nullptr;
+    CWorldData* world = GetWorldData();
+    if (!world) return nullptr;
+    // A selection may outlive the world it was made in (a load, a new game).
+    for (int i = 0; i < world->GetClubList().GetSize(); ++i)
+        if (CClub* club = world->GetClub(i); reinterpret_cast<uintptr_t>(club) == data) return club;
+    return nullptr;
+}
+
+CClub* ClubOfTreeItem(const TreeNotice* item) {
+    return item ? ClubOfTreeItem(item->level, item->kind, item->data) : nullptr;
+}
+
+CClub* SelectedTreeClub() { return ClubOfTreeItem(g_nTreeSelectionLevel, g_nTreeSelectionKind, g_nTreeSelectionData); }
 
 void CScreensInfo::SetUpTree(int page) {
     if (page < 0 || page >= screentables::kPageCount) return;

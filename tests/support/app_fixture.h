@@ -9,6 +9,7 @@
 #include "platform/window/headless.h"
 #include "platform/window/ui.h"
 #include "shell/brixholmapp.h"
+#include "shell/gameui/treewindow.h"
 #include "shell/mainframe.h"
 #include "shell/screenmanager/screenmanager.h"
 #include "shell/view.h"
@@ -54,6 +55,32 @@ protected:
         manager->OnTreeSelect(&notice);
         Drain();
         return true;
+    }
+
+    // A press of the mouse on the navigator's row of the node of `data` (and
+    // `kind`), opened and brought into view first, as a player scrolls to
+    // it; false when the tree holds no such node or the click chose nothing.
+    bool ClickTreeNode(const void* data, int kind = 0) {
+        CTreeWindow* window = manager->GetTreeWindow();
+        if (!window) return false;
+        CTree& tree = window->GetTree();
+        CTreeNode* node = tree.SelectItem(reinterpret_cast<uintptr_t>(data), static_cast<uint8_t>(kind));
+        if (!node) return false;
+        // A click on a chosen row unchooses it.
+        tree.ClearSelection(tree.GetRoot());
+        tree.PaintBuffer();
+        for (int i = 0; i < tree.GetRowsDrawn(); ++i) {
+            const CTree::Row& row = tree.GetRow(i);
+            if (row.node != node) continue;
+            const platform::win::Point centre{row.rect.left + 20, (row.rect.top + row.rect.bottom) / 2};
+            platform::win::Window& main = *app->GetMainFrame();
+            backend->Click(main.ScreenToClient(tree.ClientToScreen(centre)), platform::win::MouseButton::Left, 20);
+            RunVirtualTime(*backend, main, 1000);
+            // The page may have built the tree again meanwhile.
+            const CTreeNode* chosen = tree.FindItem(reinterpret_cast<uintptr_t>(data), static_cast<uint8_t>(kind));
+            return chosen && chosen->selected;
+        }
+        return false;
     }
 
     // A click with the real mouse on the tool-bar button that sends

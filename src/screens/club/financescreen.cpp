@@ -661,7 +661,8 @@ bool CFinanceScreen::GetToolTipText(int index, std::string& text) {
 }
 
 void CFinanceScreen::OnTreeSelect(const TreeNotice* item) {
-    if (!item || item->kind == 0 || item->kind == 1) return;
+    // The world and federation rows say nothing of a club.
+    if (!item || item->level < kContextCountry) return;
     CSectionHub::OnTreeSelect(item);
     if (m_nPage == kHubPage) return;
     // The Job Centre keeps its filter, and the button that shows it ticked.

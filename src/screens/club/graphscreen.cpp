@@ -279,8 +279,8 @@ void CGraphScreen::SetWeekly(bool weekly) {
 
 void CGraphScreen::OnTreeSelect(const TreeNotice* item) {
     CScreensInfo::OnTreeSelect(item);
-    if (!item || item->kind != kContextClub || !item->data || m_nScreen == kAccountsPage) return;
-    CClub* club = reinterpret_cast<CClub*>(item->data);
+    CClub* club = ClubOfTreeItem(item);
+    if (!club || m_nScreen == kAccountsPage) return;
     m_club = club;
     if (club->GetDivision() != m_graphDivision) {
         m_graphClubs.fill(nullptr);

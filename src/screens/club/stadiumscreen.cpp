@@ -46,8 +46,7 @@ unsigned PageCaption(int page) {
 CClub* ChooseShownClub() {
     CWorldData* w = GetWorldData();
     if (!w) return nullptr;
-    if (g_nTreeSelectionKind == kContextClub && g_nTreeSelectionData)
-        return reinterpret_cast<CClub*>(g_nTreeSelectionData);
+    if (CClub* selected = SelectedTreeClub()) return selected;
     if (CClub* own = w->GetCurrentClub()) return own;
     const int n = w->GetClubList().GetSize();
     if (n == 0) return nullptr;
@@ -120,9 +119,9 @@ void CStadiumScreen::Initialise() {
 
 void CStadiumScreen::Refresh() {
     m_pClub = ChooseShownClub();
-    if (g_nTreeSelectionKind == kContextClub && g_nTreeSelectionData)
+    if (CClub* selected = SelectedTreeClub())
         if (auto* manager = dynamic_cast<CScreenManager*>(Parent()))
-            manager->SelectTreeItem(g_nTreeSelectionData, kContextClub);
+            manager->SelectTreeItem(reinterpret_cast<uintptr_t>(selected), 0);
     if (m_nPage == kPlanPage) {
         m_nHovered = 0;
         s_nSelected = 0;
@@ -176,8 +175,9 @@ void CStadiumScreen::OnTreeSelect(const TreeNotice* item) {
     if (!item) return;
     CScreensInfo::OnTreeSelect(item);
     // Another kind of item leaves the page on its club.
-    if (item->kind != kContextClub || !item->data) return;
-    m_pClub = reinterpret_cast<CClub*>(item->data);
+    CClub* club = ClubOfTreeItem(item);
+    if (!club) return;
+    m_pClub = club;
     RemoveOverlayBitmapsFrom(0);
     if (m_nPage == kPlanPage) {
         m_nHovered = 0;

@@ -259,8 +259,9 @@ void CSquadSelectScreen::SetClub(CClub* club) {
 
 void CSquadSelectScreen::OnTreeSelect(const TreeNotice* item) {
     CScreensInfo::OnTreeSelect(item);
-    if (!item || item->kind != kContextClub || !item->data) return;
-    SetClub(reinterpret_cast<CClub*>(item->data));
+    CClub* club = ClubOfTreeItem(item);
+    if (!club) return;
+    SetClub(club);
     Redraw(true);
 }
 

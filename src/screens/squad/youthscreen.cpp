@@ -184,9 +184,10 @@ void CYouthScreen::Initialise() {
         if (club) {
             m_pClub = club;
             const auto data = reinterpret_cast<uintptr_t>(club);
-            if (auto* manager = dynamic_cast<CScreenManager*>(Parent())) manager->SelectTreeItem(data, kContextClub);
+            if (auto* manager = dynamic_cast<CScreenManager*>(Parent())) manager->SelectTreeItem(data, 0);
+            g_nTreeSelectionLevel = kContextClub;
             g_nTreeSelectionData = data;
-            g_nTreeSelectionKind = kContextClub;
+            g_nTreeSelectionKind = 0;
         }
     }
 }
@@ -231,15 +232,16 @@ void CYouthScreen::SetHistoryParams(const HistoryState* block) {
 }
 
 void CYouthScreen::OnTreeSelect(const TreeNotice* item) {
-    if (!item || item->kind == 0 || item->kind == 1) return;
+    // The world and federation rows say nothing of a club.
+    if (!item || item->level < kContextCountry) return;
     Ui::Get().BeginWaitCursor();
     CSectionHub::OnTreeSelect(item);
-    if (item->kind == kContextClub && item->data) {
+    if (CClub* club = ClubOfTreeItem(item)) {
         if (m_nPage == kInfoPage) {
-            m_pClub = reinterpret_cast<CClub*>(item->data);
+            m_pClub = club;
             DrawClubInformation(true);
         } else if (m_nPage == kHonoursPage) {
-            m_pClub = reinterpret_cast<CClub*>(item->data);
+            m_pClub = club;
             DrawHonours();
         }
     }
@@ -257,7 +259,7 @@ void CYouthScreen::DrawClubInformation(bool inPlace) {
     CClub* club = m_pClub;
     if (club && !inPlace && world && club != world->GetCurrentClub())
         if (auto* manager = dynamic_cast<CScreenManager*>(Parent()))
-            manager->SelectTreeItem(reinterpret_cast<uintptr_t>(club), kContextClub);
+            manager->SelectTreeItem(reinterpret_cast<uintptr_t>(club), 0);
     auto set = [this](ClubInfoPlace at, const std::string& text) {
         if (CXStatic* l = FindLabel(at.x, at.y)) l->SetText(text);
     };

@@ -23,6 +23,7 @@
 #include "soccerclasses/people/employee.h"
 #include "soccerclasses/people/manager.h"
 #include "soccerclasses/world/scriptedport.h"
+#include "support/club_row_notice.h"
 #include "support/clubs_world.h"
 #include "support/open_page.h"
 #include "support/test_env.h"

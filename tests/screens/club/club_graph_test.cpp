@@ -30,9 +30,7 @@ protected:
     CGraphScreen* Open(int screen) { return OpenAs<CGraphScreen>(screen); }
     CGraphScreen* Page() { return dynamic_cast<CGraphScreen*>(manager.GetCurrentPage()); }
     void Choose(CClub& club) {
-        TreeNotice item;
-        item.kind = kContextClub;
-        item.data = reinterpret_cast<uintptr_t>(&club);
+        const TreeNotice item = testsupport::ClubRowNotice(club);
         Page()->OnTreeSelect(&item);
     }
     void Positions(CClub& club, std::initializer_list<int> positions) {

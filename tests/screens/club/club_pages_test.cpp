@@ -262,10 +262,7 @@ TEST_F(ClubInformation, OutOfWorkAClubsRecordFeesAreInItsOwnMoney) {
         if (!c.employed) SackUser();
         ASSERT_EQ(User().IsEmployed(), c.employed);
         CYouthScreen* page = Open(9);
-        TreeNotice item;
-        item.kind = kContextClub;
-        item.level = 3;
-        item.data = reinterpret_cast<uintptr_t>(c.shown);
+        const TreeNotice item = testsupport::ClubRowNotice(*c.shown);
         page->OnTreeSelect(&item);
         ASSERT_EQ(page->GetShownClub(), c.shown);
         page->Send(WM_COMMAND, 23139, 0);
@@ -284,28 +281,23 @@ TEST_F(ClubInformation, YearZeroReadsUnknown) {
 
 TEST_F(ClubInformation, AClubChosenInTheTreeFillsThePageAndARecordButtonKeepsIt) {
     CYouthScreen* page = Open(9);
-    TreeNotice item;
-    item.kind = kContextClub;
-    item.level = 3;
-    item.data = reinterpret_cast<uintptr_t>(&PortEllis());
+    const TreeNotice item = testsupport::ClubRowNotice(PortEllis());
     page->OnTreeSelect(&item);
     EXPECT_EQ(page->GetShownClub(), &PortEllis());
     EXPECT_EQ(At(30, 61), "Port Ellis");
     page->Send(WM_COMMAND, 23138, 0);
     EXPECT_EQ(At(30, 61), "Port Ellis");
     EXPECT_EQ(g_nTreeSelectionData, reinterpret_cast<uintptr_t>(&PortEllis()));
-    TreeNotice country;
-    country.kind = 1;
-    country.data = 7;
-    page->OnTreeSelect(&country);
+    TreeNotice federation;
+    federation.level = 1;
+    federation.data = 7;
+    page->OnTreeSelect(&federation);
     EXPECT_EQ(page->GetShownClub(), &PortEllis()) << "a world or continent item is ignored";
 }
 
 TEST_F(ClubInformation, BackReopensThePageOnTheClubItShowed) {
     CYouthScreen* page = Open(9);
-    TreeNotice item;
-    item.kind = kContextClub;
-    item.data = reinterpret_cast<uintptr_t>(&PortEllis());
+    const TreeNotice item = testsupport::ClubRowNotice(PortEllis());
     page->OnTreeSelect(&item);
     Open(101);
     ASSERT_TRUE(manager.GoBack(1));

@@ -328,10 +328,7 @@ TEST_F(MoneyInTheProgram, AfterSomeLeagueDaysTheGraphsShowGatesAndPositionsAndPr
     for (int c = 0; c < division.GetClubCount() && added < 2; ++c) {
         CClub* other = World().GetClub(division.GetFirstClub() + c);
         if (other == &Club()) continue;
-        TreeNotice pick{};
-        pick.kind = kContextClub;
-        pick.data = reinterpret_cast<uintptr_t>(other);
-        league->OnTreeSelect(&pick);
+        ASSERT_TRUE(ClickTreeNode(other));
         ++added;
         EXPECT_EQ(league->GetGraphClub(added), other);
     }

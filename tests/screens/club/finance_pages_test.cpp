@@ -408,10 +408,7 @@ TEST_F(JobCentre, ATreeSelectionKeepsTheFilterAndItsButton) {
     for (const auto& f : CFinanceScreen::kFilters)
         if (f.kind == 0) coaches = f.command;
     ASSERT_NE(coaches, 0u);
-    TreeNotice item;
-    item.kind = kContextClub;
-    item.level = 3;
-    item.data = reinterpret_cast<uintptr_t>(&PortEllis());
+    const TreeNotice item = testsupport::ClubRowNotice(PortEllis());
     page->OnTreeSelect(&item);
     EXPECT_EQ(page->GetStaffFilter(), 0);
     EXPECT_TRUE(page->FindButton(coaches)->IsTicked());

@@ -367,9 +367,7 @@ TEST_F(StadiumPages, AnotherClubCanBeViewedButNotSelectedAndNoUserShowsTheFallba
     LayMediumGround();
     CStadiumScreen* page = OpenPlan();
     ASSERT_NE(page, nullptr);
-    TreeNotice pick{};
-    pick.kind = kContextClub;
-    pick.data = reinterpret_cast<uintptr_t>(&PortEllis());
+    const TreeNotice pick = testsupport::ClubRowNotice(PortEllis());
     page->OnTreeSelect(&pick);
     EXPECT_EQ(page->GetShownClub(), &PortEllis());
     EXPECT_FALSE(page->IsOwnClub());

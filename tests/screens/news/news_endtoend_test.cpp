@@ -82,25 +82,6 @@ protected:
         std::filesystem::create_directories(dir);
         platform::gfx::WritePng(backend->LastFrame(), dir / (name + ".png"));
     }
-    // A press of the mouse on the tree's row of the node of `data`, brought
-    // into view first; false when the node is not shown.
-    bool ClickTreeNode(uintptr_t data) {
-        CTreeWindow* window = manager->GetTreeWindow();
-        if (!window) return false;
-        CTree& tree = window->GetTree();
-        if (!tree.SelectItem(data, 0)) return false;
-        tree.ClearSelection(tree.GetRoot());
-        tree.PaintBuffer();
-        for (int i = 0; i < tree.GetRowsDrawn(); ++i) {
-            const CTree::Row& row = tree.GetRow(i);
-            if (!row.node || row.node->data != data) continue;
-            const Point centre{row.rect.left + 20, (row.rect.top + row.rect.bottom) / 2};
-            backend->Click(Main().ScreenToClient(tree.ClientToScreen(centre)), MouseButton::Left, 20);
-            testsupport::RunVirtualTime(*backend, Main(), 1000);
-            return true;
-        }
-        return false;
-    }
     static std::vector<std::string> Texts(CNewsScreen& page) {
         std::vector<std::string> out;
         for (CXStatic* l : page.GetShownPaperLabels()) out.push_back(l->GetText());
@@ -276,7 +257,7 @@ TEST_F(NewsInTheProgram, TheNewsPagesAndTheDaysPaper) {
     EXPECT_EQ(backend->Urls().back(), CNewsScreen::LocalNewsAddress());
 
     // Scotland from the tree: another paper, and no local news page.
-    ASSERT_TRUE(ClickTreeNode(reinterpret_cast<uintptr_t>(W().GetCountry(kNewsScotland))));
+    ASSERT_TRUE(ClickTreeNode(W().GetCountry(kNewsScotland)));
     ASSERT_EQ(News(), paper);
     EXPECT_EQ(paper->GetShownCountry(), W().GetCountry(kNewsScotland));
     EXPECT_NE(Texts(*paper), front);

@@ -12,6 +12,7 @@
 #include "soccerclasses/people/injury.h"
 #include "soccerclasses/people/manager.h"
 #include "soccerclasses/people/player.h"
+#include "support/club_row_notice.h"
 #include "support/open_page.h"
 #include "ui/tree.h"
 
@@ -567,9 +568,7 @@ TEST_F(TeamSelection, AnotherClubIsShownReadOnlyAndTheOwnClubEditableAgain) {
         ASSERT_TRUE(other.AddPlayerToSquad(id));
     }
     Select* page = OpenSelect();
-    TreeNotice item;
-    item.kind = kContextClub;
-    item.data = reinterpret_cast<uintptr_t>(&other);
+    TreeNotice item = testsupport::ClubRowNotice(other);
     page->OnTreeSelect(&item);
     EXPECT_EQ(page->GetClub(), &other);
     EXPECT_TRUE(page->IsReadOnly());
@@ -624,9 +623,7 @@ TEST_F(TeamSelection, AComputerClubShownPicksItsTeamAndAHumanClubKeepsItsOrder) 
         }
         std::array<uint16_t, 30> before{};
         for (int s = 0; s < 30; ++s) before[size_t(s)] = other.GetPlayerId(s);
-        TreeNotice item;
-        item.kind = kContextClub;
-        item.data = reinterpret_cast<uintptr_t>(&other);
+        const TreeNotice item = testsupport::ClubRowNotice(other);
         page->OnTreeSelect(&item);
         ASSERT_EQ(page->GetClub(), &other);
         EXPECT_TRUE(page->IsReadOnly());

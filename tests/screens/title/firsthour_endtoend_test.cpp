@@ -1,7 +1,8 @@
 // The first hour of a new user, in the running program, with the mouse and
 // the keyboard only: the intro clicked away, a new game of one country, a
 // manager with a typed name at a club chosen in the tree, a look at each
-// section's first page, Next Day and Skip to the first match, the match
+// section's first page, Club Information following a rival picked in the
+// tree, Next Day and Skip to the first match, the match
 // watched with a substitution and a tactics change, its result, a bid for a
 // player and his contract talks, a bid for one of the user's players turned
 // down with a reason, the options changed and kept, save, quit, a second
@@ -32,6 +33,7 @@
 #include "screens/pages.h"
 #include "screens/player/playerscreen.h"
 #include "screens/squad/squadselectscreen.h"
+#include "screens/squad/youthscreen.h"
 #include "screens/title/titlescreen.h"
 #include "shell/brixholmapp.h"
 #include "shell/gameui/treewindow.h"
@@ -76,6 +78,7 @@ constexpr int kScotland = 150;
 enum ToolButton {
     kManagerButton = 0,
     kSquadButton = 1,
+    kClubButton = 2,
     kPlayerButton = 3,
     kDisciplineButton = 8,
     kOptionsButton = 9,
@@ -412,6 +415,18 @@ TEST_F(FirstHourRun, ANewUsersFirstHourPlaysCleanAndTheSavedGameComesBack) {
         EXPECT_EQ(g_nCurrentScreen, 99 + b) << "section " << b << "'s hub";
         Shot("section-" + std::to_string(b));
     }
+
+    // --- Club Information from the club section's first button, then a
+    // rival picked in the navigator: the page follows him.
+    ClickToolBar(kClubButton);
+    ClickPage(23 + 42, 378 + 42);
+    auto* information = dynamic_cast<CYouthScreen*>(Page());
+    ASSERT_NE(information, nullptr) << "Club Information, on page " << g_nCurrentScreen;
+    ASSERT_EQ(information->GetShownClub(), &Club());
+    const CClub* rival = W().GetClub(top->GetFirstClub() + 1);
+    ASSERT_NO_FATAL_FAILURE(ClickTreeRow(rival->GetName()));
+    EXPECT_EQ(information->GetShownClub(), rival) << "the page follows the club picked";
+    Shot("club-information-rival");
 
     // --- Next Day, then Skip to each next match date until the club plays.
     const int firstDay = W().GetMatchTime().GetDays();
