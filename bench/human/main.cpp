@@ -101,8 +101,15 @@ struct SideTally {
     long oppStrength[4] = {0, 0, 0, 0};
 };
 
+// The squads on the days their clubs play: what their men are worth on
+// the day against what they are worth.
+struct SquadTally {
+    long players = 0, ability = 0, matchAbility = 0, energy = 0, morale = 0, tired = 0;
+    long days = 0, keeper = 0, keeperAbility = 0;
+};
+
 struct CheckTally {
-    long refusals = 0, replaced = 0, tooFew = 0;
+    long refusals = 0, replaced = 0, tooFew = 0, promoted = 0;
 };
 
 // What the player sees of one club's sheet: the first place the team check
@@ -176,8 +183,10 @@ public:
     const SideTally& Tally() const { return m_Tally; }
     const testsupport::SeasonMatchStats& Matches() const { return m_Matches; }
     const CheckTally& Checks() const { return m_Checks; }
+    const SquadTally& Squads() const { return m_Squads; }
     const std::vector<int>& Clubs() const { return m_Clubs; }
     int Watched() const { return m_Watched; }
+    int SameFormation() const { return m_SameFormation; }
     int InPost() {
         int n = 0;
         for (size_t i = 0; i < m_Managers.size(); ++i)
@@ -212,6 +221,7 @@ private:
             const int index = w.GetManagerList().AddManager(england);
             w.GetUser(i)->SetManager(index);
             w.GetUser(i)->JoinClub(m_Clubs[size_t(i)]);
+            m_SameFormation += w.GetUser(i)->GetCurrentTactic() == m_ClubFormation.back();
             m_Managers.push_back(index);
             if (m_Way.aggression >= 0)
                 for (int t = 0; t < w.GetUser(i)->GetTacticCount(); ++t)
@@ -229,16 +239,26 @@ private:
         CFixtureInfo match;
         if (!club || !h.GetManager()->FindMatchOn(w.GetMatchDay(), match)) return;
         const int wanted = 11 + match.substitutes;
+        // Too few fit men: the check tells him to promote youths, and he
+        // promotes the best he has; with none left he plays whom he has.
+        while (club->CountAvailablePlayers() < wanted) {
+            int best = -1, ability = -1;
+            for (int y = 0; y < club->Youths().GetSize(); ++y)
+                if (club->Youths().GetAt(y)->m_Football.GetAbility() > ability)
+                    ability = club->Youths().GetAt(y)->m_Football.GetAbility(), best = y;
+            if (best < 0 || club->PromoteYouth(best, 3) < 0) {
+                ++m_Checks.tooFew;
+                return;
+            }
+            ++m_Checks.promoted;
+        }
         if (m_Way.repick) Repick(h, *club, i, match.substitutes);
         if (m_Way.computerOrders) GiveComputerOrders(h, i);
         for (int tries = 0; tries < 40; ++tries) {
             if (h.CheckTeamReady()) return;
             ++m_Checks.refusals;
             const int k = NamedPlace(*club, h, wanted);
-            if (k == 0) {
-                ++m_Checks.tooFew;  // too few fit men: he plays whom he has
-                return;
-            }
+            if (k == 0) return;
             const int s = BestAvailable(*club, h, wanted, PlacePosition(*club, h, k));
             if (s < 0) return;
             h.SetSelectedPlayer(s, k);
@@ -263,7 +283,34 @@ private:
         t->m_Aggression = std::uniform_int_distribution<int>(0, 3)(m_Orders) == 2 ? 6 : 5;
     }
 
+    void LookAtSquads(CWorldData& w) {
+        for (int c : m_Clubs) {
+            const CClub& club = *w.GetClub(c);
+            const CManager* m = club.GetManagerObject();
+            CFixtureInfo match;
+            if (!m || !m->FindMatchOn(w.GetMatchDay(), match)) continue;
+            if (m_Way.engine != Engine::Computer && !club.IsHumanManaged()) continue;
+            int keeper = 0, keeperAbility = 0;
+            for (int s = 0; s < CHumanManager::kSquadSlots; ++s) {
+                const CPlayer* p = club.GetPlayer(s);
+                if (!p || !IsPlayerAvailable(*p)) continue;
+                ++m_Squads.players;
+                m_Squads.ability += p->GetAbility();
+                m_Squads.matchAbility += p->GetMatchAbility();
+                m_Squads.energy += p->Football().m_Energy;
+                m_Squads.morale += p->Person().GetMorale();
+                m_Squads.tired += p->Football().m_Energy < 70;
+                if (p->GetPosition() == 0 && p->GetAbility() > keeperAbility)
+                    keeperAbility = p->GetAbility(), keeper = p->GetMatchGoalkeeping();
+            }
+            ++m_Squads.days;
+            m_Squads.keeper += keeper;
+            m_Squads.keeperAbility += keeperAbility;
+        }
+    }
+
     void Day(CWorldData& w) {
+        LookAtSquads(w);
         bool humanMatch = false;
         if (m_Way.engine != Engine::Computer) {
             for (int i = 0; i < int(m_Managers.size()); ++i) {
@@ -347,9 +394,11 @@ private:
     std::vector<uint8_t> m_ClubFormation;
     int m_Fixture = 0;
     int m_Watched = 0;
+    int m_SameFormation = 0;
     SideTally m_Tally;
     testsupport::SeasonMatchStats m_Matches;
     CheckTally m_Checks;
+    SquadTally m_Squads;
 };
 
 void Add(SideTally& a, const SideTally& b) {
@@ -374,7 +423,8 @@ struct Row {
     SideTally side;
     testsupport::SeasonMatchStats matches;
     CheckTally checks;
-    int inPost = 0, posts = 0, watched = 0;
+    SquadTally squads;
+    int inPost = 0, posts = 0, watched = 0, sameFormation = 0;
 };
 
 void PrintRow(const Row& r) {
@@ -396,10 +446,17 @@ void PrintRow(const Row& r) {
     std::printf("   those matches: goals %.2f, home/draw/away %.1f/%.1f/%.1f%%, yellows %.2f, reds %.3f\n",
                 Per(m.goals, m.matches), Pc(m.homeWins, m.matches), Pc(m.draws, m.matches),
                 Pc(m.awayWins, m.matches), Per(m.yellowCards, m.matches), Per(m.redCards, m.matches));
+    const SquadTally& q = r.squads;
+    std::printf("   available men on match days: ability %.1f, match ability %.1f, energy %.1f (below 70 %.1f%%), "
+                "morale %.1f; the best keeper's ability %.1f, his keeper byte %.1f\n",
+                Per(q.ability, q.players), Per(q.matchAbility, q.players), Per(q.energy, q.players),
+                Pc(q.tired, q.players), Per(q.morale, q.players), Per(q.keeperAbility, q.days), Per(q.keeper, q.days));
     if (r.posts > 0)
-        std::printf("   team check refused %ld sheets, %ld men replaced, %ld times too few fit men; in post at the end "
-                    "%d of %d\n",
-                    r.checks.refusals, r.checks.replaced, r.checks.tooFew, r.inPost, r.posts);
+        std::printf("   team check refused %ld sheets, %ld men replaced, %ld youths promoted, %ld times too few fit men "
+                    "still; in post at the end %d of %d\n",
+                    r.checks.refusals, r.checks.replaced, r.checks.promoted, r.checks.tooFew, r.inPost, r.posts);
+    if (r.posts > 0)
+        std::printf("   at joining, his formation was the club's own at %d of %d clubs\n", r.sameFormation, r.posts);
     if (r.watched > 0) std::printf("   %d of their matches (all competitions) watched on the minute engine\n", r.watched);
     std::fflush(stdout);
 }
@@ -479,7 +536,13 @@ int main(int argc, char** argv) {
             row.checks.refusals += bench.Checks().refusals;
             row.checks.replaced += bench.Checks().replaced;
             row.checks.tooFew += bench.Checks().tooFew;
+            row.checks.promoted += bench.Checks().promoted;
             row.watched += bench.Watched();
+            row.sameFormation += bench.SameFormation();
+            const SquadTally& q = bench.Squads();
+            row.squads.players += q.players, row.squads.ability += q.ability, row.squads.matchAbility += q.matchAbility;
+            row.squads.energy += q.energy, row.squads.morale += q.morale, row.squads.tired += q.tired;
+            row.squads.days += q.days, row.squads.keeper += q.keeper, row.squads.keeperAbility += q.keeperAbility;
             if (way.engine != Engine::Computer) {
                 row.inPost += bench.InPost();
                 row.posts += int(bench.Clubs().size());
