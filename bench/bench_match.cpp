@@ -1,7 +1,8 @@
 // The match engine: a season of league matches of the largest world played
-// through the fixture path, and human managers' matches played at once
-// through the engine object. Each reports matches per second and, over all
-// matches played, the figures a season should show.
+// through the fixture path, reporting matches per second and the figures a
+// season should show, and human managers' matches played at once through
+// the engine object, for their speed only: with no day between them their
+// football is nothing a player meets (vt_humanbench plays his seasons).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -114,7 +115,6 @@ BENCHMARK(BM_LeagueSeasonWithoutScreen)->Iterations(1)->Unit(benchmark::kSecond)
 void BM_HumanMatchesAtOnce(benchmark::State& state) {
     LargestWorld& lw = World();
     CWorldData& w = *lw.world;
-    Figures figures;
     // Every club of a division has a human manager, so each home side is played
     // as a human manager's side is.
     CDivision* div = w.GetDivision(0);
@@ -122,6 +122,7 @@ void BM_HumanMatchesAtOnce(benchmark::State& state) {
     for (int c = 0; c < n; ++c)
         if (CManager* m = w.GetManagerList().GetAt(w.GetClub(div->GetFirstClub() + c)->GetManager())) m->m_IsHuman = 1;
     int k = 0;
+    long matches = 0;
     for (auto _ : state) {
         lw.Refill();
         const int home = k % n, away = (home + 1 + (k / n) % (n - 1)) % n;
@@ -129,10 +130,9 @@ void BM_HumanMatchesAtOnce(benchmark::State& state) {
         CFixture f(CFixture::kLeague, static_cast<int16_t>(div->GetFirstClub() + home),
                    static_cast<int16_t>(div->GetFirstClub() + away), 5, 3, 0);
         w.GetMatchPlay()->PlayLeagueMatch(&f, div, "League");
-        figures.Add(f);
+        ++matches;
     }
-    state.counters["matches/s"] = benchmark::Counter(static_cast<double>(figures.matches), benchmark::Counter::kIsRate);
-    figures.Report("human matches");
+    state.counters["matches/s"] = benchmark::Counter(static_cast<double>(matches), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_HumanMatchesAtOnce)->Iterations(500)->Unit(benchmark::kMillisecond);
 

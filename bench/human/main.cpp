@@ -109,7 +109,7 @@ struct SquadTally {
 };
 
 struct CheckTally {
-    long refusals = 0, replaced = 0, tooFew = 0, promoted = 0;
+    long refusals = 0, replaced = 0, tooFew = 0, promoted = 0, declined = 0;
 };
 
 // What the player sees of one club's sheet: the first place the team check
@@ -157,6 +157,27 @@ int PlacePosition(const CClub& club, const CHumanManager& h, int k) {
     return CClub::GetFormationPosition(h.GetCurrentTactic(), k - 1);
 }
 
+// The player's answers to the game's other questions: he keeps what he
+// has. Bids and loan requests for his men are refused, a free transfer is
+// not offered, and other clubs' job offers are declined; everything else
+// gets the box's first button, as the scripted port gives it (a
+// transfer request is refused, the contract talks' page opens and closes).
+class KeepingPort : public ScriptedUserPort {
+public:
+    int ShowMessageBox(const MessageBoxRequest& request) override {
+        const int first = ScriptedUserPort::ShowMessageBox(request);
+        static const char* const kRefused[] = {"have put in a bid", "would like to sign", "on loan for a",
+                                               "offer a free transfer", "would like to offer you their vacant"};
+        for (const char* fragment : kRefused)
+            if (request.text.find(fragment) != std::string::npos) {
+                ++refused;
+                return kAnswerNo;
+            }
+        return first;
+    }
+    long refused = 0;
+};
+
 class Bench {
 public:
     Bench(const Way& way, const std::vector<uint8_t>& countries, const std::filesystem::path& gameDir,
@@ -182,7 +203,11 @@ public:
 
     const SideTally& Tally() const { return m_Tally; }
     const testsupport::SeasonMatchStats& Matches() const { return m_Matches; }
-    const CheckTally& Checks() const { return m_Checks; }
+    CheckTally Checks() const {
+        CheckTally c = m_Checks;
+        c.declined = m_Port.refused;
+        return c;
+    }
     const SquadTally& Squads() const { return m_Squads; }
     const std::vector<int>& Clubs() const { return m_Clubs; }
     int Watched() const { return m_Watched; }
@@ -386,6 +411,7 @@ private:
 
     Way m_Way;
     testsupport::GameDriver m_Game;
+    KeepingPort m_Port;
     std::mt19937 m_Orders;
     CDivision* m_Top = nullptr;
     std::vector<int> m_Clubs;
@@ -453,8 +479,9 @@ void PrintRow(const Row& r) {
                 Pc(q.tired, q.players), Per(q.morale, q.players), Per(q.keeperAbility, q.days), Per(q.keeper, q.days));
     if (r.posts > 0)
         std::printf("   team check refused %ld sheets, %ld men replaced, %ld youths promoted, %ld times too few fit men "
-                    "still; in post at the end %d of %d\n",
-                    r.checks.refusals, r.checks.replaced, r.checks.promoted, r.checks.tooFew, r.inPost, r.posts);
+                    "still; %ld bids, loan requests and job offers declined; in post at the end %d of %d\n",
+                    r.checks.refusals, r.checks.replaced, r.checks.promoted, r.checks.tooFew, r.checks.declined,
+                    r.inPost, r.posts);
     if (r.posts > 0)
         std::printf("   at joining, his formation was the club's own at %d of %d clubs\n", r.sameFormation, r.posts);
     if (r.watched > 0) std::printf("   %d of their matches (all competitions) watched on the minute engine\n", r.watched);
@@ -537,6 +564,7 @@ int main(int argc, char** argv) {
             row.checks.replaced += bench.Checks().replaced;
             row.checks.tooFew += bench.Checks().tooFew;
             row.checks.promoted += bench.Checks().promoted;
+            row.checks.declined += bench.Checks().declined;
             row.watched += bench.Watched();
             row.sameFormation += bench.SameFormation();
             const SquadTally& q = bench.Squads();
