@@ -1,25 +1,29 @@
 // vt_humanbench [seasons] [runs] [countries] [ways]: the strongest clubs of
 // England's top division run by human managers who joined them as a player
 // does (CHumanManager::JoinClub), played day by day as the player meets the
-// game, beside the same clubs under the computer. The scripted player only
+// game, beside the same clubs under the computer. The scripted player
 // answers the team check: the man it names makes way for the best available
-// man of his position. Each way of playing starts from the same new game;
-// run r reseeds the days' generator, so every way sees the same seasons'
-// draws as far as its own play lets it.
+// man of his position, and when too few men are fit he promotes his best
+// youth. Each way of playing starts from the same new game; run r reseeds
+// the days' generator.
 //
-// Ways (the fourth argument, comma separated; all when not given):
-//   computer   the clubs keep their computer managers; days ProcessDay(0, 0)
-//   minute     Next Day: ProcessDay(1, 0), the human matches on the minute
-//              engine as the match screen plays them, watched to the end
-//   quick      Skip/Result: ProcessDay(0, 1) on a human match day, the
-//              human matches played whole without the screen
-//   minute-aN, quick-aN   the same with the human sides' aggression set on
-//              the tactics page to button N (1..5)
-//   minute-pick, quick-pick   the player also re-picks the sheet before each
-//              match with the club's own selection routine for his formation
-//   quick-pick-cpu   ... and gives his side the club's computer instructions
-//              and the computer's aggression draw (5, or 6 one time in four)
-//   quick-pick-form  ... re-picks for the club's own formation, played by him
+// A way is an engine, then options joined by '-' (the fourth argument holds
+// ways separated by commas; computer, minute, quick when not given):
+//   computer  the clubs keep their computer managers; days ProcessDay(0, 0)
+//   minute    Next Day: ProcessDay(1, 0), his matches on the minute engine
+//             as the match screen plays them, watched to the end
+//   result    Next Day, and Result pressed at kick-off (the engine's fast play)
+//   quick     Skip/Result: ProcessDay(0, 1) on his match days, his matches
+//             played whole without the screen
+//   aN        his sides' aggression set on the tactics page to button N (1..5)
+//   pick      before each match the club's own selection routine re-picks
+//             the sheet for the formation he plays
+//   form      ... for the club's own formation, which he then plays
+//   cpu       his side gets the club's own instructions and the computer's
+//             aggression draw
+//   off       on his match days the club plays as a computer club (the
+//             manager's human flag off for the day step): the computer's
+//             sheet, strengths and orders with the squad he kept
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -39,6 +43,7 @@
 #include "soccerclasses/competitions/division.h"
 #include "soccerclasses/competitions/fixture.h"
 #include "soccerclasses/competitions/fixtureinfo.h"
+#include "soccerclasses/match/matchevent.h"
 #include "soccerclasses/match/soccertactic.h"
 #include "soccerclasses/people/manager.h"
 #include "soccerclasses/people/player.h"
@@ -54,7 +59,7 @@ constexpr int kHumanClubs = 8;
 // The tactics page's five aggression buttons and the levels they set.
 constexpr int kAggressionButtons[5] = {0, 2, 5, 7, 9};
 
-enum class Engine { Computer, Minute, Quick };
+enum class Engine { Computer, Minute, Result, Quick };
 
 struct Way {
     std::string name;
@@ -63,32 +68,34 @@ struct Way {
     bool repick = false;         // the sheet re-picked by the club's routine before each match
     bool computerOrders = false; // the club's own instructions and the computer's aggression draw
     bool clubFormation = false;  // the club's own formation instead of the one he was given
+    bool computerDay = false;    // his club played as a computer club on his match days
 };
 
 bool ParseWay(const std::string& name, Way& way) {
     way = Way();
     way.name = name;
-    std::string rest;
-    if (name == "computer") return true;
-    if (name.rfind("minute", 0) == 0) {
-        way.engine = Engine::Minute;
-        rest = name.substr(6);
-    } else if (name.rfind("quick", 0) == 0) {
-        way.engine = Engine::Quick;
-        rest = name.substr(5);
-    } else {
-        return false;
+    std::vector<std::string> parts;
+    for (size_t at = 0;;) {
+        const size_t dash = name.find('-', at);
+        parts.push_back(name.substr(at, dash == std::string::npos ? std::string::npos : dash - at));
+        if (dash == std::string::npos) break;
+        at = dash + 1;
     }
-    if (rest.empty()) return true;
-    if (rest.size() == 3 && rest[0] == '-' && rest[1] == 'a' && rest[2] >= '1' && rest[2] <= '5') {
-        way.aggression = kAggressionButtons[rest[2] - '1'];
-        return true;
+    static const std::map<std::string, Engine> kEngines = {
+        {"computer", Engine::Computer}, {"minute", Engine::Minute}, {"result", Engine::Result}, {"quick", Engine::Quick}};
+    const auto engine = kEngines.find(parts[0]);
+    if (engine == kEngines.end()) return false;
+    way.engine = engine->second;
+    for (size_t i = 1; i < parts.size(); ++i) {
+        const std::string& o = parts[i];
+        if (o.size() == 2 && o[0] == 'a' && o[1] >= '1' && o[1] <= '5') way.aggression = kAggressionButtons[o[1] - '1'];
+        else if (o == "pick") way.repick = true;
+        else if (o == "form") way.repick = way.clubFormation = true;
+        else if (o == "cpu") way.computerOrders = true;
+        else if (o == "off") way.computerDay = true;
+        else return false;
     }
-    if (rest == "-pick") return way.repick = true;
-    if (rest == "-pick-cpu") return way.repick = way.computerOrders = true;
-    if (rest == "-pick-form") return way.repick = way.clubFormation = true;
-    if (rest == "-pick-form-cpu") return way.repick = way.clubFormation = way.computerOrders = true;
-    return false;
+    return way.engine != Engine::Computer || parts.size() == 1;
 }
 
 // One side's league matches, summed.
@@ -96,7 +103,7 @@ struct SideTally {
     long matches = 0, wins = 0, draws = 0, defeats = 0, goalsFor = 0, goalsAgainst = 0;
     long homeMatches = 0, homeWins = 0, homeDraws = 0;
     long strength[4] = {0, 0, 0, 0};
-    long bookings = 0, reds = 0, freeKicks = 0;
+    long bookings = 0, reds = 0, freeKicks = 0, penalties = 0, oppPenalties = 0;
     long oppBookings = 0, oppReds = 0, oppFreeKicks = 0;
     long oppStrength[4] = {0, 0, 0, 0};
 };
@@ -351,11 +358,24 @@ private:
             w.ResetCurrentUser();
             for (int i = 0; i < int(m_Managers.size()); ++i) w.GetUser(i)->ClearMessages();
         }
+        // The managers who play today as the computer plays, for the day step.
+        std::vector<CManager*> off;
+        if (m_Way.computerDay)
+            for (int i = 0; i < int(m_Managers.size()); ++i) {
+                CManager* m = w.GetUser(i)->GetManager();
+                CFixtureInfo match;
+                if (m && m->m_IsHuman && w.GetUser(i)->IsEmployed() && m->FindMatchOn(w.GetMatchDay(), match)) {
+                    m->m_IsHuman = 0;
+                    off.push_back(m);
+                }
+            }
         switch (m_Way.engine) {
             case Engine::Computer: w.ProcessDay(0, 0); break;
-            case Engine::Minute: w.ProcessDay(1, 0); break;
+            case Engine::Minute:
+            case Engine::Result: w.ProcessDay(1, 0); break;
             case Engine::Quick: w.ProcessDay(0, humanMatch ? 1 : 0); break;
         }
+        for (CManager* m : off) m->m_IsHuman = 1;
         Count(w);
     }
 
@@ -399,6 +419,11 @@ private:
         t.oppBookings += f.m_Bookings[size_t(other)];
         t.oppReds += f.m_SendingsOff[size_t(other)];
         t.oppFreeKicks += f.m_FreeKicks[size_t(side)];
+        for (int e = 0; e < f.m_Events.GetSize(); ++e) {
+            const int type = f.m_Events.GetAt(e)->m_Type;
+            if (type == CMatchEvent::kHomePenaltyGoal || type == CMatchEvent::kAwayPenaltyGoal)
+                ++((type == CMatchEvent::kHomePenaltyGoal) == (side == 0) ? t.penalties : t.oppPenalties);
+        }
         testsupport::SeasonMatchStats& m = m_Matches;
         ++m.matches;
         m.goals += f.m_HomeGoals + f.m_AwayGoals;
@@ -434,6 +459,7 @@ void Add(SideTally& a, const SideTally& b) {
     for (int k = 0; k < 4; ++k) a.strength[k] += b.strength[k], a.oppStrength[k] += b.oppStrength[k];
     a.bookings += b.bookings, a.reds += b.reds, a.freeKicks += b.freeKicks;
     a.oppBookings += b.oppBookings, a.oppReds += b.oppReds, a.oppFreeKicks += b.oppFreeKicks;
+    a.penalties += b.penalties, a.oppPenalties += b.oppPenalties;
 }
 
 void Add(testsupport::SeasonMatchStats& a, const testsupport::SeasonMatchStats& b) {
@@ -457,8 +483,9 @@ void PrintRow(const Row& r) {
     const SideTally& t = r.side;
     const long n = t.matches, away = n - t.homeMatches;
     std::printf("== %s: %ld league matches of the clubs against the others\n", r.way.c_str(), n);
-    std::printf("   won/drawn/lost %.1f/%.1f/%.1f%%, goals %.2f-%.2f a match\n", Pc(t.wins, n), Pc(t.draws, n),
-                Pc(t.defeats, n), Per(t.goalsFor, n), Per(t.goalsAgainst, n));
+    std::printf("   won/drawn/lost %.1f/%.1f/%.1f%%, goals %.2f-%.2f a match, of them penalties %.2f-%.2f\n",
+                Pc(t.wins, n), Pc(t.draws, n), Pc(t.defeats, n), Per(t.goalsFor, n), Per(t.goalsAgainst, n),
+                Per(t.penalties, n), Per(t.oppPenalties, n));
     std::printf("   at home won/drawn %.1f/%.1f%%, away won/drawn %.1f/%.1f%%\n", Pc(t.homeWins, t.homeMatches),
                 Pc(t.homeDraws, t.homeMatches), Pc(t.wins - t.homeWins, away), Pc(t.draws - t.homeDraws, away));
     std::printf("   strengths keeper/defence/midfield/attack %.1f/%.1f/%.1f/%.1f, opponents %.1f/%.1f/%.1f/%.1f\n",
