@@ -37,11 +37,14 @@ int main(int argc, char** argv) {
     testsupport::GameDriver game(countries, gameDir && *gameDir ? gameDir : VT_GAME_DIR, scratch);
     balance::SeasonBalance football(game.World());
     std::printf("new game of %zu countries\n", countries.size());
-    balance::SeasonBalance::Print(stdout, 0, football.Close(game.World()));
+    std::vector<balance::SeasonFigures> blocks{football.Close(game.World())};
+    balance::SeasonBalance::Print(stdout, 0, blocks.back());
     for (int s = 1; s <= seasons; ++s) {
         game.RunSeason([&](CWorldData& w) { football.AfterDay(w); });
-        balance::SeasonBalance::Print(stdout, s, football.Close(game.World()));
+        blocks.push_back(football.Close(game.World()));
+        balance::SeasonBalance::Print(stdout, s, blocks.back());
         std::fflush(stdout);
     }
+    balance::SeasonBalance::PrintSummary(stdout, blocks);
     return 0;
 }

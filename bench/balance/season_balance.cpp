@@ -9,6 +9,7 @@
 #include "soccerclasses/clubs/clublist.h"
 #include "soccerclasses/competitions/cup.h"
 #include "soccerclasses/competitions/division.h"
+#include "soccerclasses/competitions/federationcup.h"
 #include "soccerclasses/competitions/fixture.h"
 #include "soccerclasses/people/player.h"
 #include "soccerclasses/world/country.h"
@@ -171,6 +172,7 @@ void SeasonBalance::CountLeague(CWorldData& w, const CCountry& country) {
             ++m_Champions;
             m_RankSum += double(champion - strongest.begin()) + 1;
             m_StrongestWon += champion == strongest.begin();
+            m_TitleWinners[d].insert(final.front());
         }
         m_CorrelationSum += Spearman(strengthRank, place);
         // The top division's clubs that played a domestic cup tie.
@@ -246,8 +248,11 @@ void SeasonBalance::WatchPeople(CWorldData& w) {
         const CTransferHistoryList& in = clubs.GetAt(c)->TransferHistory(0);
         size_t& seen = m_TransfersSeen[size_t(c)];
         if (size_t(in.GetSize()) < seen) seen = 0;
-        for (; seen < size_t(in.GetSize()); ++seen)
-            m_BiggestFee = std::max(m_BiggestFee, in.GetAt(int(seen))->m_Fee);
+        for (; seen < size_t(in.GetSize()); ++seen) {
+            const double fee = in.GetAt(int(seen))->m_Fee;
+            m_BiggestFee = std::max(m_BiggestFee, fee);
+            m_MillionFees += fee >= 1000000;
+        }
     }
 }
 
@@ -281,6 +286,17 @@ SeasonFigures SeasonBalance::Close(CWorldData& w) {
     f.unfollowedDraws = PerCent(m_UnfDraws, m_UnfMatches);
     f.unfollowedAway = PerCent(m_UnfAway, m_UnfMatches);
     f.biggestFee = m_BiggestFee;
+    f.millionFees = m_MillionFees;
+    if (!m_TitleWinners.empty()) {
+        f.fewestChampions = 1 << 30;
+        for (const auto& [division, winners] : m_TitleWinners) {
+            const int n = int(winners.size());
+            f.championsPerLeague += n;
+            f.fewestChampions = std::min(f.fewestChampions, n);
+            f.mostChampions = std::max(f.mostChampions, n);
+        }
+        f.championsPerLeague /= double(m_TitleWinners.size());
+    }
     for (int k = 0; k < 4; ++k) f.lines[k] = m_Matches ? double(m_Lines[k]) / (2.0 * m_Matches) : 0;
 
     // Squad players of the league clubs of followed countries.
@@ -290,6 +306,8 @@ SeasonFigures SeasonBalance::Close(CWorldData& w) {
     double abilitySum = 0, suspended = 0, squadPlayers = 0, wageSum = 0, topPlayers = 0;
     double ladderSum = 0, ladderCountries = 0;
     double leagueClubs = 0, squadPositions[4] = {}, elevenPositions[4] = {}, formSum[4] = {}, abSum[4] = {};
+    double squadOld = 0, squadYoung = 0, classSum[4] = {}, classCount[4] = {};
+    std::map<int, double> topAbility;  // country id -> its top division's mean
     std::vector<Seen> now(size_t(w.GetPlayerList().GetSize()));
     for (const auto& country : w.GetCountryList()) {
         if (!FollowsLeague(*country)) continue;
@@ -317,6 +335,13 @@ SeasonFigures SeasonBalance::Close(CWorldData& w) {
                     ++count[size_t(t)];
                     abilitySum += ability;
                     ++squadPlayers;
+                    squadOld += p->GetAge() >= 33;
+                    squadYoung += p->GetAge() < 21;
+                    if (t == 0) {
+                        const int k = std::clamp(int(d->GetStrengthIndex()), 0, 3);
+                        classSum[k] += ability;
+                        ++classCount[k];
+                    }
                     suspended += p->m_Suspension > 0;
                     if (t == 0) {
                         wageSum += p->Person().GetWeeklyWage();
@@ -347,6 +372,7 @@ SeasonFigures SeasonBalance::Close(CWorldData& w) {
             tierClubs[t] += clubsOf[t];
             tierBalance[t] += balances[t];
         }
+        if (count.front() > 0) topAbility[country->GetId()] = sum.front() / count.front();
         if (sum.size() >= 3 && count.front() > 0 && count.back() > 0) {
             ladderSum += sum.front() / count.front() - sum.back() / count.back();
             ++ladderCountries;
@@ -365,6 +391,24 @@ SeasonFigures SeasonBalance::Close(CWorldData& w) {
     for (const auto& [band, n] : ageCount) f.abilityByAge[band] = ageSum[band] / n;
     for (const auto& [band, n] : gainCount) f.gainByAge[band] = gainSum[band] / n;
     f.suspended = squadPlayers ? 100.0 * suspended / squadPlayers : 0;
+    f.squadOld = squadPlayers ? 100.0 * squadOld / squadPlayers : 0;
+    f.squadYoung = squadPlayers ? 100.0 * squadYoung / squadPlayers : 0;
+    for (int k = 0; k < 4; ++k) f.classAbility[k] = classCount[k] ? classSum[k] / classCount[k] : -1;
+    // The federation cups' holders, and where their country stands in its federation.
+    for (const auto& cup : w.GetFederationCupList()) {
+        const CClub* holder = cup->m_Holder >= 0 ? w.GetClub(cup->m_Holder) : nullptr;
+        const CCountry* home = holder ? holder->GetCountry() : nullptr;
+        if (!home) continue;
+        SeasonFigures::CupWinner winner{cup->m_Name, home->GetName(), 0, 0};
+        const auto own = topAbility.find(home->GetId());
+        for (const auto& other : w.GetCountryList()) {
+            const auto it = topAbility.find(other->GetId());
+            if (other->GetFederation() != home->GetFederation() || it == topAbility.end()) continue;
+            ++winner.of;
+            if (own != topAbility.end() && it->second >= own->second) ++winner.rank;
+        }
+        f.cupWinners.push_back(winner);
+    }
     for (int k = 0; k < 4; ++k) {
         f.squadByPosition[k] = leagueClubs ? squadPositions[k] / leagueClubs : 0;
         f.elevenByPosition[k] = leagueClubs ? elevenPositions[k] / leagueClubs : 0;
@@ -414,6 +458,7 @@ SeasonFigures SeasonBalance::Close(CWorldData& w) {
     m_Champions = m_StrongestWon = 0;
     m_TopClubs = m_TopClubsInCup = 0;
     m_BiggestFee = 0;
+    m_MillionFees = 0;
     return f;
 }
 
@@ -451,8 +496,23 @@ void SeasonBalance::Print(FILE* out, int season, const SeasonFigures& f) {
                  f.topClubsInCup < 0 ? "-" : (std::to_string(int(std::lround(f.topClubsInCup))) + "%").c_str());
     std::fprintf(out, "   champions' pre-season rank %.2f (strongest won %.0f%%), strength-place correlation %.2f\n",
                  f.championRank, f.strongestWins, f.rankCorrelation);
-    std::fprintf(out, "   biggest fee %.0f, mean top-division wage %.0f a week, value %.0f\n", f.biggestFee, f.topWage,
-                 f.topValue);
+    std::fprintf(out, "   biggest fee %.0f, fees of 1m or more %d, mean top-division wage %.0f a week, value %.0f\n",
+                 f.biggestFee, f.millionFees, f.topWage, f.topValue);
+    std::fprintf(out, "   different champions per league so far %.2f (fewest %d, most %d); top divisions' ability by strength class",
+                 f.championsPerLeague, f.fewestChampions, f.mostChampions);
+    for (double a : f.classAbility)
+        if (a < 0) std::fprintf(out, " -");
+        else std::fprintf(out, " %.1f", a);
+    std::fprintf(out, "\n   squad players aged 33+ %.1f%%, under 21 %.1f%%\n", f.squadOld, f.squadYoung);
+    if (!f.cupWinners.empty()) {
+        std::fprintf(out, "   federation cups' holders:");
+        for (size_t i = 0; i < f.cupWinners.size(); ++i) {
+            const SeasonFigures::CupWinner& c = f.cupWinners[i];
+            std::fprintf(out, "%s %s: %s", i ? ";" : "", c.cup.c_str(), c.country.c_str());
+            if (c.rank > 0) std::fprintf(out, " (%d of %d)", c.rank, c.of);
+        }
+        std::fprintf(out, "\n");
+    }
     std::fprintf(out, "   clubs' mean balance by tier");
     for (size_t t = 0; t < f.tierBalance.size() && t < 6; ++t) std::fprintf(out, " %.0f", f.tierBalance[t]);
     std::fprintf(out, "; in the red on a day %.1f%%, lowest %.0f\n", f.clubsInRed, f.lowestBalance);
@@ -464,6 +524,75 @@ void SeasonBalance::Print(FILE* out, int season, const SeasonFigures& f) {
                      f.unfollowedMatches, f.unfollowedGoals, f.unfollowedHome, f.unfollowedDraws, f.unfollowedAway,
                      f.unfollowedSquad, f.unfollowedWithSquad, f.unfollowedPlayers);
     std::fprintf(out, "   players %d, mean age %.1f, aged 33+ %.1f%%\n", f.players, f.meanAge, f.share33);
+}
+
+void SeasonBalance::PrintSummary(FILE* out, const std::vector<SeasonFigures>& blocks) {
+    if (blocks.size() < 2) return;
+    const SeasonFigures& start = blocks.front();
+    const std::vector<SeasonFigures> seasons(blocks.begin() + 1, blocks.end());
+    // Mean, lowest and highest of a figure over the seasons.
+    auto range = [&](const char* what, auto figure, const char* format) {
+        double sum = 0, lo = 1e300, hi = -1e300;
+        for (const SeasonFigures& f : seasons) {
+            const double v = figure(f);
+            sum += v, lo = std::min(lo, v), hi = std::max(hi, v);
+        }
+        std::fprintf(out, "   %s: mean ", what);
+        std::fprintf(out, format, sum / double(seasons.size()));
+        std::fprintf(out, ", ");
+        std::fprintf(out, format, lo);
+        std::fprintf(out, " to ");
+        std::fprintf(out, format, hi);
+        std::fprintf(out, "\n");
+    };
+    // The season furthest from the start, and by how much.
+    auto drift = [&](const char* what, auto figure) {
+        double worst = 0;
+        int when = 0;
+        for (size_t s = 0; s < seasons.size(); ++s)
+            if (const double d = figure(seasons[s]) - figure(start); std::fabs(d) > std::fabs(worst)) worst = d, when = int(s) + 1;
+        std::fprintf(out, "   %s: start %.1f, furthest %+.1f (season %d), last %.1f\n", what, figure(start), worst, when,
+                     figure(seasons.back()));
+    };
+    std::fprintf(out, "== %zu seasons\n", seasons.size());
+    range("goals a match", [](const SeasonFigures& f) { return f.goals; }, "%.2f");
+    range("draws %", [](const SeasonFigures& f) { return f.draws; }, "%.1f");
+    range("home wins %", [](const SeasonFigures& f) { return f.homeWins; }, "%.1f");
+    range("yellows a match", [](const SeasonFigures& f) { return f.yellows; }, "%.2f");
+    range("reds a match", [](const SeasonFigures& f) { return f.reds; }, "%.3f");
+    range("penalty goals a match", [](const SeasonFigures& f) { return f.penaltyGoals; }, "%.3f");
+    range("strongest club won its league %", [](const SeasonFigures& f) { return f.strongestWins; }, "%.1f");
+    range("strength-place correlation", [](const SeasonFigures& f) { return f.rankCorrelation; }, "%.2f");
+    range("champions' pre-season rank", [](const SeasonFigures& f) { return f.championRank; }, "%.2f");
+    const SeasonFigures& last = seasons.back();
+    std::fprintf(out, "   different champions per league: %.2f (fewest %d, most %d)\n", last.championsPerLeague,
+                 last.fewestChampions, last.mostChampions);
+    drift("world's ability", [](const SeasonFigures& f) { return f.worldAbility; });
+    drift("top tier minus lowest", [](const SeasonFigures& f) { return f.ladder; });
+    for (size_t t = 0; t < start.tierAbility.size() && t < 4; ++t) {
+        const std::string what = "tier " + std::to_string(t + 1);
+        drift(what.c_str(), [t](const SeasonFigures& f) { return t < f.tierAbility.size() ? f.tierAbility[t] : 0.0; });
+    }
+    for (int k = 0; k < 4; ++k) {
+        if (start.classAbility[k] < 0) continue;
+        const std::string what = "top divisions of strength class " + std::to_string(k);
+        drift(what.c_str(), [k](const SeasonFigures& f) { return f.classAbility[k]; });
+    }
+    drift("squad players aged 33+ %", [](const SeasonFigures& f) { return f.squadOld; });
+    drift("squad players under 21 %", [](const SeasonFigures& f) { return f.squadYoung; });
+    range("biggest fee", [](const SeasonFigures& f) { return f.biggestFee; }, "%.0f");
+    range("fees of 1m or more", [](const SeasonFigures& f) { return double(f.millionFees); }, "%.0f");
+    // Federation cups: each season's holders by their country's rank in its federation.
+    std::map<std::string, std::vector<int>> ranks;
+    for (const SeasonFigures& f : seasons)
+        for (const SeasonFigures::CupWinner& c : f.cupWinners)
+            if (c.rank > 0) ranks[c.cup].push_back(c.rank);
+    for (const auto& [cup, r] : ranks) {
+        const double mean = std::accumulate(r.begin(), r.end(), 0.0) / double(r.size());
+        const long top5 = std::count_if(r.begin(), r.end(), [](int k) { return k <= 5; });
+        std::fprintf(out, "   %s holders' country rank: mean %.1f, top five %ld of %zu, weakest %d\n", cup.c_str(), mean,
+                     top5, r.size(), *std::max_element(r.begin(), r.end()));
+    }
 }
 
 std::vector<uint8_t> ParseCountryIds(const char* ids) {

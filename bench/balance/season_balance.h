@@ -39,6 +39,20 @@ struct SeasonFigures {
     double strongestWins = 0;            // % of top divisions the strongest club won
     double rankCorrelation = 0;          // mean Spearman, pre-season strength against the final place
     double biggestFee = 0, topWage = 0;  // the base money unit
+    int millionFees = 0;                 // transfers of the season at £1m or more
+    // Top divisions: different champions per league over the seasons so far.
+    double championsPerLeague = 0;
+    int fewestChampions = 0, mostChampions = 0;
+    double squadOld = 0, squadYoung = 0;  // % of squad players aged 33+ and under 21
+    // Top divisions' squad players' mean ability by their division's strength class 0..3; -1 none.
+    double classAbility[4] = {-1, -1, -1, -1};
+    // The federation cups' holders: the cup, the holder's country and its rank among its
+    // federation's followed countries by the top division's mean ability (1 the strongest).
+    struct CupWinner {
+        std::string cup, country;
+        int rank = 0, of = 0;
+    };
+    std::vector<CupWinner> cupWinners;
     int players = 0;
     double meanAge = 0, share33 = 0;
     double extraTimeShootouts = -1;  // % of the cup ties into extra time decided on penalties
@@ -65,6 +79,8 @@ public:
     // The figures since the last block; starts the next one.
     SeasonFigures Close(CWorldData& world);
     static void Print(FILE* out, int season, const SeasonFigures& f);
+    // The run's seasons after the start-up block: what each figure did over them.
+    static void PrintSummary(FILE* out, const std::vector<SeasonFigures>& seasons);
 
 private:
     struct PreSeason {
@@ -91,6 +107,7 @@ private:
     std::map<const void*, PreSeason> m_PreSeason;
     double m_RankSum = 0, m_CorrelationSum = 0;
     int m_Champions = 0, m_StrongestWon = 0;
+    std::map<const void*, std::set<int>> m_TitleWinners;  // each top division's champions since the start
     // Clubs that played a domestic cup tie, by country id, this season.
     std::map<int, std::set<int>> m_CupClubs;
     long m_TopClubs = 0, m_TopClubsInCup = 0;
@@ -98,6 +115,7 @@ private:
     std::vector<uint8_t> m_WasInjured;
     std::vector<size_t> m_TransfersSeen;
     double m_BiggestFee = 0;
+    int m_MillionFees = 0;
     struct Seen {
         std::string name;
         int age = 0, ability = 0;
