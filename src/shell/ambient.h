@@ -4,6 +4,10 @@
 // 29-31 the spots (see soundengine.h).
 #include <cstdint>
 
+namespace platform::win {
+class Window;
+}
+
 inline constexpr int kAmbientSetCount = 11;
 inline constexpr int kAmbientMatchSet = 7;
 inline constexpr int kAmbientLoopSlot = 28;
@@ -16,6 +20,13 @@ inline constexpr uint64_t kAmbientChangeWaitMs = 501;
 
 // The set playing now; 0 before the first.
 extern int g_nAmbientSet;
+
+// A page of another set stops the old sounds when it is created; the wait
+// and the new set's loading come once the page is on screen, so that a
+// press is answered at once. The screen manager completes the change at the
+// end of a page switch; the timers `page` started count from the wait's end.
+bool AmbientChangePending();
+void CompleteAmbientChange(platform::win::Window* page);
 
 // The set of a page, 1..11, or 0 when the page has none. The map holds 120
 // (page + 1, set) pairs searched from the first; the first match counts.

@@ -18,6 +18,11 @@ int g_nAmbientSet = 0;
 
 namespace {
 
+// A change of set stops the old sounds at once and loads the new ones only
+// after the new page is on screen (CompleteAmbientChange).
+int g_nPendingSet = 0;
+uint64_t g_nStoppedAt = 0;
+
 struct AmbientSet {
     const char* files[4];
 };
@@ -78,14 +83,12 @@ constexpr std::array<PagePair, kMapSize> MakeMap() {
 
 constexpr std::array<PagePair, kMapSize> kPageMap = MakeMap();
 
-// Blocks for the set change, on the layer's clock: the headless backend's
-// virtual clock moves on instead of the test sleeping.
-void WaitBlocking(uint64_t ms) {
+// Blocks until `end` on the layer's clock: the headless backend's virtual
+// clock moves on instead of the test sleeping.
+void WaitBlockingUntil(uint64_t end) {
     platform::win::Ui& ui = platform::win::Ui::Get();
-    // The click that changed the page is seen before the pause.
+    // The new page, and the click that brought it, are seen before the pause.
     if (ui.Started()) ui.ShowPending();
-    const uint64_t start = platform::win::MonotonicMs();
-    const uint64_t end = start + ms;
     while (platform::win::MonotonicMs() < end) {
         const uint64_t before = platform::win::MonotonicMs();
         if (ui.Started())
@@ -128,23 +131,38 @@ void CScreen::StartAmbientSound() {
     const int set = AmbientSetForPage(g_nCurrentScreen);
     if (set == 0) return;
     // A sound engine ended and started again has let the set go.
-    const bool setLost = IsSoundRunning() && !GetSample(kAmbientLoopSlot);
-    if (set != g_nAmbientSet || setLost) {
-        const uint8_t paused = m_bAmbientPaused;
-        m_bAmbientPaused = 0;
+    const bool setLost = IsSoundRunning() && !GetSample(kAmbientLoopSlot) && !g_nPendingSet;
+    const int current = g_nPendingSet ? g_nPendingSet : g_nAmbientSet;
+    if (set != current || setLost) {
         StopAllSamples();
-        WaitBlocking(kAmbientChangeWaitMs);
-        for (int i = 0; i < 4; ++i) LoadSample(kAmbientLoopSlot + i, AmbientFile(set, i));
-        g_nAmbientSet = set;
-        if (AmbientAllowed(set)) PlaySample(kAmbientLoopSlot, 1);
-        m_bAmbientPaused = paused;
+        g_nStoppedAt = platform::win::MonotonicMs();
+        g_nPendingSet = set;
     }
     if (m_nAmbientTimer) KillTimer(m_nAmbientTimer);
     m_nAmbientTimer = SetTimer(kAmbientTimerId, kAmbientTimerMs);
     if (!m_nAmbientTimer) platform::Trace("CScreen: no timer for the ambient sound\n");
 }
 
+bool AmbientChangePending() { return g_nPendingSet != 0; }
+
+void CompleteAmbientChange(platform::win::Window* page) {
+    if (!g_nPendingSet) return;
+    const int set = g_nPendingSet;
+    const uint64_t from = platform::win::MonotonicMs();
+    WaitBlockingUntil(g_nStoppedAt + kAmbientChangeWaitMs);
+    // The page's timers count from the end of the wait, as they did when
+    // the wait came before the page started them.
+    if (page && platform::win::Ui::Get().Started())
+        platform::win::Ui::Get().PostponeTimers(page, platform::win::MonotonicMs() - from);
+    g_nPendingSet = 0;
+    for (int i = 0; i < 4; ++i) LoadSample(kAmbientLoopSlot + i, AmbientFile(set, i));
+    g_nAmbientSet = set;
+    if (AmbientAllowed(set)) PlaySample(kAmbientLoopSlot, 1);
+}
+
 void CScreen::OnTimerTick(uint32_t id) {
+    // A page put up without the screen manager gets its set by its first tick.
+    CompleteAmbientChange(this);
     if (id == 0 || id != m_nAmbientTimer || m_bAmbientPaused) return;
     if (m_nAmbientCountdown > 0) {
         --m_nAmbientCountdown;

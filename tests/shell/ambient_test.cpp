@@ -29,8 +29,14 @@ protected:
         g_bAmbient = g_bMusicon = g_bSfx = 1;
     }
     // Shows page `number` as the screen manager does: the old page goes,
-    // the number is set, the new page is created.
+    // the number is set, the new page is created, then its set comes in.
     CScreen* Open(int number) {
+        Create(number);
+        CompleteAmbientChange(page.get());
+        return page.get();
+    }
+    // The page alone, its set left to come.
+    CScreen* Create(int number) {
         if (page) {
             page->Close();
             page->Destroy();
@@ -96,6 +102,46 @@ TEST_F(AmbientTest, ANewSetWaitsThenLoopsAndTheFirstSpotComesAfterOneSecond) {
     EXPECT_EQ(SpotsPlayed(), 0);
     RunFor(1020);
     EXPECT_EQ(SpotsPlayed(), 1);
+}
+
+// The page comes without waiting; the old set stops at once, and the new one
+// loads 501 ms after that stop, once the page is on screen.
+TEST_F(AmbientTest, APageOfAnotherSetComesAtOnceAndItsSetAfterTheWait) {
+    Open(9);
+    const SampleRecord* club = Loop();
+    ASSERT_TRUE(club && club->playing);
+    const uint64_t before = Now();
+    Create(4);
+    EXPECT_EQ(Now(), before) << "the page is not held up";
+    EXPECT_TRUE(AmbientChangePending());
+    EXPECT_FALSE(Loop()->playing) << "the old set stops with the switch";
+    EXPECT_EQ(g_nAmbientSet, 4);
+    platform::win::Ui::Get().GetBackend().Wait(before + 120);  // the page's drawing
+    CompleteAmbientChange(page.get());
+    EXPECT_EQ(Now(), before + kAmbientChangeWaitMs) << "501 ms from the stop, not from now";
+    EXPECT_FALSE(AmbientChangePending());
+    EXPECT_EQ(g_nAmbientSet, 3);
+    EXPECT_EQ(Loop()->fileName, "SND\\AMB\\SQUAD\\loop.wav");
+    EXPECT_TRUE(Loop()->playing);
+    // Two switches before the wait: the last page's set, one wait.
+    Create(9);
+    Create(10);
+    CompleteAmbientChange(page.get());
+    EXPECT_EQ(g_nAmbientSet, 10);
+    // Back to the set already current while a change waits: nothing to load.
+    Create(43);
+    Create(10);
+    EXPECT_TRUE(AmbientChangePending()) << "the stop has happened: the loop must come back";
+}
+
+// A page put up without the screen manager gets its set by its first tick.
+TEST_F(AmbientTest, APageOpenedAloneGetsItsSetByItsFirstTick) {
+    Create(4);
+    EXPECT_TRUE(AmbientChangePending());
+    RunFor(1010);
+    EXPECT_FALSE(AmbientChangePending());
+    EXPECT_EQ(g_nAmbientSet, 3);
+    EXPECT_TRUE(Loop()->playing);
 }
 
 TEST_F(AmbientTest, PagesOfTheSameSetKeepTheLoopButRestartTheTimer) {

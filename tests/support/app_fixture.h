@@ -83,21 +83,27 @@ protected:
         return false;
     }
 
+    // The middle of tool-bar button `b` of the set shown, in the main
+    // frame's client.
+    platform::win::Point ToolBarButtonPoint(int b) {
+        CXToolBar* bar = view->GetToolBar();
+        const platform::win::Rect r = ToolBarLayout(view->GetToolBarSet())[static_cast<size_t>(b)].rect;
+        const platform::win::Rect at = bar->WindowRect();
+        const platform::win::Point view0 = view->ClientToScreen(platform::win::Point{0, 0});
+        const platform::win::Point frame0 = app->GetMainFrame()->ClientToScreen(platform::win::Point{0, 0});
+        return {view0.x - frame0.x + at.left + (r.left + r.right) / 2,
+                view0.y - frame0.y + at.top + (r.top + r.bottom) / 2};
+    }
     // A click with the real mouse on the tool-bar button that sends
     // `command` in the set shown; false when no button sends it.
     bool ClickToolBarCommand(uint32_t command, uint64_t settleMs = 1500) {
         CXToolBar* bar = view->GetToolBar();
         if (!bar) return false;
-        const std::vector<ToolBarButton> layout = ToolBarLayout(view->GetToolBarSet());
+        const size_t count = ToolBarLayout(view->GetToolBarSet()).size();
         // Buttons 17 and 18 stand where 13 and 14 do on a match day.
-        for (int b = 0; b < static_cast<int>(layout.size()); ++b) {
+        for (int b = 0; b < static_cast<int>(count); ++b) {
             if (bar->GetCommand(b) != command) continue;
-            const platform::win::Rect r = layout[static_cast<size_t>(b)].rect;
-            const platform::win::Rect at = bar->WindowRect();
-            const platform::win::Point view0 = view->ClientToScreen(platform::win::Point{0, 0});
-            const platform::win::Point frame0 = app->GetMainFrame()->ClientToScreen(platform::win::Point{0, 0});
-            const platform::win::Point p{view0.x - frame0.x + at.left + (r.left + r.right) / 2,
-                                         view0.y - frame0.y + at.top + (r.top + r.bottom) / 2};
+            const platform::win::Point p = ToolBarButtonPoint(b);
             backend->MoveTo(p);
             backend->Click(p, platform::win::MouseButton::Left, 100);
             RunVirtualTime(*backend, *app->GetMainFrame(), settleMs);

@@ -160,6 +160,7 @@ void HeadlessBackend::Present(const Picture& picture) {
     last_ = picture;
     ++presents_;
     lastPresentAt_ = now_;
+    if (presentAction_) presentAction_(picture, now_);
     if (presentMs_) {
         now_ += presentMs_;
         platform::AdvanceAudio(static_cast<uint32_t>(presentMs_));

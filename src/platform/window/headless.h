@@ -67,6 +67,10 @@ public:
     // handled) and, independently, once the clock reaches `ms`.
     void SetEndWhenScriptDone(bool on) { endWhenDone_ = on; }
     void SetTimeLimit(uint64_t ms) { limit_ = ms; }
+    // Runs at every present with the picture and the virtual time it began.
+    void SetPresentAction(std::function<void(const Picture&, uint64_t at)> action) {
+        presentAction_ = std::move(action);
+    }
     // Every presented picture is also written to this folder as frame-NNNNN.png.
     void SetFrameFolder(std::filesystem::path folder) { frameFolder_ = std::move(folder); }
     void AdvanceTime(uint64_t ms) { now_ += ms; }
@@ -138,6 +142,7 @@ private:
     std::vector<std::filesystem::path> pendingFrames_;
     std::vector<std::function<void()>> pendingCalls_;
     std::function<void(uint32_t, uint32_t)> timerAction_;
+    std::function<void(const Picture&, uint64_t)> presentAction_;
     bool endWhenDone_ = true;
     uint64_t limit_ = UINT64_MAX;
     bool ended_ = false;

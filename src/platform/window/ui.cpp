@@ -277,6 +277,17 @@ uint32_t Ui::SetTimer(Window* w, uint32_t id, uint32_t intervalMs) {
     return id == 0 ? 1 : id;
 }
 
+void Ui::PostponeTimers(Window* root, uint64_t ms) {
+    for (auto& t : timers_) {
+        if (t.hwnd == 0) continue;
+        for (Window* w = FromHandle(t.hwnd); w; w = w->Parent())
+            if (w == root) {
+                t.due += ms;
+                break;
+            }
+    }
+}
+
 bool Ui::KillTimer(Window* w, uint32_t id) {
     if (!w) return false;
     WindowHandle h = w->Handle();

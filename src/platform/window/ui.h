@@ -96,6 +96,9 @@ public:
     // Timers.
     uint32_t SetTimer(Window* w, uint32_t id, uint32_t intervalMs);
     bool KillTimer(Window* w, uint32_t id);
+    // The window timers of `root` and its descendants fall due `ms` later:
+    // a blocking pause their owner should not have counted.
+    void PostponeTimers(Window* root, uint64_t ms);
     // A timer that calls `fn` on the UI thread every `intervalMs`.
     uint32_t StartPeriodicTimer(uint32_t intervalMs, std::function<void()> fn);
     void StopPeriodicTimer(uint32_t id);

@@ -5,6 +5,7 @@
 #include "platform/stringtable.h"
 #include "platform/trace.h"
 #include "platform/window/ui.h"
+#include "shell/ambient.h"
 #include "shell/gameui/treewindow.h"
 #include "shell/mainframe.h"
 #include "shell/screen.h"
@@ -172,6 +173,8 @@ bool CScreenManager::SetScreen(CScreen* page, const PageShow& show) {
     if (wipe < 1 || wipe > 8) wipe = 1;
     page->RepaintWithWipe(wipe);
     ui.SetFocus(page);
+    // The new page is on screen before a change of ambient set blocks.
+    CompleteAmbientChange(page);
     if (g_nScreenId != kProgressScreen)
         while (ui.WaitCursorShown()) ui.EndWaitCursor();
     return true;
