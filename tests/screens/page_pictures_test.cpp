@@ -41,22 +41,22 @@ constexpr uint8_t kPicturesEngland = 55;
 // The font set the digests below were recorded with.
 constexpr uint64_t kPinnedFonts = 0x22148e3f86aff399ULL;
 const std::map<std::string, uint64_t> kPinned = {
-    {"newspaper page 0", 0xcad6249677e51123ULL},
-    {"newspaper page 1", 0x0fc944c8c7f963e6ULL},
-    {"newspaper page 2", 0xf422f5a3dc0d090fULL},
-    {"newspaper page 3", 0x489bdfec5e187e4fULL},
-    {"newspaper page 4", 0x7fab69e9a3646923ULL},
-    {"newspaper page 5", 0x20549dc5416e2bddULL},
-    {"newspaper page 6", 0x967c56780d9fb2f6ULL},
-    {"newspaper page 7", 0xdb9c0c4f2f013953ULL},
-    {"newspaper page 8", 0x399ca7a2f7596302ULL},
-    {"newspaper page 9", 0x4782485b196252bdULL},
+    {"newspaper page 0", 0x522ae0ade2b15108ULL},
+    {"newspaper page 1", 0xca75d0cb9ab53513ULL},
+    {"newspaper page 2", 0xb0bf1f807fa81350ULL},
+    {"newspaper page 3", 0x8a09b13078999af6ULL},
+    {"newspaper page 4", 0x482a842fe898051eULL},
+    {"newspaper page 5", 0x00de822383d3e544ULL},
+    {"newspaper page 6", 0xe65e6b3b5d05df51ULL},
+    {"newspaper page 7", 0xe3de0b8a5c537599ULL},
+    {"newspaper page 8", 0xfcf297184acb3566ULL},
+    {"newspaper page 9", 0xe51821bfef5db4bfULL},
     {"side view", 0x88244f073aadbdb6ULL},
     {"side view reversed", 0xaeaa4d8e4e349610ULL},
     {"side view reversed and cut", 0x13d4eb6b24e39b4cULL},
     {"side view again", 0x88244f073aadbdb6ULL},
-    {"accounts", 0x3623c71734fb97e8ULL},
-    {"transfer list over Europe", 0x18f7f7c5949ea690ULL},
+    {"accounts", 0xb37ceba9b2c9f099ULL},
+    {"transfer list over Europe", 0x7af2ec174c3b1390ULL},
 };
 
 class PagePictures : public ::testing::Test {

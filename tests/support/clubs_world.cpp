@@ -140,6 +140,8 @@ void ClubWorld::SetAbility(uint16_t id, int ability) {
     CSoccerPlayer& f = world.GetPlayer(id)->Football();
     f.m_Handling = f.m_Tackling = f.m_Passing = f.m_Shooting = uint8_t(ability);
     f.RecalculateAbility();
+    // In the form of his ability: his match figures are his skills.
+    f.m_Rating.Init(f.GetAbility());
 }
 
 void ClubWorld::Injure(uint16_t id) {

@@ -29,6 +29,7 @@ protected:
     std::string WriteClubs(const std::vector<ClubFileRecord>& clubs);
     // Makes a player of the position with a weekly wage and returns his index.
     uint16_t AddPlayer(int position, double wage = 100.0);
+    // Every skill and the form of the player at `ability`.
     void SetAbility(uint16_t id, int ability);
     void Injure(uint16_t id);
     void Heal(uint16_t id);

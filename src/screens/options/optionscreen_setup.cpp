@@ -356,10 +356,10 @@ void COptionScreen::OnClubNegotiationOk() {
         }
     if (club.GetManagerWage() <= 0) club.RenewManagerTerms();
     club.SetManagerTerms(club.GetManagerWage(), kContractYears);
-    human->JoinClub(m_nChosenClub, club);
+    // The join a job change makes: his record starts for the club, he knows
+    // his country's players, and his formation is the one his sheet is for.
+    user->JoinClub(m_nChosenClub);
     club.SetManager(user->GetManagerIndex());
-    club.PrepareForNewHumanManager();
-    user->NewContacts(club);  // the hubs' chairman, directors and secretaries
     world->SetCurrentUser(slot);
     club.ProcessWeeklyAccounts();
     club.GiveOutOfContractPlayersContracts();

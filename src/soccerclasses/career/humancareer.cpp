@@ -55,10 +55,12 @@ void CHumanManager::JoinClub(int clubIndex) {
 
     ClearMessages();
     w->GetManagerList().AppointManager(m_ManagerIndex, clubIndex, *club);
+    // His formations start afresh before the club's set-up hands him the
+    // one its team sheet is picked for.
+    m_Tactics.SetInitialFamiliarity();
     club->PrepareForNewHumanManager();
 
     m_Search.Reset();
-    m_Tactics.SetInitialFamiliarity();
     ResetSelection();
     m_SavedSquadOrder.assign(kSquadSlots, 0);
     for (int s = 0; s < kSquadSlots; ++s) m_SavedSquadOrder[size_t(s)] = club->GetPlayerId(s);

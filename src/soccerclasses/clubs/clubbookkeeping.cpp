@@ -5,6 +5,7 @@
 
 #include "platform/msgformat.h"
 #include "platform/stringtable.h"
+#include "soccerclasses/career/humanmanager.h"
 #include "soccerclasses/clubs/club.h"
 #include "soccerclasses/clubs/clubplayers.h"
 #include "soccerclasses/competitions/fixture.h"
@@ -123,6 +124,9 @@ void CClub::PrepareForNewHumanManager() {
     if (const CPopularity* row = GetPopularity(); c && row)
         youths_.GenerateYouths(*c, *row, GetDivisionStrengthIndex());
     SelectTeam(5);
+    // The sheet is laid out for the club's formation: he plays it, as a
+    // manager the club was set up with does.
+    if (CHumanManager* h = GetHumanManager()) h->SetCurrentTactic(tactic_);
 }
 
 void CClub::PrepareForFederationCup() {

@@ -127,7 +127,7 @@ void CClub::SelectTeam(int substitutes) {
             const uint16_t id = squad_[size_t(k)];
             const CPlayer* p = id == kEmptySlot ? nullptr : players.GetAt(id);
             if (!p || !IsPlayerAvailable(*p)) continue;
-            facts[size_t(k)] = {true, static_cast<uint8_t>(p->GetPosition()), GetPlayerMatchAbility(*p)};
+            facts[size_t(k)] = {true, static_cast<uint8_t>(p->GetPosition()), p->GetMatchAbility()};
         }
     }
     auto swapSlots = [&](int a, int b) {
@@ -205,8 +205,8 @@ bool CClub::FillSlotWithBestPlayer(int slot, int position) {
             // A suspended man is left out: his ban is the matches he misses.
             if (!p || !IsPlayerAvailable(*p)) continue;
             if (anyOutfield ? p->GetPosition() == 0 : p->GetPosition() != position) continue;
-            if (GetPlayerMatchAbility(*p) > bestAbility) {
-                bestAbility = GetPlayerMatchAbility(*p);
+            if (const int ability = p->GetMatchAbility(); ability > bestAbility) {
+                bestAbility = ability;
                 bestSlot = k;
             }
         }

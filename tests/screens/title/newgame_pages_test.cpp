@@ -289,6 +289,7 @@ TEST_F(NewGamePagesTest, AFailedLoadFromTheTitleReturnsToTheTitleAndANewGameRead
 #include "soccerclasses/people/player.h"
 #include "soccerclasses/people/soccerplayer.h"
 #include "soccerclasses/world/country.h"
+#include "support/team_sheet.h"
 #include "ui/tree.h"
 #include "ui/xbutton.h"
 #include "ui/xedit.h"
@@ -482,6 +483,26 @@ TEST_F(ManagerSetupTest, TwoManagersJoinTheirClubsAndTheGameOpensOnTheStartPage)
         EXPECT_FALSE(w->GetUserList().GetAt(slot)->HasMessage(198));
     }
     EXPECT_EQ(manager->GetHistory().GetCount(), 1) << "the start page is the first entry";
+}
+
+// The club negotiation's OK joins him as a job change does: the sheet his
+// club picked for him stands in the formation he plays, and he knows the
+// players of his country, his own men first.
+TEST_F(ManagerSetupTest, TheNewManagersSheetStandsInHisFormationAndHeKnowsHisCountry) {
+    StartTwoCountryGame();
+    CWorldData* w = GetWorldData();
+    const int first = ClubOf(55);
+    ASSERT_GE(first, 0);
+    MakeManager("Kit Moran", 44, 55, first);
+    const CHumanManager& user = *w->GetUserList().GetAt(0);
+    const CClub& club = *w->GetClubList().GetAt(first);
+    EXPECT_EQ(int(user.GetCurrentTactic()), int(club.GetTactic()));
+    for (const std::string& fault : testsupport::SheetOutOfFormation(club, user)) ADD_FAILURE() << fault;
+    for (const std::string& name : testsupport::UnknownToUser(club, 0)) ADD_FAILURE() << name << " is unknown to him";
+    const CClub& rival = *w->GetClubList().GetAt(ClubOf(55, first));
+    EXPECT_TRUE(testsupport::UnknownToUser(rival, 0).empty()) << "a rival's men are known too";
+    const CClub& abroad = *w->GetClubList().GetAt(ClubOf(150));
+    EXPECT_FALSE(testsupport::UnknownToUser(abroad, 0).empty()) << "another country's men are not";
 }
 
 TEST_F(ManagerSetupTest, DeletingAManagerCompactsTheSlotsAndTheirKnowledge) {

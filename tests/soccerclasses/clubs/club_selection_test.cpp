@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 
 #include "platform/trace.h"
 #include "soccerclasses/career/humanmanager.h"
@@ -60,6 +61,57 @@ TEST_F(TeamSelection, BestOutfieldPlayerStandsInForAMissingDefender) {
     SetAbility(best, 80);
     EXPECT_TRUE(Club().FillSlotWithBestPlayer(1, 1));
     EXPECT_EQ(Club().GetPlayerId(1), best);
+}
+
+// The sheet ranks men by what they would bring to the match today: the
+// abler keeper or defender out of form, carrying a knock or tired gives
+// way to a lesser man at his best, in the team pick and in the one-place
+// search alike.
+TEST_F(TeamSelection, FormKnocksAndTirednessDecideWhoPlays) {
+    struct Case {
+        const char* what;
+        int ability;  // the abler man's; the other is 60 and at his best
+        void (*weaken)(CPlayer&, CWorldData&);
+        bool ablerPlays;
+    };
+    const Case cases[] = {
+        {"at his best", 70, [](CPlayer&, CWorldData&) {}, true},
+        {"out of form", 70, [](CPlayer& p, CWorldData&) { p.Football().m_Rating.Init(40); }, false},
+        {"a knock", 70,
+         [](CPlayer& p, CWorldData& w) {
+             p.m_Injury = w.GetInjuryList().NewInjury();
+             w.GetInjuryList().GetAt(p.m_Injury)->SetSeverity(50);
+         },
+         false},
+        {"tired", 65, [](CPlayer& p, CWorldData&) { p.Football().m_Energy = 60; }, false},
+        {"tired but still better", 70, [](CPlayer& p, CWorldData&) { p.Football().m_Energy = 60; }, true},
+    };
+    for (const Case& c : cases) {
+        for (bool wholeSheet : {true, false}) {
+            SCOPED_TRACE(std::string(c.what) + (wholeSheet ? ", team pick" : ", one place"));
+            for (int s = 0; s < 30; ++s)
+                if (Club().GetPlayerId(s) != kEmptySlot) Club().SetPlayerId(s, kEmptySlot);
+            // The place's two men stand side by side, the lesser first; the
+            // rest of the squad is weaker than both.
+            const int slot = wholeSheet ? 0 : 1, position = wholeSheet ? 0 : 1;
+            if (wholeSheet) Squad({0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 0, 1, 2, 3, 1, 2});
+            else Squad({0, 1, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 0, 1, 2, 3, 1, 2});
+            const uint16_t lesser = Club().GetPlayerId(slot), abler = Club().GetPlayerId(slot + 1);
+            ASSERT_EQ(world.GetPlayer(abler)->GetPosition(), position);
+            SetAbility(lesser, 60);
+            SetAbility(abler, c.ability);
+            for (uint16_t id : {lesser, abler}) world.GetPlayer(id)->Football().m_Energy = 90;
+            c.weaken(*world.GetPlayer(abler), world);
+            if (wholeSheet) {
+                Club().SetTacticIndex(0);
+                Club().SelectTeam(5);
+                EXPECT_EQ(Club().GetPlayerId(0), c.ablerPlays ? abler : lesser);
+            } else {
+                EXPECT_TRUE(Club().FillSlotWithBestPlayer(1, 1));
+                EXPECT_EQ(Club().GetPlayerId(1), c.ablerPlays ? abler : lesser);
+            }
+        }
+    }
 }
 
 TEST_F(TeamSelection, ThreeSuspensionsMeanNoAggression) {

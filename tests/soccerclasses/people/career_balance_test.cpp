@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "platform/random.h"
 #include "soccerclasses/clubs/club.h"
 #include "soccerclasses/competitions/division.h"
 #include "soccerclasses/people/player.h"
@@ -53,49 +56,67 @@ std::vector<double> TierAbilities(CWorldData& w) {
 
 std::string AgeBand(int age) { return age <= 20 ? "up to 20" : age <= 24 ? "21-24" : age <= 29 ? "25-29" : age <= 31 ? "30-31" : "32 and over"; }
 
-// The run is played once and shared by the tests.
+// One run of the small world from its start: the same start-up database,
+// the day steps seeded from `seedClock`. Sums, which PlayCareerRun turns
+// into means.
+void AddCareerRun(int64_t seedClock, CareerRun& r, std::array<int, 4>& men) {
+    testsupport::GameDriver game({kBalanceCountry});
+    platform::SetRandomClock([seedClock] { return seedClock; });
+    CWorldData& w = game.World();
+    auto addTiers = [&](size_t season) {
+        const std::vector<double> t = TierAbilities(w);
+        if (r.tiers.size() <= season) r.tiers.push_back(std::vector<double>(t.size(), 0.0));
+        for (size_t k = 0; k < t.size() && k < r.tiers[season].size(); ++k) r.tiers[season][k] += t[k];
+    };
+    addTiers(0);
+    struct Man {
+        std::string name;
+        int age, ability;
+        bool squad;
+    };
+    std::vector<Man> start;
+    for (int i = 0; i < w.GetPlayerList().GetSize(); ++i)
+        if (const CPlayer* p = w.GetPlayer(i)) {
+            const CClub* club = p->GetClub();
+            const bool here = club && club->GetDivision() && club->GetCountry() == w.GetCountry(kBalanceCountry);
+            start.push_back({p->GetName(), p->GetAge(), p->GetAbility(), here});
+        } else {
+            start.push_back({"", 0, 0, false});
+        }
+    for (int s = 0; s < kBalanceSeasons; ++s) {
+        game.RunSeason();
+        addTiers(size_t(s + 1));
+    }
+    for (size_t i = 0; i < start.size() && i < size_t(w.GetPlayerList().GetSize()); ++i) {
+        const CPlayer* p = w.GetPlayer(int(i));
+        if (!p || !start[i].squad || p->GetName() != start[i].name || p->GetAge() != start[i].age + kBalanceSeasons)
+            continue;
+        const std::string band = AgeBand(start[i].age);
+        r.changeByAge[band] += p->GetAbility() - start[i].ability;
+        ++r.menByAge[band];
+    }
+    for (int i = 0; i < w.GetPlayerList().GetSize(); ++i)
+        if (const CPlayer* p = w.GetPlayer(i)) {
+            const CClub* club = p->GetClub();
+            if (!club || !club->GetDivision() || club->GetCountry() != w.GetCountry(kBalanceCountry)) continue;
+            const auto pos = size_t(p->GetPosition() & 3);
+            r.formByPosition[pos] += p->Football().GetFormFactor();
+            ++men[pos];
+        }
+}
+
+// The runs are played once and shared by the tests. Three runs of other
+// draws: one run's relegations and promotions alone move a division's mean
+// by a few points.
 const CareerRun& PlayCareerRun() {
     static const CareerRun run = [] {
+        constexpr int64_t kSeedClocks[] = {936000000, 936007777, 936015554};
         CareerRun r;
-        testsupport::GameDriver game({kBalanceCountry});
-        CWorldData& w = game.World();
-        r.tiers.push_back(TierAbilities(w));
-        struct Man {
-            std::string name;
-            int age, ability;
-            bool squad;
-        };
-        std::vector<Man> start;
-        for (int i = 0; i < w.GetPlayerList().GetSize(); ++i)
-            if (const CPlayer* p = w.GetPlayer(i)) {
-                const CClub* club = p->GetClub();
-                const bool here = club && club->GetDivision() && club->GetCountry() == w.GetCountry(kBalanceCountry);
-                start.push_back({p->GetName(), p->GetAge(), p->GetAbility(), here});
-            } else {
-                start.push_back({"", 0, 0, false});
-            }
-        for (int s = 0; s < kBalanceSeasons; ++s) {
-            game.RunSeason();
-            r.tiers.push_back(TierAbilities(w));
-        }
-        for (size_t i = 0; i < start.size() && i < size_t(w.GetPlayerList().GetSize()); ++i) {
-            const CPlayer* p = w.GetPlayer(int(i));
-            if (!p || !start[i].squad || p->GetName() != start[i].name || p->GetAge() != start[i].age + kBalanceSeasons)
-                continue;
-            const std::string band = AgeBand(start[i].age);
-            r.changeByAge[band] += p->GetAbility() - start[i].ability;
-            ++r.menByAge[band];
-        }
-        for (auto& [band, sum] : r.changeByAge) sum /= r.menByAge[band];
         std::array<int, 4> men{};
-        for (int i = 0; i < w.GetPlayerList().GetSize(); ++i)
-            if (const CPlayer* p = w.GetPlayer(i)) {
-                const CClub* club = p->GetClub();
-                if (!club || !club->GetDivision() || club->GetCountry() != w.GetCountry(kBalanceCountry)) continue;
-                const auto pos = size_t(p->GetPosition() & 3);
-                r.formByPosition[pos] += p->Football().GetFormFactor();
-                ++men[pos];
-            }
+        for (int64_t clock : kSeedClocks) AddCareerRun(clock, r, men);
+        for (auto& tier : r.tiers)
+            for (double& mean : tier) mean /= std::size(kSeedClocks);
+        for (auto& [band, sum] : r.changeByAge) sum /= r.menByAge[band];
         for (size_t k = 0; k < 4; ++k) r.formByPosition[k] /= men[k] ? men[k] : 1;
         return r;
     }();

@@ -1,0 +1,88 @@
+// A human manager joining a club through the game's own join: the team
+// sheet he inherits stands in the formation he plays, and he knows his men.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "soccerclasses/career/humanmanager.h"
+#include "soccerclasses/clubs/club.h"
+#include "soccerclasses/competitions/division.h"
+#include "soccerclasses/people/manager.h"
+#include "soccerclasses/people/player.h"
+#include "soccerclasses/world/country.h"
+#include "support/game_driver.h"
+#include "support/team_sheet.h"
+
+namespace {
+
+// Scotland: two divisions.
+constexpr uint8_t kJoinCountry = 150;
+
+class HumanJoin : public ::testing::Test {
+protected:
+    void SetUp() override {
+        game = std::make_unique<testsupport::GameDriver>(std::vector<uint8_t>{kJoinCountry});
+        country = World().GetCountry(kJoinCountry);
+        ASSERT_NE(country, nullptr);
+        ASSERT_GE(country->GetDivisionCount(), 2);
+    }
+    CWorldData& World() { return game->World(); }
+    CHumanManager& User() { return *World().GetUser(0); }
+    // The club at table place `place` of division `division`.
+    int ClubAt(int division, int place) { return country->GetDivision(division)->GetClubIndexAtPosition(place); }
+    // A manager of the country as the new game's manager page makes him.
+    void NewManager() {
+        User().SetManager(World().GetManagerList().AddManager(*country));
+        World().RestoreCurrentUser(0);
+    }
+    void ExpectSheetStandsInFormation(const std::string& how) {
+        const CClub* club = User().GetClub();
+        ASSERT_NE(club, nullptr) << how;
+        EXPECT_EQ(int(User().GetCurrentTactic()), int(club->GetTactic())) << how << ": he plays the formation it was picked for";
+        for (const std::string& fault : testsupport::SheetOutOfFormation(*club, User())) ADD_FAILURE() << how << ": " << fault;
+        for (const std::string& name : testsupport::UnknownToUser(*club, 0))
+            ADD_FAILURE() << how << ": his own man " << name << " is unknown to him";
+    }
+
+    std::unique_ptr<testsupport::GameDriver> game;
+    const CCountry* country = nullptr;
+};
+
+// Each way of joining: his first club, a move from one club to another, and
+// a new club after the board of the last one sacked him.
+TEST_F(HumanJoin, EveryJoiningLaysTheSheetOutForTheFormationHePlays) {
+    NewManager();
+    const int first = ClubAt(0, 0), second = ClubAt(1, 2), third = ClubAt(0, 3);
+    User().JoinClub(first);
+    ExpectSheetStandsInFormation("his first club");
+
+    User().JoinClub(second);
+    ExpectSheetStandsInFormation("a move");
+
+    CClub& sacking = *World().GetClub(second);
+    sacking.ManagerLeaves(1);
+    ASSERT_FALSE(User().IsEmployed());
+    User().JoinClub(third);
+    ExpectSheetStandsInFormation("hired after the sack");
+    EXPECT_EQ(User().GetClub(), World().GetClub(third));
+}
+
+// The formations differ from club to club: whichever the club holds, its
+// new manager plays it, and his sheet is laid out for it.
+TEST_F(HumanJoin, TheClubsFormationIsTheOneHePlays) {
+    NewManager();
+    std::vector<int> seen;
+    for (int place = 0; place < country->GetDivision(0)->GetClubCount(); ++place) {
+        const int index = ClubAt(0, place);
+        User().JoinClub(index);
+        seen.push_back(User().GetCurrentTactic());
+        ExpectSheetStandsInFormation("club at place " + std::to_string(place));
+    }
+    std::sort(seen.begin(), seen.end());
+    EXPECT_GT(std::unique(seen.begin(), seen.end()) - seen.begin(), 1) << "formations of more than one kind were tried";
+}
+
+}  // namespace
