@@ -17,6 +17,8 @@ namespace {
 
 enum class TreeNode { None, Division, Club, Country, ViewedClub };
 
+constexpr int kManagerInTalks = -2;  // a club's manager field while its board renews his contract
+
 constexpr const char* kManagerIcon = "gfx\\tree\\manager.bmp";
 constexpr const char* kSquadIcon = "gfx\\tree\\squad.bmp";
 constexpr const char* kClubIcon = "gfx\\tree\\club.bmp";
@@ -192,8 +194,11 @@ void CScreensInfo::SetUpTree(int page) {
     CBrixholmView* view = manager->GetView();
     const bool modelWaits = view && view->ModalBusy();
     if (caption == "Manager Vacancies") {
+        // Only talks with his own board (its manager slot held open) or a
+        // model call keep him off the clubs: out of work he picks them here.
         CWorldData* world = GetWorldData();
-        if (modelWaits || !world || !world->GetCurrentClub()) setUp = &kManagerTab;
+        const CClub* own = world ? world->GetCurrentClub() : nullptr;
+        if (modelWaits || !world || (own && own->GetManager() == kManagerInTalks)) setUp = &kManagerTab;
     } else if (caption == "Person Information" && modelWaits) {
         setUp = &kPlayerTab;
     }

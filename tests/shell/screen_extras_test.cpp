@@ -215,10 +215,18 @@ TEST_F(ScreenExtrasTest, ManagerVacanciesAndPersonInformationFollowTheModelsWait
     EXPECT_EQ(tree->GetTree().GetPanelMode(), 1);
     view->m_bModalBusy = 0;
 
-    // Without a club the vacancies page has no division to show.
-    w.GetUserList().GetAt(0)->SetManagerIndex(-1);
+    // While his own board talks over his contract, the page is the manager
+    // section's; out of work he picks his next club in the tree.
+    const int32_t manager = club->GetManager();
+    club->SetManagerIndex(-2);
     Open("Manager Vacancies");
     EXPECT_EQ(tree->GetTree().GetSelectionDepth(), -1);
+    EXPECT_EQ(tree->GetTree().GetBackgroundPath(), "gfx\\tree\\manager.bmp");
+    club->SetManagerIndex(manager);
+    w.GetUserList().GetAt(0)->SetManagerIndex(-1);
+    Open("Manager Vacancies");
+    EXPECT_EQ(tree->GetTree().GetSelectionDepth(), 4);
+    EXPECT_EQ(tree->GetTree().GetPanelMode(), 0);
 }
 
 TEST_F(ScreenExtrasTest, ViewStadiumShowsTheSelectedClubOrElseTheUsersOwn) {

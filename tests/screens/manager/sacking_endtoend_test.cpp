@@ -1,0 +1,149 @@
+// A career that goes on after the sack: the board sacks the human manager
+// after a league defeat, and out of work he finds a new club on Manager
+// Vacancies with the mouse and the keyboard only: the tool bar, the hub's
+// button, a club clicked in the navigator, Approach and Accept, each box
+// answered by its key.
+#include <algorithm>
+
+#include "platform/stringtable.h"
+#include "screens/competitions/competitions_fixture.h"
+#include "screens/manager/managerscreen.h"
+#include "shell/gameui/treewindow.h"
+#include "shell/mainframe.h"
+#include "shell/setupstate.h"
+#include "soccerclasses/competitions/fixture.h"
+#include "soccerclasses/match/matchplay.h"
+#include "soccerclasses/match/matchvars.h"
+#include "ui/xbutton.h"
+#include "ui/xstatic.h"
+
+namespace competitionstest {
+namespace {
+
+using platform::win::Point;
+using platform::win::Rect;
+
+constexpr uint32_t kManagerButton = 19410, kSkipButton = 19424, kHalfWeekButton = 19423;
+constexpr int kLeagueGamesBeforeSacking = 11;
+
+class SackedManager : public CompetitionPages {
+protected:
+    void SetUp() override {
+        CompetitionPages::SetUp();
+        // The pages put in the match-day screen's driver: the scripted one
+        // goes in over it.
+        scope.reset();
+        scope = std::make_unique<testsupport::ScopedMatchDriver>(&driver);
+        g_SetupState.turnedDown.clear();
+    }
+    CHumanManager& User() { return *W().GetUser(0); }
+    CManager& Boss() { return *User().GetManager(); }
+    // A second-division club outside its table's top quarter, under a
+    // computer manager: one that may take him.
+    CClub* OpenPost() {
+        CDivision* d = Scotland().GetDivision(1);
+        for (int pos = d ? int(d->GetClubCount()) - 1 : -1; pos >= int(d->GetClubCount()) / 4; --pos) {
+            CClub* c = W().GetClub(d->GetClubIndexAtPosition(pos));
+            if (c && c != club && c->GetManagerKind() == 0 && c->GetManager() >= 0) return c;
+        }
+        return nullptr;
+    }
+    // The club's matches end in a heavy defeat, whatever was played.
+    void LoseEveryMatch() {
+        driver.onMinute = [this](CMatchPlay& e) {
+            CFixture* f = e.GetFixture();
+            if (!f) return;
+            const bool home = W().GetMatchVars()->GetHomeClub() == club;
+            uint8_t& against = home ? f->m_AwayGoals : f->m_HomeGoals;
+            const uint8_t own = home ? f->m_HomeGoals : f->m_AwayGoals;
+            against = std::max<uint8_t>(against, uint8_t(own + 3));
+        };
+    }
+    // Skip to the next match day, or play the match of the day, with the
+    // side as the assistant picks it.
+    void MoveOn() {
+        club->SelectTeam(5);
+        User().ResetSelection();
+        ASSERT_TRUE(ClickToolBarCommand(g_bHumanMatchToday ? kHalfWeekButton : kSkipButton));
+    }
+    // The page's own point, in the main window.
+    Point OnPage(Point p) {
+        return app->GetMainFrame()->ScreenToClient(manager->GetCurrentPage()->ClientToScreen(p));
+    }
+    // A click with the mouse in the middle of a button of the page shown.
+    void ClickButton(CXButton* b) {
+        ASSERT_NE(b, nullptr);
+        ASSERT_TRUE(b->IsVisible() && b->IsEnabled()) << b->Text();
+        const Rect r = b->WindowRect();
+        ClickOnPage({(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+    }
+    // The navigator's row of `data` opened into view and clicked.
+    bool ClickTreeRow(uintptr_t data) {
+        CTreeWindow* window = manager->GetTreeWindow();
+        if (!window) return false;
+        CTree& tree = window->GetTree();
+        if (!tree.SelectItem(data, 0)) return false;
+        tree.ClearSelection(tree.GetRoot());
+        tree.PaintBuffer();
+        for (int i = 0; i < tree.GetRowsDrawn(); ++i) {
+            const CTree::Row& row = tree.GetRow(i);
+            if (!row.node || row.node->data != data) continue;
+            const Point at{row.rect.left + 20, (row.rect.top + row.rect.bottom) / 2};
+            platform::win::Window& frame = *app->GetMainFrame();
+            backend->Click(frame.ScreenToClient(tree.ClientToScreen(at)), platform::win::MouseButton::Left, 20);
+            testsupport::RunVirtualTime(*backend, frame, 1000);
+            return true;
+        }
+        return false;
+    }
+};
+
+TEST_F(SackedManager, TheBoardSacksHimAndHeFindsANewClubOnManagerVacancies) {
+    // Eleven league games in, long enough at the club to be judged, and a
+    // board that has lost faith in him.
+    for (int step = 0; step < 60 && club->LeagueRow().GetPlayed() < kLeagueGamesBeforeSacking; ++step)
+        ASSERT_NO_FATAL_FAILURE(MoveOn());
+    ASSERT_TRUE(User().IsEmployed());
+    Boss().Person().SetWeeksAtClub(20);
+    Boss().m_BoardConfidence = 5;
+    Boss().m_Rating = 90;
+    LoseEveryMatch();
+    const std::string sackedText = platform::FormatMessageId(140, {club->GetName(), Boss().GetName()});
+    // Skip on, the side as the assistant picks it, until the board acts.
+    for (int step = 0; step < 12 && User().IsEmployed(); ++step) {
+        ASSERT_NO_FATAL_FAILURE(MoveOn());
+    }
+    ASSERT_FALSE(User().IsEmployed()) << "sacked after a defeat";
+    EXPECT_NE(std::find(boxTexts.begin(), boxTexts.end(), sackedText), boxTexts.end()) << "the board's box";
+    EXPECT_GT(driver.opened, 0) << "the club's matches were played on the match screen";
+
+    // The manager section, and its Manager Vacancies button.
+    ASSERT_TRUE(ClickToolBarCommand(kManagerButton));
+    auto* hub = dynamic_cast<CManagerScreen*>(manager->GetCurrentPage());
+    ASSERT_NE(hub, nullptr);
+    ASSERT_NO_FATAL_FAILURE(ClickButton(hub->GetVacancyButton(CManagerScreen::kVacancies)));
+    auto* page = dynamic_cast<CManagerScreen*>(manager->GetCurrentPage());
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->GetPage(), CManagerScreen::kVacanciesPage);
+    SaveShot("vacancies-out-of-work");
+
+    // A club picked in the navigator.
+    CClub* target = OpenPost();
+    ASSERT_NE(target, nullptr);
+    ASSERT_TRUE(ClickTreeRow(reinterpret_cast<uintptr_t>(target))) << "the navigator lists the clubs";
+    ASSERT_EQ(page->GetTarget(), target);
+    EXPECT_EQ(page->GetClubNameLabel()->GetText(), target->GetName());
+    SeedNoWithdrawal();
+    ASSERT_NO_FATAL_FAILURE(ClickButton(page->GetVacancyButton(CManagerScreen::kApproach)));
+    ASSERT_TRUE(page->IsOfferMade()) << page->GetContractText()->GetText();
+    const int welcomes = int(std::count(boxTexts.begin(), boxTexts.end(), platform::LoadString(53620)));
+    ASSERT_NO_FATAL_FAILURE(ClickButton(page->GetVacancyButton(CManagerScreen::kAccept)));
+    EXPECT_EQ(std::count(boxTexts.begin(), boxTexts.end(), platform::LoadString(53620)), welcomes + 1);
+    EXPECT_TRUE(User().IsEmployed());
+    EXPECT_EQ(User().GetClub(), target);
+    EXPECT_EQ(target->GetManager(), User().GetManagerIndex());
+    SaveShot("vacancies-new-job");
+}
+
+}  // namespace
+}  // namespace competitionstest
