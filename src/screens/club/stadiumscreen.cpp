@@ -112,8 +112,11 @@ void CStadiumScreen::Initialise() {
         if (m_pHoverText) m_pHoverText->Show(false);
     } else if (m_nPage == kStandPage) {
         // The board's objections run to three lines and more: wrapped over
-        // the stand's picture, not cut at its first line's end.
-        m_pMessage = AddStatic(26, 121, 256, 231, 10, platform::gfx::RGB(255, 255, 255), true, false, false, 0, "", 1);
+        // the stand's picture, not cut at its first line's end. The page is
+        // composed afresh on every change, so the line writes over the
+        // picture rather than wiping it back to the background.
+        m_pMessage = AddStatic(26, 121, 256, 231, 10, platform::gfx::RGB(255, 255, 255), true, false, false,
+                               kLabelNoRestore, "", 1);
     }
 }
 

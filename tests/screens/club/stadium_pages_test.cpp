@@ -500,6 +500,42 @@ TEST_F(StadiumPages, ImprovePlansTheSelectedStandAndOkStartsTheWorks) {
     EXPECT_EQ(back->GetOverlayName(2), "plans\\plan_n_devs.bmp");
 }
 
+// The board's objection is written over the planned stand's picture, which
+// stays in view round its letters; a larger stand clicked clears it.
+TEST_F(StadiumPages, TheObjectionIsWrittenOverThePlannedStandAndLeavesItInView) {
+    LayMediumGround();
+    ASSERT_NE(OpenPlan(), nullptr);
+    Click(CentreOf(2, 3).x, CentreOf(2, 3).y);
+    ASSERT_EQ(CStadiumScreen::GetSelectedStand(), 2);
+    Click(314 + 40, 431 + 12);  // Improve
+    auto* stand = dynamic_cast<CStadiumScreen*>(manager.GetCurrentPage());
+    ASSERT_NE(stand, nullptr);
+    ASSERT_EQ(stand->GetPage(), CStadiumScreen::kStandPage);
+    ASSERT_EQ(stand->GetMessageLine()->GetText(), platform::LoadString(20000));
+    // The share of the picture's own pixels that the page shows as they are.
+    auto pictureShown = [&] {
+        const OverlayBitmap* picture = stand->GetOverlay(0);
+        if (!picture) return 0.0;
+        const platform::gfx::Surface& art = picture->bitmap.GetSurface();
+        const platform::gfx::Surface& work = stand->GetWorkBuffer();
+        int own = 0, same = 0;
+        for (int y = 0; y < art.Height(); ++y)
+            for (int x = 0; x < art.Width(); ++x) {
+                const platform::gfx::Pixel p = art.Get(x, y);
+                if (p == platform::gfx::kKeyPixel) continue;
+                ++own;
+                same += work.Get(picture->x + x, picture->y + y) == p;
+            }
+        return own ? double(same) / own : 0.0;
+    };
+    EXPECT_GT(pictureShown(), 0.8) << "the stand shows round the objection's letters";
+    Save("stand-objection-over-picture");
+    Click(550 + 8, 268 + 8);  // Larger Stand
+    EXPECT_EQ(stand->FindLabelAt(302, 270)->GetText(), "Large");
+    EXPECT_EQ(stand->GetMessageLine()->GetText(), "");
+    EXPECT_GT(pictureShown(), 0.99) << "the larger stand, whole";
+}
+
 TEST_F(StadiumPages, ACornerStandsPageNamesItsFloodlights) {
     LayMediumGround();
     Lay(3, StandLayout{2, 0, 1, 0});
@@ -513,8 +549,14 @@ TEST_F(StadiumPages, ACornerStandsPageNamesItsFloodlights) {
     ASSERT_NE(stand, nullptr);
     EXPECT_EQ(stand->FindLabelAt(26, 360)->GetText(), "Flood Lights");
     EXPECT_EQ(stand->FindLabelAt(302, 360)->GetText(), "Average");
-    stand->OnCommand(23411, 0, nullptr);
-    EXPECT_EQ(stand->FindLabelAt(302, 360)->GetText(), "Luxury Floodlights");
+    Click(550 + 8, 358 + 8);  // the floodlights' right arrow
+    CXStatic& lights = *stand->FindLabelAt(302, 360);
+    EXPECT_EQ(lights.GetText(), "Luxury Floodlights");
+    const Rect r = lights.WindowRect();
+    const auto ink = testsupport::LabelInk(lights, false);
+    ASSERT_FALSE(ink.empty());
+    EXPECT_EQ(std::count_if(ink.begin(), ink.end(), [&](auto p) { return p.x >= r.right; }), 0) << "not cut";
+    EXPECT_LT(r.right, 550) << "and clear of the arrow";
     EXPECT_EQ(stand->GetOverlayName(0), "stan3d\\stand_nw_s_lf_nr_cs.bmp");
 }
 
