@@ -173,6 +173,11 @@ uintptr_t CTree::GetParentData(uintptr_t data) const {
 
 void CTree::ClearSelection(CTreeNode* node) {
     Walk(node, [](CTreeNode* n) { n->selected = 0; });
+    Changed();
+}
+
+void CTree::Changed() {
+    if (IsAlive()) Invalidate(false);
 }
 
 void CTree::ExpandAncestors(CTreeNode* node) {
@@ -200,6 +205,7 @@ void CTree::DisableItem(CTreeNode* node, uintptr_t data, uint8_t kind, bool foll
     node->disabled = 1;
     if (following)
         for (CTreeNode* n = node->next; n; n = n->next) n->disabled = 1;
+    Changed();
 }
 
 void CTree::DeleteSubtree(CTreeNode* node, std::vector<CTreeNode*>& gone) {
@@ -304,6 +310,8 @@ void CTree::SetSelectableLevel(CTreeNode* start, int level, uint8_t value, bool 
         const int l = n->GetLevel();
         if (l == level || (alsoAbove && l < level)) n->selectable = value;
     });
+    // The depth decides which rows show an expand box.
+    Changed();
 }
 
 void CTree::ClearSelectable(CTreeNode* start, bool alsoDisabled) {
@@ -311,6 +319,7 @@ void CTree::ClearSelectable(CTreeNode* start, bool alsoDisabled) {
         n->selectable = 0;
         if (alsoDisabled) n->disabled = 0;
     });
+    Changed();
 }
 
 namespace {
@@ -323,6 +332,7 @@ void CTree::SetSelectableWhere(CTreeNode* start, uintptr_t data, uint8_t kind, i
     Walk(start, [&](CTreeNode* n) {
         if (level == -1 ? Matches(n, data, kind) : n->GetLevel() == level) n->selectable = value;
     });
+    Changed();
 }
 
 void CTree::SetExpandableWhere(CTreeNode* start, uintptr_t data, uint8_t kind, int level, uint8_t value) {
@@ -337,12 +347,14 @@ void CTree::SetExpandableWhere(CTreeNode* start, uintptr_t data, uint8_t kind, i
         }
     };
     if (start) visit(start);
+    Changed();
 }
 
 void CTree::CollapseLevel(CTreeNode* start, int level) {
     Walk(start, [&](CTreeNode* n) {
         if (n->GetLevel() == level) n->expanded = 0;
     });
+    Changed();
 }
 
 void CTree::SetDisabledByText(const std::string& text, uint8_t value) {
@@ -352,6 +364,7 @@ void CTree::SetDisabledByText(const std::string& text, uint8_t value) {
         if (value) n->expanded = 0;
     });
     UpdateScrollBar(false);
+    Changed();
 }
 
 void CTree::ShowWhere(uintptr_t data, uint8_t kind, CTreeNode* start, uint8_t show, int level, uint8_t showOthers) {
@@ -361,6 +374,7 @@ void CTree::ShowWhere(uintptr_t data, uint8_t kind, CTreeNode* start, uint8_t sh
         else if (n->GetLevel() == level && n->kind != kind && (data == 0 || n->data != data))
             n->visible = showOthers;
     });
+    Changed();
 }
 
 void CTree::SetItemVisible(CTreeNode* node, bool visible) {
@@ -577,12 +591,13 @@ void CTree::Notify(uint32_t msg, CTreeNode* node) {
     parent->Send(msg, reinterpret_cast<uintptr_t>(&notice), 0);
 }
 
-void CTree::ToggleSelect(CTreeNode* node, int row) {
+void CTree::ToggleSelect(CTreeNode* node) {
     if (!node->selected) ClearSelection(m_pRoot);
     PlaySample(kSampleSelect, 0);
     node->selected = node->selected ? 0 : 1;
     if (node->selected) Notify(kMsgTreeSelected, node);
-    if (row >= 0 && IsAlive()) InvalidateRect(m_Rows[static_cast<size_t>(row)].rect, false);
+    // The row unchosen elsewhere shows it too, not the clicked row alone.
+    Changed();
 }
 
 void CTree::GoToTarget(CTreeNode* shortcut) {
@@ -603,7 +618,7 @@ void CTree::OnLButtonDown(uint32_t flags, Point pt) {
         CTreeNode* n = m_Rows[static_cast<size_t>(row)].node;
         if (n->disabled) return;
         if (n->shortcut || n->selectable) {
-            ToggleSelect(n, row);
+            ToggleSelect(n);
             return;
         }
         BringIntoView(n);
@@ -671,7 +686,7 @@ void CTree::OnRButtonDown(uint32_t, Point pt) {
         m_nRightClickRow = -1;
     } else {
         CTreeNode* n = m_Rows[static_cast<size_t>(row)].node;
-        if (n->selectable) ToggleSelect(n, row);
+        if (n->selectable) ToggleSelect(n);
         if (n->shortcut && n != m_pRoot) {
             m_nRightClickRow = -2;
             m_pRightClickShortcut = n;

@@ -181,7 +181,7 @@ private:
     void ScrollUp(int rows);
     void ScrollTo(int index);
     CTreeNode* ChildByText(const std::string& text, bool expand);
-    void ToggleSelect(CTreeNode* node, int row);
+    void ToggleSelect(CTreeNode* node);
     void GoToTarget(CTreeNode* shortcut);
     void ExpandAncestors(CTreeNode* node);
     void Notify(uint32_t msg, CTreeNode* node);
@@ -192,6 +192,8 @@ private:
     void DrawRows(platform::gfx::Canvas& dc);
     void DrawRow(platform::gfx::Canvas& dc, CTreeNode* node, int top, int rowHeight);
     void Repaint();
+    // Marks the whole window for its next paint: what the rows show changed.
+    void Changed();
     const CXBitmap* IconOf(const CTreeNode* n) const;
     int IndentOf(const CTreeNode* n) const;
 

@@ -85,8 +85,13 @@ protected:
             ++modals;
             if (const CXMenu* m = CXMenu::Tracking()) {
                 std::vector<uint32_t> ids;
-                for (int i = 0; i < m->GetItemCount(); ++i) ids.push_back(m->GetItemId(i));
+                std::vector<bool> greyed;
+                for (int i = 0; i < m->GetItemCount(); ++i) {
+                    ids.push_back(m->GetItemId(i));
+                    greyed.push_back(m->IsItemDisabled(i));
+                }
                 menus.push_back(std::move(ids));
+                menusGreyed.push_back(std::move(greyed));
             }
             backend->Key(answerKey, 10);
             backend->OnModalShown(answer);
@@ -115,6 +120,7 @@ protected:
     uint32_t answerKey = platform::win::VK_ESCAPE;
     int modals = 0;
     std::vector<std::vector<uint32_t>> menus;
+    std::vector<std::vector<bool>> menusGreyed;  // beside `menus`, item by item
     std::unique_ptr<GameDriver> game;
     ScriptedMatchDriver driver;
     std::unique_ptr<ScopedMatchDriver> scope;

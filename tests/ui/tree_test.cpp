@@ -220,6 +220,47 @@ TEST_F(TreeTest, ClickingTheSelectedRowDeselectsItWithoutANotice) {
     EXPECT_EQ(parent.Count(kMsgTreeSelected), 2);
 }
 
+// The window shows what the rows hold after every change: a row chosen with
+// the mouse unchooses the other on screen too, a level collapsed and a new
+// depth set by the owner (with its expand boxes) show without the pointer
+// crossing the tree.
+TEST_F(TreeTest, TheWindowShowsEveryChangeOfTheRowsAtOnce) {
+    Fill(3);
+    root->expanded = europe->expanded = country->expanded = division->expanded = 1;
+    tree.SetSelectableLevel(root, 4, 1, false);
+    Paint();
+    auto press = [&](const CTreeNode* n) {
+        backend->Click(main.ScreenToClient(tree.ClientToScreen(PointOf(n))), MouseButton::Left, 20);
+        RunFor(300);
+    };
+    // The pixels the frame shows where the tree is, against a paint now.
+    auto showsRows = [&] {
+        Drain();
+        const Picture& frame = Frame();
+        const Point at = main.ScreenToClient(tree.ClientToScreen(Point{0, 0}));
+        tree.PaintBuffer();
+        const platform::gfx::Surface& rows = tree.GetBuffer();
+        int differ = 0;
+        for (int y = 0; y < rows.Height(); ++y)
+            for (int x = 0; x < rows.Width(); ++x) differ += frame.Get(at.x + x, at.y + y) != rows.Get(x, y);
+        return differ;
+    };
+    press(club[1]);
+    ASSERT_TRUE(club[1]->selected);
+    EXPECT_EQ(showsRows(), 0);
+    press(club[2]);
+    ASSERT_FALSE(club[1]->selected);
+    EXPECT_EQ(showsRows(), 0) << "one row shown chosen";
+    tree.CollapseLevel(root, 3);
+    EXPECT_EQ(showsRows(), 0) << "the division shown closed";
+    tree.SetExpandLimit(true, 4);
+    root->expanded = europe->expanded = 1;
+    tree.UpdateScrollBar(false);
+    Drain();
+    tree.SetSelectableLevel(root, 3, 1, false);
+    EXPECT_EQ(showsRows(), 0) << "the expand boxes of the new depth";
+}
+
 TEST_F(TreeTest, SelectItemOpensTheWayAndShortcutsLeadToTheirTarget) {
     Fill(40);
     tree.SetSelectableLevel(root, 4, 1, false);

@@ -77,13 +77,15 @@ void CFixtureScreen::SetUpFriendlies() {
 }
 
 // The tree opens at the own club with its country marked, so that the
-// clubs nearest in the calendar are the first offered as opponents.
+// clubs nearest in the calendar are the first offered as opponents. The
+// way to the club opens, its division's clubs shown; the club itself stays
+// closed, as its players are no opponents.
 void CFixtureScreen::OpenTreeAtClub(CScreenManager& m) {
     if (const CCountry* country = m_pClub->GetCountry()) m.SelectTreeItem(reinterpret_cast<uintptr_t>(country), 0);
     CTreeNode* node = m.FindTreeNodeByRecord(reinterpret_cast<uintptr_t>(m_pClub), 0);
-    if (!node) return;
+    if (!node || !node->parent) return;
     for (CTreeNode* p = node->parent; p; p = p->parent) p->expanded = 1;
-    m.ExpandTreeItem(node, false);
+    m.ExpandTreeItem(node->parent, false);
     m.RedrawTree();
 }
 

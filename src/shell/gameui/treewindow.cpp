@@ -232,6 +232,7 @@ bool CTreeWindow::SetItemColour(CTreeNode* node, uintptr_t data, uint8_t kind, u
     }
     if (!node) return false;
     node->colour = colour;
+    m_Tree.Invalidate(false);
     return true;
 }
 
@@ -241,6 +242,7 @@ void CTreeWindow::SetCompetitionsSelectable(uint8_t value) {
 
 void CTreeWindow::SetRootExpanded(bool expanded) {
     if (CTreeNode* root = m_Tree.GetRoot()) root->expanded = expanded ? 1 : 0;
+    m_Tree.Invalidate(false);
 }
 
 void CTreeWindow::ColourVacantClubs(uint32_t colour, bool reset) {

@@ -62,7 +62,11 @@ public:
     bool SetBackground(const std::string& path, bool tiled, const std::string& suffix) {
         return m_Tree.SetBackground(path, tiled, suffix);
     }
-    void UpdateScrollBar(bool reset) { m_Tree.UpdateScrollBar(reset); }
+    // Called after nodes were opened or shown from outside: the rows show it.
+    void UpdateScrollBar(bool reset) {
+        m_Tree.UpdateScrollBar(reset);
+        m_Tree.Invalidate(false);
+    }
     // 0 the root becomes current, 1 opens and selects its child of that
     // text, 2 repaints, 3 closes and selects it.
     void Navigate(int operation, const std::string& text);

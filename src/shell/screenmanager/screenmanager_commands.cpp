@@ -26,6 +26,7 @@
 #include "soccerclasses/world/globals.h"
 #include "soccerclasses/world/userport.h"
 #include "soccerclasses/world/worlddata.h"
+#include "ui/xmenu.h"
 
 using namespace platform::win;
 using platform::FormatMessageId;
@@ -37,56 +38,55 @@ struct CommandRow {
     uint32_t command;
     PageClass kind;
     int screen;
-    bool employed;
 };
 
 // The commands and the pages they open: the menus' items, and rows no menu
 // holds (Team of the Week, Successive Wins) that pages and history entries send.
 constexpr CommandRow kCommands[] = {
-    {19441, PageClass::Option, 67, false},      {32777, PageClass::Stats, 8, false},
-    {32778, PageClass::SquadSelect, 4, true},   {32780, PageClass::Player, 37, false},
-    {32781, PageClass::Finance, 38, true},      {32782, PageClass::Fixture, 17, false},
-    {32783, PageClass::Graph, 28, false},       {32788, PageClass::News, 86, false},
-    {32789, PageClass::Discipline, 43, false},  {32790, PageClass::Option, 6, false},
-    {32791, PageClass::Manager, 45, false},     {32792, PageClass::Manager, 70, false},
-    {32795, PageClass::ManProf, 95, false},     {32796, PageClass::Tact, 26, true},
-    {32797, PageClass::Train, 35, true},        {32798, PageClass::Squad, 36, true},
-    {32799, PageClass::Squad, 40, true},        {32800, PageClass::YTrain, 94, true},
-    {32801, PageClass::Youth, 9, false},        {32802, PageClass::Stadium, 34, true},
-    {32803, PageClass::Youth, 71, false},       {32804, PageClass::Kit, 72, true},
-    {32805, PageClass::Player, 24, false},      {32806, PageClass::Player, 47, true},
-    {32807, PageClass::Player, 93, false},      {32808, PageClass::Finance, 89, false},
-    {32809, PageClass::Finance, 7, true},       {32810, PageClass::Finance, 21, true},
-    {32811, PageClass::Player, 24, true},       {32812, PageClass::Finance, 25, true},
-    {32813, PageClass::Fixture, 1, false},      {32814, PageClass::Fixture, 18, false},
-    {32815, PageClass::Fixture, 75, false},     {32816, PageClass::Fixture, 75, false},
-    {32817, PageClass::Stats, 32, true},        {32818, PageClass::Graph, 33, false},
-    {32819, PageClass::Stats, 42, false},       {32820, PageClass::Stats, 49, false},
-    {32821, PageClass::Info, 77, false},        {32822, PageClass::Info, 78, true},
-    {32823, PageClass::News, 91, false},        {32824, PageClass::News, 92, false},
-    {32825, PageClass::News, 10, false},        {32826, PageClass::Discipline, 43, false},
-    {32828, PageClass::Discipline, 87, false},  {32829, PageClass::Discipline, 88, false},
-    {32831, PageClass::Discipline, 84, false},  {32834, PageClass::News, 13, true},
-    {32837, PageClass::Option, 111, false},     {32838, PageClass::Fixture, 2, false},
-    {32839, PageClass::Fixture, 53, true},      {32840, PageClass::Graph, 113, true},
-    {32841, PageClass::Manager, 116, false},    {32859, PageClass::Player, 117, true},
-    {32891, PageClass::Info, 118, false},       {32897, PageClass::Player, 60, false},
-    {32977, PageClass::YTrain, 80, true},       {33217, PageClass::Player, 37, true},
-    {33218, PageClass::Info, 119, false},
+    {19441, PageClass::Option, 67},      {32777, PageClass::Stats, 8},
+    {32778, PageClass::SquadSelect, 4},   {32780, PageClass::Player, 37},
+    {32781, PageClass::Finance, 38},      {32782, PageClass::Fixture, 17},
+    {32783, PageClass::Graph, 28},       {32788, PageClass::News, 86},
+    {32789, PageClass::Discipline, 43},  {32790, PageClass::Option, 6},
+    {32791, PageClass::Manager, 45},     {32792, PageClass::Manager, 70},
+    {32795, PageClass::ManProf, 95},     {32796, PageClass::Tact, 26},
+    {32797, PageClass::Train, 35},        {32798, PageClass::Squad, 36},
+    {32799, PageClass::Squad, 40},        {32800, PageClass::YTrain, 94},
+    {32801, PageClass::Youth, 9},        {32802, PageClass::Stadium, 34},
+    {32803, PageClass::Youth, 71},       {32804, PageClass::Kit, 72},
+    {32805, PageClass::Player, 24},      {32806, PageClass::Player, 47},
+    {32807, PageClass::Player, 93},      {32808, PageClass::Finance, 89},
+    {32809, PageClass::Finance, 7},       {32810, PageClass::Finance, 21},
+    {32811, PageClass::Player, 24},       {32812, PageClass::Finance, 25},
+    {32813, PageClass::Fixture, 1},      {32814, PageClass::Fixture, 18},
+    {32815, PageClass::Fixture, 75},     {32816, PageClass::Fixture, 75},
+    {32817, PageClass::Stats, 32},        {32818, PageClass::Graph, 33},
+    {32819, PageClass::Stats, 42},       {32820, PageClass::Stats, 49},
+    {32821, PageClass::Info, 77},        {32822, PageClass::Info, 78},
+    {32823, PageClass::News, 91},        {32824, PageClass::News, 92},
+    {32825, PageClass::News, 10},        {32826, PageClass::Discipline, 43},
+    {32828, PageClass::Discipline, 87},  {32829, PageClass::Discipline, 88},
+    {32831, PageClass::Discipline, 84},  {32834, PageClass::News, 13},
+    {32837, PageClass::Option, 111},     {32838, PageClass::Fixture, 2},
+    {32839, PageClass::Fixture, 53},      {32840, PageClass::Graph, 113},
+    {32841, PageClass::Manager, 116},    {32859, PageClass::Player, 117},
+    {32891, PageClass::Info, 118},       {32897, PageClass::Player, 60},
+    {32977, PageClass::YTrain, 80},       {33217, PageClass::Player, 37},
+    {33218, PageClass::Info, 119},
 };
 
 // The tool box's page buttons: sections, shortcuts, options and manager selection.
 constexpr CommandRow kToolboxPages[] = {
-    {19410, PageClass::Manager, 99, false},    {19411, PageClass::Squad, 100, false},
-    {19412, PageClass::Youth, 101, false},     {19413, PageClass::Player, 102, false},
-    {19414, PageClass::Finance, 103, false},   {19415, PageClass::Fixture, 104, false},
-    {19416, PageClass::Info, 105, false},      {19417, PageClass::News, 106, false},
-    {19418, PageClass::Discipline, 107, false}, {19426, PageClass::Option, 111, false},
-    {19432, PageClass::SquadSelect, 4, false}, {19433, PageClass::Tact, 26, false},
-    {19434, PageClass::Squad, 36, false},      {19435, PageClass::Kit, 72, false},
-    {19436, PageClass::Manager, 45, false},    {19437, PageClass::Stats, 32, false},
-    {19438, PageClass::Fixture, 1, false},     {19439, PageClass::Discipline, 84, false},
-    {19440, PageClass::Discipline, 87, false},
+    {19410, PageClass::Manager, 99},    {19411, PageClass::Squad, 100},
+    {19412, PageClass::Youth, 101},     {19413, PageClass::Player, 102},
+    {19414, PageClass::Finance, 103},   {19415, PageClass::Fixture, 104},
+    {19416, PageClass::Info, 105},      {19417, PageClass::News, 106},
+    {19418, PageClass::Discipline, 107}, {19426, PageClass::Option, 111},
+    {19432, PageClass::SquadSelect, 4}, {19433, PageClass::Tact, 26},
+    {19434, PageClass::Squad, 36},      {19435, PageClass::Kit, 72},
+    {19436, PageClass::Manager, 45},    {19437, PageClass::Stats, 32},
+    {19438, PageClass::Fixture, 1},     {19439, PageClass::Discipline, 84},
+    {19440, PageClass::Discipline, 87},
 };
 
 template <size_t N>
@@ -210,7 +210,7 @@ bool CScreenManager::OnCommand(uint32_t id, uint32_t, Window*) {
         return true;
     }
     if (const CommandRow* r = FindRow(kCommands, id)) {
-        if (r->employed && !CurrentManagerEmployed()) return true;
+        if (CommandNeedsClub(id) && !CurrentManagerEmployed()) return true;
         // The transfer list closes with the country's transfer window.
         if (id == kTransferListCommand) {
             CWorldData* w = GetWorldData();

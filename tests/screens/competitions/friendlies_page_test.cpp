@@ -67,6 +67,29 @@ TEST_F(FriendliesPage, AComputerClubAnswersByTheDivisionsDifference) {
     }
 }
 
+// The navigator opens on the own division, the own club closed (its players
+// are no opponents), and a click on a rival's row makes him the opponent.
+TEST_F(FriendliesPage, TheNavigatorOpensOnTheOwnDivisionAndARowClickedIsTheOpponent) {
+    CFixtureScreen* page = OpenFriendlies();
+    ASSERT_NE(page, nullptr);
+    CTree& tree = manager->GetTreeWindow()->GetTree();
+    CTreeNode* own = manager->FindTreeNodeByRecord(reinterpret_cast<uintptr_t>(club), 0);
+    ASSERT_NE(own, nullptr);
+    tree.PaintBuffer();
+    bool ownShown = false;
+    for (int i = 0; i < tree.GetRowsDrawn(); ++i) {
+        EXPECT_NE(tree.GetRow(i).node->text, "empty") << "no placeholder row shown";
+        ownShown = ownShown || tree.GetRow(i).node == own;
+    }
+    EXPECT_TRUE(ownShown);
+    CClub* rival = ClubOf(0);
+    ASSERT_NE(rival, nullptr);
+    page->PickFriendlyRow(FirstOpenRow(*page));
+    ASSERT_TRUE(ClickTreeNode(rival));
+    EXPECT_EQ(page->GetOpponent(), rival);
+    EXPECT_TRUE(ArrangeActive(*page));
+}
+
 TEST_F(FriendliesPage, TheListShowsTheFourDaysAndAPickNeedsAnOpenDay) {
     CFixtureScreen* page = OpenFriendlies();
     ASSERT_NE(page, nullptr);
@@ -251,7 +274,7 @@ TEST_F(FriendliesPage, AClubOfACountryNotFollowedRefuses) {
 }
 
 // The page opens the tree at the own club: every ancestor expanded, the
-// country marked.
+// country marked, the club itself closed.
 TEST_F(FriendliesPage, TheTreeOpensAtTheClubWithItsCountryMarked) {
     manager->CollapseTree();
     CTreeNode* node = manager->FindTreeNodeByRecord(reinterpret_cast<uintptr_t>(club), 0);
@@ -261,7 +284,7 @@ TEST_F(FriendliesPage, TheTreeOpensAtTheClubWithItsCountryMarked) {
     ASSERT_NE(OpenFriendlies(), nullptr);
     node = manager->FindTreeNodeByRecord(reinterpret_cast<uintptr_t>(club), 0);
     ASSERT_NE(node, nullptr);
-    EXPECT_EQ(node->expanded, 1);
+    EXPECT_EQ(node->expanded, 0) << "its players are no opponents";
     for (CTreeNode* p = node->parent; p; p = p->parent) EXPECT_EQ(p->expanded, 1) << p->text;
     CTreeNode* country = manager->FindTreeNodeByRecord(reinterpret_cast<uintptr_t>(&Scotland()), 0);
     ASSERT_NE(country, nullptr);
