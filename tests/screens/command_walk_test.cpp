@@ -103,7 +103,6 @@ const WalkStep kWalkMenus[] = {
     {32801, 9, WalkClass<CYouthScreen>(), "CYouthScreen"},
     {32803, 71, WalkClass<CYouthScreen>(), "CYouthScreen"},
     {32805, 24, WalkClass<CPlayerScreen>(), "CPlayerScreen"},
-    {32807, 93, WalkClass<CPlayerScreen>(), "CPlayerScreen"},
     {32808, 89, WalkClass<CFinanceScreen>(), "CFinanceScreen"},
     {32813, 1, WalkClass<CFixtureScreen>(), "CFixtureScreen"},
     {32814, 18, WalkClass<CFixtureScreen>(), "CFixtureScreen"},
@@ -119,7 +118,6 @@ const WalkStep kWalkMenus[] = {
     {32826, 43, WalkClass<CDisciplineScreen>(), "CDisciplineScreen"},
     {32828, 87, WalkClass<CDisciplineScreen>(), "CDisciplineScreen"},
     {32829, 88, WalkClass<CDisciplineScreen>(), "CDisciplineScreen"},
-    {32831, 84, WalkClass<CDisciplineScreen>(), "CDisciplineScreen"},
     {32837, 111, WalkAnyPage(), "COptionScreen"},
     {32838, 2, WalkClass<CFixtureScreen>(), "CFixtureScreen"},
     {32841, 116, WalkClass<CManagerScreen>(), "CManagerScreen"},
@@ -128,9 +126,11 @@ const WalkStep kWalkMenus[] = {
 };
 
 // The rows that need an employed manager: with no game they open nothing.
+// Player Transfer History and Player Discipline with them, as the menus grey
+// them for a manager without a club.
 const uint32_t kWalkEmployedOnly[] = {32778, 32781, 32796, 32797, 32798, 32799, 32800, 32802, 32804, 32806,
-                                      32809, 32810, 32811, 32812, 32817, 32822, 32834, 32839, 32840, 32859,
-                                      32977, 33217};
+                                      32807, 32809, 32810, 32811, 32812, 32817, 32822, 32831, 32834, 32839,
+                                      32840, 32859, 32977, 33217};
 
 class CommandWalk : public testsupport::HeadlessAppTest {
 protected:
