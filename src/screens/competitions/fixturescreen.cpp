@@ -213,12 +213,7 @@ void CFixtureScreen::Refresh() {
                 m_Date.StepToMatchDay(m_nOpenMatchDay, m_bBackwards);
                 m_nOpenMatchDay = -1;
             }
-            if (m_pDivision && CalendarCode() == CDivision::kSeasonFirst)
-                if (CXButton* b = GetLeftButton()) b->Show(false);
-            if (m_pDivision && CalendarCode() == CDivision::kNoMatch) {
-                OnRightDate();
-                return;
-            }
+            if (m_pDivision) OpenOnLeagueDay();
             break;
         default: break;
     }
@@ -379,19 +374,48 @@ void CFixtureScreen::FillCupFixtures() {
 
 // ---- browsing ----
 
+// The league fixtures stop only on a league match day, never on a day
+// without one (a friendly day included): `date` moves to the next such day
+// in the direction, and stays where it is when the season has none there.
+bool CFixtureScreen::StepToLeagueDay(CMatchTime& date, bool forward) const {
+    CMatchTime probe = date;
+    for (int guard = 0; guard < CDivision::kSlots; ++guard) {
+        const int before = probe.GetMatchDay();
+        if (forward)
+            m_pDivision->StepForward(probe);
+        else
+            m_pDivision->StepBack(probe);
+        const int day = probe.GetMatchDay();
+        if (day == before || day < 0 || day >= CDivision::kSlots) return false;
+        const uint8_t code = m_pDivision->GetCalendarSlot(day);
+        if (code < CDivision::kNoMatch) {
+            date = probe;
+            return true;
+        }
+        if (code == (forward ? CDivision::kSeasonLast : CDivision::kSeasonFirst)) return false;
+    }
+    return false;
+}
+
+// A day without a league match (the season's first slot, a friendly day)
+// opens on the next league match day, else on the last one before it.
+void CFixtureScreen::OpenOnLeagueDay() {
+    if (CalendarCode() >= CDivision::kNoMatch && !StepToLeagueDay(m_Date, true)) StepToLeagueDay(m_Date, false);
+    ShowDateButtons();
+}
+
+// Each date button shows while a league match day lies its way.
+void CFixtureScreen::ShowDateButtons() {
+    CMatchTime probe = m_Date;
+    if (CXButton* b = GetLeftButton()) b->Show(StepToLeagueDay(probe, false));
+    probe = m_Date;
+    if (CXButton* b = GetRightButton()) b->Show(StepToLeagueDay(probe, true));
+}
+
 void CFixtureScreen::OnLeftDate() {
     if (m_nPage == kLeagueFixturesPage && m_pDivision) {
-        // Never stop on a day without league matches.
-        for (int guard = 0; guard < CDivision::kSlots; ++guard) {
-            m_pDivision->StepBack(m_Date);
-            if (CalendarCode() != CDivision::kNoMatch) break;
-        }
-        const uint8_t code = CalendarCode();
-        if (code == CDivision::kSeasonFirst) {
-            if (CXButton* b = GetLeftButton()) b->Show(false);
-        }
-        if (code != CDivision::kSeasonLast)
-            if (CXButton* b = GetRightButton()) b->Show(true);
+        StepToLeagueDay(m_Date, false);
+        ShowDateButtons();
         FillPage();
     } else if (m_nPage == kCupFixturesPage && m_nRoundPosition > 0) {
         --m_nRoundPosition;
@@ -406,17 +430,8 @@ void CFixtureScreen::OnLeftDate() {
 
 void CFixtureScreen::OnRightDate() {
     if (m_nPage == kLeagueFixturesPage && m_pDivision) {
-        for (int guard = 0; guard < CDivision::kSlots; ++guard) {
-            m_pDivision->StepForward(m_Date);
-            const uint8_t code = CalendarCode();
-            if (code != CDivision::kNoMatch && code != CDivision::kLeagueEnd) break;
-        }
-        const uint8_t code = CalendarCode();
-        if (code == CDivision::kSeasonLast) {
-            if (CXButton* b = GetRightButton()) b->Show(false);
-        }
-        if (code != CDivision::kSeasonFirst)
-            if (CXButton* b = GetLeftButton()) b->Show(true);
+        StepToLeagueDay(m_Date, true);
+        ShowDateButtons();
         FillPage();
     } else if (m_nPage == kCupFixturesPage && m_nRoundPosition >= 0 &&
                m_nRoundPosition < static_cast<int>(m_RoundDates.size()) - 1) {
@@ -465,12 +480,7 @@ void CFixtureScreen::OnTreeSelect(const TreeNotice* item) {
             if (item->level == 3 && !cup && item->data) {
                 m_pDivision = reinterpret_cast<CDivision*>(item->data);
                 if (CWorldData* world = GetWorldData()) m_Date = world->GetMatchTime();
-                for (CXButton* b : {GetLeftButton(), GetRightButton()})
-                    if (b) b->Show(true);
-                if (CalendarCode() == CDivision::kSeasonLast)
-                    if (CXButton* b = GetRightButton()) b->Show(false);
-                if (CalendarCode() == CDivision::kSeasonFirst)
-                    if (CXButton* b = GetLeftButton()) b->Show(false);
+                OpenOnLeagueDay();
                 FillPage();
             }
             break;

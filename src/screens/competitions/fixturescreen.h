@@ -132,6 +132,9 @@ private:
     void FillCupFixtures();
     void ShowListOrNoData(bool hasRows);
     uint8_t CalendarCode() const;
+    bool StepToLeagueDay(CMatchTime& date, bool forward) const;
+    void ShowDateButtons();
+    void OpenOnLeagueDay();
     void SetUpFriendlies();
     void OpenTreeAtClub(CScreenManager& m);
     void FillFriendlies();

@@ -78,6 +78,40 @@ protected:
     CClub* rival = nullptr;
 };
 
+// Pre-season, League Fixtures opens on the first league match day, not on
+// a friendly day, and Right Date and Left Date stop only on league match
+// days (or the season's two ends) all the way through.
+TEST_F(FixturesEndToEnd, LeagueFixturesStopOnlyOnLeagueMatchDays) {
+    ASSERT_NE(Open<CFixtureScreen>(PageClass::Fixture, CFixtureScreen::kHubPage), nullptr);
+    HubButton(CFixtureScreen::kLeagueFixtures);
+    auto* fixtures = Current<CFixtureScreen>();
+    ASSERT_NE(fixtures, nullptr);
+    ASSERT_EQ(fixtures->GetPage(), CFixtureScreen::kLeagueFixturesPage);
+    CDivision* division = fixtures->GetDivision();
+    ASSERT_NE(division, nullptr);
+    auto code = [&] { return division->GetCalendarSlot(fixtures->GetDate().GetMatchDay()); };
+    bool friendlyDay = false;
+    for (int s = 0; s < fixtures->GetDate().GetMatchDay(); ++s)
+        friendlyDay = friendlyDay || division->GetCalendarMarkerIndex(division->GetCalendarSlot(s)) != 65535;
+    EXPECT_TRUE(friendlyDay) << "friendly days lie before the day it opens on";
+    EXPECT_LT(code(), CDivision::kNoMatch) << "a league match day";
+    EXPECT_GT(fixtures->GetFixtureList()->GetRowCount(), 0);
+    int stops = 0;
+    for (uint32_t button : {CFixtureScreen::kRightDate, CFixtureScreen::kLeftDate}) {
+        CXButton* b = button == CFixtureScreen::kRightDate ? fixtures->GetRightButton() : fixtures->GetLeftButton();
+        for (int k = 0; k < 120 && b->IsVisible(); ++k, ++stops) {
+            ClickButton(button);
+            const uint8_t c = code();
+            EXPECT_TRUE(c < CDivision::kNoMatch || c == CDivision::kSeasonFirst || c == CDivision::kSeasonLast)
+                << "stopped on a day coded " << int(c);
+            if (c < CDivision::kNoMatch) {
+                EXPECT_GT(fixtures->GetFixtureList()->GetRowCount(), 0) << "day " << fixtures->GetDate().GetMatchDay();
+            }
+        }
+    }
+    EXPECT_GT(stops, 20);
+}
+
 // 1. Before the first friendly day: one at home with a computer club, one
 // away with the other human manager's club, and one refused and asked again.
 TEST_F(FixturesEndToEnd, Step1FriendliesAtHomeAwayWithTheOtherHumanAndRefused) {

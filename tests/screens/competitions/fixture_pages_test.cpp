@@ -161,34 +161,34 @@ TEST_F(FixturePages, TheFriendliesButtonDoesNothingWithoutAClub) {
 }
 
 // Browsing a division's match days runs between the season's first and
-// last slots and never stops on a day without league matches.
+// last league match days and never stops on a day without league matches.
 TEST_F(FixturePages, LeagueFixturesBrowseBothWaysBetweenTheSeasonsEndsSkippingEmptyDays) {
     CFixtureScreen* page = OpenFixtures(CFixtureScreen::kLeagueFixturesPage);
     ASSERT_NE(page, nullptr);
     ASSERT_EQ(page->GetDivision(), top);
     auto code = [&] { return top->GetCalendarSlot(page->GetDate().GetMatchDay()); };
-    EXPECT_NE(code(), CDivision::kNoMatch);
-    std::set<int> days;
+    EXPECT_LT(code(), CDivision::kNoMatch);
+    std::set<int> days{page->GetDate().GetMatchDay()};
     int steps = 0;
     while (page->GetRightButton()->IsVisible() && steps < 120) {
         PageCommand(CFixtureScreen::kRightDate);
         ++steps;
-        EXPECT_NE(code(), CDivision::kNoMatch) << "stopped on an empty day";
+        ASSERT_LT(code(), CDivision::kNoMatch) << "stopped on a day without a league match";
         days.insert(page->GetDate().GetMatchDay());
-        if (code() < CDivision::kNoMatch) {
-            EXPECT_EQ(page->GetFixtureList()->GetRowCount(), top->GetClubCount() / 2);
-            EXPECT_FALSE(page->GetNoDataLabel()->IsVisible());
-        }
+        EXPECT_EQ(page->GetFixtureList()->GetRowCount(), top->GetClubCount() / 2);
+        EXPECT_FALSE(page->GetNoDataLabel()->IsVisible());
     }
-    EXPECT_EQ(code(), CDivision::kSeasonLast);
+    for (int s = page->GetDate().GetMatchDay() + 1; s < CDivision::kSlots; ++s)
+        EXPECT_GE(top->GetCalendarSlot(s), CDivision::kNoMatch) << "the last league day reached, not " << s;
     EXPECT_GE(static_cast<int>(days.size()), CDivision::ScheduleMatchDays(top->GetClubCount()));
     steps = 0;
     while (page->GetLeftButton()->IsVisible() && steps < 120) {
         PageCommand(CFixtureScreen::kLeftDate);
         ++steps;
-        EXPECT_NE(code(), CDivision::kNoMatch);
+        ASSERT_LT(code(), CDivision::kNoMatch);
     }
-    EXPECT_EQ(code(), CDivision::kSeasonFirst);
+    for (int s = 0; s < page->GetDate().GetMatchDay(); ++s)
+        EXPECT_GE(top->GetCalendarSlot(s), CDivision::kNoMatch) << "the first league day reached, not " << s;
     EXPECT_TRUE(page->GetRightButton()->IsVisible());
 }
 
