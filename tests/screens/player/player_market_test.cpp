@@ -847,6 +847,19 @@ INSTANTIATE_TEST_SUITE_P(Steps, ApproachChecks,
 namespace playertest {
 namespace {
 
+// Every job's comment button names its comments: none of the fifteen tips
+// is an empty string.
+TEST_F(MarketPages, EveryJobsCommentTipHasItsText) {
+    for (uint8_t job = 0; job <= 14; ++job) {
+        SCOPED_TRACE(int(job));
+        CEmployee* e = Hire(Club(), job, "Worker" + std::to_string(job));
+        CPlayerScreen* person = Open(CPlayerScreen::kPersonPage, e, 1);
+        const std::string tip = platform::LoadString(person->GetTipId(800));
+        EXPECT_GT(tip.size(), std::string(" Comments").size());
+        EXPECT_NE(tip.find("Comments"), std::string::npos) << tip;
+    }
+}
+
 TEST_F(MarketPages, ARatingNoScoutReportedShowsAsUnknown) {
     back->Football().SetKnownBy(0);
     OpenList();
