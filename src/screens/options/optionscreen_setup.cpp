@@ -111,7 +111,7 @@ bool COptionScreen::StepFace(PhotofitFace& f, uint32_t id) {
         case 10185: step(f.hairColour, 1, 5), f.step = 0; return true;
         case 10186:
         case 10187:
-            f.layered = id == 10187 ? 0 : 1;  // 0 long (a single layer), 1 short
+            f.layered = id == 10187 ? 1 : 0;  // 0 short (a single layer), 1 long (a layer behind the head)
             f.step = 0;
             f.GetHairPath(false);
             return true;
@@ -125,8 +125,8 @@ void COptionScreen::ApplyFaceRules(PhotofitFace& f) {
     if (f.skin == 4 && f.hairColour > 2) f.hairColour = 0;
     if (f.skin >= 1 && f.skin <= 3) f.hairColour = 0;
     // Grey hair is never long.
-    if (f.hairColour == 1 && f.layered == 0) {
-        f.layered = 1;
+    if (f.hairColour == 1 && f.layered == 1) {
+        f.layered = 0;
         f.GetHairPath(false);
     }
 }
@@ -194,7 +194,7 @@ void COptionScreen::ShowFaceChoices() {
     const PhotofitFace& f = EditedFace();
     if (CXStatic* race = FindLabel(330, 346)) race->SetTextId(21404u + unsigned(std::clamp<int>(f.skin, 0, 4)));
     if (CXStatic* colour = FindLabel(330, 369)) colour->SetTextId(21409u + unsigned(std::clamp<int>(f.hairColour, 0, 4)));
-    if (CXStatic* length = FindLabel(330, 392)) length->SetTextId(f.layered ? 21401u : 21402u);
+    if (CXStatic* length = FindLabel(330, 392)) length->SetTextId(f.layered ? 21402u : 21401u);
 }
 
 void COptionScreen::RedrawFace() {

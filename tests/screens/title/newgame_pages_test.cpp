@@ -325,8 +325,9 @@ TEST(ManagerFaceTest, StepsWrapTheBeardSkipsFourAndTheRulesHold) {
     struct Case {
         int skin, colour, layered, wantColour, wantLayered;
     };
-    const Case cases[] = {{4, 3, 1, 0, 1}, {4, 2, 1, 2, 1}, {4, 1, 1, 1, 1}, {2, 4, 1, 0, 1},
-                          {0, 4, 1, 4, 1}, {0, 1, 0, 1, 1}, {0, 2, 0, 2, 0}};
+    // Layered 1 is long hair: grey hair turns short.
+    const Case cases[] = {{4, 3, 0, 0, 0}, {4, 2, 0, 2, 0}, {4, 1, 0, 1, 0}, {2, 4, 0, 0, 0},
+                          {0, 4, 0, 4, 0}, {0, 1, 1, 1, 0}, {0, 2, 1, 2, 1}};
     for (const Case& c : cases) {
         PhotofitFace g{};
         g.skin = int8_t(c.skin);
@@ -424,6 +425,30 @@ TEST_F(ManagerSetupTest, TheChecksOfManagerGenerationRefuseInTheirOrder) {
     Run(300);
     EXPECT_EQ(g_nCurrentScreen, 97);
     EXPECT_FALSE(Options()->FindButton(21506)->IsEnabled()) << "no Cancel for the first manager";
+}
+
+// The length text says what the picture shows: one layer of hair is short,
+// a layer behind the head long; the arrows make it long and short again.
+TEST_F(ManagerSetupTest, TheHairLengthArrowsAndTextFollowThePicture) {
+    StartTwoCountryGame();
+    CXStatic* length = Options()->FindLabel(330, 392);
+    ASSERT_NE(length, nullptr);
+    PhotofitFace& face = COptionScreen::EditedFace();
+    face.hairColour = 0;
+    auto press = [&](int x, int y) {
+        backend->Click(app->GetMainFrame()->ScreenToClient(Options()->ClientToScreen(Point{x, y})));
+        Run(600);
+    };
+    press(306 + 8, 391 + 8);  // shorter
+    EXPECT_EQ(face.layered, 0);
+    EXPECT_EQ(length->GetText(), "Short Hair");
+    EXPECT_EQ(face.GetHairOverlayPath(), "gfx\\photofit\\hair\\white\\black\\1.bmp") << "no layer behind";
+    press(559 + 8, 391 + 8);  // longer
+    EXPECT_EQ(face.layered, 1);
+    EXPECT_EQ(length->GetText(), "Long Hair");
+    EXPECT_NE(face.GetHairOverlayPath(), "gfx\\photofit\\hair\\white\\black\\1.bmp") << "a layer behind the head";
+    press(306 + 8, 391 + 8);
+    EXPECT_EQ(length->GetText(), "Short Hair");
 }
 
 TEST_F(ManagerSetupTest, TwoManagersJoinTheirClubsAndTheGameOpensOnTheStartPage) {
