@@ -57,6 +57,8 @@ TEST_F(BoxTest, EveryKindAnswersItsButtons) {
         {4, {}, 0, 6},      {4, {}, 1, 7},         {6, {"A", "B", "C", "D"}, 3, 9},
         {6, {"A", "B", "C", "D"}, 2, 2},           {0x30, {}, 0, 1},
         {0, {}, 0, 1},      {7, {}, 0, 1},
+        // A give-away question still agrees from its first button.
+        {4 | kBoxEnterDeclines, {}, 0, 6},         {6 | kBoxEnterDeclines, {"A", "B", "C", "D"}, 0, 6},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.type) + "/" + std::to_string(c.button));
@@ -72,7 +74,10 @@ TEST_F(BoxTest, EnterAndEscapeByKind) {
         int answer;  // -2: the key does nothing (the OK button ends it then)
     };
     for (Case c : {Case{0, VK_RETURN, 1}, {0, VK_ESCAPE, -2}, {4, VK_RETURN, 6}, {4, VK_ESCAPE, 7},
-                   {3, VK_ESCAPE, 7}, {6, VK_RETURN, 6}}) {
+                   {3, VK_ESCAPE, 7}, {6, VK_RETURN, 6},
+                   // Enter never gives anything away: the second answer.
+                   {4 | kBoxEnterDeclines, VK_RETURN, 7}, {6 | kBoxEnterDeclines, VK_RETURN, 7},
+                   {4 | kBoxEnterDeclines, VK_ESCAPE, 7}}) {
         SCOPED_TRACE(std::to_string(c.type) + " key " + std::to_string(c.key));
         int answer = Ask(Req(c.type), [&](CUserMessageBoxDlg& b) {
             backend->Key(c.key, 10);
@@ -102,8 +107,20 @@ TEST_F(BoxTest, TextAreasWithAndWithoutAPicture) {
         EXPECT_EQ(b.GetBackgroundName(), "gfx\\messagebox\\message_box_text.bmp");
         backend->Key(VK_RETURN, 10);
     });
+    // A person's number alone pictures no one: the text-only layout.
+    MessageBoxRequest numberOnly = Req(4);
+    numberOnly.picture = 3;
+    Ask(numberOnly, [&](CUserMessageBoxDlg& b) {
+        EXPECT_EQ(b.GetTextRect().left, 32);
+        EXPECT_FALSE(b.HasPicture());
+        EXPECT_EQ(b.GetFace(), nullptr);
+        backend->Key(VK_ESCAPE, 10);
+    });
+    CPerson someone;
+    someone.Set("Ian", "Rowntree", 51, 0);
     MessageBoxRequest person = Req(4);
     person.picture = 3;
+    person.person = &someone;
     Ask(person, [&](CUserMessageBoxDlg& b) {
         // The area 194-470 by 61-178, the text centred a little above its middle.
         EXPECT_EQ(b.GetTextRect().left, 194);
@@ -115,6 +132,7 @@ TEST_F(BoxTest, TextAreasWithAndWithoutAPicture) {
     });
     MessageBoxRequest longText = Req(4);
     longText.picture = 3;
+    longText.person = &someone;
     longText.text.clear();
     for (int i = 0; i < 30; ++i) longText.text += "The board have met and decided to back you. ";
     Ask(longText, [&](CUserMessageBoxDlg& b) {

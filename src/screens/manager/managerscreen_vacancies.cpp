@@ -52,7 +52,15 @@ int VacClubIndex(const CClub* club) {
 
 bool VacRenewing(const CClub* club) { return club && club->GetManager() == kVacRenewing; }
 
-int VacFace(const CHumanManager* user) { return user ? user->GetManagerIndex() : -1; }
+// Each of the board's boxes shows the manager it speaks to.
+const CPerson* VacFace(const CHumanManager* user) {
+    const CManager* m = user ? user->GetManager() : nullptr;
+    return m ? &m->Person() : nullptr;
+}
+
+void VacNotice(unsigned text, const CHumanManager* user) {
+    UserMessageBox(text, kBoxNotice, user ? user->GetManagerIndex() : -1, VacFace(user));
+}
 
 }  // namespace
 
@@ -192,11 +200,11 @@ bool CManagerScreen::Approach() {
     }
     if (user->IsEmployed() && own) {
         if (!own->BoardReleasesManager()) {
-            UserMessageBox(kVacNotReleased, kBoxNotice, VacFace(user));
+            VacNotice(kVacNotReleased, user);
             return false;
         }
         if (!m_bLeavingAgreed) {
-            UserMessageBox(kVacDisappointed, kBoxNotice, VacFace(user));
+            VacNotice(kVacDisappointed, user);
             m_bLeavingAgreed = true;
         }
     }
@@ -206,7 +214,7 @@ bool CManagerScreen::Approach() {
     const bool topQuarter = target->GetTablePosition() < clubs / 4;
     if (formerClub || IsTurnedDown(m_nTarget) || !target->IsManagerRatedFor(world->GetCurrentUserIndex()) ||
         topQuarter) {
-        UserMessageBox(kVacNotInterested, kBoxNotice, VacFace(user));
+        VacNotice(kVacNotInterested, user);
         return false;
     }
     Offer();
@@ -236,7 +244,8 @@ void CManagerScreen::Offer() {
     } else {
         ++m_nTalkCount;
         if (m_nTalkCount >= kMaxTalks || Random(3) == 1) {
-            UserMessageBoxText(platform::FormatMessageId(kVacWithdrawn, {target->GetName()}), kBoxNotice, VacFace(user));
+            UserMessageBoxText(platform::FormatMessageId(kVacWithdrawn, {target->GetName()}), kBoxNotice,
+                               user->GetManagerIndex(), VacFace(user));
             Reject();
             return;
         }
@@ -244,7 +253,7 @@ void CManagerScreen::Offer() {
         const bool asked = m_Salary.GetShownValue() != 0 || m_Length.GetShownValue() != 0;
         if (asked) {
             if (m_Salary.GetShownValue() < m_dLastOfferShown) {
-                UserMessageBox(kVacWorthLess, kBoxNotice, VacFace(user));
+                VacNotice(kVacWorthLess, user);
                 return;
             }
             // The request as shown: the same figure as the last offer asks for no more.
@@ -315,7 +324,7 @@ void CManagerScreen::Accept() {
     const bool renewal = VacRenewing(old) || VacRenewing(target);
     if (!renewal) {
         if (old) old->ManagerLeaves(0);
-        UserMessageBox(kVacWelcome, kBoxNotice, VacFace(user));
+        VacNotice(kVacWelcome, user);
         // The club's own manager makes way, and the country hears of it.
         if (target->GetManager() >= 0 && target->GetManagerKind() == 0) target->ManagerLeaves(1);
     }

@@ -345,16 +345,18 @@ int ShowUserMessageBox(const MessageBoxRequest& r) {
         labels.resize(n);
         if (labels[0].empty()) labels[0] = platform::LoadString(487);
         if (labels[1].empty()) labels[1] = platform::LoadString(486);
-        box = std::make_unique<CYesNoUserMessageBoxDlg>(r.text, std::move(labels));
+        auto question = std::make_unique<CYesNoUserMessageBoxDlg>(r.text, std::move(labels));
+        if (r.type & kBoxEnterDeclines) question->m_nEnterButton = 2;
+        box = std::move(question);
     } else if (kind == 5 && r.stringId != 0) {
         box = std::make_unique<CHelpUserMessageBoxDlg>(r.stringId, r.helpCount);
     } else {
         box = std::make_unique<COkayUserMessageBoxDlg>(r.text);
     }
     // A person shows his face; a trophy shows only when nobody is pictured.
-    // A person named by number alone keeps the picture layout with the face
-    // area empty.
-    const bool person = r.picture >= 0 || r.person;
+    // A number without the person behind it shows nothing: the text takes
+    // the whole box rather than beside an empty frame.
+    const bool person = r.person != nullptr;
     box->m_bHasPicture = person || r.trophy != -1;
     if (r.person) {
         box->m_Face = PhotofitFace::FromFace(r.person->GetFace());

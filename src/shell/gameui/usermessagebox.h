@@ -88,8 +88,12 @@ public:
 protected:
     void SetButtons() override;
     void Released(int button) override { EndDialog(button + 1); }
-    void OnOK() override { EndDialog(1); }
+    void OnOK() override { EndDialog(m_nEnterButton); }
     void OnCancel() override { EndDialog(2); }
+
+    int m_nEnterButton = 1;  // 2 when the first answer gives something away
+
+    friend int ShowUserMessageBox(const MessageBoxRequest& request);
 };
 
 class CHelpUserMessageBoxDlg : public CUserMessageBoxDlg {

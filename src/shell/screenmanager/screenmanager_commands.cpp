@@ -353,7 +353,7 @@ void CScreenManager::BuyPlayer() {
     }
     const std::string refusal = player->GetRefusalText(*club, false);
     if (IsRefusal(refusal)) {
-        UserMessageBoxText(refusal, kBoxNotice, static_cast<int>(index));
+        UserMessageBoxText(refusal, kBoxNotice, static_cast<int>(index), &player->Person());
         return;
     }
     PersonPageParams p;

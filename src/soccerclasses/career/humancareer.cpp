@@ -96,7 +96,8 @@ void CHumanManager::NewContacts(const CClub& club) {
 }
 
 void CHumanManager::ShowBoardMessage(const std::string& text) {
-    UserMessageBoxText(text, kBoxPlain, m_ManagerIndex);
+    const CManager* m = GetManager();
+    UserMessageBoxText(text, kBoxPlain, m_ManagerIndex, m ? &m->Person() : nullptr);
 }
 
 void CHumanManager::OnChampions(const std::string& division, bool topDivision, const std::string& clubName) {

@@ -61,7 +61,7 @@ bool CClub::OfferPostToHuman(int user, bool& told) {
     if (Random(100) >= chance) return false;
     ++DayAppointments();
     const std::string text = FormatMessageId(32872, {name_, m->GetName()});
-    if (UserMessageBoxText(text, kBoxYesNo, h->GetManagerIndex()) != kAnswerYes) return false;
+    if (UserMessageBoxText(text, kBoxYesNo, h->GetManagerIndex(), &m->Person()) != kAnswerYes) return false;
     world->SetCurrentUser(user);
     const int self = world->GetClubList().GetIndex(this);
     const int agreed = GetUserPort().RunScreenModal(kManagerVacanciesScreen, this, self, h->GetManagerIndex(), 0);

@@ -175,7 +175,7 @@ void CClub::OfferNewContractToHuman() {
     world->SetCurrentUser(GetHumanManagerIndex());
     manager_ = -1;
     const std::string text = FormatMessageId(32876, {name_, m->GetName()});
-    if (UserMessageBoxText(text, kBoxYesNo, remembered) == kAnswerYes) {
+    if (UserMessageBoxText(text, kBoxYesNo, remembered, &m->Person()) == kAnswerYes) {
         manager_ = -2;
         const int self = world->GetClubList().GetIndex(this);
         // The screen sets the index itself when a contract is agreed; a

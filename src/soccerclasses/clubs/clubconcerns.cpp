@@ -112,7 +112,7 @@ bool CClub::WillExtendLoan(const CPlayer& player, const std::string& borrowerNam
     if (player.Person().GetContractYears() < 1) return false;
     if (!IsHumanManaged()) return Random(2) != 1;
     const std::string text = FormatMessageId(32890, {player.GetName(), GetManagerName(), borrowerName});
-    return UserMessageBoxText(text, kBoxYesNo, manager_, ManagerFace()) != kAnswerNo;
+    return UserMessageBoxText(text, kBoxYesNo | kBoxEnterDeclines, manager_, ManagerFace()) != kAnswerNo;
 }
 
 bool CClub::ProcessLoanEnd(int slot) {

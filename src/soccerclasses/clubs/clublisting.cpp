@@ -100,7 +100,8 @@ void CClub::HandleTransferRequest(uint16_t index, CPlayer* player) {
         // Nobody would pay for him. A computer club's board takes its own
         // advice; a human manager is asked.
         const bool release =
-            !human || UserMessageBoxText(FormatMessageId(136, {player->GetName()}), kBoxYesNo, manager_, ManagerFace()) == kAnswerYes;
+            !human || UserMessageBoxText(FormatMessageId(136, {player->GetName()}), kBoxYesNo | kBoxEnterDeclines, manager_,
+                                      ManagerFace()) == kAnswerYes;
         if (release) {
             news = FormatMessageId(137, {name_, player->GetName()});
             // Late in a last contract year the reckoning can fall below

@@ -359,7 +359,8 @@ void CCupRound::AnnounceDraw(const CExtDWordArray& entrants, const CCup& cup) {
         if (partner >= n) continue;
         const int home = static_cast<int32_t>(entrants.GetAt(std::min(i, partner)));
         const int away = static_cast<int32_t>(entrants.GetAt(std::max(i, partner)));
+        // The draw is news of two clubs: no one's face beside it.
         UserMessageBoxText(platform::FormatMessageId(kDrawnBoxText, {title, CupDrawTeamName(home) + " - " + CupDrawTeamName(away)}),
-                           0, 0);
+                           kBoxPlain, -1);
     }
 }

@@ -175,7 +175,7 @@ int CDivision::AwardManagerOfTheMonth() {
     if (club->IsHumanManaged())
         UserMessageBoxText(platform::FormatMessageId(kManagerOfTheMonthText,
                                                      {m_Name, w->GetMonthEndText(), m->GetName(), club->GetName()}),
-                           0, 0);
+                           kBoxPlain, club->GetManager(), &m->Person());
     return club->GetManager();
 }
 

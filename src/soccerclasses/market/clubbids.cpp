@@ -73,7 +73,9 @@ std::string AskHumanAboutBid(const CClub& seller, const CPlayer& player, double 
         bid > 0 ? FormatMessageId(61, {buyer.GetName(), player.GetName(), seller.FormatMoney(bid), seller.GetName(),
                                        seller.GetManagerName(), int(sellOn)})
                 : FormatMessageId(62, {buyer.GetName(), player.GetName(), seller.GetName(), seller.GetManagerName()});
-    if (UserMessageBoxText(text, kBoxYesNo, CClub::FindWorldIndex(player), &player.Person()) == kAnswerYes) return kAccept;
+    if (UserMessageBoxText(text, kBoxYesNo | kBoxEnterDeclines, CClub::FindWorldIndex(player), &player.Person()) ==
+        kAnswerYes)
+        return kAccept;
     return FormatMessageId(1178, {seller.GetName()});
 }
 
@@ -146,7 +148,10 @@ std::string CClub::EvaluateLoanRequest(CPlayer* player, CClub& requester, int we
     if (IsHumanManaged()) {
         const std::string text =
             FormatMessageId(68, {requester.name_, player->GetName(), name_, weeks, GetManagerName()});
-        return UserMessageBoxText(text, kBoxYesNo, FindWorldIndex(*player), &player->Person()) == kAnswerYes ? kAccept : refusal;
+        return UserMessageBoxText(text, kBoxYesNo | kBoxEnterDeclines, FindWorldIndex(*player), &player->Person()) ==
+                       kAnswerYes
+                   ? kAccept
+                   : refusal;
     }
     const std::string refuse = requester.IsHumanManaged() ? refusal : kRefuse;
     const int position = player->GetPosition();

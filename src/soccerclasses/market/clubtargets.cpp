@@ -265,7 +265,7 @@ int CClub::ConfirmHireEmployee(uint8_t kind) {
         const int allowed = std::min(GetAllowedScouts(), static_cast<int>(scouts_.size()));
         for (int i = 0; i < allowed; ++i)
             if (!scouts_[size_t(i)].IsAssigned()) return 1;
-        UserMessageBox(73, kBoxNotice, manager_);
+        UserMessageBox(73, kBoxNotice, manager_, ManagerFace());
         return 0;
     }
     if (kind > 4) {
@@ -274,17 +274,13 @@ int CClub::ConfirmHireEmployee(uint8_t kind) {
     }
     const CEmployee* present = staff_.FindKind(kind);
     if (!present) return 1;
-    // What is left of his contract is paid off.
-    const CPerson& person = present->Person();
-    const int week = GetWorldData()->GetWeek();
-    const double compensation =
-        person.GetContractYears() == 0
-            ? 0.0
-            : std::max(0.0, (person.GetContractYears() * 52.0 - week) * person.GetWeeklyWage());
+    // The question names what his replacement's signing will pay him: the
+    // capped cost of his contract.
+    const double compensation = present->Person().GetContractCost(true, GetWorldData()->GetWeek());
     static constexpr unsigned kTexts[5] = {1153, 1154, 0, 1155, 1156};
     const std::string text =
         platform::FormatMessageId(kTexts[kind], {present->GetName(), FormatMoney(compensation)});
-    return UserMessageBoxText(text, kBoxYesNo, manager_) == kAnswerYes ? 1 : 0;
+    return UserMessageBoxText(text, kBoxYesNo, manager_, ManagerFace()) == kAnswerYes ? 1 : 0;
 }
 
 bool CClub::AcceptsLevel(uint8_t level) const {

@@ -90,7 +90,7 @@ bool CClub::MakeBid(CPlayer& player, double bid, CClub& buyer, int sellOn) {
     const std::string refusal = FormatMessageId(65, {name_, player.GetName()});
     if (CountAvailablePlayers() < kMinSquad ||
         CountAvailableInPosition(player.GetPosition()) <= GetMinPlayersInPosition(player.GetPosition())) {
-        if (buyer.IsHumanManaged()) UserMessageBoxText(refusal, 48, buyer.GetManager());
+        if (buyer.IsHumanManaged()) UserMessageBoxText(refusal, 48, buyer.GetManager(), buyer.ManagerFace());
         return false;
     }
     const double asking = static_cast<double>(static_cast<int64_t>(player.m_AskingPrice));
@@ -112,7 +112,7 @@ bool CClub::MakeBid(CPlayer& player, double bid, CClub& buyer, int sellOn) {
             break;
         }
     }
-    if (!accepted && buyer.IsHumanManaged()) UserMessageBox(66, 48, buyer.GetManager());
+    if (!accepted && buyer.IsHumanManaged()) UserMessageBox(66, 48, buyer.GetManager(), buyer.ManagerFace());
     return accepted;
 }
 
@@ -134,7 +134,7 @@ bool CClub::OfferBidToHuman(CPlayer& player, double bid, CClub& buyer, int sellO
     CWorldData* world = GetWorldData();
     const int playerIndex = FindWorldIndex(player);
     for (;;) {
-        const int answer = UserMessageBoxTextEx(text, kBoxFourButtons, 0, strings(523), strings(521), strings(522),
+        const int answer = UserMessageBoxTextEx(text, kBoxFourButtons | kBoxEnterDeclines, 0, strings(523), strings(521), strings(522),
                                                 playerIndex, kNoTrophy, kDivisionTrophy, strings(940));
         if (answer == kFourButtonAnswers[2]) {
             GetUserPort().RunScreenModal(60, &player, 0, 0, 0);
@@ -165,7 +165,7 @@ bool CClub::CanAfford(double amount) const { return GetTransferBudget() >= amoun
 
 bool CClub::CheckFundsForPlayer(double amount) const {
     if (GetTransferBudget() >= amount || !IsHumanManaged()) return true;
-    UserMessageBox(400, 0, manager_);
+    UserMessageBox(400, 0, manager_, ManagerFace());
     return false;
 }
 
@@ -185,7 +185,7 @@ void CClub::ReceiveSellOnShare(double fee, uint8_t percentage, const std::string
     const std::string text = FormatMessageId(
         32873, {HasManager() ? GetManagerName() : name_, playerName, sellerName, FormatMoney(fee), FormatMoney(share)});
     if (IsHumanManaged()) {
-        UserMessageBoxText(text, 0, manager_);
+        UserMessageBoxText(text, 0, manager_, ManagerFace());
         SendMessageToHuman(text);
     }
 }
@@ -229,7 +229,7 @@ bool CClub::BuyPlayer(uint16_t index, double fee, const CContractOffer& offer, c
     AddSignedPlayer(index, fee, offer, sellerName);
     if (IsHumanManaged()) {
         const std::string joined = FormatMessageId(97, {player->GetName()});
-        UserMessageBoxText(joined, 0, manager_);
+        UserMessageBoxText(joined, 0, manager_, ManagerFace());
         SendMessageToHuman(joined);
         std::string fans;
         FansWelcomeSigning(fans, *player, true);
@@ -266,7 +266,7 @@ void CClub::SellPlayer(uint16_t index, double fee, CClub& buyer, bool recordFee,
         AddInboxMessage(97, playerName, buyer.name_, "", -1);
     } else {
         news = FormatMessageId(32875, {playerName, buyer.name_, name_});
-        if (IsHumanManaged()) UserMessageBoxText(news, 0, manager_);
+        if (IsHumanManaged()) UserMessageBoxText(news, 0, manager_, ManagerFace());
         AddInboxMessage(96, playerName, buyer.name_, "", -1);
     }
     SendMessageToHuman(news);
@@ -312,7 +312,7 @@ void CClub::SettleSellOnClauses(uint16_t index, double fee, const std::string& p
             const std::string text = FormatMessageId(
                 32874, {GetManagerName(), holder->name_, FormatMoney(pct * fee / 100.0), playerName, int(pct)});
             if (IsHumanManaged()) {
-                UserMessageBoxText(text, 0, manager_);
+                UserMessageBoxText(text, 0, manager_, ManagerFace());
                 SendMessageToHuman(text);
             }
         }
@@ -369,7 +369,7 @@ void CClub::FansWelcomeSigning(std::string& out, const CPlayer& player, bool sho
     const auto [rank, positionRank] = SquadRanks(*this, player);
     if (rank >= 4 && positionRank >= 2) return;
     out = FormatMessageId(Random(10) < 5 ? 93 : 94, {player.GetName(), GetManagerName()});
-    if (showBox) UserMessageBoxText(out, 0, manager_);
+    if (showBox) UserMessageBoxText(out, 0, manager_, ManagerFace());
     SetReputation(static_cast<uint8_t>(std::min(99, reputation_ + 20)));
     SendMessageToHuman(out);
 }
@@ -378,7 +378,7 @@ void CClub::FansReactToSale(const CPlayer& player) {
     const auto [rank, positionRank] = SquadRanks(*this, player);
     if (rank >= 4 && positionRank >= 2) return;
     const std::string text = FormatMessageId(96, {player.GetName(), GetManagerName()});
-    if (IsHumanManaged()) UserMessageBoxText(text, 0, manager_);
+    if (IsHumanManaged()) UserMessageBoxText(text, 0, manager_, ManagerFace());
     reputation_ = static_cast<uint8_t>(std::max(0, reputation_ - 20));
     SendMessageToHuman(text);
 }

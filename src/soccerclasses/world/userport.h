@@ -18,6 +18,10 @@ inline constexpr unsigned kBoxYesNo = 0x34;      // Yes 6, No 7
 inline constexpr unsigned kBoxThreeButtons = 0x33;  // 6, 7, 2
 inline constexpr unsigned kBoxFourButtons = 0x36;   // 6, 7, 2, 9
 inline constexpr unsigned kBoxExYesNo = 4;          // the Ex box's Yes/No
+// Added to a question whose first answer gives something away (a player
+// sold or loaned out, released): Enter answers with the second button, so
+// that clearing a day's boxes with the keyboard never parts with anyone.
+inline constexpr unsigned kBoxEnterDeclines = 0x100;
 // The Ex boxes' picture, help and trophy arguments: nobody's face, one
 // help entry, no trophy, and which trophies a trophy number picks.
 inline constexpr int kNoPicture = -1;

@@ -465,7 +465,13 @@ TEST_F(DealPages, EqualDemandsAreAcceptedFromStaffMarketStaffAndYouths) {
 TEST_F(DealPages, AHiredCoachReplacesTheOldOneAtFourWeeksWage) {
     CEmployee* old = Hire(Club(), CBasicEmployee::kHeadCoach, "Oldcoach", 4);
     old->Person().SetWeeklyWage(1000);
-    OpenContractTalks(OnStaffMarket(CBasicEmployee::kHeadCoach, 50, "Newcoach", 44), kPersonListStaffMarket);
+    CAvailableEmployee* next = OnStaffMarket(CBasicEmployee::kHeadCoach, 50, "Newcoach", 44);
+    // Asked before the talks, the board names what it will pay him, not
+    // the four years left of his contract.
+    Open(60, next, kPersonListStaffMarket);
+    Press(537);
+    EXPECT_TRUE(port.AskedText("you will have to pay \xA3" "4,000 compensation"));
+    OpenContractTalks(next, kPersonListStaffMarket);
     const double balance = Club().GetBankBalance();
     Press(515);
     ASSERT_TRUE(Page()->DealAgreed()) << LastReply();

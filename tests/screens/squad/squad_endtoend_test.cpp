@@ -83,7 +83,7 @@ class KeepTheSquad : public UserPort {
 public:
     explicit KeepTheSquad(UserPort& shell) : shell_(shell) {}
     int ShowMessageBox(const MessageBoxRequest& request) override {
-        if (request.type == kBoxFourButtons) {
+        if ((request.type & 0xF) == (kBoxFourButtons & 0xF)) {
             ++refused;
             return kAnswerNo;
         }

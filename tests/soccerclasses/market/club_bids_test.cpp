@@ -80,7 +80,7 @@ TEST_F(Bids, HumanSellerAnswersInABox) {
         port.AnswerNext(c.answer);
         EXPECT_EQ(Seller().EvaluateFirstBid(&P(), c.bid, 10, 0, Buyer(), 0.0), c.result) << c.asked;
         ASSERT_EQ(port.Boxes().size(), 1u);
-        EXPECT_EQ(port.Boxes()[0].type, kBoxYesNo);
+        EXPECT_EQ(port.Boxes()[0].type, kBoxYesNo | kBoxEnterDeclines) << "Enter never sells him";
         EXPECT_EQ(port.Boxes()[0].picture, Seller().FindWorldIndex(P()));
         EXPECT_EQ(port.Boxes()[0].person, &P().Person()) << "the box shows the player's face";
         EXPECT_TRUE(port.AskedText(c.asked)) << port.Boxes()[0].text;
