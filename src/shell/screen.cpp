@@ -164,30 +164,52 @@ void CScreen::CopyToWindow(const PaintContext& pc) {
         dc.BitBlt(box.left, box.top, box.Width(), box.Height(), m_Work, box.left, box.top);
         return;
     }
-    // The page comes in strip by strip; shown in a few steps so the
-    // transition can be seen, on the clock rather than by sleeping. Each
-    // step has its time from the start: a present that waits for the
-    // display's refresh makes the next step bring the strips due by then,
-    // rather than stretching the wipe by its own length every step.
-    constexpr int kSteps = 16;
-    constexpr uint64_t kStepMs = 10;
-    const std::vector<Rect> strips = WipeStrips(m_nWipeMode, m_nWidth, m_nHeight);
-    const size_t per = std::max<size_t>(1, strips.size() / kSteps);
+    ShowStripsInSteps(m_nWipeMode, [&](const Rect& r) { dc.BitBlt(r.left, r.top, r.Width(), r.Height(), m_Work, r.left, r.top); });
+}
+
+void CScreen::ShowStripsInSteps(int mode, const std::function<void(const Rect&)>& copy) {
+    // Shown in a few steps so the transition can be seen, on the clock
+    // rather than by sleeping, and short enough that a press is answered
+    // with a complete page within a tenth of a second. Each step has its
+    // time from the start: a present that waits for the display's refresh
+    // makes the next step bring the strips due by then, rather than
+    // stretching the wipe by its own length every step.
+    constexpr int kSteps = 8;
+    constexpr uint64_t kStepMs = 11;
+    const std::vector<Rect> strips = WipeStrips(mode, m_nWidth, m_nHeight);
+    const size_t per = (strips.size() + kSteps - 1) / kSteps;
     Ui& ui = Ui::Get();
     const uint64_t start = ui.NowMs();
     size_t done = 0;
     for (uint64_t step = 1; done < strips.size(); ++step) {
         step = std::max(step, (ui.NowMs() - start) / kStepMs + 1);
         const size_t due = std::min(strips.size(), static_cast<size_t>(step) * per);
-        for (; done < due; ++done) {
-            const Rect& r = strips[done];
-            dc.BitBlt(r.left, r.top, r.Width(), r.Height(), m_Work, r.left, r.top);
-        }
+        for (; done < due; ++done) copy(strips[done]);
         if (done < strips.size()) {
             ui.PresentNow();
             ui.GetBackend().Wait(start + step * kStepMs);
         }
     }
+}
+
+void CScreen::WipeInOver(const Picture& before, int wipe) {
+    // Drawn whole as a plain showing draws it, then taken back to what was
+    // there and brought in again strip by strip.
+    RepaintWithWipe(0);
+    if (!g_bFade || wipe < 1 || wipe > 8) return;
+    m_nLastWipe = wipe;
+    Point origin;
+    Picture* pic = PaintPicture(&origin);
+    const Rect area = OffsetBy(ClientRect(), origin);
+    if (!pic || area.IsEmpty() || before.Width() != pic->Width() || before.Height() != pic->Height()) return;
+    Surface after(area.Width(), area.Height());
+    Canvas(after).BitBlt(0, 0, area.Width(), area.Height(), *pic, area.left, area.top);
+    Canvas dc(*pic);
+    dc.BitBlt(area.left, area.top, area.Width(), area.Height(), before, area.left, area.top);
+    ShowStripsInSteps(m_nLastWipe, [&](const Rect& r) {
+        dc.BitBlt(area.left + r.left, area.top + r.top, r.Width(), r.Height(), after, r.left, r.top);
+    });
+    Ui::Get().PresentNow();
 }
 
 void CScreen::OnPaint(const PaintContext& pc) {

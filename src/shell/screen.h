@@ -5,6 +5,7 @@
 // hands out the work buffer, 0x5F8 restores the background under a
 // rectangle, 0x600 closes the drawing.
 #include <array>
+#include <functional>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -367,6 +368,10 @@ public:
     // The two halves of Repaint, for the page switch.
     void RepaintHidden();
     void RepaintWithWipe(int wipe);
+    // The page switch's wipe: the page and its controls, drawn in the
+    // window's picture, come in strip by strip over `before`, the picture
+    // the window showed before the switch ("Fade" on; off, they stay).
+    void WipeInOver(const platform::win::Picture& before, int wipe);
     int GetWipeMode() const { return m_nWipeMode; }
     // The wipe the last showing ran (0: a plain copy).
     int GetLastWipe() const { return m_nLastWipe; }
@@ -426,6 +431,9 @@ private:
     void DrawPictureSlots();
     void StopHover();
     void CopyToWindow(const platform::win::PaintContext& pc);
+    // Shows a wipe's strips a few at a time on the clock, `copy` bringing
+    // each one in, the window's picture presented after each step.
+    void ShowStripsInSteps(int mode, const std::function<void(const platform::win::Rect&)>& copy);
     // Passes a mouse message to a child, the point mapped into it.
     void Relay(platform::win::Window* child, uint32_t msg, uint32_t flags, platform::win::Point pt);
     // Copies `from` of a surface into the window's picture at the client

@@ -148,12 +148,11 @@ bool AmbientChangePending() { return g_nPendingSet != 0; }
 void CompleteAmbientChange(platform::win::Window* page) {
     if (!g_nPendingSet) return;
     const int set = g_nPendingSet;
-    const uint64_t from = platform::win::MonotonicMs();
     WaitBlockingUntil(g_nStoppedAt + kAmbientChangeWaitMs);
     // The page's timers count from the end of the wait, as they did when
-    // the wait came before the page started them.
+    // the wait came between the stop and the page's start.
     if (page && platform::win::Ui::Get().Started())
-        platform::win::Ui::Get().PostponeTimers(page, platform::win::MonotonicMs() - from);
+        platform::win::Ui::Get().PostponeTimers(page, platform::win::MonotonicMs() - g_nStoppedAt);
     g_nPendingSet = 0;
     for (int i = 0; i < 4; ++i) LoadSample(kAmbientLoopSlot + i, AmbientFile(set, i));
     g_nAmbientSet = set;

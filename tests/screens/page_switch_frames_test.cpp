@@ -4,6 +4,7 @@
 // page switch showing the old page giving way to the new one.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -45,6 +46,16 @@ protected:
                 if ((a.Get(x, y) & 0xFFFFFF) != (b.Get(x, y) & 0xFFFFFF)) return false;
         return true;
     }
+    // Pixels of `r` in `shown` that are those of `a` and not of `b`.
+    static int OnlyLike(const Picture& shown, const Picture& a, const Picture& b, const Rect& r) {
+        int n = 0;
+        for (int y = r.top; y < r.bottom; ++y)
+            for (int x = r.left; x < r.right; ++x) {
+                const uint32_t s = shown.Get(x, y) & 0xFFFFFF;
+                n += s == (a.Get(x, y) & 0xFFFFFF) && s != (b.Get(x, y) & 0xFFFFFF);
+            }
+        return n;
+    }
     // A section button whose hub has another ambient set than the page on
     // display, so that the press changes the set.
     int SectionChangingTheSet() {
@@ -64,7 +75,23 @@ protected:
         return pressAt;
     }
 
+    // Presses section button `b` and runs until its page has settled; the
+    // frames after the press, and the last one before it.
+    Picture PressAndRecord(int b, uint64_t holdMs) {
+        Record();
+        Picture before = backend->LastFrame();
+        const uint64_t pressAt = PressSection(b, holdMs);
+        Run(1500);
+        while (!frames.empty() && frames.front().at < pressAt) {
+            before = frames.front().picture;
+            frames.erase(frames.begin());
+        }
+        this->pressAt = pressAt;
+        return before;
+    }
+
     std::vector<Shown> frames;
+    uint64_t pressAt = 0;
 };
 
 TEST_F(PageSwitchFramesTest, ASectionPressShowsItsPageBeforeTheAmbientSetChanges) {
@@ -79,15 +106,7 @@ TEST_F(PageSwitchFramesTest, ASectionPressShowsItsPageBeforeTheAmbientSetChanges
         Command(19410);  // back to a page of the first set
         Run(1000);
         ASSERT_EQ(g_nAmbientSet, setBefore);
-        Record();
-        Picture before = backend->LastFrame();
-        const uint64_t pressAt = PressSection(b, hold);
-        Run(1500);
-        // The last frame before the press, and only what came after it.
-        while (!frames.empty() && frames.front().at < pressAt) {
-            before = frames.front().picture;
-            frames.erase(frames.begin());
-        }
+        const Picture before = PressAndRecord(b, hold);
         ASSERT_EQ(g_nCurrentScreen, 99 + b);
         ASSERT_NE(g_nAmbientSet, setBefore);
         ASSERT_FALSE(frames.empty());
@@ -105,6 +124,40 @@ TEST_F(PageSwitchFramesTest, ASectionPressShowsItsPageBeforeTheAmbientSetChanges
         EXPECT_EQ(frames[first].ambientSet, setBefore);
         EXPECT_FALSE(SameIn(before, settled, area)) << "the press changed the page";
     }
+}
+
+// With "Fade" on, the old page stays while the new one is drawn out of
+// sight, and the wipe's frames show the new page coming in over it strip by
+// strip; the last shows the new page whole. The page is complete within
+// 100 ms of the release.
+TEST_F(PageSwitchFramesTest, TheWipeOfASwitchShowsBothPagesThenTheNewOne) {
+    g_bFade = 1;
+    backend->SetDefersUpdates(true);
+    Run(200);
+    const int b = SectionChangingTheSet();
+    ASSERT_GE(b, 0);
+    const Picture before = PressAndRecord(b, 0);
+    ASSERT_EQ(g_nCurrentScreen, 99 + b);
+    const Rect area = PageArea();
+    const Picture settled = backend->LastFrame();
+    ASSERT_FALSE(SameIn(before, settled, area));
+    int mixed = 0;
+    size_t complete = frames.size();
+    for (size_t i = 0; i < frames.size(); ++i) {
+        const Picture& f = frames[i].picture;
+        if (SameIn(f, settled, area)) {
+            complete = std::min(complete, i);
+            continue;
+        }
+        EXPECT_EQ(complete, frames.size()) << "frame " << i << ": the new page went again";
+        const int old = OnlyLike(f, before, settled, area), fresh = OnlyLike(f, settled, before, area);
+        EXPECT_GT(old, 0) << "frame " << i << " shows nothing of the old page";
+        mixed += old > 0 && fresh > 0;
+    }
+    EXPECT_GE(mixed, 3) << "the wipe is seen in steps";
+    ASSERT_LT(complete, frames.size());
+    EXPECT_LT(frames[complete].at, pressAt + 100);
+    EXPECT_EQ(manager->GetCurrentPage()->GetLastWipe() != 0, true);
 }
 
 }  // namespace

@@ -98,7 +98,9 @@ TEST_F(RepaintTest, WithFadeTheWipeStepsOnTheClockAndLeavesNothingOld) {
     for (Point p : lit) EXPECT_EQ(At(p.x, p.y) & 0xFFFFFF, 0u) << p.x << "," << p.y;
 }
 
-// The wipe's sixteen steps of 10 ms are its length whatever a present costs:
+// The wipe's eight steps of 11 ms (the last strips come at 77 ms, so that a
+// switched page is whole within a tenth of a second) are its length
+// whatever a present costs:
 // where each present waits for the display's refresh, the steps bring the
 // strips due by their time, and the wipe ends no later than one present
 // past its length. The repaint presents twice more: the hidden composition
@@ -107,7 +109,9 @@ TEST_F(RepaintTest, AWipeKeepsItsLengthWhenPresentsWaitForTheDisplay) {
     struct Case {
         uint64_t presentMs, least, most;
     };
-    for (const Case c : {Case{0, 160, 160}, Case{4, 160, 160 + 3 * 4}, Case{17, 160, 160 + 3 * 17}, Case{40, 160, 160 + 3 * 40}}) {
+    constexpr uint64_t kLength = 7 * 11;
+    for (const Case c : {Case{0, kLength, kLength}, Case{4, kLength, kLength + 3 * 4}, Case{17, kLength, kLength + 3 * 17},
+                         Case{40, kLength, kLength + 3 * 40}}) {
         SCOPED_TRACE(c.presentMs);
         page->SetBackground("gfx\\backgrounds\\titlescreen.bmp");
         page->Repaint(0);
@@ -120,9 +124,9 @@ TEST_F(RepaintTest, AWipeKeepsItsLengthWhenPresentsWaitForTheDisplay) {
         EXPECT_LE(took, c.most);
         // A slow display shows fewer steps; a quick one every step.
         if (c.presentMs == 0) {
-            EXPECT_EQ(backend->Presents() - presentsBefore, 16u + 2u);
+            EXPECT_EQ(backend->Presents() - presentsBefore, 7u + 2u);
         }
-        EXPECT_GT(backend->Presents() - presentsBefore, 160 / std::max<uint64_t>(c.presentMs, 10) / 2);
+        EXPECT_GT(backend->Presents() - presentsBefore, kLength / std::max<uint64_t>(c.presentMs, 11) / 2);
         Frame();
         EXPECT_EQ(At(CScreen::kWidth / 2, CScreen::kHeight - 3) & 0xFFFFFF, 0u) << "the last strip is in";
     }

@@ -125,6 +125,9 @@ bool CScreenManager::SetScreen(CScreen* page, const PageShow& show) {
     Ui& ui = Ui::Get();
     CBrixholmView* view = GetView();
     ui.BeginWaitCursor();
+    // What the window shows now stays until the wipe brings the new page in.
+    const Picture* shown = ui.MainPicture();
+    const Picture before = shown && g_bFade ? *shown : Picture{};
     if (view) view->SetRedraw(false);
     DropCurrentPage();
     m_pCurrent = page;
@@ -171,7 +174,7 @@ bool CScreenManager::SetScreen(CScreen* page, const PageShow& show) {
     if (view) view->RedrawChildren();
     int wipe = Random(8);
     if (wipe < 1 || wipe > 8) wipe = 1;
-    page->RepaintWithWipe(wipe);
+    page->WipeInOver(before, wipe);
     ui.SetFocus(page);
     // The new page is on screen before a change of ambient set blocks.
     CompleteAmbientChange(page);
