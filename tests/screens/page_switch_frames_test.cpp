@@ -90,15 +90,21 @@ protected:
         return before;
     }
 
+    // The real window's deferred presents with "Fade" as given; the section
+    // button to press.
+    int Prepare(uint8_t fade) {
+        g_bFade = fade;
+        backend->SetDefersUpdates(true);
+        Run(200);
+        return SectionChangingTheSet();
+    }
+
     std::vector<Shown> frames;
     uint64_t pressAt = 0;
 };
 
 TEST_F(PageSwitchFramesTest, ASectionPressShowsItsPageBeforeTheAmbientSetChanges) {
-    g_bFade = 0;
-    backend->SetDefersUpdates(true);
-    Run(200);
-    const int b = SectionChangingTheSet();
+    const int b = Prepare(0);
     ASSERT_GE(b, 0);
     const int setBefore = g_nAmbientSet;
     for (const uint64_t hold : {uint64_t{0}, uint64_t{80}}) {
@@ -131,10 +137,7 @@ TEST_F(PageSwitchFramesTest, ASectionPressShowsItsPageBeforeTheAmbientSetChanges
 // strip; the last shows the new page whole. The page is complete within
 // 100 ms of the release.
 TEST_F(PageSwitchFramesTest, TheWipeOfASwitchShowsBothPagesThenTheNewOne) {
-    g_bFade = 1;
-    backend->SetDefersUpdates(true);
-    Run(200);
-    const int b = SectionChangingTheSet();
+    const int b = Prepare(1);
     ASSERT_GE(b, 0);
     const Picture before = PressAndRecord(b, 0);
     ASSERT_EQ(g_nCurrentScreen, 99 + b);
