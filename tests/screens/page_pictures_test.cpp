@@ -41,22 +41,22 @@ constexpr uint8_t kPicturesEngland = 55;
 // The font set the digests below were recorded with.
 constexpr uint64_t kPinnedFonts = 0x22148e3f86aff399ULL;
 const std::map<std::string, uint64_t> kPinned = {
-    {"newspaper page 0", 0x522ae0ade2b15108ULL},
-    {"newspaper page 1", 0xca75d0cb9ab53513ULL},
-    {"newspaper page 2", 0xb0bf1f807fa81350ULL},
-    {"newspaper page 3", 0x8a09b13078999af6ULL},
-    {"newspaper page 4", 0x482a842fe898051eULL},
-    {"newspaper page 5", 0x00de822383d3e544ULL},
-    {"newspaper page 6", 0xe65e6b3b5d05df51ULL},
-    {"newspaper page 7", 0xe3de0b8a5c537599ULL},
-    {"newspaper page 8", 0xfcf297184acb3566ULL},
-    {"newspaper page 9", 0xe51821bfef5db4bfULL},
+    {"newspaper page 0", 0x303ea6b00cfd11f3ULL},
+    {"newspaper page 1", 0xa3d30dfa540656f5ULL},
+    {"newspaper page 2", 0x90b6918081dc267dULL},
+    {"newspaper page 3", 0xae34a9f23d149124ULL},
+    {"newspaper page 4", 0x507f66443e4d1bfaULL},
+    {"newspaper page 5", 0x2a5e81317ca576faULL},
+    {"newspaper page 6", 0x77f65721ab913d3cULL},
+    {"newspaper page 7", 0x13ea8f84def1aaa7ULL},
+    {"newspaper page 8", 0xc8ae2fbfae0e6f3bULL},
+    {"newspaper page 9", 0xdc029a136509a3d5ULL},
     {"side view", 0x88244f073aadbdb6ULL},
     {"side view reversed", 0xaeaa4d8e4e349610ULL},
     {"side view reversed and cut", 0x13d4eb6b24e39b4cULL},
     {"side view again", 0x88244f073aadbdb6ULL},
-    {"accounts", 0xb37ceba9b2c9f099ULL},
-    {"transfer list over Europe", 0x7af2ec174c3b1390ULL},
+    {"accounts", 0xbc8d4cf36f32d2d1ULL},
+    {"transfer list over Europe", 0x59b62c33e6dc2ce5ULL},
 };
 
 class PagePictures : public ::testing::Test {

@@ -70,7 +70,8 @@ CSquadSelectScreen::CSquadSelectScreen() {
     m_club = club;
     m_readOnly = 0;
     m_substitutes = std::clamp(club->GetSubstitutesForNextMatch(), 0, kShirts - 11);
-    CompleteNumbering(*club, *user, m_substitutes);
+    // Every shirt up to the bench's last is worn when the page opens.
+    user->CompleteSelection(*club, m_substitutes);
     FillTable();
 }
 
@@ -85,25 +86,6 @@ CPlayer* CSquadSelectScreen::PlayerOfSlot(int slot) const {
     if (!m_club || slot < 0 || slot >= kSquadSlots) return nullptr;
     const uint16_t id = m_club->GetPlayerId(slot);
     return id == kEmptySlot ? nullptr : GetWorldData()->GetPlayer(id);
-}
-
-void CSquadSelectScreen::CompleteNumbering(CClub& club, CHumanManager& user, int substitutes) {
-    for (bool gave = true; gave;) {
-        gave = false;
-        for (int n = 1; n <= 11 + substitutes; ++n) {
-            bool worn = false;
-            for (int s = 0; s < kSquadSlots && !worn; ++s) worn = club.PlayerInSlot(s) && user.GetSelectedPlayer(s) == n;
-            if (worn) continue;
-            for (int s = 0; s < kSquadSlots; ++s) {
-                const CPlayer* p = club.PlayerInSlot(s);
-                if (p && p->IsAvailable() && user.GetSelectedPlayer(s) == 0) {
-                    user.SetSelectedPlayer(s, n);
-                    gave = true;
-                    break;
-                }
-            }
-        }
-    }
 }
 
 int CSquadSelectScreen::NumberOfSlot(int slot) const {

@@ -101,9 +101,6 @@ public:
     std::string FitName(int font, std::string name, int width) const;
     // The number the page gives squad slot `slot` (0 none).
     int NumberOfSlot(int slot) const;
-    // Numbers left free are given to available players without one; the
-    // pass repeats while it gives numbers out.
-    static void CompleteNumbering(CClub& club, CHumanManager& user, int substitutes);
 
 protected:
     void OnPaint(const platform::win::PaintContext& pc) override;

@@ -308,6 +308,17 @@ void CHumanManager::RemoveSelectionSlot(int slot) {
     m_Selection.back() = 0;
 }
 
+void CHumanManager::CompleteSelection(const CClub& club, int substitutes) {
+    auto unshirted = [&](int s) { return GetSelectedPlayer(s) == 0; };
+    for (int shirt = 1; shirt <= 11 + substitutes; ++shirt) {
+        bool worn = false;
+        for (int s = 0; s < kSquadSlots && !worn; ++s) worn = club.PlayerInSlot(s) && GetSelectedPlayer(s) == shirt;
+        if (worn) continue;
+        const int slot = club.FindManForShirt(shirt, substitutes, unshirted);
+        if (slot >= 0) SetSelectedPlayer(slot, shirt);
+    }
+}
+
 void CHumanManager::ApplySelectionToClub(CClub& club, int substitutes) {
     if (!IsEmployed() || m_SquadInSelectionOrder) return;
     if (const CSoccerTactic* t = m_Tactics.GetCurrentTactic()) {
@@ -334,21 +345,16 @@ void CHumanManager::ApplySelectionToClub(CClub& club, int substitutes) {
         order[size_t(k)] = work[s];
         work[s] = kEmptySlot;
     }
-    // A position nobody holds takes the first player left who can play,
-    // else anyone left; the rest follow the picked players.
-    CWorldData* world = GetWorldData();
-    for (int pass = 0; pass < 2; ++pass)
-        for (auto hole = holes.begin(); hole != holes.end();) {
-            auto next = std::find_if(work.begin(), work.end(), [&](uint16_t id) {
-                if (id == kEmptySlot) return false;
-                const CPlayer* p = world->GetPlayer(id);
-                return pass == 1 || (p && p->IsAvailable());
-            });
-            if (next == work.end()) break;
-            order[size_t(*hole)] = *next;
-            *next = kEmptySlot;
-            hole = holes.erase(hole);
-        }
+    // A position nobody holds takes the man left whom the club would put
+    // there, else anyone left; the rest follow the picked players.
+    auto left = [&](int slot) { return work[size_t(slot)] != kEmptySlot; };
+    for (int hole : holes) {
+        int s = club.FindManForShirt(hole + 1, substitutes, left);
+        for (int k = 0; s < 0 && k < kSquadSlots; ++k) s = left(k) ? k : -1;
+        if (s < 0) break;
+        order[size_t(hole)] = work[size_t(s)];
+        work[size_t(s)] = kEmptySlot;
+    }
     size_t next = static_cast<size_t>(picked);
     for (uint16_t id : work)
         if (id != kEmptySlot) order[next++] = id;

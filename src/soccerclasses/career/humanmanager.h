@@ -97,6 +97,9 @@ public:
     void SetSelectedPlayer(int pos, int value);
     // The player of squad slot `slot` has left and the slots behind moved up.
     void RemoveSelectionSlot(int slot);
+    // Each shirt up to the bench's last that no man wears goes to the man the
+    // club would put there among those without a shirt (CClub::FindManForShirt).
+    void CompleteSelection(const CClub& club, int substitutes);
     // The assistant's picks: the rank-th best who can play of a position
     // group (0 keepers .. 3 attackers), empty when there is none; and his
     // suggested eleven for the club's formation.

@@ -155,6 +155,13 @@ public:
     void SelectTeam(int substitutes);
     bool FillSlotWithBestPlayer(int slot, int position);
     void SelectBenchKeeper(int slot);
+    // The slot of the man who should wear an empty shirt (1-based) of a
+    // human manager's sheet, among the slots `free` allows: the best
+    // available man, by match ability, of the position the selection gives
+    // the place (the formation's for the eleven, a keeper for the last
+    // substitute, an outfield man for the others), else the best available
+    // outfield man, else the best available; -1 when nobody is available.
+    int FindManForShirt(int shirt, int substitutes, const std::function<bool(int slot)>& free) const;
     void ChooseDesignatedPlayers();
     // Before a human-managed club's match: the designated players who still
     // stand in the first eleven keep their places, the others are drawn

@@ -225,6 +225,30 @@ bool CClub::FillSlotWithBestPlayer(int slot, int position) {
     return playable();
 }
 
+int CClub::FindManForShirt(int shirt, int substitutes, const std::function<bool(int slot)>& free) const {
+    constexpr int kOutfield = -1, kAnyone = -2;
+    int wanted = kOutfield;
+    if (shirt == 1 || (shirt > 11 && shirt == 11 + substitutes)) wanted = 0;
+    else if (shirt <= 11) wanted = GetFormationPosition(GetTacticIndex(), shirt - 1);
+    auto best = [&](int position) {
+        int bestSlot = -1, bestAbility = -1;
+        for (int s = 0; s < kSquadSlots; ++s) {
+            const CPlayer* p = PlayerInSlot(s);
+            if (!p || !free(s) || !IsPlayerAvailable(*p)) continue;
+            const bool fits = position == kOutfield ? p->GetPosition() != 0 : p->GetPosition() == position;
+            if (position != kAnyone && !fits) continue;
+            if (const int ability = p->GetMatchAbility(); ability > bestAbility) {
+                bestAbility = ability;
+                bestSlot = s;
+            }
+        }
+        return bestSlot;
+    };
+    int slot = best(wanted);
+    if (slot < 0 && wanted != kOutfield) slot = best(kOutfield);
+    return slot < 0 ? best(kAnyone) : slot;
+}
+
 void CClub::SelectBenchKeeper(int slot) {
     auto keeper = [&](int s) {
         const CPlayer* p = PlayerInSlot(s);

@@ -118,16 +118,24 @@ TEST_F(TeamSelection, TheNumberingIsCompletedUpToTheBench) {
         ClearNumbers();
         // A number above the bench that a player holds stays his.
         User().SetSelectedPlayer(Club().FindSlotOfPlayer(ids[19]), 20);
-        Select::CompleteNumbering(Club(), User(), c.substitutes);
+        User().CompleteSelection(Club(), c.substitutes);
         std::vector<int> holders(21, 0);
         for (uint16_t id : ids) ++holders[size_t(NumberOf(id))];
         for (int n = 1; n <= c.highest; ++n) EXPECT_EQ(holders[size_t(n)], 1) << n;
         for (int n = c.highest + 1; n < 20; ++n) EXPECT_EQ(holders[size_t(n)], 0) << n;
         EXPECT_EQ(NumberOf(ids[19]), 20);
         EXPECT_EQ(NumberOf(ids[3]), 0) << "an injured player is given no number";
-        // The slot order decides who gets the free numbers.
+        // The shirts of the eleven go by the positions of the formation he
+        // plays, the bench to outfield men: the squad's one keeper is in goal.
+        for (uint16_t id : ids) {
+            const int n = NumberOf(id), position = world.GetPlayer(id)->GetPosition();
+            if (n >= 1 && n <= 11) {
+                EXPECT_EQ(position, CClub::GetFormationPosition(User().GetCurrentTactic(), n - 1)) << "shirt " << n;
+            } else if (n > 11 && n <= c.highest) {
+                EXPECT_NE(position, 0) << "shirt " << n;
+            }
+        }
         EXPECT_EQ(NumberOf(ids[0]), 1);
-        EXPECT_EQ(NumberOf(ids[4]), 4);
     }
 }
 

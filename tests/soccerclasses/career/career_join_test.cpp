@@ -11,8 +11,10 @@
 #include "soccerclasses/clubs/club.h"
 #include "soccerclasses/competitions/division.h"
 #include "soccerclasses/people/manager.h"
+#include "soccerclasses/people/person.h"
 #include "soccerclasses/people/player.h"
 #include "soccerclasses/world/country.h"
+#include "soccerclasses/world/scriptedport.h"
 #include "support/game_driver.h"
 #include "support/team_sheet.h"
 
@@ -83,6 +85,56 @@ TEST_F(HumanJoin, TheClubsFormationIsTheOneHePlays) {
     }
     std::sort(seen.begin(), seen.end());
     EXPECT_GT(std::unique(seen.begin(), seen.end()) - seen.begin(), 1) << "formations of more than one kind were tried";
+}
+
+// The keeper in shirt 1 is sold while the squad has other keepers free,
+// and the first man without a shirt plays elsewhere: the team check names
+// the empty shirt, and both the sheet Team Selection completes and the
+// match that comes without it put a keeper in goal, the best one free.
+TEST_F(HumanJoin, ASoldKeepersShirtGoesToTheBestKeeperFree) {
+    NewManager();
+    ScriptedUserPort& port = game->Port();
+    CClub* club = nullptr;
+    for (int place = 0; place < country->GetDivision(0)->GetClubCount() && !club; ++place) {
+        User().JoinClub(ClubAt(0, place));
+        CClub& c = *User().GetClub();
+        int freeKeepers = 0, firstFree = -1;
+        for (int s = 1; s < kSquadSlots; ++s) {
+            const CPlayer* p = c.PlayerInSlot(s);
+            if (!p || !p->IsAvailable() || User().GetSelectedPlayer(s) != 0) continue;
+            if (firstFree < 0) firstFree = p->GetPosition();
+            freeKeepers += p->GetPosition() == 0;
+        }
+        if (freeKeepers > 0 && firstFree != 0) club = &c;
+    }
+    ASSERT_NE(club, nullptr) << "no club with a keeper free behind an outfield man";
+    const uint16_t keeper = club->GetPlayerId(0);
+    ASSERT_EQ(club->PlayerInSlot(0)->GetPosition(), 0);
+    CClub& buyer = *World().GetClub(ClubAt(1, 0));
+    CContractOffer offer;
+    club->CompleteTransfer(keeper, *World().GetPlayer(keeper), 100000.0, buyer, offer, false);
+    ASSERT_LT(club->FindSlotOfPlayer(keeper), 0);
+
+    // The best keeper left without a shirt.
+    uint16_t best = kEmptySlot;
+    for (int s = 0; s < kSquadSlots; ++s) {
+        const CPlayer* p = club->PlayerInSlot(s);
+        if (!p || p->GetPosition() != 0 || !p->IsAvailable() || User().GetSelectedPlayer(s) != 0) continue;
+        if (best == kEmptySlot || p->GetMatchAbility() > World().GetPlayer(best)->GetMatchAbility()) best = club->GetPlayerId(s);
+    }
+    ASSERT_NE(best, kEmptySlot);
+
+    EXPECT_FALSE(club->ValidateHumanSelection(5));
+    EXPECT_TRUE(port.AskedText("there is no one selected in the number 1 shirt"));
+
+    club->PickMatchSquad(5);
+    EXPECT_EQ(club->GetPlayerId(0), best) << "the match without Team Selection";
+    User().RestoreClubSquadOrder(*club);
+
+    User().CompleteSelection(*club, 5);
+    EXPECT_EQ(User().GetSelectedPlayer(club->FindSlotOfPlayer(best)), 1) << "Team Selection's sheet";
+    for (const std::string& fault : testsupport::SheetOutOfFormation(*club, User())) ADD_FAILURE() << fault;
+    EXPECT_TRUE(club->ValidateHumanSelection(5));
 }
 
 }  // namespace

@@ -235,8 +235,9 @@ TEST_F(HumanSelection, TheTeamSheetGoesIntoTheSlotsForTheMatchAndBackAfterIt) {
     for (int s = 0; s < 30; ++s) EXPECT_EQ(Club().GetPlayerId(s), before[size_t(s)]);
 }
 
-TEST_F(HumanSelection, AShirtNobodyWearsTakesTheNextUnpickedPlayer) {
-    user->SetSelection(3, 0);  // shirt 4 is given to no one
+TEST_F(HumanSelection, AShirtNobodyWearsTakesTheBestUnpickedManOfItsPlace) {
+    user->SetSelection(3, 0);  // shirt 4, a defender's place in every formation, is given to no one
+    SetAbility(before[18], 60);  // an unpicked defender, abler than the one who lost the shirt
     Club().PickMatchSquad(5);
     std::set<uint16_t> seen;
     for (int s = 0; s < 30; ++s)
@@ -244,7 +245,7 @@ TEST_F(HumanSelection, AShirtNobodyWearsTakesTheNextUnpickedPlayer) {
             EXPECT_TRUE(seen.insert(Club().GetPlayerId(s)).second);
         }
     EXPECT_EQ(seen.size(), 20u);
-    EXPECT_EQ(Club().GetPlayerId(3), before[3]);  // the first unpicked, in slot order
+    EXPECT_EQ(Club().GetPlayerId(3), before[18]);
 }
 
 TEST_F(HumanSelection, AComputerPickDrawsAFormationTheManagerShares) {
