@@ -123,6 +123,9 @@ public:
     // The penalty taker's slot, or -1 when the side has nobody to take it.
     int AwardPenalty(int side, uint8_t minute);
     int GiveCard(int side, int red, uint8_t minute);
+    // A first-eleven slot of the side drawn by the card weights (position
+    // and temperament) whose player is on the pitch; -1 after 100 draws.
+    int DrawCardedSlot(int side) const;
     int PickSetPieceTaker(int side, uint8_t mode);
     int PickOtherPlayer(int side, int slot);
     // The club's penalty taker when he plays, else a shooter; -1 for none.

@@ -326,26 +326,7 @@ int CFixture::GiveCard(int side, int red, uint8_t minute) {
     CClub* club = mv.GetClub(s);
     const CClub* other = mv.GetClub(s ^ 1);
     if (!club || !other || (red != 0 && red != 1)) return -1;
-    static constexpr int kOffset[4] = {0, 10, 5, 5};
-    int weights[11] = {};
-    int total = 0;
-    for (int i = 0; i <= 10; ++i) {
-        const CPlayer* p = club->GetPlayer(i);
-        if (p) weights[i] = kOffset[std::clamp(p->GetPosition(), 0, 3)] + p->Person().GetTemperament();
-        total += weights[i];
-    }
-    if (total == 0) return -1;
-    int slot = -1;
-    for (int draw = 0; draw < 100 && slot < 0; ++draw) {
-        const int r = Random(total);
-        int sum = 0;
-        for (int i = 0; i <= 10; ++i) {
-            sum += weights[i];
-            if (sum < r || weights[i] == 0) continue;
-            if (club->GetPlayer(i)->IsOnPitch()) slot = i;
-            break;
-        }
-    }
+    const int slot = DrawCardedSlot(s);
     if (slot < 0) return -1;
     CPlayer* carded = club->GetPlayer(slot);
     const int pos = carded->GetPosition();
@@ -371,6 +352,31 @@ int CFixture::GiveCard(int side, int red, uint8_t minute) {
     // The card costs the man's rating only in the watched engine's card
     // handlers; the quick path charges nothing for it.
     return slot;
+}
+
+int CFixture::DrawCardedSlot(int side) const {
+    const CClub* club = PlayVars().GetClub(side & 1);
+    if (!club) return -1;
+    static constexpr int kOffset[4] = {0, 10, 5, 5};
+    int weights[11] = {};
+    int total = 0;
+    for (int i = 0; i <= 10; ++i) {
+        const CPlayer* p = club->GetPlayer(i);
+        if (p) weights[i] = kOffset[std::clamp(p->GetPosition(), 0, 3)] + p->Person().GetTemperament();
+        total += weights[i];
+    }
+    if (total == 0) return -1;
+    for (int draw = 0; draw < 100; ++draw) {
+        const int r = Random(total);
+        int sum = 0;
+        for (int i = 0; i <= 10; ++i) {
+            sum += weights[i];
+            if (sum < r || weights[i] == 0) continue;
+            if (club->GetPlayer(i)->IsOnPitch()) return i;
+            break;
+        }
+    }
+    return -1;
 }
 
 int CFixture::PickSetPieceTaker(int side, uint8_t mode) {

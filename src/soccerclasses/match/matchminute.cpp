@@ -358,29 +358,10 @@ void CMatchPlay::ShotOffTarget(int side) {
 
 void CMatchPlay::Foul(int side) {
     ++m_Counts[kFouls][side];
-    const CClub* club = SideClub(side);
-    if (club) {
-        static constexpr int kOffset[4] = {0, 10, 5, 5};
-        int weights[11] = {}, total = 0;
-        for (int s = 0; s <= 10; ++s) {
-            const CPlayer* p = club->GetPlayer(s);
-            if (p) weights[s] = kOffset[std::clamp(p->GetPosition(), 0, 3)] + p->Person().GetTemperament();
-            total += weights[s];
-        }
-        for (int draw = 0; draw < 100 && total > 0; ++draw) {
-            const int r = Random(total);
-            int sum = 0, slot = -1;
-            for (int s = 0; s <= 10 && slot < 0; ++s) {
-                sum += weights[s];
-                if (sum >= r && weights[s] > 0) slot = s;
-            }
-            if (slot >= 0 && club->GetPlayer(slot)->IsOnPitch()) {
-                if (CSoccerMatchPlayer* e = m_Squads[side]->GetAt(slot)) ++e->m_Fouls;
-                m_CurrentSlot = slot;
-                m_CurrentPlayer = club->GetPlayer(slot);
-                break;
-            }
-        }
+    if (const int slot = m_Fixture->DrawCardedSlot(side); slot >= 0) {
+        if (CSoccerMatchPlayer* e = m_Squads[side]->GetAt(slot)) ++e->m_Fouls;
+        m_CurrentSlot = slot;
+        m_CurrentPlayer = SidePlayer(side, slot);
     }
     ++m_Counts[kFreeKicks][side];
     m_EventCode = side == 0 ? matchevent::kOffsideOrFoulHome : matchevent::kOffsideOrFoulAway;
