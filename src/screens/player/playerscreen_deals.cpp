@@ -528,9 +528,7 @@ void CPlayerScreen::CompleteSigning(CPlayer& player) {
         AddReply(own->SignPlayerFromHumanDeal(index, fee, &offer, *m_pSeller, m_nSellOn), false);
         m_pSeller->SellPlayer(index, fee, *own, false, false);
     } else {
-        // A free player: no fee, no seller, no clause.
-        own->PayForSigning(0, offer);
-        own->AddSignedPlayer(index, 0, offer, std::string());
+        own->SignFreePlayer(index, offer);
     }
     std::string welcome;
     own->FansWelcomeSigning(welcome, player, false);

@@ -235,6 +235,7 @@ void CPlayerScreen::FillTransferList(bool refill) {
         auto addCountry = [&](const CCountry* c) {
             if (!c) return;
             for (int i = 0; i < c->GetDivisionCount(); ++i) addDivision(c->GetDivision(i));
+            c->AddFreePlayers(search, m_SearchResults, m_SearchClubs, list);
         };
         const CCountry* fallback = w->GetCurrentCountry();
         switch (m_TreeData ? m_nTreeKind : -1) {

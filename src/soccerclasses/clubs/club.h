@@ -239,7 +239,10 @@ public:
     void FansWelcomeSigning(std::string& out, const CPlayer& player, bool showBox);
     void FansReactToSale(const CPlayer& player);
     bool WantsPlayer(const CPlayer& player, double fee) const;
+    // sellerIndex -1: one of the free players, signed on his demands.
     bool ApproachForPlayer(uint32_t index, int sellerIndex);
+    // A player of no club joins on the terms: no fee, no seller.
+    void SignFreePlayer(uint16_t index, const CContractOffer& offer);
     // The sale after an accepted bid: at the price and sell-on the human
     // seller agreed in talks when there are such (the player's spare
     // values, reset here), else at the bid's own; a human seller then holds

@@ -11,6 +11,7 @@
 #include "soccerclasses/people/personidentity.h"
 #include "soccerclasses/people/player.h"
 #include "soccerclasses/people/popularity.h"
+#include "soccerclasses/world/country.h"
 #include "soccerclasses/world/globals.h"
 #include "soccerclasses/world/worlddata.h"
 
@@ -60,16 +61,15 @@ void CClub::ReleasePlayer(uint16_t player, double compensation) {
     if (!p) return;
     const int slot = FindSlotOfPlayer(player);
     if (slot >= 0) RemoveFromSquad(slot);
-    const int age = p->GetAge();
-    const bool retires = age >= 36 || (age >= 32 && Random(10) < 3);
-    if (!retires) {
+    if (!p->RetiresWithoutClub()) {
         AddInboxMessage(90, p->GetName(), "", "", player);
-        // Out of contract, he is free to join anyone.
+        // Out of contract and off any list, he is free to join anyone.
         p->Person().SetContractYears(0);
+        RemovePlayerFromTransferList(*p);
+        if (CCountry* country = GetCountry()) country->AddFreePlayer(p);
     } else {
         AddInboxMessage(91, p->GetName(), "", "", player);
-        ForgetPlayerIndex(player);
-        world->GetPlayerList().DeleteAt(player);
+        DeletePlayerFromWorld(player);
     }
     // Paid as well as booked, so that the balance moves only by booked amounts.
     balance_ -= compensation;

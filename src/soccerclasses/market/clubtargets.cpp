@@ -30,7 +30,8 @@ constexpr int kSearchContracted = 3;
 constexpr int kRepairPasses = 30;
 constexpr int kSearchPasses = 24;
 
-// Every club of a country but one adds the players that match.
+// Every club of a country but one adds the players that match, then the
+// country's free players, who have no club (-1).
 void SearchCountry(const CCountry& country, const CPlayerSearch& search, int excludedClub, CExtDWordArray& players,
                    CExtDWordArray& clubs) {
     CWorldData* world = GetWorldData();
@@ -40,6 +41,11 @@ void SearchCountry(const CCountry& country, const CPlayerSearch& search, int exc
         for (int c = division->GetFirstClub(); c < division->GetFirstClub() + division->GetClubCount(); ++c)
             if (const CClub* club = c == excludedClub ? nullptr : world->GetClub(c))
                 club->CollectMatchingPlayers(c, players, clubs, search);
+    }
+    for (const CPlayer* p : country.GetFreePlayers()) {
+        if (!p->MatchesSearch(search)) continue;
+        players.Add(static_cast<uint32_t>(world->GetPlayerList().FindIndex(p)));
+        clubs.Add(static_cast<uint32_t>(-1));
     }
 }
 

@@ -212,6 +212,7 @@ void CClub::AddSignedPlayer(uint16_t index, double fee, const CContractOffer& of
     terms.m_WeeklyWage = std::max(1.0, terms.m_WeeklyWage);
     terms.m_Years = std::max(1, terms.m_Years);
     player->CompleteMove(terms);
+    GetWorldData()->GetCountryList().RemoveFreePlayer(player);
     AddPlayerToSquad(index);
     transfers1_.Add(player->GetName(), sellerName, fee, name_, index);
     NoteNamedPlayer(index);
@@ -402,17 +403,29 @@ bool CClub::WantsPlayer(const CPlayer& player, double fee) const {
     return n == 0 || sum / n <= player.Football().GetPositionSkill();
 }
 
+void CClub::SignFreePlayer(uint16_t index, const CContractOffer& offer) {
+    PayForSigning(0, offer);
+    AddSignedPlayer(index, 0, offer, std::string());
+}
+
 bool CClub::ApproachForPlayer(uint32_t index, int sellerIndex) {
     CWorldData* world = GetWorldData();
-    CClub* seller = world->GetClub(sellerIndex);
+    CClub* seller = sellerIndex < 0 ? nullptr : world->GetClub(sellerIndex);
     CPlayer* player = world->GetPlayer(static_cast<int>(index));
-    if (!seller || !player || index >= kEmptySlot) return false;
+    // A player of no club is one of the free players.
+    if (!player || index >= kEmptySlot || (!seller && !world->GetCountryList().IsFreePlayer(player))) return false;
     // A full squad buys and borrows no one.
     if (GetSquadSize() >= kSquadSlots) return false;
     const double fee = GetPlayerTransferFee(*player, *this);
-    if (!player->IsWillingToMove()) return false;
+    // A free player's weeks at his last club no longer hold him.
+    if (seller ? !player->IsWillingToMove() : player->IsInjured()) return false;
     if (std::find(offerTargets_.begin(), offerTargets_.end(), index) != offerTargets_.end()) return false;
     CContractOffer offer;
+    if (!seller) {
+        player->GetContractDemands(offer, *this, nullptr);
+        SignFreePlayer(static_cast<uint16_t>(index), offer);
+        return true;
+    }
     if (player->IsFreeAgent()) {
         seller->CompleteTransfer(static_cast<uint16_t>(index), *player, 0.0, *this, offer, true);
         return true;

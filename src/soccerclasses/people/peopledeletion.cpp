@@ -46,7 +46,7 @@ void ForgetPlayerIndex(int player) {
     const CPlayer* p = w->GetPlayer(player);
     for (const auto& c : w->GetCountryList()) {
         ForgetInCups(c->GetCups(), player);
-        if (p) c->RemoveTransferListedPlayer(p);
+        if (p) c->RemoveFreePlayer(p);
     }
     ForgetInCups(w->GetPlayOffList(), player);
     ForgetInCups(w->GetCharityShieldList(), player);
@@ -55,4 +55,11 @@ void ForgetPlayerIndex(int player) {
     w->GetClubList().ForgetPlayer(static_cast<uint32_t>(player));
     // And no page may be made again for him.
     GetUserPort().PersonDeleted(kPersonListPlayers, -1, player);
+}
+
+void DeletePlayerFromWorld(int player) {
+    CWorldData* w = GetWorldData();
+    if (!w || !w->GetPlayer(player)) return;
+    ForgetPlayerIndex(player);
+    w->GetPlayerList().DeleteAt(player);
 }

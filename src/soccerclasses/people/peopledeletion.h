@@ -3,3 +3,5 @@
 // over) nothing may keep his index: a reused slot would point at someone
 // else. Each list that holds people's indexes drops them here.
 void ForgetPlayerIndex(int player);
+// The player leaves the world's list, forgotten first.
+void DeletePlayerFromWorld(int player);

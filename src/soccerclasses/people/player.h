@@ -115,6 +115,12 @@ public:
     void UpdateAfterMatch(const CClub& club, uint8_t matchValue);
     // True only when he has just retired from a human-managed club.
     bool EndSeason(const CClub& club);
+    // A man without a club: 36 and more retire, 32 to 35 three times in
+    // ten, younger men play on. Draws only from 32 to 35.
+    bool RetiresWithoutClub() const;
+    // A free player's season end: a year older, no contract; true when he
+    // retires (as he announced, or by age).
+    bool EndSeasonWithoutClub();
     void Regenerate(const CClub& club, int position);
     void StartNewSeason();
     bool LateCareerRetirementDraw() const;

@@ -173,6 +173,18 @@ bool CPlayer::EndSeason(const CClub& club) {
     return false;
 }
 
+bool CPlayer::RetiresWithoutClub() const {
+    const int age = GetAge();
+    return age >= 36 || (age >= 32 && Random(10) < 3);
+}
+
+bool CPlayer::EndSeasonWithoutClub() {
+    const bool announced = m_Person.GetStatus() == CPerson::kStatusRetiring;
+    m_Person.EndSeason();
+    m_Person.SetContractYears(0);
+    return announced || RetiresWithoutClub();
+}
+
 void CPlayer::Regenerate(const CClub& club, int position) {
     // Whatever pointed at the old player must not point at the new one.
     ForgetPlayerIndex(WorldIndexOf(*this));

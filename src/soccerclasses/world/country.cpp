@@ -1,7 +1,10 @@
 #include "soccerclasses/world/country.h"
 
+#include <algorithm>
+
 #include "soccerclasses/clubs/club.h"
 #include "soccerclasses/competitions/division.h"
+#include "soccerclasses/people/player.h"
 #include "soccerclasses/world/currency.h"
 #include "soccerclasses/world/datafile.h"
 #include "soccerclasses/world/federation.h"
@@ -388,6 +391,43 @@ void CCountryList::Load(FILE* file) {
         if (GameFileDamaged()) return;
         c->Load(file);
     }
+}
+
+void CCountryList::SaveFreePlayers(FILE* file) const {
+    CWorldData* w = GetWorldData();
+    int32_t total = 0;
+    for (const auto& c : *this) total += static_cast<int32_t>(c->GetFreePlayers().size());
+    SaveInt32(file, total);
+    for (int c = 0; c < GetSize(); ++c)
+        for (const CPlayer* p : GetAt(c)->GetFreePlayers()) {
+            SaveByte(file, static_cast<uint8_t>(c));
+            SaveInt32(file, w->GetPlayerList().FindIndex(p));
+        }
+}
+
+void CCountryList::LoadFreePlayers(FILE* file) {
+    CWorldData* w = GetWorldData();
+    const int32_t total = LoadCount(file, 5);
+    for (int32_t i = 0; i < total && !GameFileDamaged(); ++i) {
+        const uint8_t country = LoadByte(file);
+        const int32_t index = LoadInt32(file);
+        CPlayer* p = w->GetPlayer(index);
+        if (country >= GetSize() || !p) {
+            MarkGameFileDamaged("a free player who does not exist");
+            return;
+        }
+        GetAt(country)->AddFreePlayer(p);
+    }
+}
+
+void CCountryList::RemoveFreePlayer(const CPlayer* player) {
+    for (const auto& c : *this) c->RemoveFreePlayer(player);
+}
+
+bool CCountryList::IsFreePlayer(const CPlayer* player) const {
+    for (const auto& c : *this)
+        if (std::ranges::find(c->GetFreePlayers(), player) != c->GetFreePlayers().end()) return true;
+    return false;
 }
 
 int CCountryList::FindByName(const std::string& name) const {

@@ -166,11 +166,13 @@ public:
     int GetFederationCupEntrant(uint8_t kind, int rank) const;
     // The club's tie in one of the country's cups on the day; 0 when none.
     uint8_t FindCupFixture(int day, int club, CFixtureInfo& info) const;
-    // The players on the country's transfer list (not owned).
-    void AddTransferListedPlayer(CPlayer* player);
-    const std::vector<CPlayer*>& GetTransferListedPlayers() const { return m_TransferListed; }
-    // A deleted player must not stay listed.
-    void RemoveTransferListedPlayer(const CPlayer* player);
+    // The players without a club whom the country's clubs let go (not
+    // owned): any club may sign them, the player searches find them, and
+    // they age and may retire at the season end. Saved with the game.
+    void AddFreePlayer(CPlayer* player);
+    const std::vector<CPlayer*>& GetFreePlayers() const { return m_FreePlayers; }
+    // A signed or deleted player is free no longer.
+    void RemoveFreePlayer(const CPlayer* player);
 
     CCupList& GetCups() { return m_Cups; }
     const CCupList& GetCups() const { return m_Cups; }
@@ -203,8 +205,8 @@ public:
     // On a deadline day the transfer window flips, and the news says which way.
     void CheckTransferDeadline(int day);
     // Today's season end, when today is the country's season end day:
-    // titles, promotion and relegation, the club ranking. True when the
-    // season ended.
+    // titles, promotion and relegation, the club ranking, the free players'
+    // year. True when the season ended.
     bool EndOfSeason();
     // The ranking: every club, top division first, in table order.
     void BuildClubRanking();
@@ -222,6 +224,10 @@ public:
     void FillPlayerSearchList(CListRows& rows, const CPlayerSearch& search) const;
     void SearchClubsForPlayers(const CPlayerSearch& search, CPlayerList& players, int excludedClub,
                                std::vector<std::string>& names, CListRows* rows) const;
+    // The free players as a club adds its squad (CClub::AddMatchingPlayers),
+    // with no club name.
+    void AddFreePlayers(const CPlayerSearch& search, CPlayerList& players, std::vector<std::string>& names,
+                        CListRows* rows) const;
 
     // The job markets. Each gives none or does nothing for a country that is
     // not followed, where the markets do not exist.
@@ -276,6 +282,7 @@ public:
     void FormatMoneyDecimals(std::string& out, double amount) const;
 
 private:
+    void EndFreePlayersSeason();
     void CreateMarkets();
     void DeleteMarkets();
 
@@ -290,7 +297,7 @@ private:
     CExtString m_RefereeNote;
     CExtDWordArray m_Divisions;
     CExtDWordArray m_PlayOffs;
-    std::vector<CPlayer*> m_TransferListed;  // not saved
+    std::vector<CPlayer*> m_FreePlayers;
     CExtDWordArray m_Referees;
     CExtDWordArray m_RefereeRotation;
     CExtByteArray m_DeadlineDays;
@@ -345,6 +352,12 @@ public:
     // Every country in order, with no count.
     void Save(FILE* file) const;
     void Load(FILE* file);
+    // Every country's free players, saved apart: a total count, then each
+    // player's country (byte) and player index (int32).
+    void SaveFreePlayers(FILE* file) const;
+    void LoadFreePlayers(FILE* file);
+    void RemoveFreePlayer(const CPlayer* player);
+    bool IsFreePlayer(const CPlayer* player) const;
 
     int FindByName(const std::string& name) const;
     // A random followed country with divisions; NULL without drawing when none.

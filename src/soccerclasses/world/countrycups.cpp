@@ -1,4 +1,4 @@
-// The country's cups, play-offs, shield and transfer list.
+// The country's cups, play-offs, shield and free players.
 #include <algorithm>
 #include <cassert>
 
@@ -108,12 +108,13 @@ uint8_t CCountry::FindCupFixture(int day, int club, CFixtureInfo& info) const {
     return m_Cups.FindFixture(day, club, info) ? 1 : 0;
 }
 
-void CCountry::AddTransferListedPlayer(CPlayer* player) {
+void CCountry::AddFreePlayer(CPlayer* player) {
     assert(player);
-    if (player) m_TransferListed.push_back(player);
+    if (player && std::find(m_FreePlayers.begin(), m_FreePlayers.end(), player) == m_FreePlayers.end())
+        m_FreePlayers.push_back(player);
 }
 
-void CCountry::RemoveTransferListedPlayer(const CPlayer* player) { std::erase(m_TransferListed, player); }
+void CCountry::RemoveFreePlayer(const CPlayer* player) { std::erase(m_FreePlayers, player); }
 
 void CCountry::ReshuffleDivisionOrder() {
     if (m_Divisions.IsEmpty()) return;

@@ -53,7 +53,7 @@ void CCountryList::ProcessWeek(int a) {
             d.StockTransferMarket();
         });
         c->CheckTransferDeadline(w->GetMatchDay());
-        for (CPlayer* p : c->GetTransferListedPlayers()) ++p->m_WeeksListed;
+        for (CPlayer* p : c->GetFreePlayers()) ++p->m_WeeksListed;
     }
 }
 

@@ -69,10 +69,20 @@ void CCountry::FillManagerList(CListRows& rows) const {
 }
 void CCountry::FillPlayerSearchList(CListRows& rows, const CPlayerSearch& search) const {
     EachDivision(*this, [&](const CDivision& d) { d.FillPlayerSearchList(rows, search); });
+    for (const CPlayer* p : m_FreePlayers) p->AddTransferRow(rows, std::string(), false, search);
 }
 void CCountry::SearchClubsForPlayers(const CPlayerSearch& search, CPlayerList& players, int excludedClub,
                                      std::vector<std::string>& names, CListRows* rows) const {
     EachDivision(*this, [&](const CDivision& d) { d.SearchClubsForPlayers(search, players, excludedClub, names, rows); });
+    AddFreePlayers(search, players, names, rows);
+}
+void CCountry::AddFreePlayers(const CPlayerSearch& search, CPlayerList& players, std::vector<std::string>& names,
+                              CListRows* rows) const {
+    for (CPlayer* p : m_FreePlayers) {
+        players.Append(p);
+        names.emplace_back();
+        if (rows) p->AddTransferRow(*rows, std::string(), false, search);
+    }
 }
 
 CAvailableYouth* CCountry::GetAvailableYouth(int i) const {

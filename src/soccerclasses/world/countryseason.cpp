@@ -9,7 +9,9 @@
 #include "soccerclasses/competitions/division.h"
 #include "soccerclasses/competitions/playoff.h"
 #include "soccerclasses/competitions/referee.h"
+#include "soccerclasses/people/peopledeletion.h"
 #include "soccerclasses/people/personidentity.h"
+#include "soccerclasses/people/player.h"
 #include "soccerclasses/world/country.h"
 #include "soccerclasses/world/globals.h"
 #include "soccerclasses/world/worlddata.h"
@@ -210,5 +212,14 @@ bool CCountry::EndOfSeason() {
     }
     for (int i = 0; i < m_Referees.GetSize(); ++i)
         if (CSoccerReferee* r = w->GetReferee(static_cast<int>(m_Referees.GetAt(i)))) r->NewSeason(this);
+    EndFreePlayersSeason();
     return true;
+}
+
+void CCountry::EndFreePlayersSeason() {
+    CWorldData* w = GetWorldData();
+    // A copy: a retiring man leaves the list as it is walked.
+    const std::vector<CPlayer*> free = m_FreePlayers;
+    for (CPlayer* p : free)
+        if (p->EndSeasonWithoutClub()) DeletePlayerFromWorld(w->GetPlayerList().FindIndex(p));
 }

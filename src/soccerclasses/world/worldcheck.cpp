@@ -37,6 +37,13 @@ std::string CheckClubs(CWorldData& w) {
         if (!w.GetStadium(club->GetStadiumIndex())) return Club(c) + " plays at a stadium that does not exist";
         if (!w.GetDivision(club->GetDivisionIndex())) return Club(c) + " in a division that does not exist";
     }
+    // A free player stands in no squad and on one country's list.
+    for (const auto& country : w.GetCountryList())
+        for (const CPlayer* free : country->GetFreePlayers()) {
+            const int i = w.GetPlayerList().FindIndex(free);
+            if (i < 0) return "a free player who does not exist";
+            if (held[static_cast<size_t>(i)]++) return "player " + std::to_string(i) + " free and held elsewhere";
+        }
     return {};
 }
 

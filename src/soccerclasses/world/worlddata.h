@@ -273,8 +273,9 @@ public:
     bool ReadSavedGame(FILE* file);
     // The saved game's sections after the clock, in their order.
     void SaveSections(FILE* file) const;
-    // False when a marker differs or the file is damaged.
-    bool LoadSections(FILE* file);
+    // False when a marker differs or the file is damaged. Sections that a
+    // file of that format does not have are not read.
+    bool LoadSections(FILE* file, int format);
     CCountry* GetRandomLeagueCountry() const { return m_Countries->GetRandomLeagueCountry(); }
     void AddCountryToFederation(uint32_t country, int federation) { m_Federations->AddCountry(country, federation); }
     // The display currency becomes the currency of exchange-table country of

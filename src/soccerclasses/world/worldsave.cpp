@@ -36,20 +36,32 @@ constexpr const char* kSaveExtension = "qzs";
 // The progress page's steps: the frame, then eleven sections.
 constexpr int kSaveProgressSteps = 13;
 
+// The header text names the file's format: empty in the first, which has
+// nothing after the closing marker; from the second on, the number, then
+// after a ';' the date of the latest weekly accounts. The second format
+// ends with the CRC-32 of every byte before it; the third adds the
+// countries' free players.
+constexpr int kFirstFormat = 1;
+constexpr int kChecksumFormat = 2;
+constexpr int kFreePlayersFormat = 3;
+constexpr int kSaveFormat = kFreePlayersFormat;
+
 // One section of the saved game: a marker before it or not, its list's
-// save and load, and whether the progress page steps after it. A list
-// whose section is not written yet has no functions; its place stays.
+// save and load, whether the progress page steps after it, and the first
+// format that has it. A list whose section is not written yet has no
+// functions; its place stays.
 struct SavedSection {
     bool marker;
     void (*save)(const CWorldData&, FILE*);
     void (*load)(CWorldData&, FILE*);
     bool step;
+    int since = kFirstFormat;
 };
 
 CWorldData& Mutable(const CWorldData& w) { return const_cast<CWorldData&>(w); }
 
 // Items 5 to 30 of the file, in their order.
-const SavedSection kSections[] = {
+constexpr SavedSection kSections[] = {
     {true, nullptr, nullptr, false},  // 5
     {false, [](const CWorldData& w, FILE* f) { Mutable(w).GetFederationList().Save(f); },
      [](CWorldData& w, FILE* f) { w.GetFederationList().Load(f); }, false},  // 6
@@ -92,10 +104,14 @@ const SavedSection kSections[] = {
      [](CWorldData& w, FILE* f) { w.GetFriendlyMatchList().Load(f); }, true},  // 29
     {false, [](const CWorldData& w, FILE* f) { Mutable(w).GetStadiumList().Save(f); },
      [](CWorldData& w, FILE* f) { w.GetStadiumList().Load(f); }, true},  // 30
+    {false, [](const CWorldData& w, FILE* f) { w.GetCountryList().SaveFreePlayers(f); },
+     [](CWorldData& w, FILE* f) { w.GetCountryList().LoadFreePlayers(f); }, false, kFreePlayersFormat},  // 31
 };
 constexpr size_t kSectionCount = std::size(kSections);
-// Item 27: the divisions, friendlies and stadiums of the file's end.
-constexpr size_t kCompetitionSectionsFrom = kSectionCount - 4;
+// Items 27 to 30: the divisions, friendlies and stadiums.
+constexpr size_t kCompetitionSectionsFrom = 22;
+constexpr size_t kCompetitionSectionsTo = 26;
+static_assert(kSectionCount == 27 && kSections[kCompetitionSectionsFrom].marker);
 
 void StepSaveProgress() { GetUserPort().StepProgress(); }
 
@@ -108,23 +124,16 @@ void SaveSectionRange(const CWorldData& w, FILE* f, size_t from, size_t to, bool
     }
 }
 
-bool LoadSectionRange(CWorldData& w, FILE* f, size_t from, size_t to, bool progress) {
+bool LoadSectionRange(CWorldData& w, FILE* f, size_t from, size_t to, bool progress, int format) {
     for (size_t i = from; i < to && !GameFileDamaged(); ++i) {
         const SavedSection& s = kSections[i];
+        if (s.since > format) continue;
         if (s.marker && !LoadMarker(f, w.GetSaveMarker().c_str())) return false;
         if (s.load) s.load(w, f);
         if (progress && s.step) StepSaveProgress();
     }
     return !GameFileDamaged();
 }
-
-// The header text names the file's format: empty in the first, which has
-// nothing after the closing marker; from the second on, the number, then
-// after a ';' the date of the latest weekly accounts. The second format
-// ends with the CRC-32 of every byte before it.
-constexpr int kFirstFormat = 1;
-constexpr int kChecksumFormat = 2;
-constexpr int kSaveFormat = kChecksumFormat;
 
 struct SaveHeader {
     int format = kFirstFormat;
@@ -198,14 +207,16 @@ SaveFileRequest SaveDialogRequest(bool save) {
 
 void CWorldData::SaveSections(FILE* file) const { SaveSectionRange(*this, file, 0, kSectionCount, true); }
 
-bool CWorldData::LoadSections(FILE* file) { return LoadSectionRange(*this, file, 0, kSectionCount, true); }
+bool CWorldData::LoadSections(FILE* file, int format) {
+    return LoadSectionRange(*this, file, 0, kSectionCount, true, format);
+}
 
 void CWorldData::SaveCompetitionSections(FILE* file) const {
-    SaveSectionRange(*this, file, kCompetitionSectionsFrom, kSectionCount, false);
+    SaveSectionRange(*this, file, kCompetitionSectionsFrom, kCompetitionSectionsTo, false);
 }
 
 bool CWorldData::LoadCompetitionSections(FILE* file) {
-    return LoadSectionRange(*this, file, kCompetitionSectionsFrom, kSectionCount, false);
+    return LoadSectionRange(*this, file, kCompetitionSectionsFrom, kCompetitionSectionsTo, false, kSaveFormat);
 }
 
 bool CWorldData::ReadSavedGame(FILE* f) {
@@ -216,7 +227,7 @@ bool CWorldData::ReadSavedGame(FILE* f) {
     if (!header) MarkGameFileDamaged("header text");
     m_Clock.Load(f);
     StepSaveProgress();
-    ok = ok && header && LoadSections(f) && LoadMarker(f, m_SaveMarker.c_str());
+    ok = ok && header && LoadSections(f, header->format) && LoadMarker(f, m_SaveMarker.c_str());
     StepSaveProgress();
     if (!ok || !ReadChecksum(f, *header)) return false;
     m_AccountsDate = header->accountsDate;

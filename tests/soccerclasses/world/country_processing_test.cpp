@@ -273,7 +273,7 @@ TEST_F(CountryProcessing, WeeklyWorkTrimsEveryCountrysNewsButWorksOnlyForFollowe
     world.GetCountry(2)->AddDivision(1);
     world.GetDivision(1)->SetClubRange(0, 0);
     const uint16_t listed = AddPlayer(2);
-    Country().AddTransferListedPlayer(world.GetPlayer(listed));
+    Country().AddFreePlayer(world.GetPlayer(listed));
     world.GetPlayer(listed)->m_WeeksListed = 2;
 
     world.GetCountryList().ProcessWeek(1);

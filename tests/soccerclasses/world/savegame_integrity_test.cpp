@@ -96,7 +96,7 @@ TEST_F(SaveIntegrity, TheFileEndsWithTheChecksumAndNamesItsFormat) {
     EXPECT_EQ(Le32(bytes, bytes.size() - 4), ChecksumOf(bytes.data(), bytes.size() - 4));
     // The header text: the format's number, nothing else before any accounts.
     EXPECT_EQ(Le32(bytes, kHeaderAt), 1u);
-    EXPECT_EQ(bytes[kHeaderAt + 4], '2');
+    EXPECT_EQ(bytes[kHeaderAt + 4], '3');
     EXPECT_EQ(Load(bytes, "sound"), 1);
 }
 
@@ -298,18 +298,26 @@ TEST_F(SaveIntegrity, CrossReferenceFaultsAreNeverAdopted) {
 }
 
 // A file of the first format (an empty header text, nothing after the
-// closing marker) is still read; a later format than this program knows,
-// or a header text of another kind, is not.
-TEST_F(SaveIntegrity, TheFirstFormatStillLoadsAndUnknownFormatsAreRefused) {
+// closing marker) and one of the second (no free players before the closing
+// marker) are still read; a later format than this program knows, or a
+// header text of another kind, is not.
+TEST_F(SaveIntegrity, OlderFormatsStillLoadAndUnknownFormatsAreRefused) {
     running = &game->World();
     const std::vector<uint8_t> bytes = Save("game.qzs");
     const uint32_t headerLength = Le32(bytes, kHeaderAt);
+    // The free players' section, empty: its count before the closing marker.
+    const size_t freeAt = bytes.size() - 4 - 8 - 4;
+    ASSERT_EQ(Le32(bytes, freeAt), 0u);
     auto withHeader = [&](const std::string& text, bool checksum) {
         std::vector<uint8_t> b(bytes.begin(), bytes.begin() + kHeaderAt);
         const uint32_t n = static_cast<uint32_t>(text.size());
         for (int k = 0; k < 4; ++k) b.push_back(uint8_t(n >> (8 * k)));
         b.insert(b.end(), text.begin(), text.end());
-        b.insert(b.end(), bytes.begin() + static_cast<std::ptrdiff_t>(kHeaderAt + 4 + headerLength), bytes.end() - 4);
+        const bool older = text.empty() || text[0] == '2';
+        b.insert(b.end(), bytes.begin() + static_cast<std::ptrdiff_t>(kHeaderAt + 4 + headerLength),
+                 bytes.begin() + static_cast<std::ptrdiff_t>(freeAt));
+        if (!older) b.insert(b.end(), bytes.begin() + static_cast<std::ptrdiff_t>(freeAt), bytes.begin() + freeAt + 4);
+        b.insert(b.end(), bytes.end() - 12, bytes.end() - 4);
         if (checksum) {
             const uint32_t crc = ChecksumOf(b.data(), b.size());
             for (int k = 0; k < 4; ++k) b.push_back(uint8_t(crc >> (8 * k)));
@@ -326,7 +334,9 @@ TEST_F(SaveIntegrity, TheFirstFormatStillLoadsAndUnknownFormatsAreRefused) {
         {"2", false, 0},           // the second needs its checksum
         {"2", true, 1},
         {"2;08 Jul 00", true, 1},  // with the accounts' date
-        {"3", true, 0},            // a later format
+        {"3", true, 1},            // the free players' format
+        {"3;08 Jul 00", true, 1},
+        {"4", true, 0},            // a later format
         {"x2", true, 0},
         {"2x", true, 0},
         {"1", true, 0},

@@ -31,7 +31,7 @@ const std::vector<uint8_t> kDigestCountries = {150};
 struct PinnedDigests {
     uint64_t newGame, results, afterSeason;
 };
-constexpr PinnedDigests kPinned = {0xae0f2bc1e8c5681aULL, 0x87b4fc1c16406292ULL, 0xfdab37d0fa4a7576ULL};
+constexpr PinnedDigests kPinned = {0xc8464fe827d41efcULL, 0x87b4fc1c16406292ULL, 0x9e2dc5b880d600ecULL};
 
 TEST(SeasonDigest, ASmallWorldsSeasonPlaysTheSameMatchesAndSavesTheSameBytes) {
     testsupport::GameDriver game(kDigestCountries);

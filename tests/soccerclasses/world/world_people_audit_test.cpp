@@ -357,8 +357,8 @@ TEST_F(DeletionAudit, ARegeneratedPlayerLeavesNoIndexBehind) {
     world.GetContractClauseList().Add(gone, 10, 1);
     world.GetContractClauseList().Add(kept, 15, 1);
     CCountry& country = *Club().GetCountry();
-    country.AddTransferListedPlayer(world.GetPlayer(gone));
-    country.AddTransferListedPlayer(world.GetPlayer(kept));
+    country.AddFreePlayer(world.GetPlayer(gone));
+    country.AddFreePlayer(world.GetPlayer(kept));
 
     CScout& scout = world.GetClub(1)->Scouts()[0];
     scout.Init(0, 1);
@@ -382,8 +382,8 @@ TEST_F(DeletionAudit, ARegeneratedPlayerLeavesNoIndexBehind) {
     EXPECT_EQ(news.m_InjuredPlayer, kept);
     EXPECT_EQ(world.GetContractClauseList().Find(gone), nullptr);
     EXPECT_NE(world.GetContractClauseList().Find(kept), nullptr);
-    ASSERT_EQ(country.GetTransferListedPlayers().size(), 1u);
-    EXPECT_EQ(country.GetTransferListedPlayers()[0], world.GetPlayer(kept));
+    ASSERT_EQ(country.GetFreePlayers().size(), 1u);
+    EXPECT_EQ(country.GetFreePlayers()[0], world.GetPlayer(kept));
 }
 
 class PlayerTalks : public PeopleWorld {

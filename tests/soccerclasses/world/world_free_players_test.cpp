@@ -1,0 +1,142 @@
+// A released player is one of his country's free players: the searches find
+// him, a club signs him without a fee, a saved game keeps him, and the
+// season end ages him or retires him.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include "soccerclasses/clubs/club.h"
+#include "soccerclasses/competitions/division.h"
+#include "soccerclasses/people/player.h"
+#include "soccerclasses/people/playersearch.h"
+#include "soccerclasses/world/country.h"
+#include "soccerclasses/world/scriptedport.h"
+#include "soccerclasses/world/worlddata.h"
+#include "support/game_driver.h"
+#include "support/test_env.h"
+
+namespace {
+
+constexpr uint8_t kFreeScotland = 150;
+
+class FreePlayers : public ::testing::Test {
+protected:
+    void SetUp() override {
+        game = std::make_unique<testsupport::GameDriver>(std::vector<uint8_t>{kFreeScotland});
+        human = game->HumanManagesTopClub(kFreeScotland);
+        ASSERT_NE(human, nullptr);
+        scotland = game->World().GetCountry(kFreeScotland);
+    }
+    void TearDown() override { game.reset(); }
+
+    // A squad player of the human club made `age`, released.
+    uint16_t Release(int slot, int age) {
+        const uint16_t id = human->GetPlayerId(slot);
+        CPlayer& p = *game->World().GetPlayer(id);
+        p.Person().SetAge(static_cast<uint8_t>(age));
+        p.Person().SetStatus(0);
+        human->ReleasePlayer(id, 0.0);
+        return id;
+    }
+    bool IsFree(uint16_t id) {
+        const auto& free = scotland->GetFreePlayers();
+        return std::find(free.begin(), free.end(), game->World().GetPlayer(id)) != free.end();
+    }
+    // The rows a player search lists for the country.
+    bool FoundBySearch(uint16_t id) {
+        const auto player = reinterpret_cast<uintptr_t>(game->World().GetPlayer(id));
+        CPlayerSearch anyone;
+        CPlayerList players(false);
+        std::vector<std::string> names;
+        RecordingListRows rows;
+        scotland->SearchClubsForPlayers(anyone, players, -1, names, &rows);
+        return std::any_of(rows.Rows().begin(), rows.Rows().end(),
+                           [&](const RecordingListRows::Row& r) { return r.data1 == player; });
+    }
+    int ComputerClub() {
+        const CDivision& top = *scotland->GetDivision(0);
+        for (int c = top.GetFirstClub(); c < top.GetFirstClub() + top.GetClubCount(); ++c)
+            if (!game->World().GetClub(c)->IsHumanManaged() && game->World().GetClub(c)->GetSquadSize() < kSquadSlots)
+                return c;
+        return -1;
+    }
+
+    std::unique_ptr<testsupport::GameDriver> game;
+    CClub* human = nullptr;
+    CCountry* scotland = nullptr;
+};
+
+TEST_F(FreePlayers, AReleasedPlayerIsFoundAndSignedWithoutAFee) {
+    const uint16_t id = Release(20, 25);
+    CPlayer& p = *game->World().GetPlayer(id);
+    EXPECT_EQ(human->FindSlotOfPlayer(id), -1);
+    EXPECT_TRUE(IsFree(id));
+    EXPECT_EQ(p.Person().GetContractYears(), 0);
+    game->RunDays(1);
+    ASSERT_TRUE(IsFree(id));
+    EXPECT_TRUE(FoundBySearch(id));
+
+    const int buyer = ComputerClub();
+    ASSERT_GE(buyer, 0);
+    CClub& club = *game->World().GetClub(buyer);
+    const double balance = club.GetBankBalance();
+    ASSERT_TRUE(club.ApproachForPlayer(id, -1));
+    EXPECT_GE(club.FindSlotOfPlayer(id), 0);
+    EXPECT_FALSE(IsFree(id));
+    EXPECT_GT(p.Person().GetWeeklyWage(), 0.0);
+    EXPECT_GE(p.Person().GetContractYears(), 1);
+    // No fee went anywhere: at most his signing-on fee left the buyer.
+    EXPECT_LE(club.GetBankBalance(), balance);
+    // Signed, he is no longer a free player anyone else can take.
+    EXPECT_FALSE(game->World().GetClub(ComputerClub())->ApproachForPlayer(id, -1));
+}
+
+TEST_F(FreePlayers, ASavedGameKeepsTheFreePlayers) {
+    const uint16_t id = Release(20, 25);
+    const std::string name = game->World().GetPlayer(id)->GetName();
+    const std::vector<uint8_t> saved = game->SavedGame();
+    const std::filesystem::path path = testenv::TestFolder() / "free.qzs";
+    {
+        std::ofstream out(path, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(saved.data()), static_cast<std::streamsize>(saved.size()));
+    }
+    ASSERT_EQ(CWorldData::LoadGame(path.string()), 1);
+    CWorldData& loaded = *GetWorldData();
+    const auto& free = loaded.GetCountry(kFreeScotland)->GetFreePlayers();
+    ASSERT_EQ(free.size(), 1u);
+    EXPECT_EQ(free[0], loaded.GetPlayer(id));
+    EXPECT_EQ(free[0]->GetName(), name);
+}
+
+TEST_F(FreePlayers, TheSeasonEndAgesThemAndRetiresThoseWhoSaidSo) {
+    const uint16_t young = Release(20, 25);
+    const uint16_t leaving = Release(20, 30);
+    CPlayer* youngster = game->World().GetPlayer(young);
+    const std::string leaverName = game->World().GetPlayer(leaving)->GetName();
+    // He announced his retirement before he was let go: no search offers him.
+    game->World().GetPlayer(leaving)->Person().SetStatus(CPerson::kStatusRetiring);
+    ASSERT_TRUE(IsFree(young) && IsFree(leaving));
+    EXPECT_FALSE(FoundBySearch(leaving));
+
+    testsupport::SeasonChecker season(game->World());
+    std::vector<std::string> problems;
+    auto check = [&](CWorldData& w) {
+        testsupport::CheckWorldInvariants(w, problems);
+        season.AfterDay(w, problems);
+    };
+    // On to the country's season end.
+    for (int day = 0; season.SeasonEnds() < 1 && day < 400; ++day) game->RunDays(1, check);
+    ASSERT_EQ(season.SeasonEnds(), 1);
+    EXPECT_TRUE(problems.empty()) << problems.front();
+
+    // Free still or signed meanwhile, he is a year older.
+    EXPECT_EQ(game->World().GetPlayer(young), youngster);
+    EXPECT_EQ(youngster->GetAge(), 26);
+    EXPECT_FALSE(IsFree(leaving));
+    const CPlayer* now = game->World().GetPlayer(leaving);
+    EXPECT_TRUE(now == nullptr || now->GetName() != leaverName);
+}
+
+}  // namespace
