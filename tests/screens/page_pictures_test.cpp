@@ -55,8 +55,8 @@ const std::map<std::string, uint64_t> kPinned = {
     {"side view reversed", 0xaeaa4d8e4e349610ULL},
     {"side view reversed and cut", 0x13d4eb6b24e39b4cULL},
     {"side view again", 0x88244f073aadbdb6ULL},
-    {"accounts", 0xbc8d4cf36f32d2d1ULL},
-    {"transfer list over Europe", 0x59b62c33e6dc2ce5ULL},
+    {"accounts", 0xa749aeaf20eef14fULL},
+    {"transfer list over Europe", 0xbce57735b692ab27ULL},
 };
 
 class PagePictures : public ::testing::Test {

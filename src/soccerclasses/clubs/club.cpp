@@ -94,7 +94,9 @@ std::string CClub::ReadFromFile(FILE* f, int32_t index) {
     const uint8_t managerFlag = GetU8(f);
     if (managerFlag == 0) return "no manager";
     if (managerFlag >= 65) return "manager flag of 65 or more";
-    manager_ = world->GetManagerList().ReadFromClubsFile(f, index, managerFlag, GetPopularity());
+    const CCountry* home = GetCountry();
+    manager_ = world->GetManagerList().ReadFromClubsFile(f, index, managerFlag, GetPopularity(),
+                                                         home ? home->GetWageFactor() : 100);
     managerYears_ = 0;
     managerBonus_ = 0;
     // The offered wage must be positive for the manager to join: it is his own.

@@ -481,7 +481,8 @@ void CManagerList::Load(FILE* f) {
     if (GameFileDamaged()) slots_.clear();
 }
 
-int32_t CManagerList::ReadFromClubsFile(FILE* f, int32_t club, uint8_t age, const CPopularity* popularity) {
+int32_t CManagerList::ReadFromClubsFile(FILE* f, int32_t club, uint8_t age, const CPopularity* popularity,
+                                        uint8_t wageFactor) {
     auto m = std::make_unique<CManager>();
     CPerson& p = m->Person();
     CExtString forename, surname;
@@ -499,9 +500,12 @@ int32_t CManagerList::ReadFromClubsFile(FILE* f, int32_t club, uint8_t age, cons
     // Older managers have proved themselves more: 30 to 85 by age.
     m->m_Rating = std::clamp(30 + (age - 30) + Random(20), 30, 85);
     m->m_BoardConfidence = m->m_FanConfidence = static_cast<uint8_t>(m->m_Rating);
+    // His row's figure is a week's wage in the country's scale, as the
+    // club's offers to a manager reckon it.
     double wage = 0;
     if (popularity)
-        wage = std::trunc((popularity->m_ManagerWageBase + Random(static_cast<int>(popularity->m_ManagerWageSpread))) / 52.0);
+        wage = std::trunc((popularity->m_ManagerWageBase + Random(static_cast<int>(popularity->m_ManagerWageSpread))) /
+                          100.0 * wageFactor);
     p.SetWeeklyWage(wage > 0 ? wage : 100.0);
     m->m_LivingCosts = static_cast<int32_t>(p.GetWeeklyWage() * 0.8);
     return Add(std::move(m));

@@ -190,9 +190,10 @@ public:
     // First empty slot, or appended.
     int Add(std::unique_ptr<CManager> manager);
     // Reads one manager record of "Data\\Clubs.bin" for a club; the club's
-    // manager flag is the manager's age and its popularity row sets his
-    // terms. Returns the new manager's index.
-    int32_t ReadFromClubsFile(FILE* file, int32_t club, uint8_t age, const CPopularity* popularity);
+    // manager flag is the manager's age, and its popularity row and its
+    // country's wage factor set his terms. Returns the new manager's index.
+    int32_t ReadFromClubsFile(FILE* file, int32_t club, uint8_t age, const CPopularity* popularity,
+                              uint8_t wageFactor);
     void RemoveAt(int index);
     void DeleteAll() { slots_.clear(); }
     int FindIndex(const CManager* manager) const;

@@ -4,6 +4,7 @@
 // button, a club clicked in the navigator, Approach and Accept, each box
 // answered by its key.
 #include <algorithm>
+#include <cmath>
 
 #include "platform/stringtable.h"
 #include "screens/competitions/competitions_fixture.h"
@@ -14,6 +15,7 @@
 #include "soccerclasses/competitions/fixture.h"
 #include "soccerclasses/match/matchplay.h"
 #include "soccerclasses/match/matchvars.h"
+#include "soccerclasses/people/popularity.h"
 #include "ui/xbutton.h"
 #include "ui/xstatic.h"
 
@@ -142,6 +144,12 @@ TEST_F(SackedManager, TheBoardSacksHimAndHeFindsANewClubOnManagerVacancies) {
     EXPECT_TRUE(User().IsEmployed());
     EXPECT_EQ(User().GetClub(), target);
     EXPECT_EQ(target->GetManager(), User().GetManagerIndex());
+    // Paid by the week what a club of its standing offers a manager, not a
+    // year's figure cut by fifty-two.
+    const CPopularity* row = target->GetPopularity();
+    ASSERT_NE(row, nullptr);
+    const double weekly = row->m_ManagerWageBase / 100.0 * Scotland().GetWageFactor();
+    EXPECT_GE(Boss().Person().GetWeeklyWage(), std::trunc(weekly));
     SaveShot("vacancies-new-job");
 }
 

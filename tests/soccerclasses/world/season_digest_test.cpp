@@ -31,7 +31,7 @@ const std::vector<uint8_t> kDigestCountries = {150};
 struct PinnedDigests {
     uint64_t newGame, results, afterSeason;
 };
-constexpr PinnedDigests kPinned = {0xc8464fe827d41efcULL, 0x87b4fc1c16406292ULL, 0x9e2dc5b880d600ecULL};
+constexpr PinnedDigests kPinned = {0x8621821374025e7fULL, 0x87b4fc1c16406292ULL, 0x3f780adf5fb779e7ULL};
 
 TEST(SeasonDigest, ASmallWorldsSeasonPlaysTheSameMatchesAndSavesTheSameBytes) {
     testsupport::GameDriver game(kDigestCountries);
