@@ -40,6 +40,8 @@ Channel g_channel;
 
 Channel& Ch() { return g_channel; }
 
+GameFileWatch* g_watch = nullptr;
+
 // The system's words for the last failure to open, write or replace a file;
 // kept apart from the channel, which an open clears.
 std::string& FailureReason() {
@@ -184,7 +186,9 @@ FILE* OpenGameFile(const std::string& path, const char* mode) {
     return f;
 }
 
-void ReadGameFile(void* dest, size_t count, FILE* file) {
+namespace {
+
+void ReadBytes(void* dest, size_t count, FILE* file) {
     auto* out = static_cast<uint8_t*>(dest);
     Channel& c = Ch();
     // Most fields lie within the block read.
@@ -212,6 +216,19 @@ void ReadGameFile(void* dest, size_t count, FILE* file) {
         out += take;
         count -= take;
     }
+}
+
+}  // namespace
+
+void ReadGameFile(void* dest, size_t count, FILE* file) {
+    if (g_watch) [[unlikely]] g_watch->Field(Ch().consumed, count, true);
+    ReadBytes(dest, count, file);
+}
+
+void SetGameFileWatch(GameFileWatch* watch) { g_watch = watch; }
+
+void NoteGameFileSection(const char* name) {
+    if (g_watch) g_watch->Section(name);
 }
 
 void SkipGameFile(void*, size_t count, FILE* file) {
@@ -374,8 +391,9 @@ inline uint32_t Le32(const uint8_t* b) {
 // A fixed-size field: straight from the block, or through the slow path.
 template <size_t N>
 inline const uint8_t* FieldBytes(FILE* file, uint8_t (&spare)[N]) {
+    if (g_watch) [[unlikely]] g_watch->Field(g_channel.consumed, N, false);
     if (const uint8_t* p = TakeFromBlock(file, N)) return p;
-    ReadGameFile(spare, N, file);
+    ReadBytes(spare, N, file);
     return spare;
 }
 

@@ -50,6 +50,20 @@ int RemoveStaleGameFileTemporaries(const std::string& folder);
 // Tests watch the syncs through this (nullptr: fsync).
 void SetGameFileSyncHook(int (*sync)(int fd));
 
+// Tools that map a saved game's fields (the damage run) watch every read:
+// each field's place in the file and width (`bytes`: a run of bytes such as
+// a text's letters, not a number), and where each section starts. nullptr
+// stops watching.
+class GameFileWatch {
+public:
+    virtual ~GameFileWatch() = default;
+    virtual void Field(uint64_t offset, size_t width, bool bytes) = 0;
+    virtual void Section(const char* name) = 0;
+};
+void SetGameFileWatch(GameFileWatch* watch);
+// A reader names the section it starts; nothing unless a watch is set.
+void NoteGameFileSection(const char* name);
+
 bool GameFileIsOpen();
 // True once the file read or written has gone wrong; cleared by the next open.
 bool GameFileDamaged();

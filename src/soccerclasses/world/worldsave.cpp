@@ -51,6 +51,7 @@ constexpr int kSaveFormat = kFreePlayersFormat;
 // format that has it. A list whose section is not written yet has no
 // functions; its place stays.
 struct SavedSection {
+    const char* name;
     bool marker;
     void (*save)(const CWorldData&, FILE*);
     void (*load)(CWorldData&, FILE*);
@@ -62,49 +63,49 @@ CWorldData& Mutable(const CWorldData& w) { return const_cast<CWorldData&>(w); }
 
 // Items 5 to 30 of the file, in their order.
 constexpr SavedSection kSections[] = {
-    {true, nullptr, nullptr, false},  // 5
-    {false, [](const CWorldData& w, FILE* f) { Mutable(w).GetFederationList().Save(f); },
+    {"marker", true, nullptr, nullptr, false},  // 5
+    {"federations", false, [](const CWorldData& w, FILE* f) { Mutable(w).GetFederationList().Save(f); },
      [](CWorldData& w, FILE* f) { w.GetFederationList().Load(f); }, false},  // 6
-    {false, [](const CWorldData& w, FILE* f) { w.GetCountryList().Save(f); },
+    {"countries", false, [](const CWorldData& w, FILE* f) { w.GetCountryList().Save(f); },
      [](CWorldData& w, FILE* f) { w.GetCountryList().Load(f); }, true},  // 7
-    {true, nullptr, nullptr, false},   // 8
-    {false, [](const CWorldData& w, FILE* f) { Mutable(w).GetFederationCupList().Save(f); },
+    {"marker", true, nullptr, nullptr, false},   // 8
+    {"federation cups", false, [](const CWorldData& w, FILE* f) { Mutable(w).GetFederationCupList().Save(f); },
      [](CWorldData& w, FILE* f) { w.GetFederationCupList().Load(f); }, true},  // 9
-    {true, nullptr, nullptr, false},   // 10
-    {false, [](const CWorldData& w, FILE* f) { Mutable(w).GetPlayerList().Save(f); },
+    {"marker", true, nullptr, nullptr, false},   // 10
+    {"players", false, [](const CWorldData& w, FILE* f) { Mutable(w).GetPlayerList().Save(f); },
      [](CWorldData& w, FILE* f) { w.GetPlayerList().Load(f); }, true},  // 11
-    {true, nullptr, nullptr, false},  // 12
-    {false, [](const CWorldData& w, FILE* f) { Mutable(w).GetManagerList().Save(f); },
+    {"marker", true, nullptr, nullptr, false},  // 12
+    {"managers", false, [](const CWorldData& w, FILE* f) { Mutable(w).GetManagerList().Save(f); },
      [](CWorldData& w, FILE* f) { w.GetManagerList().Load(f); }, true},  // 13
-    {true, nullptr, nullptr, false},  // 14
-    {false, [](const CWorldData& w, FILE* f) { Mutable(w).GetClubList().Save(f); },
+    {"marker", true, nullptr, nullptr, false},  // 14
+    {"clubs", false, [](const CWorldData& w, FILE* f) { Mutable(w).GetClubList().Save(f); },
      [](CWorldData& w, FILE* f) { w.GetClubList().Load(f); }, false},  // 15
-    {false, [](const CWorldData& w, FILE* f) { Mutable(w).GetNonLeagueClubList().Save(f); },
+    {"non-league clubs", false, [](const CWorldData& w, FILE* f) { Mutable(w).GetNonLeagueClubList().Save(f); },
      [](CWorldData& w, FILE* f) { w.GetNonLeagueClubList().Load(f); }, true},  // 16
-    {true, nullptr, nullptr, false},   // 17
-    {false, [](const CWorldData& w, FILE* f) { Mutable(w).GetUserList().Save(f); },
+    {"marker", true, nullptr, nullptr, false},   // 17
+    {"human managers", false, [](const CWorldData& w, FILE* f) { Mutable(w).GetUserList().Save(f); },
      [](CWorldData& w, FILE* f) { w.GetUserList().Load(f); }, false},  // 18
-    {false, [](const CWorldData& w, FILE* f) { Mutable(w).GetInjuryList().Save(f); },
+    {"injuries", false, [](const CWorldData& w, FILE* f) { Mutable(w).GetInjuryList().Save(f); },
      [](CWorldData& w, FILE* f) { w.GetInjuryList().Load(f); }, false},  // 19
-    {false, [](const CWorldData& w, FILE* f) { Mutable(w).GetContractClauseList().Save(f); },
+    {"contract clauses", false, [](const CWorldData& w, FILE* f) { Mutable(w).GetContractClauseList().Save(f); },
      [](CWorldData& w, FILE* f) { w.GetContractClauseList().Load(f); }, true},  // 20
-    {true, nullptr, nullptr, false},   // 21
-    {false, [](const CWorldData& w, FILE* f) { Mutable(w).GetPlayOffList().Save(f); },
+    {"marker", true, nullptr, nullptr, false},   // 21
+    {"play-offs", false, [](const CWorldData& w, FILE* f) { Mutable(w).GetPlayOffList().Save(f); },
      [](CWorldData& w, FILE* f) { w.GetPlayOffList().Load(f); }, false},  // 22
-    {true, nullptr, nullptr, false},   // 23
-    {false, [](const CWorldData& w, FILE* f) { Mutable(w).GetCharityShieldList().Save(f); },
+    {"marker", true, nullptr, nullptr, false},   // 23
+    {"shields", false, [](const CWorldData& w, FILE* f) { Mutable(w).GetCharityShieldList().Save(f); },
      [](CWorldData& w, FILE* f) { w.GetCharityShieldList().Load(f); }, false},  // 24
-    {true, nullptr, nullptr, false},   // 25
-    {false, [](const CWorldData& w, FILE* f) { Mutable(w).GetRefereeList().Save(f); },
+    {"marker", true, nullptr, nullptr, false},   // 25
+    {"referees", false, [](const CWorldData& w, FILE* f) { Mutable(w).GetRefereeList().Save(f); },
      [](CWorldData& w, FILE* f) { w.GetRefereeList().Load(f); }, true},  // 26
-    {true, nullptr, nullptr, false},  // 27
-    {false, [](const CWorldData& w, FILE* f) { Mutable(w).GetDivisionList().Save(f); },
+    {"marker", true, nullptr, nullptr, false},  // 27
+    {"divisions", false, [](const CWorldData& w, FILE* f) { Mutable(w).GetDivisionList().Save(f); },
      [](CWorldData& w, FILE* f) { w.GetDivisionList().Load(f); }, true},  // 28
-    {false, [](const CWorldData& w, FILE* f) { Mutable(w).GetFriendlyMatchList().Save(f); },
+    {"friendlies", false, [](const CWorldData& w, FILE* f) { Mutable(w).GetFriendlyMatchList().Save(f); },
      [](CWorldData& w, FILE* f) { w.GetFriendlyMatchList().Load(f); }, true},  // 29
-    {false, [](const CWorldData& w, FILE* f) { Mutable(w).GetStadiumList().Save(f); },
+    {"stadiums", false, [](const CWorldData& w, FILE* f) { Mutable(w).GetStadiumList().Save(f); },
      [](CWorldData& w, FILE* f) { w.GetStadiumList().Load(f); }, true},  // 30
-    {false, [](const CWorldData& w, FILE* f) { w.GetCountryList().SaveFreePlayers(f); },
+    {"free players", false, [](const CWorldData& w, FILE* f) { w.GetCountryList().SaveFreePlayers(f); },
      [](CWorldData& w, FILE* f) { w.GetCountryList().LoadFreePlayers(f); }, false, kFreePlayersFormat},  // 31
 };
 constexpr size_t kSectionCount = std::size(kSections);
@@ -128,6 +129,7 @@ bool LoadSectionRange(CWorldData& w, FILE* f, size_t from, size_t to, bool progr
     for (size_t i = from; i < to && !GameFileDamaged(); ++i) {
         const SavedSection& s = kSections[i];
         if (s.since > format) continue;
+        NoteGameFileSection(s.name);
         if (s.marker && !LoadMarker(f, w.GetSaveMarker().c_str())) return false;
         if (s.load) s.load(w, f);
         if (progress && s.step) StepSaveProgress();
@@ -163,6 +165,7 @@ std::optional<SaveHeader> ParseHeader(const std::string& text) {
 // nothing.
 bool ReadChecksum(FILE* f, const SaveHeader& header) {
     if (header.format >= kChecksumFormat) {
+        NoteGameFileSection("checksum");
         const uint32_t computed = GameFileChecksum();
         if (LoadUInt32(f) != computed) MarkGameFileDamaged("checksum");
     }
@@ -220,14 +223,20 @@ bool CWorldData::LoadCompetitionSections(FILE* file) {
 }
 
 bool CWorldData::ReadSavedGame(FILE* f) {
+    NoteGameFileSection("marker");
     bool ok = ReadFirstMarker(f, m_SaveMarker);
+    NoteGameFileSection("country selection");
     ReadGameFile(m_CountrySelection.data(), m_CountrySelection.size(), f);
+    NoteGameFileSection("header");
     m_HeaderString.Load(f);
     const std::optional<SaveHeader> header = ParseHeader(m_HeaderString.c_str());
     if (!header) MarkGameFileDamaged("header text");
+    NoteGameFileSection("clock");
     m_Clock.Load(f);
     StepSaveProgress();
-    ok = ok && header && LoadSections(f, header->format) && LoadMarker(f, m_SaveMarker.c_str());
+    ok = ok && header && LoadSections(f, header->format);
+    NoteGameFileSection("marker");
+    ok = ok && LoadMarker(f, m_SaveMarker.c_str());
     StepSaveProgress();
     if (!ok || !ReadChecksum(f, *header)) return false;
     m_AccountsDate = header->accountsDate;
