@@ -20,6 +20,7 @@ namespace platform {
 namespace {
 
 std::optional<fs::path> g_install;
+std::string g_installSource;
 std::optional<fs::path> g_disc;
 
 std::vector<std::string> SplitGamePath(std::string_view gamePath) {
@@ -142,9 +143,12 @@ std::vector<fs::path> XdgDataFolders() {
 
 fs::path InstallFolder() {
     if (g_install) return *g_install;
-    const char* how = "the installation settings";
+    std::string how = ProfilePath().string();
     std::string dir = GetProfileString("Install", "InstallDir", "");
-    if (dir.empty()) dir = GetInstallSetting("Directory", "");
+    if (dir.empty()) {
+        how = InstallSettingsPath().string();
+        dir = GetInstallSetting("Directory", "");
+    }
     if (dir.empty()) {
         how = "VANTOREL_GAME_DIR";
         dir = EnvOr("VANTOREL_GAME_DIR", "");
@@ -160,12 +164,22 @@ fs::path InstallFolder() {
             break;
         }
     }
-    TraceF("Game data: %s (%s)", dir.c_str(), how);
+    if (dir.empty()) how.clear();
+    TraceF("Game data: %s (%s)", dir.c_str(), how.c_str());
     g_install = fs::path(dir);
+    g_installSource = how;
     return *g_install;
 }
 
-void SetInstallFolder(const fs::path& folder) { g_install = folder; }
+void SetInstallFolder(const fs::path& folder, const std::string& source) {
+    g_install = folder;
+    g_installSource = source;
+}
+
+const std::string& InstallFolderSource() {
+    InstallFolder();
+    return g_installSource;
+}
 
 fs::path DiscFolder() { return g_disc ? *g_disc : fs::path(); }
 
@@ -173,6 +187,7 @@ void SetDiscFolder(const fs::path& folder) { g_disc = folder; }
 
 void ResetFolders() {
     g_install.reset();
+    g_installSource.clear();
     g_disc.reset();
 }
 

@@ -29,7 +29,12 @@ fs::path MapPath(const fs::path& base, std::string_view gamePath);
 // $XDG_DATA_DIRS (default /usr/local/share:/usr/share), and the game folder
 // of the build tree this program was built in.
 fs::path InstallFolder();
-void SetInstallFolder(const fs::path& folder);
+void SetInstallFolder(const fs::path& folder, const std::string& source = {});
+// Where the install folder came from, for a message about it: the settings
+// file that names it, "VANTOREL_GAME_DIR", "found" (beside the program or
+// in the system's data folders), what SetInstallFolder was told, or empty
+// when nothing named or held the game.
+const std::string& InstallFolderSource();
 // The disc folder; empty (nothing is found there) unless set.
 fs::path DiscFolder();
 void SetDiscFolder(const fs::path& folder);

@@ -26,6 +26,7 @@ std::unique_ptr<platform::win::InstanceLock> g_pInstanceLock;
 namespace {
 CBrixholmApp::WorldFactory g_worldFactory;
 constexpr const char* kCdromSwitch = "-cdrom:";
+std::string g_installDirSource;
 }  // namespace
 
 CBrixholmApp::CBrixholmApp() = default;
@@ -61,7 +62,12 @@ void CBrixholmApp::ReadInstallSettings() {
     g_strInstallDir = platform::GetProfileString("Install", "InstallDir", "");
     // A key the settings file lacks leaves its folder as the profile gave it.
     g_strSourceDir = platform::GetInstallSetting("SrcDataPath", g_strSourceDir);
+    const std::string fromProfile = g_strInstallDir;
     g_strInstallDir = platform::GetInstallSetting("Directory", g_strInstallDir);
+    // A message about the game's data says which file named its folder.
+    g_installDirSource = (g_strInstallDir == fromProfile && !fromProfile.empty() ? platform::ProfilePath()
+                                                                                  : platform::InstallSettingsPath())
+                             .string();
     NumberOfShirts = platform::GetProfileInt("Install", "NumberOfShirts", 50);
     NumberOfShorts = platform::GetProfileInt("Install", "NumberOfShorts", 34);
     NumberOfSleeves = platform::GetProfileInt("Install", "NumberOfSleeves", 30);
@@ -85,7 +91,7 @@ bool CBrixholmApp::InitInstance(const std::vector<std::string>& args) {
     ReadInstallSettings();
     DiscFolderFromArguments(args, g_strSourceDir);
     if (!g_strSourceDir.empty()) platform::SetDiscFolder(g_strSourceDir);
-    if (!g_strInstallDir.empty()) platform::SetInstallFolder(g_strInstallDir);
+    if (!g_strInstallDir.empty()) platform::SetInstallFolder(g_strInstallDir, g_installDirSource);
     // A second copy is not refused: the lock only marks that one runs.
     g_pInstanceLock = std::make_unique<platform::win::InstanceLock>("QZR2000EXE");
     platform::SeedRandomFromTime();

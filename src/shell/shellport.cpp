@@ -4,6 +4,9 @@
 #include "shell/gameui/usermessagebox.h"
 #include "ui/filedialogwnd.h"
 
+#include <cstdio>
+
+#include "platform/cp1252.h"
 #include "platform/stringtable.h"
 #include "platform/window/messages.h"
 #include "platform/window/services.h"
@@ -22,8 +25,16 @@ public:
     CMainFrame* frame = nullptr;
     CBrixholmView* view = nullptr;
 
-    // The game's own boxes answer the model's questions.
-    int ShowMessageBox(const MessageBoxRequest& r) override { return ShowUserMessageBox(r); }
+    // The game's own boxes answer the model's questions. Before the view
+    // exists (a start-up file failed) their pictures are not open: the
+    // system's plain box says it, and standard error too.
+    int ShowMessageBox(const MessageBoxRequest& r) override {
+        if (view) return ShowUserMessageBox(r);
+        std::fprintf(stderr, "vantorel: %s\n", platform::Cp1252ToUtf8(r.text).c_str());
+        std::fflush(stderr);
+        platform::win::PlainMessageBox(r.text, platform::LoadString(843), platform::win::MB_OK | platform::win::MB_ICONERROR);
+        return AnswerWhenNotShown(r.type);
+    }
     int RunScreenModal(int screen, void* object, intptr_t value1, intptr_t value2, intptr_t value3) override {
         if (!view) return 0;
         return view->RunScreenModal(screen, reinterpret_cast<intptr_t>(object), value1, value2, value3);
@@ -107,7 +118,7 @@ void InstallShellPort(CMainFrame* frame, CBrixholmView* view) {
     g_port.frame = frame;
     g_port.view = view;
     SetUserPort(&g_port);
-    InstallGameFileDialog(true);
+    InstallGameFileDialog(true, [](const std::string& text) { UserMessageBoxText(text, kBoxNotice, -1); });
 }
 
 void RemoveShellPort() {

@@ -28,6 +28,12 @@ constexpr unsigned kOkText = 488;
 constexpr unsigned kCancelText = 38001;
 constexpr unsigned kSaveText = 38002;
 constexpr unsigned kOpenText = 38003;
+constexpr unsigned kBlankNameText = 64010;
+
+std::function<void(const std::string&)>& FileDialogTeller() {
+    static std::function<void(const std::string&)> tell;
+    return tell;
+}
 constexpr uint32_t kFolderColour = 0x00FFFF;  // yellow, as 0x00BBGGRR
 constexpr uint32_t kGameColour = 0xFFFFFF;
 constexpr Rect kListRect{20, 58, 490, 198};
@@ -213,6 +219,7 @@ void CFileDialogWnd::ClickRow(int row) {
 
 bool CFileDialogWnd::Choose() {
     const std::string name = m_pName ? m_pName->GetText() : std::string();
+
     std::string onDisc;
     const int row = m_pList ? m_pList->GetCurSel() : -1;
     if (row >= 0 && static_cast<size_t>(row) < m_Entries.size() && !m_Entries[static_cast<size_t>(row)].folder) {
@@ -225,6 +232,11 @@ bool CFileDialogWnd::Choose() {
     }
     // A typed name becomes a UTF-8 file name.
     if (onDisc.empty()) onDisc = platform::Cp1252ToUtf8(name);
+    if (m_Request.save && onDisc.find_first_not_of(' ') == std::string::npos) {
+        // Nothing to save under: said, and the dialog stays.
+        if (FileDialogTeller()) FileDialogTeller()(platform::LoadString(kBlankNameText));
+        return false;
+    }
     const std::optional<std::string> path = ResolveChosenPath(m_Request, m_Folder, onDisc);
     if (!path) return false;
     std::error_code ec;
@@ -317,7 +329,8 @@ std::optional<std::string> RunGameFileDialog(const FileDialogRequest& request) {
     return dialog.Run();
 }
 
-void InstallGameFileDialog(bool install) {
+void InstallGameFileDialog(bool install, std::function<void(const std::string&)> tell) {
+    FileDialogTeller() = install ? std::move(tell) : nullptr;
     SetFileDialogHandler(install ? std::function<std::optional<std::string>(const FileDialogRequest&)>(RunGameFileDialog)
                                  : nullptr);
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+#include <string>
 // The game's own open and save dialog: a box like the message boxes over
 // the page, with the folder's games in a list, a name field, and OK and
 // Cancel. Clicking a game puts its name in the field; a folder opens; a
@@ -84,4 +86,5 @@ private:
 // next dialog is taken as the user's choice, as without the dialog.
 std::optional<std::string> RunGameFileDialog(const platform::win::FileDialogRequest& request);
 // Makes the dialog the platform's file dialog, or puts the backend's back.
-void InstallGameFileDialog(bool install);
+// `tell` shows the player why a choice was not taken (a blank name).
+void InstallGameFileDialog(bool install, std::function<void(const std::string&)> tell = {});

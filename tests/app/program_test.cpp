@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -20,6 +21,12 @@
 #include "platform/gfx/png.h"
 #include "support/file_bytes.h"
 #include "support/test_env.h"
+
+#ifdef VT_TEST_X11
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#endif
 
 extern char** environ;
 
@@ -321,3 +328,160 @@ TEST(ProgramTest, ALostDisplayEndsItInsteadOfHangingOnTheDeadConnection) {
 }
 
 }  // namespace
+
+namespace {
+
+// A game folder like the build's, of links, with what `damage` does to it.
+fs::path GameFolderWith(const std::string& name, const std::function<void(const fs::path& data)>& damage) {
+    const fs::path folder = testenv::TestFolder() / name;
+    fs::create_directories(folder / "Data");
+    for (const auto& e : fs::directory_iterator(testenv::GameDir()))
+        if (e.path().filename() != "Data") fs::create_symlink(e.path(), folder / e.path().filename());
+    for (const auto& e : fs::directory_iterator(testenv::GameDir() / "Data"))
+        fs::create_symlink(e.path(), folder / "Data" / e.path().filename());
+    damage(folder / "Data");
+    return folder;
+}
+
+void Replace(const fs::path& link, const std::string& bytes) {
+    fs::remove(link);
+    std::ofstream(link, std::ios::binary) << bytes;
+}
+
+}  // namespace
+
+// Every start-up file the world cannot do without, missing or damaged, and
+// game data looked for in the wrong place: the program says which file and
+// what to do, in the plain box (it needs none of the game's pictures) and
+// on standard error, and ends with code 1 instead of a black window.
+TEST(ProgramTest, AStartUpFailureNamesTheFileAndWhatToDo) {
+    struct Case {
+        std::string name;
+        std::function<void(const fs::path&)> damage;
+        std::string file;   // named in the message
+        std::string where;  // the folder's origin, as the message gives it
+        bool viaSettings = false;
+    };
+    const std::vector<Case> cases = {
+        {"CareerPaths", [](const fs::path& d) { fs::remove(d / "CareerPaths.bin"); }, "CareerPaths.bin", "VANTOREL_GAME_DIR"},
+        {"Currency", [](const fs::path& d) { fs::remove(d / "Currency.bin"); }, "Currency.bin", "VANTOREL_GAME_DIR"},
+        {"DivStren", [](const fs::path& d) { fs::remove(d / "DivStren.bin"); }, "DivStren.bin", "VANTOREL_GAME_DIR"},
+        {"PlayerValue", [](const fs::path& d) { fs::remove(d / "PlayerValue.bin"); }, "PlayerValue.bin", "VANTOREL_GAME_DIR"},
+        {"popularity", [](const fs::path& d) { fs::remove(d / "popularity.bin"); }, "popularity.bin", "VANTOREL_GAME_DIR"},
+        {"fixtures", [](const fs::path& d) { fs::remove(d / "fixtures.bin"); }, "fixtures.bin", "VANTOREL_GAME_DIR"},
+        {"damaged CareerPaths", [](const fs::path& d) { Replace(d / "CareerPaths.bin", "\x07\x00"); }, "CareerPaths", "VANTOREL_GAME_DIR"},
+        {"damaged fixtures", [](const fs::path& d) { Replace(d / "fixtures.bin", std::string(40, '\xff')); }, "fixtures", "VANTOREL_GAME_DIR"},
+        {"no Data folder", [](const fs::path& d) { fs::remove_all(d); }, "Data", "VANTOREL_GAME_DIR"},
+        {"install.ini names the wrong folder", [](const fs::path&) {}, "Data", "install.ini", true},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const fs::path game = GameFolderWith("game-" + std::to_string(n++), c.damage);
+        std::vector<std::string> add = {"VANTOREL_GAME_DIR=" + game.string()};
+        const fs::path config = testenv::TestFolder() / ("config-" + std::to_string(n));
+        if (c.viaSettings) {
+            fs::create_directories(config / "vantorel2000");
+            std::ofstream(config / "vantorel2000" / "install.ini")
+                << "[Vantorel 2000]\nDirectory=" << (testenv::TestFolder() / "elsewhere").string() << "\n";
+        }
+        add.push_back("XDG_CONFIG_HOME=" + config.string());
+        Program p({"--headless", "--run-ms", "2000"}, {"VANTOREL_GAME_DIR", "XDG_CONFIG_HOME"}, add);
+        const Outcome r = p.Wait();
+        EXPECT_EQ(r.code, 1) << c.name << ": " << r.errors;
+        // Standard error: the program's own line, then the box as shown.
+        const size_t said = r.errors.find("vantorel: ERROR! ");
+        const size_t box = r.errors.find("[Vantorel 2000] ERROR! ");
+        EXPECT_NE(said, std::string::npos) << c.name << ": " << r.errors;
+        EXPECT_NE(box, std::string::npos) << c.name << ": " << r.errors;
+        EXPECT_NE(r.errors.find(c.file, said == std::string::npos ? 0 : said), std::string::npos) << c.name << ": " << r.errors;
+        EXPECT_NE(r.errors.find(c.where), std::string::npos) << c.name << ": " << r.errors;
+        EXPECT_NE(r.errors.find("Install the game again, or set VANTOREL_GAME_DIR"), std::string::npos)
+            << c.name << ": " << r.errors;
+    }
+}
+
+#ifdef VT_TEST_X11
+// The same box in the real window, under an X server of our own: the
+// system's box stands over the window with the file's name in it, and the
+// program ends once the window manager closes it.
+TEST(ProgramTest, AStartUpFailureShowsItsBoxInTheRealWindow) {
+    XServer x;
+    if (!x.Ready()) GTEST_SKIP() << "no Xvfb here";
+    const fs::path game = GameFolderWith("game-real", [](const fs::path& d) { fs::remove(d / "CareerPaths.bin"); });
+    Program p({}, {"WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "VANTOREL_GAME_DIR"},
+              {x.Display(), "SDL_AUDIODRIVER=dummy", "VANTOREL_GAME_DIR=" + game.string()});
+    ASSERT_TRUE(p.Started());
+    if (!p.WaitForOutput("vantorel: ERROR! Cannot find file")) {
+        if (!p.StillRunning()) GTEST_SKIP() << "SDL could not open the X display: " << p.Wait().errors;
+        FAIL() << "no start-up message after two minutes";
+    }
+    // The box is a window of its own, a dialog for the program's window.
+    Display* display = XOpenDisplay(x.Display().substr(8).c_str());
+    ASSERT_NE(display, nullptr);
+    const Atom type = XInternAtom(display, "_NET_WM_WINDOW_TYPE", False);
+    const Atom dialog = XInternAtom(display, "_NET_WM_WINDOW_TYPE_DIALOG", False);
+    auto isDialog = [&](Window w) {
+        Atom actual = 0;
+        int format = 0;
+        unsigned long items = 0, after = 0;
+        unsigned char* data = nullptr;
+        bool found = false;
+        if (XGetWindowProperty(display, w, type, 0, 8, False, XA_ATOM, &actual, &format, &items, &after, &data) ==
+                Success && data) {
+            for (unsigned long i = 0; i < items; ++i) found |= reinterpret_cast<Atom*>(data)[i] == dialog;
+            XFree(data);
+        }
+        return found;
+    };
+    Window box = 0;
+    for (int waited = 0; !box && waited < 60000; waited += 50) {
+        Window root = 0, parent = 0, *children = nullptr;
+        unsigned count = 0;
+        if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) {
+            for (unsigned i = 0; i < count && !box; ++i) {
+                XWindowAttributes a{};
+                if (XGetWindowAttributes(display, children[i], &a) && a.map_state == IsViewable && isDialog(children[i]))
+                    box = children[i];
+            }
+            if (children) XFree(children);
+        }
+        if (!box) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    ASSERT_NE(box, 0u) << "no box on the display";
+    char* title = nullptr;
+    XFetchName(display, box, &title);
+    EXPECT_STREQ(title ? title : "", "Vantorel 2000");
+    if (title) XFree(title);
+    // Something is drawn in it: the box's picture is not of one colour.
+    XWindowAttributes a{};
+    XGetWindowAttributes(display, box, &a);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    XImage* image = XGetImage(display, box, 0, 0, unsigned(a.width), unsigned(a.height), AllPlanes, ZPixmap);
+    ASSERT_NE(image, nullptr);
+    platform::gfx::Surface shot(a.width, a.height);
+    int colours = 0;
+    const unsigned long first = XGetPixel(image, 0, 0);
+    for (int y = 0; y < a.height; ++y)
+        for (int xx = 0; xx < a.width; ++xx) {
+            const unsigned long v = XGetPixel(image, xx, y);
+            colours += v != first;
+            shot.Set(xx, y, platform::gfx::MakePixel(int(v >> 16) & 255, int(v >> 8) & 255, int(v) & 255));
+        }
+    XDestroyImage(image);
+    EXPECT_GT(colours, 50);
+    platform::gfx::WritePng(shot, testenv::TestFolder() / "startup-box.png");
+    // The window manager's close.
+    XEvent close{};
+    close.xclient.type = ClientMessage;
+    close.xclient.window = box;
+    close.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    close.xclient.format = 32;
+    close.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    XSendEvent(display, box, False, NoEventMask, &close);
+    XFlush(display);
+    XCloseDisplay(display);
+    const Outcome r = p.Wait();
+    EXPECT_EQ(r.code, 1) << r.errors;
+    EXPECT_NE(r.errors.find("CareerPaths.bin"), std::string::npos) << r.errors;
+}
+#endif

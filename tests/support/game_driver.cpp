@@ -158,38 +158,10 @@ void SeasonChecker::AfterDay(CWorldData& w, std::vector<std::string>& problems) 
         if (DriverFollowsLeague(*c) && c->GetSeasonEndDay() == w.GetMatchDay()) CheckSeasonEnd(w, *c, problems);
 }
 
+// Every followed division's table agrees with the fixtures it has played:
+// the check a load makes.
 void SeasonChecker::CheckTables(CWorldData& w, std::vector<std::string>& problems) const {
-    for (const auto& country : w.GetCountryList()) {
-        if (!DriverFollowsLeague(*country)) continue;
-        for (int i = 0; i < country->GetDivisionCount(); ++i) {
-            const CDivision* d = country->GetDivision(i);
-            const std::string name(d->GetName());
-            int won = 0, lost = 0, goalsFor = 0, goalsAgainst = 0, played = 0;
-            std::map<int, int> fixturesOf;
-            for (int f = 0; f < d->m_NextFixture; ++f) {
-                ++fixturesOf[d->m_Fixtures.GetAt(f)->m_Home];
-                ++fixturesOf[d->m_Fixtures.GetAt(f)->m_Away];
-            }
-            for (int c = d->GetFirstClub(); c < d->GetFirstClub() + d->GetClubCount(); ++c) {
-                const CTableData& row = w.GetClub(c)->LeagueRow();
-                won += row.GetWon();
-                lost += row.GetLost();
-                goalsFor += row.GetGoalsFor();
-                goalsAgainst += row.GetGoalsAgainst();
-                played += row.GetPlayed();
-            }
-            if (won != lost) problems.push_back(name + ": wins and defeats differ");
-            if (goalsFor != goalsAgainst) problems.push_back(name + ": goals for and against differ");
-            // Between a season's end and the next start the rows are empty
-            // while the fixtures of the season ended stay.
-            if (played == 0) continue;
-            for (int c = d->GetFirstClub(); c < d->GetFirstClub() + d->GetClubCount(); ++c)
-                if (w.GetClub(c)->LeagueRow().GetPlayed() != fixturesOf[c])
-                    problems.push_back(name + ": club " + std::to_string(c) + " played " +
-                                       std::to_string(w.GetClub(c)->LeagueRow().GetPlayed()) + " of " +
-                                       std::to_string(fixturesOf[c]) + " fixtures");
-        }
-    }
+    if (std::string fault = FindTableFault(w); !fault.empty()) problems.push_back(fault);
 }
 
 // Every round of the day just played has its ties, each one played.

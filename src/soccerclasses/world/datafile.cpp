@@ -33,7 +33,10 @@ std::string FindDataFile(const std::string& gamePath) {
         platform::Trace(*p + "\n");
         return *p;
     }
-    std::string shown = Joined(platform::DiscFolder(), gamePath);
+    // Where the player should look: the game's folder, else the disc's.
+    const platform::fs::path folder =
+        platform::InstallFolder().empty() ? platform::DiscFolder() : platform::InstallFolder();
+    std::string shown = Joined(folder, gamePath);
     throw DataFileError(DataFileError::kMissing, gamePath,
                         platform::StrPrintf(kCannotFindFileText, shown.c_str()));
 }

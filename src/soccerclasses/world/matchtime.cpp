@@ -41,6 +41,12 @@ void CMatchTime::Set(int week, int matchDay, int season, int year, int month, in
     m_Days = DaysOf(year, month, day);
 }
 
+CMatchTime CMatchTime::GameStart() {
+    CMatchTime t;
+    t.Set(0, 0, 0, 1999, 7, 3);
+    return t;
+}
+
 void CMatchTime::Save(FILE* file) const {
     SaveInt32(file, m_Week);
     SaveInt32(file, m_MatchDay);

@@ -16,6 +16,8 @@ public:
     static constexpr int kSlotsPerSeason = 106;
 
     CMatchTime() = default;
+    // The first day of every game: 3 July 1999, week, match day and season 0.
+    static CMatchTime GameStart();
 
     void Set(int week, int matchDay, int season, int year, int month, int day, int hour = 0,
              int minute = 0, int second = 0);

@@ -5,8 +5,14 @@
 #include "soccerclasses/career/humanmanager.h"
 #include "soccerclasses/clubs/club.h"
 #include "soccerclasses/clubs/clublist.h"
+#include "soccerclasses/clubs/nonleagueclub.h"
 #include "soccerclasses/clubs/stadium.h"
+#include "soccerclasses/competitions/charityshield.h"
+#include "soccerclasses/competitions/cup.h"
 #include "soccerclasses/competitions/division.h"
+#include "soccerclasses/competitions/federationcup.h"
+#include "soccerclasses/competitions/fixture.h"
+#include "soccerclasses/competitions/playoff.h"
 #include "soccerclasses/market/contractclause.h"
 #include "soccerclasses/people/injury.h"
 #include "soccerclasses/people/manager.h"
@@ -111,10 +117,128 @@ std::string CheckCompetitions(CWorldData& w) {
     return {};
 }
 
+// The clock is where the days stepped from the new game's first one lead:
+// its week, match day and season agree with its date.
+std::string CheckClock(CWorldData& w) {
+    const CMatchTime& clock = w.GetClock();
+    CMatchTime walk = CMatchTime::GameStart();
+    // A hundred seasons is further than any game is played.
+    for (int steps = 0; walk.GetDays() < clock.GetDays() && steps < 100 * CMatchTime::kSlotsPerSeason; ++steps)
+        walk.NextMatchDay();
+    if (!(walk == clock)) return "the clock's counters do not agree with its date";
+    return {};
+}
+
+// The new game's selection is the followed countries: one byte a country id,
+// 0 or the id itself.
+std::string CheckSelection(CWorldData& w) {
+    const uint8_t* selection = w.GetCountrySelection();
+    for (int id = 0; id < kCountrySelectionSize; ++id)
+        if (selection[id] != 0 && (selection[id] != id || !w.GetCountry(id)))
+            return "the country selection names a country that does not exist";
+    for (const auto& country : w.GetCountryList())
+        if (country->IsFollowed() != (selection[country->GetId()] != 0))
+            return std::string(country->GetName()) + " is followed against the country selection";
+    return {};
+}
+
+// Every tie of every round names clubs that exist (a non-league club is -1
+// less its place in the non-league list).
+std::string CheckCupClubs(const CCup& cup, int clubs, int nonLeague) {
+    for (int i = 0; i < cup.GetRoundCount(); ++i) {
+        const CCupRound* r = cup.GetRound(i);
+        for (const CFixtureList* list : {&r->m_Ties, &r->m_Replays})
+            for (int t = 0; t < list->GetSize(); ++t) {
+                const CFixture* f = list->GetAt(t);
+                for (int club : {int(f->m_Home), int(f->m_Away)})
+                    if (club >= clubs || club < -nonLeague)
+                        return std::string(cup.m_Name) + ": a tie of a club that does not exist";
+            }
+    }
+    return {};
+}
+
+std::string CheckCups(CWorldData& w) {
+    const int clubs = w.GetClubList().GetRealCount(), nonLeague = w.GetNonLeagueClubList().GetSize();
+    std::string fault;
+    auto each = [&](const CCup& cup) {
+        if (fault.empty()) fault = CheckCupClubs(cup, clubs, nonLeague);
+    };
+    for (const auto& country : w.GetCountryList())
+        for (const auto& cup : country->GetCups()) each(*cup);
+    for (const auto& s : w.GetCharityShieldList()) each(*s);
+    for (const auto& p : w.GetPlayOffList()) each(*p);
+    for (const auto& c : w.GetFederationCupList()) each(*c);
+    return fault;
+}
+
 }  // namespace
 
+std::string FindTableFault(CWorldData& w) {
+    for (const auto& country : w.GetCountryList()) {
+        if (!country->IsFollowed()) continue;
+        for (int i = 0; i < country->GetDivisionCount(); ++i) {
+            const CDivision* d = country->GetDivision(i);
+            const std::string name(d->GetName());
+            if (d->m_NextFixture < 0 || d->m_NextFixture > d->m_Fixtures.GetSize())
+                return name + ": the next fixture is past the fixtures";
+            int won = 0, lost = 0, goalsFor = 0, goalsAgainst = 0, played = 0;
+            std::vector<int> fixturesOf(static_cast<size_t>(d->GetClubCount()), 0);
+            for (int f = 0; f < d->m_NextFixture; ++f) {
+                const CFixture* fx = d->m_Fixtures.GetAt(f);
+                if (!d->HoldsClub(fx->m_Home) || !d->HoldsClub(fx->m_Away))
+                    return name + ": a fixture of a club of another division";
+                ++fixturesOf[static_cast<size_t>(fx->m_Home - d->GetFirstClub())];
+                ++fixturesOf[static_cast<size_t>(fx->m_Away - d->GetFirstClub())];
+            }
+            for (int c = d->GetFirstClub(); c < d->GetFirstClub() + d->GetClubCount(); ++c) {
+                const CTableData& row = w.GetClub(c)->LeagueRow();
+                won += row.GetWon();
+                lost += row.GetLost();
+                goalsFor += row.GetGoalsFor();
+                goalsAgainst += row.GetGoalsAgainst();
+                played += row.GetPlayed();
+            }
+            if (won != lost) return name + ": wins and defeats differ";
+            if (goalsFor != goalsAgainst) return name + ": goals for and against differ";
+            // Between a season's end and the next start the rows are empty
+            // while the fixtures of the season ended stay.
+            if (played == 0) continue;
+            for (int c = d->GetFirstClub(); c < d->GetFirstClub() + d->GetClubCount(); ++c)
+                if (w.GetClub(c)->LeagueRow().GetPlayed() != fixturesOf[static_cast<size_t>(c - d->GetFirstClub())])
+                    return name + ": club " + std::to_string(c) + " played " +
+                           std::to_string(w.GetClub(c)->LeagueRow().GetPlayed()) + " of " +
+                           std::to_string(fixturesOf[static_cast<size_t>(c - d->GetFirstClub())]) + " fixtures";
+        }
+    }
+    return {};
+}
+
+std::vector<std::string> CompetitionDefinitions(CWorldData& w) {
+    std::vector<std::string> out;
+    auto add = [&](const CCup& cup) {
+        std::string d = std::string(cup.m_Name) + "|" + std::to_string(cup.m_EntryScheme) + "|" +
+                        std::to_string(cup.m_CountryIndex) + "|" + std::to_string(cup.GetRoundCount());
+        for (int i = 0; i < cup.GetRoundCount(); ++i) {
+            const CCupRound* r = cup.GetRound(i);
+            for (uint32_t v : {r->m_FullNameId, r->m_ShortNameId, uint32_t(r->m_Kind), uint32_t(r->m_Groups),
+                               uint32_t(r->m_GroupSize), uint32_t(r->m_Legs), uint32_t(r->m_MatchSlot),
+                               uint32_t(r->m_DrawSlot), uint32_t(r->m_ReplaySlot)})
+                d += "," + std::to_string(v);
+        }
+        out.push_back(std::move(d));
+    };
+    for (const auto& country : w.GetCountryList())
+        for (const auto& cup : country->GetCups()) add(*cup);
+    for (const auto& s : w.GetCharityShieldList()) add(*s);
+    for (const auto& p : w.GetPlayOffList()) add(*p);
+    for (const auto& c : w.GetFederationCupList()) add(*c);
+    return out;
+}
+
 std::string FindWorldReferenceFault(CWorldData& w) {
-    for (auto check : {CheckClubs, CheckPeople, CheckCompetitions}) {
+    for (auto check : {CheckClubs, CheckPeople, CheckCompetitions, CheckClock, CheckSelection, CheckCups,
+                       FindTableFault}) {
         std::string fault = check(w);
         if (!fault.empty()) return fault;
     }

@@ -2,7 +2,10 @@
 
 #include <unistd.h>
 
+#include "platform/files.h"
+#include "platform/msgformat.h"
 #include "platform/random.h"
+#include "platform/stringtable.h"
 #include "soccerclasses/competitions/divisionstrength.h"
 #include "soccerclasses/competitions/fixture.h"
 #include "soccerclasses/competitions/fixtureinfo.h"
@@ -398,9 +401,22 @@ std::unique_ptr<CWorldData> StartWorld() {
         return std::make_unique<CWorldData>();
     } catch (const DataFileError& e) {
         ResetGameFileChannel();
-        UserMessageBoxText(e.what(), kBoxNotice, -1);
+        UserMessageBoxText(StartupFailureText(e.what()), kBoxNotice, -1);
         return nullptr;
     }
+}
+
+std::string StartupFailureText(const std::string& what) {
+    // The file, where the game's data was looked for and why there, and
+    // what the player can do.
+    const std::string folder = platform::InstallFolder().string();
+    const std::string& source = platform::InstallFolderSource();
+    std::string where;
+    if (folder.empty()) where = platform::LoadString(64008);
+    else if (source == "VANTOREL_GAME_DIR") where = platform::StrPrintf(platform::LoadString(64005).c_str(), folder.c_str());
+    else if (source.empty() || source == "found") where = platform::StrPrintf(platform::LoadString(64007).c_str(), folder.c_str());
+    else where = platform::StrPrintf(platform::LoadString(64006).c_str(), folder.c_str(), source.c_str());
+    return what + "\n\n" + where + "\n" + platform::LoadString(64009);
 }
 
 CAvailableEmployee* CWorldData::GetAvailableEmployee(int i) {

@@ -510,3 +510,6 @@ void ResetModuleState();
 // ("ERROR! Cannot find file : %s") and gives NULL; the program then ends
 // with a non-zero exit code.
 std::unique_ptr<CWorldData> StartWorld();
+// A start-up file's failure as the player reads it: `what` (the file), where
+// the game's data was looked for, and what to do.
+std::string StartupFailureText(const std::string& what);

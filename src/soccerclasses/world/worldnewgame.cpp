@@ -53,7 +53,7 @@ void CWorldData::NewGame(int stage) {
             // A world that held a game lets it go first.
             ClearGame();
             platform::ReserveHeapInLargePages(kWorldHeapBytes);
-            m_Clock.Set(0, 0, 0, 1999, 7, 3);
+            m_Clock = CMatchTime::GameStart();
             ReadFederations();
             m_Stadiums->ReadDataFile();
             ReadCountries();

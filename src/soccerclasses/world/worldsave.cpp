@@ -5,7 +5,9 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/cp1252.h"
 #include "platform/files.h"
+#include "platform/msgformat.h"
 #include "platform/random.h"
 #include "platform/stringtable.h"
 #include "soccerclasses/clubs/clublist.h"
@@ -32,6 +34,11 @@ constexpr unsigned kNotASaveText = 411;
 constexpr unsigned kContinueCareerText = 412;
 constexpr unsigned kSavingText = 938;
 constexpr unsigned kLoadingText = 939;
+constexpr unsigned kSaveFolderIsAFileText = 64011;
+constexpr unsigned kNewerFormatText = 64012;
+// The largest saved game, all 71 countries seasons on, is tens of
+// megabytes: a file of this size is no saved game and is not read through.
+constexpr uint64_t kMaxSaveBytes = uint64_t(1) << 30;
 constexpr const char* kSaveExtension = "qzs";
 // The progress page's steps: the frame, then eleven sections.
 constexpr int kSaveProgressSteps = 13;
@@ -148,6 +155,13 @@ std::string HeaderText(int format, const std::string& accountsDate) {
     return text;
 }
 
+// A header text of a format after this program's.
+bool IsNewerFormat(const std::string& text) {
+    size_t digits = 0;
+    while (digits < text.size() && digits < 4 && text[digits] >= '0' && text[digits] <= '9') ++digits;
+    return digits > 0 && (digits == text.size() || text[digits] == ';') && std::stoi(text.substr(0, digits)) > kSaveFormat;
+}
+
 // Nothing for a header this program cannot read: damaged, or a later format.
 std::optional<SaveHeader> ParseHeader(const std::string& text) {
     SaveHeader h;
@@ -197,6 +211,17 @@ std::string SaveFolderPath() {
     return folder.string();
 }
 
+// A save folder that cannot be one (a file holds its name) is said, with
+// where, before a dialog opens on nothing.
+bool SaveFolderUsable(const std::string& folder) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(folder, ec)) return true;
+    UserMessageBoxText(platform::StrPrintf(platform::LoadString(kSaveFolderIsAFileText).c_str(),
+                                           platform::Utf8ToCp1252(folder).value_or(folder).c_str()),
+                       kBoxNotice, -1);
+    return false;
+}
+
 SaveFileRequest SaveDialogRequest(bool save) {
     SaveFileRequest r;
     r.save = save;
@@ -234,15 +259,20 @@ bool CWorldData::ReadSavedGame(FILE* f) {
     NoteGameFileSection("clock");
     m_Clock.Load(f);
     StepSaveProgress();
+    // What the start-up files define of the competitions, as built for this
+    // load: the file carries it again and must not change it.
+    const std::vector<std::string> definitions = CompetitionDefinitions(*this);
     ok = ok && header && LoadSections(f, header->format);
     NoteGameFileSection("marker");
     ok = ok && LoadMarker(f, m_SaveMarker.c_str());
     StepSaveProgress();
     if (!ok || !ReadChecksum(f, *header)) return false;
     m_AccountsDate = header->accountsDate;
-    // Fields that each fit but name what does not exist: the file was
-    // damaged, or made by a faulty program; either way it is not this game.
-    const std::string fault = FindWorldReferenceFault(*this);
+    // Fields that each fit but name what does not exist or contradict each
+    // other: the file was damaged, or made by a faulty program, or belongs
+    // with other game data; either way it is not this game.
+    std::string fault = CompetitionDefinitions(*this) != definitions ? "competitions unlike the game data's" : "";
+    if (fault.empty()) fault = FindWorldReferenceFault(*this);
     if (!fault.empty()) {
         MarkGameFileDamaged(fault.c_str());
         return false;
@@ -286,13 +316,15 @@ int CWorldData::LoadGame(const std::string& path) {
             UserMessageBoxWithReason(kNotFoundText, GameFileFailureReason(), kBoxNotice, -1);
             return 0;
         }
-        const bool marked = ReadFirstMarker(f, CExtString("BXQT"));
+        const bool marked = GameFileBytesLeft() <= kMaxSaveBytes && ReadFirstMarker(f, CExtString("BXQT"));
         bool ok = marked;
+        bool newer = false;
         if (marked) {
             ReadGameFile(selection.data(), selection.size(), f);
             CExtString headerText;
             headerText.Load(f);
             const std::optional<SaveHeader> header = ParseHeader(headerText.c_str());
+            newer = !GameFileDamaged() && IsNewerFormat(headerText.c_str());
             // A damaged file is refused before any world is built for it,
             // and the readers of the sections see only bytes that summed
             // well (the read checks the sum again, for a file changed since).
@@ -305,7 +337,7 @@ int CWorldData::LoadGame(const std::string& path) {
         }
         CloseGameFile(f);
         if (!ok) {
-            UserMessageBox(kNotASaveText, kBoxNotice, -1);
+            UserMessageBox(newer ? kNewerFormatText : kNotASaveText, kBoxNotice, -1);
             return 0;
         }
     }
@@ -360,7 +392,8 @@ int CWorldData::LoadGame(const std::string& path) {
 bool CWorldData::SaveGameDialog() const {
     for (;;) {
         std::string path;
-        if (!GetUserPort().ChooseSaveFile(SaveDialogRequest(true), path)) return false;
+        const SaveFileRequest request = SaveDialogRequest(true);
+        if (!SaveFolderUsable(request.folder) || !GetUserPort().ChooseSaveFile(request, path)) return false;
         if (Extension(path) != kSaveExtension) path += std::string(".") + kSaveExtension;
         std::error_code ec;
         if (std::filesystem::exists(path, ec) &&
@@ -372,14 +405,15 @@ bool CWorldData::SaveGameDialog() const {
 }
 
 int CWorldData::ChooseSavedGame(std::string& path) {
-    return GetUserPort().ChooseSaveFile(SaveDialogRequest(false), path) ? 1 : 0;
+    const SaveFileRequest request = SaveDialogRequest(false);
+    return SaveFolderUsable(request.folder) && GetUserPort().ChooseSaveFile(request, path) ? 1 : 0;
 }
 
 int CWorldData::LoadGameDialog() {
     SaveFileRequest request = SaveDialogRequest(false);
     request.defaultExt = kSaveExtension;
     std::string path;
-    if (!GetUserPort().ChooseSaveFile(request, path)) return 0;
+    if (!SaveFolderUsable(request.folder) || !GetUserPort().ChooseSaveFile(request, path)) return 0;
     if (Extension(path) != kSaveExtension) {
         UserMessageBoxText(platform::LoadString(kNotASaveText), kBoxNotice, -1);
         return 0;

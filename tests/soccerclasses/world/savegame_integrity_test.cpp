@@ -17,6 +17,7 @@
 #include "soccerclasses/career/humanmanager.h"
 #include "soccerclasses/clubs/club.h"
 #include "soccerclasses/clubs/clublist.h"
+#include "soccerclasses/competitions/cup.h"
 #include "soccerclasses/competitions/division.h"
 #include "soccerclasses/competitions/fixture.h"
 #include "soccerclasses/people/manager.h"
@@ -75,7 +76,7 @@ protected:
             EXPECT_EQ(GetWorldData(), before) << what;
             EXPECT_EQ(game->Port().Boxes().size(), boxes + 1) << what;
             if (game->Port().Boxes().size() > boxes) {
-                EXPECT_EQ(game->Port().Boxes().back().stringId, kNotASave) << what;
+                EXPECT_EQ(game->Port().Boxes().back().stringId, expectedBox) << what;
             }
         }
         EXPECT_FALSE(GameFileIsOpen()) << what;
@@ -84,6 +85,7 @@ protected:
 
     std::unique_ptr<testsupport::GameDriver> game;
     CWorldData* running = nullptr;
+    unsigned expectedBox = kNotASave;  // the refusal's message
 };
 
 TEST_F(SaveIntegrity, TheFileEndsWithTheChecksumAndNamesItsFormat) {
@@ -272,6 +274,12 @@ TEST_F(SaveIntegrity, CrossReferenceFaultsAreNeverAdopted) {
          [&] { w.GetUser(2)->SetManagerIndex(-1); }},
         {"a stadium past the list", [&] { a.SetStadiumIndex(w.GetStadiumList().GetSize()); },
          [&] { a.SetStadiumIndex(aStadium); }},
+        {"the clock's match day off its date", [&] { w.GetClock().SetMatchDay(w.GetClock().GetMatchDay() + 1); },
+         [&] { w.GetClock().SetMatchDay(w.GetClock().GetMatchDay() - 1); }},
+        {"the followed country not in the selection", [&] { w.GetCountrySelection()[kIntegrityCountry] = 0; },
+         [&] { w.GetCountrySelection()[kIntegrityCountry] = kIntegrityCountry; }},
+        {"a cup round moved to another day", [&] { ++w.GetCountry(kIntegrityCountry)->GetCups().GetAt(0)->GetRound(0)->m_MatchSlot; },
+         [&] { --w.GetCountry(kIntegrityCountry)->GetCups().GetAt(0)->GetRound(0)->m_MatchSlot; }},
         {"a player injured in a slot past the injury list",
          [&] { w.GetPlayer(aPlayer)->m_Injury = w.GetInjuryList().GetSize() + 1; },
          [&] { w.GetPlayer(aPlayer)->m_Injury = -1; }},
@@ -280,7 +288,10 @@ TEST_F(SaveIntegrity, CrossReferenceFaultsAreNeverAdopted) {
     const std::vector<uint8_t> sound = Save("sound.qzs");
     for (const Fault& f : faults) {
         f.make();
-        EXPECT_NE(FindWorldReferenceFault(w), "") << f.what;
+        // A cup's definition is checked against the game data as a load reads it.
+        if (f.what != "a cup round moved to another day") {
+            EXPECT_NE(FindWorldReferenceFault(w), "") << f.what;
+        }
         const std::vector<uint8_t> bytes = Save("fault.qzs");
         EXPECT_EQ(Le32(bytes, bytes.size() - 4), ChecksumOf(bytes.data(), bytes.size() - 4)) << f.what;
         // A refused load leaves the running game's draws and seeds as they were.
@@ -324,10 +335,12 @@ TEST_F(SaveIntegrity, OlderFormatsStillLoadAndUnknownFormatsAreRefused) {
         }
         return b;
     };
+    constexpr unsigned kNewer = 64012;
     struct Case {
         std::string header;
         bool checksum;
         int loaded;
+        unsigned box = kNotASave;
     } cases[] = {
         {"", false, 1},            // the first format
         {"", true, 0},             // the first format ends at its marker
@@ -336,12 +349,16 @@ TEST_F(SaveIntegrity, OlderFormatsStillLoadAndUnknownFormatsAreRefused) {
         {"2;08 Jul 00", true, 1},  // with the accounts' date
         {"3", true, 1},            // the free players' format
         {"3;08 Jul 00", true, 1},
-        {"4", true, 0},            // a later format
+        {"4", true, 0, kNewer},    // a later format says so
+        {"17;01 Jul 05", true, 0, kNewer},
+        {"4", false, 0, kNewer},
         {"x2", true, 0},
         {"2x", true, 0},
+        {"4x", true, 0},
         {"1", true, 0},
     };
     for (const Case& c : cases) {
+        expectedBox = c.box;
         const std::vector<uint8_t> b = withHeader(c.header, c.checksum);
         EXPECT_EQ(Load(b, "header '" + c.header + "'"), c.loaded) << c.header << " " << c.checksum;
         if (c.loaded) {
@@ -350,6 +367,31 @@ TEST_F(SaveIntegrity, OlderFormatsStillLoadAndUnknownFormatsAreRefused) {
             running = GetWorldData();
         }
     }
+}
+
+// A file many times larger than any saved game is refused before it is read
+// through: its first look stops at the size.
+TEST_F(SaveIntegrity, AFileFarLargerThanAnySaveIsRefusedUnread) {
+    running = &game->World();
+    std::vector<uint8_t> bytes = Save("game.qzs");
+    IntegrityWrite(Path("load.qzs"), bytes);
+    // A sparse file: its size is past the limit, its blocks mostly holes.
+    std::filesystem::resize_file(Path("load.qzs"), (uint64_t(1) << 30) + 1);
+    // The bytes this process read through the system, before and after.
+    auto readSoFar = [] {
+        std::ifstream io("/proc/self/io");
+        for (std::string key; io >> key;) {
+            uint64_t v = 0;
+            io >> v;
+            if (key == "rchar:") return v;
+        }
+        return uint64_t(0);
+    };
+    const uint64_t before = readSoFar();
+    EXPECT_EQ(LoadWritten("a gigabyte"), 0);
+    EXPECT_LT(readSoFar() - before, uint64_t(1) << 20);
+    std::filesystem::resize_file(Path("load.qzs"), bytes.size());
+    EXPECT_EQ(LoadWritten("the save again"), 1);
 }
 
 TEST_F(SaveIntegrity, TheAccountsDateComesBackAsItWasSaved) {
