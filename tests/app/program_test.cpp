@@ -216,6 +216,27 @@ TEST(ProgramTest, AScriptedCloseAsksTheQuitQuestion) {
     }
 }
 
+// A close of the window while one of the game's boxes is up (here the
+// refusal of a file that is no saved game) takes the box down unanswered
+// and then asks the quit question: Return answers it Yes and the run ends.
+// Were the close lost, Return would answer the box and the run go on.
+TEST(ProgramTest, ACloseWhileABoxIsUpEndsTheBoxThenAsksToQuit) {
+    const fs::path notASave = testenv::TestFolder() / "not-a-save.qzs";
+    std::ofstream(notASave) << "no game";
+    const fs::path box = testenv::TestFolder() / "box.png", after = testenv::TestFolder() / "after-close.png";
+    const fs::path script = Script("close-over-box", "wait 1000\nclick 300 300\nwait 1500\nfile " + notASave.string() +
+                                                         "\nclick 600 130\nwait 800\nframe " + box.string() +
+                                                         "\nclose\nwait 300\nkey return\nwait 300\nframe " +
+                                                         after.string() + "\nwait 300\n");
+    Program p({"--headless", "--script", script.string()});
+    const Outcome r = p.Wait();
+    EXPECT_EQ(r.code, 0) << r.errors;
+    // The box was up; the run ended at the quit question's Yes.
+    auto shot = platform::gfx::ReadPng(box);
+    ASSERT_TRUE(shot.has_value()) << r.errors;
+    EXPECT_FALSE(fs::exists(after)) << r.errors;
+}
+
 // The SDL backend's trace line once the program is up: its loop runs and its
 // signal handlers are in place.
 constexpr const char* kUp = "sdl: presenting frames";
@@ -448,10 +469,20 @@ TEST(ProgramTest, AStartUpFailureShowsItsBoxInTheRealWindow) {
         if (!box) std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     ASSERT_NE(box, 0u) << "no box on the display";
-    char* title = nullptr;
-    XFetchName(display, box, &title);
-    EXPECT_STREQ(title ? title : "", "Vantorel 2000");
-    if (title) XFree(title);
+    std::string title;
+    {
+        Atom actual = 0;
+        int format = 0;
+        unsigned long items = 0, after = 0;
+        unsigned char* data = nullptr;
+        if (XGetWindowProperty(display, box, XInternAtom(display, "_NET_WM_NAME", False), 0, 64, False,
+                               XInternAtom(display, "UTF8_STRING", False), &actual, &format, &items, &after,
+                               &data) == Success && data) {
+            title.assign(reinterpret_cast<char*>(data), items);
+            XFree(data);
+        }
+    }
+    EXPECT_EQ(title, "Vantorel 2000");
     // Something is drawn in it: the box's picture is not of one colour.
     XWindowAttributes a{};
     XGetWindowAttributes(display, box, &a);

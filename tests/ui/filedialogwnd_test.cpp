@@ -167,6 +167,32 @@ TEST_F(FileDialogWndTest, CancelEscapeAndAGameThatIsNotThereGiveNothing) {
     EXPECT_TRUE(stayed);
 }
 
+// Save pressed with nothing typed says so, through what the shell installs,
+// and the dialog stays for a name.
+TEST_F(FileDialogWndTest, SavingUnderABlankNameSaysSoAndStays) {
+    std::vector<std::string> told;
+    InstallGameFileDialog(true, [&](const std::string& text) { told.push_back(text); });
+    auto answer = Run(Request(true), [&](CFileDialogWnd& box) {
+        box.GetNameField()->SetText("   ");
+        Drain();
+        ClickRect(box, box.GetOkRect(), 10);
+        backend->Key(VK_RETURN, 30);
+        backend->Type("Named", 50);
+        backend->Key(VK_RETURN, 70);
+    });
+    EXPECT_EQ(told, (std::vector<std::string>(2, "Type a name for the saved game first.")));
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(fs::path(*answer).filename(), "Named.qzs");
+    // Opening under a blank name is no save: nothing is said.
+    told.clear();
+    EXPECT_FALSE(Run(Request(false), [&](CFileDialogWnd& box) {
+        backend->Key(VK_RETURN, 10);
+        ClickRect(box, box.GetCancelRect(), 30);
+    }));
+    EXPECT_TRUE(told.empty());
+    InstallGameFileDialog(false);
+}
+
 TEST_F(FileDialogWndTest, InstalledItAnswersThePlatformsDialogAndAScriptedAnswerStillCounts) {
     InstallGameFileDialog(true);
     backend->QueueFilePath((folder / "alpha.qzs").string());

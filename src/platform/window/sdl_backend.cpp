@@ -264,7 +264,9 @@ public:
         SDL_MessageBoxData data{icon, parent, c.c_str(), t.c_str(), int(buttons.size()), buttons.data(), nullptr};
         int pressed = -1;
         if (SDL_ShowMessageBox(&data, &pressed) != 0 || pressed < 0) {
-            // No box could be shown: the answer of the box's Escape button.
+            // No box could be shown: the answer of the box's Escape button,
+            // and the reason where the player may still read it.
+            if (pressed < 0) std::fprintf(stderr, "vantorel: a message box could not be shown (%s)\n", SDL_GetError());
             return buttons.back().buttonid;
         }
         return pressed;

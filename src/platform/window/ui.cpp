@@ -41,6 +41,7 @@ void Ui::Start(std::unique_ptr<Backend> backend) {
     Stop();
     backend_ = std::move(backend);
     g_terminate.store(false);
+    closePending_ = false;
     caretEpoch_ = backend_ ? backend_->NowMs() : 0;
     // The metrics the layout reads are those of this backend's desktop.
     if (backend_) gfx::SetDesktopSize(backend_->DesktopSize());
@@ -637,7 +638,7 @@ bool Ui::RunModalLoop(Window* owner, const std::function<bool()>& keepRunning) {
     modalShown_[size_t(modalDepth_ - 1)] = false;
     bool ended = true;
     while (keepRunning()) {
-        if (!PumpOne()) {
+        if (closePending_ || !PumpOne()) {
             ended = false;
             break;
         }
@@ -646,6 +647,11 @@ bool Ui::RunModalLoop(Window* owner, const std::function<bool()>& keepRunning) {
     modalShown_.resize(size_t(modalDepth_));
     if (reenable)
         if (Window* t = FromHandle(topHandle)) t->Enable(true);
+    if (closePending_ && modalDepth_ == 0) {
+        // Every box is down: the close reaches the window as it would have.
+        closePending_ = false;
+        if (Window* main = MainWindow()) Post(main, WM_CLOSE, 0, 0);
+    }
     return ended;
 }
 
@@ -663,7 +669,15 @@ bool Ui::Translate(const InputEvent& e, Message& out) {
     case K::Text: return TranslateKey(e, out);
     case K::CloseRequest: {
         Window* main = MainWindow();
-        if (!main || !main->IsEnabled()) return false;  // a modal loop is running
+        if (!main) return false;
+        if (!main->IsEnabled()) {
+            // A box or a modal page is up: it ends, and the close follows.
+            if (modalDepth_ > 0) {
+                closePending_ = true;
+                Post(nullptr, WM_NULL, 0, 0);  // wakes the loop so it sees the close
+            }
+            return false;
+        }
         out = {main->Handle(), WM_CLOSE, 0, 0, NowMs()};
         return true;
     }

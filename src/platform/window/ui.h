@@ -200,6 +200,9 @@ private:
     WindowHandle main_ = 0, focus_ = 0, capture_ = 0, active_ = 0;
     bool appActive_ = true;
     bool quit_ = false;
+    // The window manager asked to close the window while a modal loop ran:
+    // the loops end unanswered, then the main window hears the close.
+    bool closePending_ = false;
     int exitCode_ = 0;
     int modalDepth_ = 0;
     bool timersFail_ = false;

@@ -33,9 +33,10 @@ std::string FindDataFile(const std::string& gamePath) {
         platform::Trace(*p + "\n");
         return *p;
     }
-    // Where the player should look: the game's folder, else the disc's.
+    // Where the player should look: the disc's folder, or without one the
+    // game's.
     const platform::fs::path folder =
-        platform::InstallFolder().empty() ? platform::DiscFolder() : platform::InstallFolder();
+        platform::DiscFolder().empty() ? platform::InstallFolder() : platform::DiscFolder();
     std::string shown = Joined(folder, gamePath);
     throw DataFileError(DataFileError::kMissing, gamePath,
                         platform::StrPrintf(kCannotFindFileText, shown.c_str()));

@@ -1,5 +1,6 @@
 #include "soccerclasses/world/worldcheck.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "soccerclasses/career/humanmanager.h"
@@ -18,6 +19,7 @@
 #include "soccerclasses/people/manager.h"
 #include "soccerclasses/people/player.h"
 #include "soccerclasses/world/country.h"
+#include "soccerclasses/world/federation.h"
 #include "soccerclasses/world/worlddata.h"
 
 namespace {
@@ -56,14 +58,20 @@ std::string CheckClubs(CWorldData& w) {
 std::string CheckPeople(CWorldData& w) {
     const int clubs = w.GetClubList().GetRealCount();
     CPlayerList& players = w.GetPlayerList();
+    // An injury is one player's: a second holder keeps it after it heals.
+    std::vector<int> injured;
     for (int i = 0; i < players.GetSize(); ++i) {
         const CPlayer* p = players.GetAt(i);
         if (!p) continue;
         if (p->m_Injury != -1 && !w.GetInjury(p->m_Injury))
             return "player " + std::to_string(i) + " has an injury that does not exist";
+        if (p->m_Injury != -1) injured.push_back(p->m_Injury);
         if (p->m_LoanClub != -1 && (p->m_LoanClub < 0 || p->m_LoanClub >= clubs))
             return "player " + std::to_string(i) + " on loan at a club that does not exist";
     }
+    std::sort(injured.begin(), injured.end());
+    if (std::adjacent_find(injured.begin(), injured.end()) != injured.end())
+        return "injury " + std::to_string(*std::adjacent_find(injured.begin(), injured.end())) + " of two players";
     CManagerList& managers = w.GetManagerList();
     for (int i = 0; i < managers.GetSize(); ++i) {
         const CManager* m = managers.GetAt(i);
@@ -158,6 +166,22 @@ std::string CheckCupClubs(const CCup& cup, int clubs, int nonLeague) {
     return {};
 }
 
+// Last season's cup finalists and qualifiers a country keeps for the
+// federation cups: nobody, one of its own clubs, or a non-league club.
+std::string CheckCupPlaces(CWorldData& w) {
+    const int nonLeague = w.GetNonLeagueClubList().GetSize();
+    for (const auto& country : w.GetCountryList()) {
+        if (country->GetDivisionCount() == 0) continue;
+        const int first = country->FirstClubIndex(), last = country->LastClubIndex();
+        for (int32_t club : {country->GetCupFinalistA(), country->GetCupFinalistB(), country->GetCupQualifier(0),
+                             country->GetCupQualifier(1), country->GetSecondCupFinalistA(),
+                             country->GetSecondCupFinalistB(), country->GetCupPairFirst(), country->GetCupPairSecond()})
+            if (club != CCupRound::kNoWinner && !(club >= first && club <= last) && !(club < 0 && club >= -nonLeague))
+                return std::string(country->GetName()) + ": a cup place of a club not its own";
+    }
+    return {};
+}
+
 std::string CheckCups(CWorldData& w) {
     const int clubs = w.GetClubList().GetRealCount(), nonLeague = w.GetNonLeagueClubList().GetSize();
     std::string fault;
@@ -233,12 +257,21 @@ std::vector<std::string> CompetitionDefinitions(CWorldData& w) {
     for (const auto& s : w.GetCharityShieldList()) add(*s);
     for (const auto& p : w.GetPlayOffList()) add(*p);
     for (const auto& c : w.GetFederationCupList()) add(*c);
+    // The federations: their members and cups.
+    for (int f = 0; f < w.GetFederationList().GetSize(); ++f) {
+        const CFederation* fed = w.GetFederation(f);
+        std::string d = "federation " + std::string(fed->GetName());
+        for (uint32_t m : fed->GetMembers()) d += "," + std::to_string(m);
+        d += "|";
+        for (int i = 0; i < fed->GetCupCount(); ++i) d += "," + std::to_string(fed->GetCupIndex(i));
+        out.push_back(std::move(d));
+    }
     return out;
 }
 
 std::string FindWorldReferenceFault(CWorldData& w) {
     for (auto check : {CheckClubs, CheckPeople, CheckCompetitions, CheckClock, CheckSelection, CheckCups,
-                       FindTableFault}) {
+                       CheckCupPlaces, FindTableFault}) {
         std::string fault = check(w);
         if (!fault.empty()) return fault;
     }

@@ -15,6 +15,7 @@ std::string FindWorldReferenceFault(CWorldData& world);
 // and defeats, goals for and against, each club's games.
 std::string FindTableFault(CWorldData& world);
 // What the start-up files define of every cup, shield, play-off and
-// federation cup (rounds, their kinds, sizes and calendar slots), one text
-// each: a saved game carries these again and must carry them unchanged.
+// federation cup (rounds, their kinds, sizes and calendar slots) and of the
+// federations (their members and cups), one text each: a saved game carries
+// these again and must carry them unchanged.
 std::vector<std::string> CompetitionDefinitions(CWorldData& world);

@@ -321,6 +321,35 @@ TEST_F(WorldRunning, FailedSaveLeavesTheOldFileAndNoTemporaryOne) {
     EXPECT_EQ(RunningLeftovers(SavePath("folder.qzs")), 0);
 }
 
+// A file where the save folder belongs: saving and loading say why and
+// where, and no dialog opens on a folder that cannot be read.
+TEST_F(WorldRunning, ASaveFolderThatIsAFileIsSaidWithItsPath) {
+    CWorldData& w = StartGame({kSmallCountry});
+    const fs::path folder = platform::SaveFolder();
+    fs::create_directories(folder.parent_path());
+    fs::remove_all(folder);
+    std::ofstream(folder) << "not a folder";
+    const std::string said = "Games cannot be kept in " + folder.string() + ": it is a file, not a folder.";
+    const size_t dialogs = port->FileDialogs().size();
+    std::string chosen;
+    for (int kind = 0; kind < 3; ++kind) {
+        const size_t boxes = port->Boxes().size();
+        const int result = kind == 0 ? int(w.SaveGameDialog()) : kind == 1 ? CWorldData::LoadGameDialog()
+                                                                            : CWorldData::ChooseSavedGame(chosen);
+        EXPECT_EQ(result, 0) << kind;
+        ASSERT_EQ(port->Boxes().size(), boxes + 1) << kind;
+        EXPECT_EQ(port->Boxes().back().text.rfind(said, 0), 0u) << port->Boxes().back().text;
+    }
+    EXPECT_EQ(port->FileDialogs().size(), dialogs);
+    EXPECT_EQ(GetWorldData(), &w);
+    // A folder again: the dialog opens.
+    fs::remove(folder);
+    fs::create_directories(folder);
+    port->AnswerFile((folder / "back").string());
+    EXPECT_TRUE(w.SaveGameDialog());
+    EXPECT_TRUE(fs::exists(folder / "back.qzs"));
+}
+
 TEST_F(WorldRunning, SaveDialogAppendsTheExtensionAndAsksBeforeOverwriting) {
     CWorldData& w = StartGame({kSmallCountry});
     const fs::path folder = platform::SaveFolder();

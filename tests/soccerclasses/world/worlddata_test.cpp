@@ -138,8 +138,12 @@ TEST_F(WorldTest, MissingStartUpFileIsReportedThroughThePort) {
     ScriptedUserPort port;
     EXPECT_EQ(StartWorld(), nullptr);
     ASSERT_EQ(port.Boxes().size(), 1u);
+    // The file, where the game's data was looked for, and what to do.
     EXPECT_EQ(port.Boxes()[0].text,
-              "ERROR! Cannot find file : " + (testenv::TestFolder() / "disc" / "Data" / "Currency.bin").string());
+              "ERROR! Cannot find file : " + (testenv::TestFolder() / "disc" / "Data" / "Currency.bin").string() +
+                  "\n\nIts game data is read from " + (testenv::TestFolder() / "empty").string() +
+                  ".\nVantorel 2000 cannot start without it. Install the game again, or set VANTOREL_GAME_DIR to "
+                  "the folder that holds its Data folder.");
     EXPECT_EQ(port.Boxes()[0].type, kBoxNotice);
     EXPECT_FALSE(GameFileIsOpen());
     platform::ResetFolders();
