@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <csignal>
 #include <signal.h>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <vector>
@@ -419,6 +420,13 @@ double LoadDouble(FILE* file) {
     uint64_t bits = uint64_t(Le32(b)) | (uint64_t(Le32(b + 4)) << 32);
     double v;
     std::memcpy(&v, &bits, 8);
+    // No figure of the game comes near 1e15 (money, values, ratings): a
+    // larger one, or one that is not a number, is damage, and the day step
+    // would never finish counting it down.
+    if (!(std::fabs(v) < 1e15)) {
+        Damage("a figure out of range");
+        return 0.0;
+    }
     return v;
 }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -184,6 +187,24 @@ TEST_F(GameFileTest, FieldsAreLittleEndian) {
     EXPECT_EQ(LoadInt32(f), 0x01020304);
     EXPECT_EQ(LoadDouble(f), 1.5);
     EXPECT_EQ(CloseGameFile(f), kGameFileClosed);
+}
+
+// A figure no game holds (infinite, not a number, past 1e15) is damage:
+// the day step would count it down for ever.
+TEST_F(GameFileTest, AFigureOutOfRangeIsDamage) {
+    const std::string path = TestPath("figures.bin");
+    for (double v : {1e300, -1e300, std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN(),
+                     1e15, -2.5e11, 0.0}) {
+        FILE* f = OpenGameFile(path, "wb");
+        SaveDouble(f, v);
+        ASSERT_EQ(CloseGameFile(f), kGameFileClosed);
+        f = OpenGameFile(path, "rb");
+        const double read = LoadDouble(f);
+        const bool sound = std::fabs(v) < 1e15;
+        EXPECT_EQ(GameFileDamaged(), !sound) << v;
+        EXPECT_EQ(read, sound ? v : 0.0) << v;
+        CloseGameFile(f);
+    }
 }
 
 TEST_F(GameFileTest, OneFileAtATimeAndMisuseIsTraced) {
