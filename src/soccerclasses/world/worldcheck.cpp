@@ -247,8 +247,10 @@ std::vector<std::string> CompetitionDefinitions(CWorldData& w) {
             const CCupRound* r = cup.GetRound(i);
             for (uint32_t v : {r->m_FullNameId, r->m_ShortNameId, uint32_t(r->m_Kind), uint32_t(r->m_Groups),
                                uint32_t(r->m_GroupSize), uint32_t(r->m_Legs), uint32_t(r->m_MatchSlot),
-                               uint32_t(r->m_DrawSlot), uint32_t(r->m_ReplaySlot)})
-                d += "," + std::to_string(v);
+                               uint32_t(r->m_DrawSlot), uint32_t(r->m_ReplaySlot)}) {
+                d += ',';
+                d += std::to_string(v);
+            }
         }
         out.push_back(std::move(d));
     };
@@ -261,9 +263,15 @@ std::vector<std::string> CompetitionDefinitions(CWorldData& w) {
     for (int f = 0; f < w.GetFederationList().GetSize(); ++f) {
         const CFederation* fed = w.GetFederation(f);
         std::string d = "federation " + std::string(fed->GetName());
-        for (uint32_t m : fed->GetMembers()) d += "," + std::to_string(m);
+        for (uint32_t m : fed->GetMembers()) {
+            d += ',';
+            d += std::to_string(m);
+        }
         d += "|";
-        for (int i = 0; i < fed->GetCupCount(); ++i) d += "," + std::to_string(fed->GetCupIndex(i));
+        for (int i = 0; i < fed->GetCupCount(); ++i) {
+            d += ',';
+            d += std::to_string(fed->GetCupIndex(i));
+        }
         out.push_back(std::move(d));
     }
     return out;
