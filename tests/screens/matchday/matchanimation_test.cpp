@@ -1,5 +1,5 @@
 // The event animations: every event number's clips, over many seeds of the
-// random draws; the Part's edge cases and the mends of its lists; the
+// random draws; the edge cases of the event lists and their mends; the
 // final whistle; and the crowd loops' volume.
 #include <gtest/gtest.h>
 
