@@ -41,22 +41,22 @@ constexpr uint8_t kPicturesEngland = 55;
 // The font set the digests below were recorded with.
 constexpr uint64_t kPinnedFonts = 0x22148e3f86aff399ULL;
 const std::map<std::string, uint64_t> kPinned = {
-    {"newspaper page 0", 0x303ea6b00cfd11f3ULL},
-    {"newspaper page 1", 0xa3d30dfa540656f5ULL},
-    {"newspaper page 2", 0x90b6918081dc267dULL},
-    {"newspaper page 3", 0xae34a9f23d149124ULL},
-    {"newspaper page 4", 0x507f66443e4d1bfaULL},
-    {"newspaper page 5", 0x2a5e81317ca576faULL},
-    {"newspaper page 6", 0x77f65721ab913d3cULL},
-    {"newspaper page 7", 0x13ea8f84def1aaa7ULL},
-    {"newspaper page 8", 0xc8ae2fbfae0e6f3bULL},
-    {"newspaper page 9", 0xdc029a136509a3d5ULL},
+    {"newspaper page 0", 0x5a15f7068dea8e05ULL},
+    {"newspaper page 1", 0xfead8b594cbf9fd5ULL},
+    {"newspaper page 2", 0x95c2ea02e1130b89ULL},
+    {"newspaper page 3", 0x42face6afe715651ULL},
+    {"newspaper page 4", 0x6d7eaacc5aa5e7dbULL},
+    {"newspaper page 5", 0x64e3472755c95f80ULL},
+    {"newspaper page 6", 0xf3dc489062d7dda7ULL},
+    {"newspaper page 7", 0xb6b65a9024fe6086ULL},
+    {"newspaper page 8", 0xdf537323faf32ac7ULL},
+    {"newspaper page 9", 0x1272fbdaa19f7196ULL},
     {"side view", 0x88244f073aadbdb6ULL},
     {"side view reversed", 0xaeaa4d8e4e349610ULL},
     {"side view reversed and cut", 0x13d4eb6b24e39b4cULL},
     {"side view again", 0x88244f073aadbdb6ULL},
-    {"accounts", 0xa749aeaf20eef14fULL},
-    {"transfer list over Europe", 0xbce57735b692ab27ULL},
+    {"accounts", 0x9836f516df58c9edULL},
+    {"transfer list over Europe", 0xe8c8443ccfdc09c2ULL},
 };
 
 class PagePictures : public ::testing::Test {

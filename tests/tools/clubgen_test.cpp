@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -85,10 +86,41 @@ TEST(ClubGenerator, StandsKeepTheRules) {
 }
 
 TEST(ClubGenerator, PopularityFollowsStanding) {
-    EXPECT_EQ(clubgen::PickPopularity(55, 0, 0, 20, 100), 0);
-    EXPECT_LT(clubgen::PickPopularity(55, 0, 19, 20, 100), clubgen::PickPopularity(55, 1, 19, 20, 100));
-    EXPECT_LT(clubgen::PickPopularity(55, 0, 0, 20, 100), clubgen::PickPopularity(1, 0, 0, 20, 100));
-    EXPECT_LE(clubgen::PickPopularity(1, 9, 19, 20, 100), 97);
+    using clubgen::PickPopularity;
+    EXPECT_EQ(PickPopularity(55, 0, 0, 20, 100), 0);
+    // A top division is spread wide: its best club far above its middle, and the
+    // second tier's best club inside its lower half, not above its middle.
+    const int topMiddle = PickPopularity(55, 0, 10, 20, 100), topLast = PickPopularity(55, 0, 19, 20, 100);
+    EXPECT_GE(topMiddle - PickPopularity(55, 0, 0, 20, 100), 15);
+    EXPECT_GT(PickPopularity(55, 1, 0, 24, 100), topMiddle);
+    EXPECT_LT(PickPopularity(55, 1, 0, 24, 100), topLast);
+    // Below the top, each tier's clubs below the tier above.
+    for (int tier = 1; tier < 3; ++tier) {
+        EXPECT_LT(PickPopularity(55, tier, 0, 24, 100), PickPopularity(55, tier + 1, 0, 24, 100)) << tier;
+        EXPECT_LT(PickPopularity(55, tier, 23, 24, 100), PickPopularity(55, tier + 1, 23, 24, 100)) << tier;
+    }
+    // A small country's best club stands below a large one's; nothing past the league rows.
+    EXPECT_LT(PickPopularity(55, 0, 0, 20, 100), PickPopularity(1, 0, 0, 20, 100));
+    EXPECT_LE(PickPopularity(1, 9, 19, 20, 100), 97);
+}
+
+TEST(ClubGenerator, ManagersTakeTheirCountrysSurnames) {
+    auto countries = Countries();
+    std::vector<std::string> surnames;
+    for (int i = 0; i < 200; ++i) surnames.push_back("Name" + std::to_string(i));
+    countries[0].surnames = surnames;
+    const auto out = clubgen::Generate(countries, PopularityTable());
+    std::set<std::string> english;
+    for (size_t i = 0; i < 12; ++i) {
+        EXPECT_NE(std::find(surnames.begin(), surnames.end(), out.clubs[i].manager.surname), surnames.end())
+            << out.clubs[i].manager.surname;
+        english.insert(out.clubs[i].manager.surname);
+    }
+    // Twelve draws from 200 names: a repeat or two at most, not a handful of names.
+    EXPECT_GE(english.size(), 10u);
+    // A country without a list of its own keeps its manner's names.
+    for (size_t i = 12; i < out.clubs.size(); ++i)
+        EXPECT_EQ(out.clubs[i].manager.surname.rfind("Name", 0), std::string::npos) << out.clubs[i].manager.surname;
 }
 
 TEST(ClubGenerator, IsDeterministic) {

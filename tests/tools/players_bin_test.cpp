@@ -82,8 +82,8 @@ TEST_F(PlayersBin, SquadsHaveASensibleShape) {
             ++byPosition[p->GetPosition()];
             left += p->m_Football.IsLeftFooted();
             ++total;
-            EXPECT_GE(p->GetAge(), 17);
-            EXPECT_LE(p->GetAge(), 36);
+            EXPECT_GE(p->GetAge(), 18);
+            EXPECT_LE(p->GetAge(), 39);
         }
         EXPECT_GE(byPosition[0], 2) << "club " << s.club;
         EXPECT_GE(byPosition[1], 7);

@@ -16,7 +16,7 @@ namespace {
 struct MannerText {
     std::vector<const char*> clubs;     // "%s" is the town
     std::vector<const char*> grounds;   // "%s" is the town, "%n" a surname
-    std::vector<const char*> surnames;  // managers and grounds
+    std::vector<const char*> surnames;  // grounds, and managers of a country without its own list
     int foundedFrom;
 };
 
@@ -133,6 +133,16 @@ const T& Pick(const std::vector<T>& v) {
 
 // Rows 0..97 are for league clubs; the last rows are left to non-league clubs.
 constexpr int kLeagueRows = 98;
+// A top division spreads its clubs over many rows, so that the best club's
+// squad is clearly better than the tenth's: the computer clubs' formations
+// are drawn at random, and a narrow spread lets the formation decide the
+// title. A youngster comes in at his club's row, so the spread lasts. The
+// second tier's best club stands some rows below the country's best (its
+// weakest top-division clubs are weaker than it), each further tier lower.
+constexpr int kTopDivisionRows = 42;
+constexpr int kSecondTierRow = 28;
+constexpr int kTierStep = 12;
+constexpr int kLowerDivisionRows = 10;
 
 int CountryBase(int id) {
     switch (id) {
@@ -142,6 +152,26 @@ int CountryBase(int id) {
         case 165: case 128: case 136: case 141: case 114: case 88: case 190: return 16;
         default: return 28;
     }
+}
+
+// How much larger than its usual crowd a country builds its grounds: the
+// English fill theirs (and seated them after 1990), Italy and Iberia play in
+// the large municipal bowls of their World Cups, the East in the great
+// stadiums of its sporting unions, South America in grounds for the derby.
+double GroundRoom(Manner m) {
+    switch (m) {
+        case Manner::kEnglish: return 1.15;
+        case Manner::kDutch: return 1.2;
+        case Manner::kScottish: case Manner::kNordic: return 1.35;
+        case Manner::kFrench: return 1.4;
+        case Manner::kGerman: return 1.5;
+        case Manner::kTurkish: case Manner::kGreek: return 1.55;
+        case Manner::kSpanish: case Manner::kPortuguese: return 1.7;
+        case Manner::kItalian: return 1.8;
+        case Manner::kSlavic: return 1.9;
+        case Manner::kOther: return 1.5;
+    }
+    return 1.5;
 }
 
 // The groups of look-alike kit colours.
@@ -309,8 +339,9 @@ std::string TownOfClubName(const std::string& name) {
 
 uint8_t PickPopularity(int countryId, int tier, int place, int count, int rows) {
     const int last = std::min(kLeagueRows, rows) - 1;
-    const int span = tier == 0 ? 14 : 10;
-    const int p = CountryBase(countryId) + tier * 14 + (count > 1 ? place * span / (count - 1) : 0);
+    const int span = tier == 0 ? kTopDivisionRows : kLowerDivisionRows;
+    const int first = CountryBase(countryId) + (tier == 0 ? 0 : kSecondTierRow + (tier - 1) * kTierStep);
+    const int p = first + (count > 1 ? place * span / (count - 1) : 0);
     return static_cast<uint8_t>(std::clamp(p, 0, std::max(last, 0)));
 }
 
@@ -348,7 +379,12 @@ Output Generate(const std::vector<CountryPlaces>& countries, const CPopularityLi
                 c.managerFlag = static_cast<uint8_t>(38 + Random(24));
                 // The initial alone: the name adds the dot between it and the surname.
                 c.manager.initial = std::string(1, char('A' + RandomByte(26)));
-                c.manager.surname = Pick(text.surnames);
+                if (country.surnames.empty()) {
+                    c.manager.surname = Pick(text.surnames);
+                } else {
+                    const int n = static_cast<int>(country.surnames.size());
+                    c.manager.surname = country.surnames[size_t(std::min(Random(n), n - 1))];
+                }
                 c.manager.contractYears = static_cast<uint8_t>(1 + Random(3));
                 c.manager.country = static_cast<uint8_t>(country.id);
                 c.manager.race = static_cast<uint8_t>(RandomByte(4));
@@ -360,7 +396,10 @@ Output Generate(const std::vector<CountryPlaces>& countries, const CPopularityLi
 
                 const CPopularity* row = popularity.GetAt(c.popularity);
                 const int32_t crowd = row ? row->m_CrowdBase : 1000;
-                const int32_t target = static_cast<int32_t>(crowd * (1.15 + Random(60) / 100.0));
+                // An old club built for the crowds of its best years; a young one for today's.
+                const double history = 1.25 - 0.4 * (c.yearFounded - text.foundedFrom) / 90.0;
+                const double room = std::max(1.05, GroundRoom(manner) * history * (0.85 + Random(40) / 100.0));
+                const auto target = static_cast<int32_t>(crowd * room);
                 std::string ground;
                 for (int tries = 0; ground.empty() || grounds.count(ground); ++tries)
                     ground = tries < 30 ? Fill(Pick(text.grounds), cp.town, Pick(text.surnames))

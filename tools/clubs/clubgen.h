@@ -29,6 +29,8 @@ struct CountryPlaces {
     int id = 0;
     std::string name;
     int strength = 0;  // the top division's strength class 0..3
+    // The surnames its players are drawn from; its managers share them. Empty: the naming manner's few.
+    std::vector<std::string> surnames;
     std::vector<DivisionPlaces> divisions;
 };
 

@@ -4,6 +4,7 @@
 
 #include "../common/toolio.h"
 #include "clubgen.h"
+#include "people/playergen.h"
 #include "platform/files.h"
 #include "soccerclasses/clubs/clublist.h"
 #include "soccerclasses/clubs/stadium.h"
@@ -30,11 +31,13 @@ int main(int argc, char** argv) {
     if (!popularity.LoadFile(platform::MapPath(gameDir, CPopularityList::kFile).string(), &why))
         toolio::Fail("make_clubs needs the popularity table: " + why);
 
+    const playergen::Names names = playergen::LoadNames(argv[1]);
     std::vector<clubgen::CountryPlaces> countries;
     for (const auto& c : world.countries) {
         if (!c.HasLeague()) continue;
         clubgen::CountryPlaces cp;
         cp.id = c.id;
+        if (const playergen::NameRegion* region = names.For(c.id)) cp.surnames = region->surnames;
         cp.name = c.name;
         cp.strength = c.divisions.front().strength;
         int tier = 0;

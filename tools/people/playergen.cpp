@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <sstream>
 
 #include "../common/toolio.h"
@@ -75,8 +76,28 @@ const T& Pick(const std::vector<T>& v) {
     return v[static_cast<size_t>(Random(static_cast<int>(v.size()) - 1))];
 }
 
-// 17 to 36, most between 22 and 30.
-int DrawAge() { return 17 + (Random(19) + Random(19) + 1) / 2; }
+// 18 to 39 in the shares the world settles at once a few generations have
+// come and gone (per mille, the mean of seasons 14 to 30 of a long run). A
+// man retires only when his contract ends and a computer club renews its
+// veterans, so squads end up older than 1999's (13 % aged 33 and over
+// against about 6 %); a start-up peaked at 26 ages out together and the 33+
+// share swings between 6 % and 21 % for twenty seasons. A start the world
+// keeps is worth more than a first season that looks like 1999.
+constexpr int kAgeShares[] = {27, 56, 59, 59, 60, 60, 61, 61, 62, 61, 61,
+                              60, 60, 60, 60, 47, 34, 22, 14, 9, 5, 3};
+constexpr int kFirstAge = 18;
+static_assert(std::size(kAgeShares) == 22, "ages 18 to 39");
+
+int DrawAge() {
+    int total = 0;
+    for (int share : kAgeShares) total += share;
+    int draw = std::min(Random(total), total - 1);
+    for (size_t i = 0; i < std::size(kAgeShares); ++i) {
+        if (draw < kAgeShares[i]) return kFirstAge + static_cast<int>(i);
+        draw -= kAgeShares[i];
+    }
+    return kFirstAge + static_cast<int>(std::size(kAgeShares)) - 1;
+}
 
 // A career in per cent of the prime, ages 17 to 36: the rise to about 25,
 // the prime to 29, then the decline. Regenerated youngsters of 18 to 20 come
@@ -174,7 +195,7 @@ int WritePlayers(FILE* f, const std::vector<ClubSpec>& clubs, const std::map<int
             Name(person, *region);
             person.Set(person.GetForename(), person.GetSurname(), static_cast<uint8_t>(age),
                        static_cast<uint8_t>(nationality));
-            person.SetContractYears(static_cast<uint8_t>(age > 32 ? 1 + Random(1) : 1 + Random(3)));
+            person.SetContractYears(static_cast<uint8_t>(age > 32 ? 1 + Random(2) : 1 + Random(3)));
             person.SetTemperament(static_cast<uint8_t>(Random(9)));
             person.Face().Generate(from.raceRow, true);
 

@@ -87,7 +87,9 @@ CPopularity MakePopularityRow(const std::vector<std::vector<double>>& anchors, i
     r.m_StandingByte = Byte(std::min(99.0, ability + 8));
     r.m_RenewalByte = Byte(std::min(99.0, ability + 2));
     r.m_SpendingFigure = round(balance * 0.15, 1000);
-    r.m_TransferFigure = round(balance * 0.4, 1000);
+    // A computer club looks only at players worth up to this: at the top rows
+    // it reaches the world's best (the skill-money table's £20m to £50m).
+    r.m_TransferFigure = round(balance * 0.8, 1000);
     // Big clubs offer a house and a fine car, the smallest nothing at all.
     if (i < 5) {
         r.m_BonusBase = 0, r.m_BonusSpread = 1;

@@ -332,7 +332,7 @@ TEST_F(HighScreenControls, TipsShowOverTheRunButtonTheStripsSectionsAndTheTactic
         return true;
     };
     CFixture& f = RunSteps(
-        14, {[&](CHighScreen& p) { return p.GetMatchPlay()->GetMinute() >= 2; },
+        2, {[&](CHighScreen& p) { return p.GetMatchPlay()->GetMinute() >= 2; },
              moveTo(25, 96), record,
              moveTo(210 + 161, 493 + 20), record,
              [&](CHighScreen&) { ClickPage(210 + 296, 493 + 20); return true; },  // "Tactics"

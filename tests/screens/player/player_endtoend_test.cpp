@@ -832,7 +832,8 @@ TEST_F(TransferMarketInTheProgram, TheSectionPagesStaffRowsAnswerTheMouse) {
     auto hire = [&](uint8_t job, const std::string& surname) {
         auto e = std::make_unique<CEmployee>();
         e->m_JobKind = job;
-        e->m_Ability = 60;
+        // The lowest level the club takes on, so the menu offers him a contract whatever its standing.
+        e->m_Ability = static_cast<uint8_t>(W().GetPopularityList().GetStaffLevelMinimum(club->GetPopularityIndex()));
         e->Person().Set("R", surname, 50, 1);
         e->Person().SetContractYears(2);
         CEmployee* raw = e.get();

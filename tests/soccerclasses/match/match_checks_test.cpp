@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <set>
 
 #include "platform/random.h"
@@ -439,21 +440,27 @@ TEST_F(MatchChecks, ThePlayerTakenOffIsTheWeakestWhoStartedAndCanPlay) {
 // side's performance record, not his own last rating: a match in which he
 // played well or badly moves his form.
 TEST_F(MatchChecks, AfterTheMatchEachManKeepsHisRatingOfTheMatch) {
-    std::array<int, 11> ability{};
-    for (int s = 0; s <= 10; ++s) ability[size_t(s)] = Club(0).GetPlayer(s)->GetAbility();
+    // Each man's ability before the match, whoever he is: the club picks its
+    // eleven at kick-off, so the slots need not hold the same men afterwards.
+    std::map<const CPlayer*, int> ability;
+    for (int s = 0; s < kSquadSlots; ++s)
+        if (const CPlayer* p = Club(0).GetPlayer(s)) ability[p] = p->GetAbility();
     ScriptedMatchDriver driver;
     CFixture& f = PlayLeague(driver, 21);
     ASSERT_TRUE(f.HasBeenPrepared());
-    int moved = 0;
+    int moved = 0, kept = 0;
     for (int s = 0; s <= 10; ++s) {
         const CPlayer* p = Club(0).GetPlayer(s);
-        if (!p || p->GetAbility() != ability[size_t(s)]) continue;  // a substitute, or a man the match developed
+        const auto before = ability.find(p);
+        if (before == ability.end() || p->GetAbility() != before->second) continue;  // a man the match developed
+        ++kept;
         const int average = MV().GetPerformanceList(0).GetAverageRating(s, f.m_ScriptLength);
         const int expected = std::clamp(average, p->GetAbility() - 10, p->GetAbility() + 10);
         EXPECT_EQ(p->Football().m_Rating.GetLatest(), expected) << "slot " << s;
         if (expected != p->GetAbility()) ++moved;
     }
     // The record moved from the men's abilities, so the case can tell.
+    EXPECT_GT(kept, 0);
     EXPECT_GT(moved, 0);
 }
 
