@@ -319,6 +319,11 @@ std::shared_ptr<const Font> Font::CreatePoint(int tenths, std::string_view face)
 
 int Font::Advance(uint8_t ch) const { return face_->GlyphFor(ch).advance; }
 
+int Font::InkOverhang(uint8_t ch) const {
+    const Glyph& g = face_->GlyphFor(ch);
+    return std::max(0, g.left + g.width - g.advance);
+}
+
 int Font::Measure(std::string_view text) const {
     int w = 0;
     for (char c : text) w += Advance(static_cast<uint8_t>(c));

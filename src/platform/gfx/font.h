@@ -71,6 +71,8 @@ public:
     int Measure(std::string_view text) const;
     // Each character's advance, for wrapping and cutting.
     int Advance(uint8_t ch) const;
+    // How far a character's ink reaches past its advance (an asterisk's tail); 0 for most.
+    int InkOverhang(uint8_t ch) const;
 
     FontFace& Face() const { return *face_; }
 

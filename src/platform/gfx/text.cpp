@@ -191,7 +191,9 @@ int Canvas::DrawText(std::string_view textIn, Rect& r, unsigned format) {
             size_t end = i;
             while (end < text.size() && text[end] != ' ' && text[end] != '\r' && text[end] != '\n') ++end;
             std::string word = text.substr(i, end - i);
-            if (!current.empty() && font->Measure(current + word) > maxWidth) {
+            // The line's last glyph may ink past its advance: that too must fit.
+            const int overhang = word.empty() ? 0 : font->InkOverhang(static_cast<uint8_t>(word.back()));
+            if (!current.empty() && font->Measure(current + word) + overhang > maxWidth) {
                 while (!current.empty() && current.back() == ' ') current.pop_back();
                 flush();
             }

@@ -213,6 +213,27 @@ TEST(TextTest, WrappedTextBreaksAtEachLineEndAndKeepsEmptyLines) {
     EXPECT_EQ(dc.DrawText("A\r\nB", one, DT_SINGLELINE | DT_CALCRECT | DT_NOPREFIX), lh);
 }
 
+// A line whose last glyph inks past its advance (the newspaper's "**" at
+// the right edge) breaks before that word rather than inking past the box.
+TEST(TextTest, AWrappedLineKeepsItsLastGlyphsInkInsideTheBox) {
+    auto font = Font::Create("Arial", -13);
+    int overhanging = -1;
+    for (int c = 33; c < 127 && overhanging < 0; ++c)
+        if (font->InkOverhang(static_cast<uint8_t>(c)) > 0) overhanging = c;
+    ASSERT_GE(overhanging, 0) << "no glyph of the face inks past its advance";
+    Surface s(300, 100, kBlack);
+    Canvas dc(s);
+    dc.SelectFont(font);
+    const std::string last(2, static_cast<char>(overhanging));
+    const std::string text = "News " + last;
+    const int lh = font->Metrics().height;
+    // Wide enough by advances alone, not for the last glyph's ink: two lines.
+    Rect tight{0, 0, font->Measure(text), 0};
+    EXPECT_EQ(dc.DrawText(text, tight, DT_WORDBREAK | DT_CALCRECT | DT_NOPREFIX), 2 * lh) << last;
+    Rect roomy{0, 0, font->Measure(text) + font->InkOverhang(static_cast<uint8_t>(overhanging)), 0};
+    EXPECT_EQ(dc.DrawText(text, roomy, DT_WORDBREAK | DT_CALCRECT | DT_NOPREFIX), lh) << last;
+}
+
 TEST(TextTest, NeverBlendsWithTheKeyColour) {
     const DesktopFormat k565 = DesktopFormatFromMasks(16, 0xF800, 0x07E0, 0x001F);
     for (ColourRef colour : {RGB(255, 255, 255), RGB(255, 0, 0), RGB(250, 10, 150), RGB(0, 0, 0)}) {
