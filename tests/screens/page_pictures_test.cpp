@@ -41,22 +41,22 @@ constexpr uint8_t kPicturesEngland = 55;
 // The font set the digests below were recorded with.
 constexpr uint64_t kPinnedFonts = 0x22148e3f86aff399ULL;
 const std::map<std::string, uint64_t> kPinned = {
-    {"newspaper page 0", 0x5a15f7068dea8e05ULL},
-    {"newspaper page 1", 0xfead8b594cbf9fd5ULL},
-    {"newspaper page 2", 0x95c2ea02e1130b89ULL},
-    {"newspaper page 3", 0x42face6afe715651ULL},
-    {"newspaper page 4", 0x6d7eaacc5aa5e7dbULL},
-    {"newspaper page 5", 0x64e3472755c95f80ULL},
-    {"newspaper page 6", 0xf3dc489062d7dda7ULL},
-    {"newspaper page 7", 0xb6b65a9024fe6086ULL},
-    {"newspaper page 8", 0xdf537323faf32ac7ULL},
-    {"newspaper page 9", 0x1272fbdaa19f7196ULL},
+    {"newspaper page 0", 0x324ddd179fbbbf8cULL},
+    {"newspaper page 1", 0x27549ed35e0c1726ULL},
+    {"newspaper page 2", 0xbd1aefc386c88e16ULL},
+    {"newspaper page 3", 0x6ffdb71c492f407bULL},
+    {"newspaper page 4", 0x4b8331671daffd43ULL},
+    {"newspaper page 5", 0x355d35fe995ac55cULL},
+    {"newspaper page 6", 0x66195a55dc86a8cbULL},
+    {"newspaper page 7", 0xde4a92a723939d96ULL},
+    {"newspaper page 8", 0xfb6d129809d3645eULL},
+    {"newspaper page 9", 0xc8705f8501295d98ULL},
     {"side view", 0x88244f073aadbdb6ULL},
     {"side view reversed", 0xaeaa4d8e4e349610ULL},
     {"side view reversed and cut", 0x13d4eb6b24e39b4cULL},
     {"side view again", 0x88244f073aadbdb6ULL},
-    {"accounts", 0x9836f516df58c9edULL},
-    {"transfer list over Europe", 0xe8c8443ccfdc09c2ULL},
+    {"accounts", 0xed57cc30457056bfULL},
+    {"transfer list over Europe", 0x003ac451ccf6ff25ULL},
 };
 
 class PagePictures : public ::testing::Test {
