@@ -408,7 +408,7 @@ protected:
 
 TEST_F(HighScreenLeagueDay, PlayMatchFromTheToolBarRunsTheMatchOnThePageAndTheDayEndsOnTheNewspaper) {
     // The first seed of the list whose match brings his side a penalty.
-    static constexpr int64_t kLeagueDayClockSeeds[] = {2, 5, 23, 29};
+    static constexpr int64_t kLeagueDayClockSeeds[] = {2, 5, 23, 29, 31, 37, 41, 43, 47, 53, 59, 61};
     bool penaltySeen = false;
     for (int64_t seed : kLeagueDayClockSeeds) {
         SCOPED_TRACE(seed);
