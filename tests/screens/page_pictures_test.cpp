@@ -41,22 +41,22 @@ constexpr uint8_t kPicturesEngland = 55;
 // The font set the digests below were recorded with.
 constexpr uint64_t kPinnedFonts = 0x22148e3f86aff399ULL;
 const std::map<std::string, uint64_t> kPinned = {
-    {"newspaper page 0", 0x324ddd179fbbbf8cULL},
-    {"newspaper page 1", 0x27549ed35e0c1726ULL},
-    {"newspaper page 2", 0xbd1aefc386c88e16ULL},
-    {"newspaper page 3", 0x6ffdb71c492f407bULL},
-    {"newspaper page 4", 0x4b8331671daffd43ULL},
-    {"newspaper page 5", 0x355d35fe995ac55cULL},
-    {"newspaper page 6", 0x66195a55dc86a8cbULL},
-    {"newspaper page 7", 0xde4a92a723939d96ULL},
-    {"newspaper page 8", 0xfb6d129809d3645eULL},
-    {"newspaper page 9", 0xc8705f8501295d98ULL},
+    {"newspaper page 0", 0xfd82af3421506845ULL},
+    {"newspaper page 1", 0x2cc6b4f7dd2d42a9ULL},
+    {"newspaper page 2", 0xb29405d05f187076ULL},
+    {"newspaper page 3", 0xbe7ab103fcd738aeULL},
+    {"newspaper page 4", 0xdb10201117afa077ULL},
+    {"newspaper page 5", 0x3ef44ce02dc44479ULL},
+    {"newspaper page 6", 0x51d8d53c419be990ULL},
+    {"newspaper page 7", 0xea2f73d8cece534bULL},
+    {"newspaper page 8", 0x3fadc962363f20efULL},
+    {"newspaper page 9", 0x18e5b92c75bf6d2bULL},
     {"side view", 0x88244f073aadbdb6ULL},
     {"side view reversed", 0xaeaa4d8e4e349610ULL},
     {"side view reversed and cut", 0x13d4eb6b24e39b4cULL},
     {"side view again", 0x88244f073aadbdb6ULL},
-    {"accounts", 0xed57cc30457056bfULL},
-    {"transfer list over Europe", 0x003ac451ccf6ff25ULL},
+    {"accounts", 0xf6ca82dab32d7f8eULL},
+    {"transfer list over Europe", 0x31d7458493316ea3ULL},
 };
 
 class PagePictures : public ::testing::Test {

@@ -696,13 +696,18 @@ TEST_F(FirstHourRun, ANewUsersFirstHourPlaysCleanAndTheSavedGameComesBack) {
         }
         return false;
     };
-    // The talks may wait some days: Next Day until they come, at most four
-    // weeks by the clock. A match day that will not start for a man of his
-    // who cannot play (sent off in the match, say) is answered as he would:
-    // the team sheet mended, then Next Day again.
+    // The talks may wait some days, and a computer club's bid for one of his
+    // men comes about once in ten days, from a club whose level fits the
+    // man: Next Day until both have come, at most eight weeks by the clock
+    // (of 300 season starts measured, one in eight had no bid by the fourth
+    // week, none by the ninth). A
+    // match day that will not start for a man of his who cannot play (sent
+    // off in the match, say) is answered as he would: the team sheet mended,
+    // then Next Day again.
     int mended = 0, presses = 0;
     const int talksFrom = W().GetMatchTime().GetDays();
-    for (; presses < 40 && contractPages == 0 && W().GetMatchTime().GetDays() - talksFrom < 28; ++presses) {
+    for (; presses < 80 && (contractPages == 0 || sales.empty()) && W().GetMatchTime().GetDays() - talksFrom < 56;
+         ++presses) {
         const int before = W().GetMatchTime().GetDays();
         ClickToolBar(kNextDayButton);
         if (contractPages > 0 || W().GetMatchTime().GetDays() > before) continue;

@@ -31,7 +31,7 @@ const std::vector<uint8_t> kDigestCountries = {150};
 struct PinnedDigests {
     uint64_t newGame, results, afterSeason;
 };
-constexpr PinnedDigests kPinned = {0xaef611e935bf2501ULL, 0xc213cba9cf4dfdfdULL, 0x1e48ac4fa6399f54ULL};
+constexpr PinnedDigests kPinned = {0xc11771a6439a169bULL, 0xc213cba9cf4dfdfdULL, 0x4ed9a974a584bdf6ULL};
 
 TEST(SeasonDigest, ASmallWorldsSeasonPlaysTheSameMatchesAndSavesTheSameBytes) {
     testsupport::GameDriver game(kDigestCountries);
