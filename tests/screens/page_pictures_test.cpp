@@ -41,22 +41,22 @@ constexpr uint8_t kPicturesEngland = 55;
 // The font set the digests below were recorded with.
 constexpr uint64_t kPinnedFonts = 0x22148e3f86aff399ULL;
 const std::map<std::string, uint64_t> kPinned = {
-    {"newspaper page 0", 0xfd82af3421506845ULL},
-    {"newspaper page 1", 0x2cc6b4f7dd2d42a9ULL},
-    {"newspaper page 2", 0xb29405d05f187076ULL},
-    {"newspaper page 3", 0xbe7ab103fcd738aeULL},
-    {"newspaper page 4", 0xdb10201117afa077ULL},
-    {"newspaper page 5", 0x3ef44ce02dc44479ULL},
-    {"newspaper page 6", 0x51d8d53c419be990ULL},
-    {"newspaper page 7", 0xea2f73d8cece534bULL},
-    {"newspaper page 8", 0x3fadc962363f20efULL},
-    {"newspaper page 9", 0x18e5b92c75bf6d2bULL},
+    {"newspaper page 0", 0x0807f89bc6974ee0ULL},
+    {"newspaper page 1", 0x2928357ab034d228ULL},
+    {"newspaper page 2", 0x7786c731f04467ffULL},
+    {"newspaper page 3", 0x82a86e5a8662c19aULL},
+    {"newspaper page 4", 0xb09db7f15d92b39dULL},
+    {"newspaper page 5", 0x61e3043cd68b0b41ULL},
+    {"newspaper page 6", 0x0bb7024612ec0955ULL},
+    {"newspaper page 7", 0xf7b5600cc527a072ULL},
+    {"newspaper page 8", 0x9366894ac404fb85ULL},
+    {"newspaper page 9", 0xdf725011911cf3e4ULL},
     {"side view", 0x88244f073aadbdb6ULL},
     {"side view reversed", 0xaeaa4d8e4e349610ULL},
     {"side view reversed and cut", 0x13d4eb6b24e39b4cULL},
     {"side view again", 0x88244f073aadbdb6ULL},
-    {"accounts", 0xf6ca82dab32d7f8eULL},
-    {"transfer list over Europe", 0x31d7458493316ea3ULL},
+    {"accounts", 0x62ba7298f8bc7f72ULL},
+    {"transfer list over Europe", 0x837473adceef5cd3ULL},
 };
 
 class PagePictures : public ::testing::Test {

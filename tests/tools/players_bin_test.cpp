@@ -142,8 +142,9 @@ TEST_F(PlayersBin, StrongerClubsHaveStrongerPlayersAndMoreForeigners) {
     EXPECT_LT(lowForeign, topForeign);
 }
 
-// A club's band is its players' prime: the teenagers are well below it
-// and the men of 34 and over have fallen from it, as in a football career.
+// A club's kept level is its players' prime: the teenagers stand about a
+// tenth below it, as the world's regenerated youngsters do once match
+// ratings have lifted them, and the men of 34 and over have fallen from it.
 TEST_F(PlayersBin, AbilitiesRiseToAPrimeAndFallAway) {
     double sum[3] = {}, n[3] = {};
     for (const Squad& s : *squads)
@@ -158,7 +159,8 @@ TEST_F(PlayersBin, AbilitiesRiseToAPrimeAndFallAway) {
     ASSERT_GT(n[1], 100);
     ASSERT_GT(n[2], 100);
     const double young = sum[0] / n[0], prime = sum[1] / n[1], veteran = sum[2] / n[2];
-    EXPECT_LT(young, 0.88 * prime);
+    EXPECT_LT(young, 0.95 * prime);
+    EXPECT_GT(young, 0.85 * prime);
     EXPECT_LT(veteran, 0.95 * prime);
     EXPECT_GT(veteran, 0.8 * prime);
 }

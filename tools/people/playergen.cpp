@@ -99,13 +99,24 @@ int DrawAge() {
     return kFirstAge + static_cast<int>(std::size(kAgeShares)) - 1;
 }
 
-// A career in per cent of the prime, ages 17 to 36: the rise to about 25,
-// the prime to 29, then the decline. Regenerated youngsters of 18 to 20 come
-// in at about four fifths of their band, as here.
+// A career in per cent of the prime, ages 17 to 36, as the world keeps it:
+// a regenerated youngster comes in at four fifths of his band but match
+// ratings lift him while he is young, so the young stand close below the
+// prime and the veterans fall slowly. A start-up shaped like a textbook
+// career (three quarters at 17) lost its primes within ten seasons.
 int CareerShape(int age) {
-    static constexpr int kShape[] = {76, 80, 83, 86, 89, 92, 95, 98, 100, 100,
-                                     100, 100, 100, 99, 98, 96, 94, 91, 88, 85};
+    static constexpr int kShape[] = {88, 90, 92, 94, 95, 96, 97, 98, 99, 100,
+                                     100, 100, 99, 98, 97, 96, 95, 94, 92, 90};
     return kShape[std::clamp(age, 17, 36) - 17];
+}
+
+// The level a club's band keeps once its first generation has gone: match
+// ratings pull a man towards the middle of the game, so a band holds only
+// about two thirds of its height above it. Started at the full height, the
+// strongest leagues fell five points in fifteen seasons and then held.
+int KeptLevel(int band) {
+    constexpr int kMiddle = 57;
+    return band <= kMiddle ? band : kMiddle + (band - kMiddle) * 65 / 100;
 }
 
 // Positions of a squad of n: two or three keepers, then defenders,
@@ -179,11 +190,11 @@ int WritePlayers(FILE* f, const std::vector<ClubSpec>& clubs, const std::map<int
             if (!region) toolio::Fail("country " + std::to_string(nationality) + " has no names");
 
             const int age = DrawAge();
-            // The division's band is a player's prime; the young are below
+            // The level his club's band keeps is a player's prime; the young are below
             // it and the veterans have fallen from it. Generation scales the
             // skills of the under-21s down and of the over-30s up, so ask
             // again, corrected, until the ability made is the one meant.
-            const int meant = std::clamp(row->GetRandomAbility(club.strength) * CareerShape(age) / 100, 10, 99);
+            const int meant = std::clamp(KeptLevel(row->GetRandomAbility(club.strength)) * CareerShape(age) / 100, 10, 99);
             int asked = meant;
             for (int tries = 0; tries < 4; ++tries) {
                 p.m_Football.Generate(age, static_cast<uint8_t>(position), static_cast<uint8_t>(std::clamp(asked, 10, 99)));
