@@ -1,8 +1,8 @@
 // What a player waits for after pressing a day button, in the whole program
-// headless over a new game of the default 27 countries with user 0 at
-// England's first club: from the command to the first frame of the page
-// shown after it, the day steps, the processing page and the newspaper
-// included. Half a week ahead (19423) and Skip to Next Match Date (19424), and the
+// headless over a new game of the default 27 countries (or of all 71,
+// "all71") with user 0 at England's first club: from the command to the
+// first frame of the page shown after it, the day steps, the processing page
+// and the newspaper included. Half a week ahead (19423) and Skip to Next Match Date (19424), and the
 // quick result of a match day (19431).
 // Every box the days bring is answered with its first button; the human
 // club's match is played by the tests' scripted stand-in for the match-day
@@ -41,8 +41,8 @@ constexpr uint8_t kNextDayEngland = 55;
 
 class NextDayBench {
 public:
-    NextDayBench()
-        : game(DefaultCountrySelection(), VT_GAME_DIR, std::filesystem::temp_directory_path() / "vt_bench_nextday") {
+    explicit NextDayBench(bool all71 = false)
+        : game(all71 ? AllSelectableCountries() : DefaultCountrySelection(), VT_GAME_DIR, std::filesystem::temp_directory_path() / "vt_bench_nextday") {
         club = game.HumanManagesTopClub(kNextDayEngland);
         RegisterGamePages();
         auto b = std::make_unique<HeadlessBackend>(Size{1024, 768});
@@ -86,7 +86,7 @@ public:
 };
 
 void NextDayRun(benchmark::State& state, uint32_t command) {
-    NextDayBench bench;
+    NextDayBench bench(state.range(0) != 0);
     if (!bench.started) {
         state.SkipWithError("the program did not start");
         return;
@@ -159,9 +159,9 @@ void BM_NextDayQuickResult(benchmark::State& state) {
 BENCHMARK(BM_NextDayQuickResult)->Unit(benchmark::kMillisecond)->Iterations(4);
 
 void BM_NextDayHalfWeek(benchmark::State& state) { NextDayRun(state, 19423); }
-BENCHMARK(BM_NextDayHalfWeek)->Unit(benchmark::kMillisecond)->Iterations(12);
+BENCHMARK(BM_NextDayHalfWeek)->Arg(0)->Arg(1)->ArgName("all71")->Unit(benchmark::kMillisecond)->Iterations(12);
 
 void BM_NextDaySkipToMatch(benchmark::State& state) { NextDayRun(state, 19424); }
-BENCHMARK(BM_NextDaySkipToMatch)->Unit(benchmark::kMillisecond)->Iterations(6);
+BENCHMARK(BM_NextDaySkipToMatch)->Arg(0)->Arg(1)->ArgName("all71")->Unit(benchmark::kMillisecond)->Iterations(6);
 
 }  // namespace

@@ -15,10 +15,13 @@
 #include <fstream>
 #include <iterator>
 
+#include <unistd.h>
+
 #include "soccerclasses/clubs/club.h"
 #include "soccerclasses/clubs/clublist.h"
 #include "soccerclasses/people/manager.h"
 #include "soccerclasses/people/player.h"
+#include "soccerclasses/world/gamefile.h"
 #include "soccerclasses/world/selectablecountries.h"
 #include "balance/season_balance.h"
 #include "support/game_driver.h"
@@ -132,6 +135,36 @@ void BM_SaveAndLoadAfterASeason(benchmark::State& state) {
     state.counters["bytes"] = double(fs::file_size(path));
 }
 BENCHMARK(BM_SaveAndLoadAfterASeason)->Arg(0)->Arg(1)->ArgName("all71")->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// The save alone of a season-old game, as the Save button makes it: the
+// fields written, the file flushed and synced and renamed over the old one.
+// "sync ms" is the part of each save spent in the syncs (the disc's, not
+// the program's work).
+double g_SaveBenchSyncMs = 0;
+int TimedSync(int fd) {
+    const auto start = std::chrono::steady_clock::now();
+    const int r = ::fsync(fd);
+    g_SaveBenchSyncMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    return r;
+}
+
+void BM_SaveAfterASeason(benchmark::State& state) {
+    const fs::path scratch = SeasonScratch();
+    testsupport::GameDriver game(SeasonSelection(state.range(0)), VT_GAME_DIR, scratch);
+    game.RunSeason();
+    const std::string path = (scratch / "bench-save.qzs").string();
+    SetGameFileSyncHook(&TimedSync);
+    g_SaveBenchSyncMs = 0;
+    int64_t saves = 0;
+    for (auto _ : state) {
+        if (!GetWorldData()->SaveGame(path)) state.SkipWithError("the save failed");
+        ++saves;
+    }
+    SetGameFileSyncHook(nullptr);
+    state.counters["sync ms"] = saves ? g_SaveBenchSyncMs / double(saves) : 0.0;
+    state.counters["bytes"] = double(fs::file_size(path));
+}
+BENCHMARK(BM_SaveAfterASeason)->Arg(0)->Arg(1)->ArgName("all71")->Unit(benchmark::kMillisecond)->Iterations(8);
 
 // The load alone of a season-old game: the first load is timed on its own
 // (the process has not built a world since the season's), then the rest.

@@ -1,6 +1,7 @@
 #include "soccerclasses/career/scout.h"
 
 #include <algorithm>
+#include <array>
 #include <set>
 
 #include "platform/msgformat.h"
@@ -23,6 +24,16 @@
 using namespace clubfile;
 
 namespace {
+
+// A free entry in the file: no player (i32 0), the free state, an empty text
+// (i32 0), no estimate; as the entry's own fields would be written.
+constexpr size_t kFreeEntryBytes = 10;
+using FreeEntryBytes = std::array<uint8_t, kFreeEntryBytes * CScout::kEntries>;
+constexpr FreeEntryBytes MakeFreeEntryBytes() {
+    FreeEntryBytes bytes{};
+    for (size_t i = 0; i < size_t(CScout::kEntries); ++i) bytes[i * kFreeEntryBytes + 4] = CScout::kFree;
+    return bytes;
+}
 
 constexpr unsigned kScoutingText = 34194;
 constexpr unsigned kWeeksToGoText = 34195;
@@ -291,15 +302,18 @@ void CScout::Save(FILE* f) const {
     PutI32(f, club_);
     PutI32(f, employee_);
     PutU8(f, away_);
-    static const Entry kFreeEntry;
-    for (int i = 0; i < kEntries; ++i) {
-        const size_t at = static_cast<size_t>(i);
-        const Entry& e = at < entries_.size() ? entries_[at] : kFreeEntry;
+    const size_t used = std::min(entries_.size(), static_cast<size_t>(kEntries));
+    for (size_t i = 0; i < used; ++i) {
+        const Entry& e = entries_[i];
         PutI32(f, e.player);
         PutU8(f, e.state);
         PutText(f, e.text);
         PutU8(f, e.estimate);
     }
+    // The free entries after the last one kept, as one write: a club's
+    // scouts are nearly all free entries.
+    static constexpr FreeEntryBytes kFree = MakeFreeEntryBytes();
+    WriteGameFile(kFree.data(), kFreeEntryBytes, static_cast<size_t>(kEntries) - used, f);
 }
 
 void CScout::Load(FILE* f) {

@@ -12,7 +12,7 @@ void PutI16(FILE* f, int16_t v) { SaveInt16(f, v); }
 void PutU32(FILE* f, uint32_t v) { SaveUInt32(f, v); }
 void PutI32(FILE* f, int32_t v) { SaveInt32(f, v); }
 void PutF64(FILE* f, double v) { SaveDouble(f, v); }
-void PutText(FILE* f, const std::string& s) { CExtString(s).Save(f); }
+void PutText(FILE* f, const std::string& s) { SaveTextField(f, s); }
 void PutBytes(FILE* f, const std::vector<uint8_t>& a) {
     SaveInt32(f, static_cast<int32_t>(a.size()));
     for (uint8_t v : a) SaveByte(f, v);

@@ -5,16 +5,7 @@
 #include "platform/msgformat.h"
 #include "soccerclasses/world/gamefile.h"
 
-void CExtString::Save(FILE* file) const {
-    int32_t length = static_cast<int32_t>(size());
-    if (size() > static_cast<size_t>(kMaxLength)) {
-        // Never write a field no reader would accept.
-        MarkGameFileDamaged("text field too long");
-        length = kMaxLength;
-    }
-    SaveInt32(file, length);
-    if (length > 0) WriteGameFile(data(), 1, static_cast<size_t>(length), file);
-}
+void CExtString::Save(FILE* file) const { SaveTextField(file, *this); }
 
 void CExtString::Load(FILE* file) {
     int32_t length = LoadInt32(file);

@@ -250,7 +250,44 @@ void SkipGameFile(void*, size_t count, FILE* file) {
     }
 }
 
+namespace {
+
+// The next n bytes of the block when the file being written is this one and
+// the block has room for them all, else nothing (the caller writes through
+// WriteGameFile, which flushes the full block or reports the misuse). A save
+// is millions of small fields: each takes this path.
+inline uint8_t* RoomInBlock(FILE* file, size_t n) {
+    Channel& c = g_channel;
+    if (!file || file != c.file || c.readMode || kGameFileBlock - c.position < n) return nullptr;
+    uint8_t* p = c.block.data() + c.position;
+    c.position += n;
+    return p;
+}
+
+inline void StoreLe16(uint8_t* b, uint16_t v) {
+    b[0] = static_cast<uint8_t>(v);
+    b[1] = static_cast<uint8_t>(v >> 8);
+}
+inline void StoreLe32(uint8_t* b, uint32_t v) {
+    for (int i = 0; i < 4; ++i) b[i] = static_cast<uint8_t>(v >> (8 * i));
+}
+
+template <size_t N>
+inline void WriteField(FILE* file, const uint8_t (&bytes)[N]) {
+    if (uint8_t* p = RoomInBlock(file, N))
+        std::memcpy(p, bytes, N);
+    else
+        WriteGameFile(bytes, 1, N, file);
+}
+
+}  // namespace
+
 void WriteGameFile(const void* source, size_t size, size_t count, FILE* file) {
+    size_t n = size * count;
+    if (uint8_t* p = RoomInBlock(file, n)) {
+        if (n) std::memcpy(p, source, n);
+        return;
+    }
     Channel& c = Ch();
     if (!IsOpenFile(file, " No file is open to read from \n")) return;
     if (c.readMode) {
@@ -258,7 +295,6 @@ void WriteGameFile(const void* source, size_t size, size_t count, FILE* file) {
         return;
     }
     const auto* in = static_cast<const uint8_t*>(source);
-    size_t n = size * count;
     while (n > 0) {
         if (c.position == kGameFileBlock) FlushBlock();
         size_t take = std::min(n, kGameFileBlock - c.position);
@@ -351,24 +387,40 @@ void ResetGameFileChannel() {
     ClearKeepingBlock(c);
 }
 
-void SaveByte(FILE* file, uint8_t v) { WriteGameFile(&v, 1, 1, file); }
+void SaveByte(FILE* file, uint8_t v) {
+    const uint8_t b[1] = {v};
+    WriteField(file, b);
+}
 void SaveWord(FILE* file, uint16_t v) {
     uint8_t b[2];
-    platform::StoreU16(b, v);
-    WriteGameFile(b, 1, 2, file);
+    StoreLe16(b, v);
+    WriteField(file, b);
 }
 void SaveInt16(FILE* file, int16_t v) { SaveWord(file, static_cast<uint16_t>(v)); }
 void SaveUInt32(FILE* file, uint32_t v) {
     uint8_t b[4];
-    platform::StoreU32(b, v);
-    WriteGameFile(b, 1, 4, file);
+    StoreLe32(b, v);
+    WriteField(file, b);
 }
 void SaveInt32(FILE* file, int32_t v) { SaveUInt32(file, static_cast<uint32_t>(v)); }
 void SaveDouble(FILE* file, double v) {
     uint64_t bits;
     std::memcpy(&bits, &v, 8);
-    SaveUInt32(file, static_cast<uint32_t>(bits));
-    SaveUInt32(file, static_cast<uint32_t>(bits >> 32));
+    uint8_t b[8];
+    StoreLe32(b, static_cast<uint32_t>(bits));
+    StoreLe32(b + 4, static_cast<uint32_t>(bits >> 32));
+    WriteField(file, b);
+}
+
+void SaveTextField(FILE* file, std::string_view text) {
+    int32_t length = static_cast<int32_t>(text.size());
+    if (text.size() > static_cast<size_t>(CExtString::kMaxLength)) {
+        // Never write a field no reader would accept.
+        MarkGameFileDamaged("text field too long");
+        length = CExtString::kMaxLength;
+    }
+    SaveInt32(file, length);
+    if (length > 0) WriteGameFile(text.data(), 1, static_cast<size_t>(length), file);
 }
 
 namespace {

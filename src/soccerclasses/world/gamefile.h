@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <string_view>
 
 inline constexpr size_t kGameFileBlock = 102400;
 
@@ -81,6 +82,9 @@ void SaveInt16(FILE* file, int16_t v);
 void SaveInt32(FILE* file, int32_t v);
 void SaveUInt32(FILE* file, uint32_t v);
 void SaveDouble(FILE* file, double v);
+// A text field: its int32 length, then its bytes (a text longer than any
+// reader accepts marks the file damaged and is cut).
+void SaveTextField(FILE* file, std::string_view text);
 uint8_t LoadByte(FILE* file);
 uint16_t LoadWord(FILE* file);
 int16_t LoadInt16(FILE* file);

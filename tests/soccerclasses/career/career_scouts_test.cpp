@@ -234,6 +234,10 @@ TEST_F(ScoutingWorld, EntriesGrowAsMadeAndAreSavedAsAHundred) {
     EXPECT_TRUE(scout.Entries().empty());
     const auto empty = recordtest::Write([&](FILE* f) { scout.Save(f); });
     EXPECT_EQ(empty.size(), 4u + 4 + 1 + 100 * (4 + 1 + 4 + 1));
+    // Each free entry: no player, the free state, an empty text, no estimate.
+    const std::vector<uint8_t> freeEntry = {0, 0, 0, 0, CScout::kFree, 0, 0, 0, 0, 0};
+    for (size_t i = 0; i < 100; ++i)
+        ASSERT_TRUE(std::equal(freeEntry.begin(), freeEntry.end(), empty.begin() + 9 + 10 * i)) << "entry " << i;
     std::string reply;
     ASSERT_EQ(Assign({{2, 0}, {2, 1}, {3, 0}}, true, reply), CScout::kAssignDone);
     ASSERT_EQ(scout.Entries().size(), 3u);

@@ -168,6 +168,33 @@ TEST_F(GameFileTest, WritesOfAnySizeAreKept) {
     EXPECT_EQ(bytes.back(), 9);
 }
 
+// A field that does not fit in what is left of the block goes whole, its
+// first bytes in this block and the rest in the next.
+TEST_F(GameFileTest, FieldsAcrossTheBlockEdgeAreKeptWhole) {
+    const std::string path = TestPath("edge.bin");
+    const auto fill = Pattern(kGameFileBlock - 2);
+    FILE* f = OpenGameFile(path, "wb");
+    ASSERT_NE(f, nullptr);
+    WriteGameFile(fill.data(), 1, fill.size(), f);
+    SaveInt32(f, 0x01020304);
+    SaveDouble(f, 1.5);
+    SaveTextField(f, "ab");
+    ASSERT_EQ(CloseGameFile(f), kGameFileClosed);
+    const auto bytes = testsupport::ReadFileBytes(path);
+    const std::vector<uint8_t> tail = {4, 3, 2, 1, 0, 0, 0, 0, 0, 0, 0xF8, 0x3F, 2, 0, 0, 0, 'a', 'b'};
+    ASSERT_EQ(bytes.size(), fill.size() + tail.size());
+    EXPECT_TRUE(std::equal(fill.begin(), fill.end(), bytes.begin()));
+    EXPECT_TRUE(std::equal(tail.begin(), tail.end(), bytes.begin() + static_cast<std::ptrdiff_t>(fill.size())));
+    f = OpenGameFile(path, "rb");
+    SkipGameFile(nullptr, fill.size(), f);
+    EXPECT_EQ(LoadInt32(f), 0x01020304);
+    EXPECT_EQ(LoadDouble(f), 1.5);
+    CExtString text;
+    text.Load(f);
+    EXPECT_EQ(std::string(text), "ab");
+    EXPECT_EQ(CloseGameFile(f), kGameFileClosed);
+}
+
 TEST_F(GameFileTest, FieldsAreLittleEndian) {
     std::string path = TestPath("fields.bin");
     FILE* f = OpenGameFile(path, "wb");
