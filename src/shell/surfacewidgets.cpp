@@ -56,6 +56,11 @@ void SurfaceScrollBar::PlaceThumb() {
     thumb = TrackRoom() * position / (total - page);
 }
 
+void SurfaceScrollBar::ShowItem(int item) {
+    position = item < page ? 0 : std::clamp(item, 0, std::max(0, total - page));
+    PlaceThumb();
+}
+
 void SurfaceScrollBar::UpdateThumb() {
     if (requested != -1) position = std::clamp(requested, 0, std::max(0, total - page));
     PlaceThumb();

@@ -70,6 +70,9 @@ struct SurfaceScrollBar {
     void UpdateThumb();
     // The thumb from the position alone.
     void PlaceThumb();
+    // Scrolls so that `item` is in view: from the first item when it lies on
+    // the first page, else with `item` on top; then places the thumb.
+    void ShowItem(int item);
     void Draw(CScreen& page, platform::gfx::Surface* surface);
     // -1 nothing, 0 up arrow, 1 down arrow, 2 page up, 3 page down, 4 thumb.
     int HitTest(int px, int py) const;

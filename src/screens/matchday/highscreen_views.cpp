@@ -203,8 +203,7 @@ void CHighScreen::FillFormationTable(int side) {
     }
     const int current = m_pMatchPlay ? m_pMatchPlay->GetCurrentFormation(side) : (club ? club->GetTacticIndex() : 0);
     if (count > 0) t.selected[static_cast<size_t>(std::clamp(current, 0, count - 1))] = 1;
-    bar.requested = std::clamp(current, 0, std::max(0, count - 1));
-    bar.UpdateThumb();
+    bar.ShowItem(std::clamp(current, 0, std::max(0, count - 1)));
 }
 
 void CHighScreen::PressInstructionButtons(int side) {

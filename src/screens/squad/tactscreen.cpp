@@ -193,8 +193,7 @@ void CTactScreen::FillList() {
     m_list.columnStart = {0, 156};
     m_bar.Init(251, 165, 26, 184, count, 23);
     const int current = CurrentIndex();
-    m_bar.position = std::clamp(current, 0, std::max(0, count - m_bar.page));
-    m_bar.PlaceThumb();
+    m_bar.ShowItem(current);
     m_list.selected.fill(0);
     if (current < count) m_list.selected[size_t(current)] = 1;
     FillRatings();

@@ -205,8 +205,7 @@ void CTrainScreen::FillFormations() {
     m_formations.SetColumn(platform::LoadString(45092), platform::LoadString(48113), 1, 0, kAlignLeft);
     m_formations.columnStart = {0, 188};
     m_formationBar.Init(281, 163, 26, 161, count, 23);
-    m_formationBar.position = std::clamp(m_formation, 0, std::max(0, count - m_formationBar.page));
-    m_formationBar.PlaceThumb();
+    m_formationBar.ShowItem(m_formation);
     for (int r = 0; r < count; ++r) {
         const CSoccerTactic* t = user->GetTactic(static_cast<uint8_t>(r));
         const int colour = r < CSoccerTacticList::kBuiltIn ? 0 : 2;

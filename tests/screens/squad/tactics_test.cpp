@@ -87,6 +87,28 @@ TEST_F(TacticsEditor, TheListShowsEveryFormationWithItsFamiliarity) {
     Save("tactics-formation");
 }
 
+// The list opens from its first row while the current formation is on the
+// first page, its thumb at the top; a formation further down is brought to
+// the top with the thumb moved to match. A press on the top row picks it.
+TEST_F(TacticsEditor, TheListOpensWithTheCurrentFormationInViewAndTheThumbToMatch) {
+    Tact* page = OpenTact(1);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->GetScrollBar().position, 0) << "4-4-2 above the current formation stays in view";
+    EXPECT_EQ(page->GetScrollBar().thumb, 0);
+    EXPECT_TRUE(page->GetList().selected[1]);
+    ClickAt({100, 163 + 11});
+    EXPECT_EQ(User().GetCurrentTactic(), 0);
+
+    page = OpenTact(12);
+    ASSERT_NE(page, nullptr);
+    const SurfaceScrollBar& bar = page->GetScrollBar();
+    EXPECT_EQ(bar.position, 12);
+    EXPECT_EQ(bar.thumb, bar.TrackRoom() * 12 / (bar.total - bar.page));
+    EXPECT_GT(bar.thumb, 0);
+    ClickAt({100, 163 + 11});
+    EXPECT_EQ(User().GetCurrentTactic(), 12);
+}
+
 TEST_F(TacticsEditor, RolesComeFromTheCellTable) {
     Tact* page = OpenTact();
     struct Case {
