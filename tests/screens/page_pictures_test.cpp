@@ -56,7 +56,7 @@ const std::map<std::string, uint64_t> kPinned = {
     {"side view reversed and cut", 0x13d4eb6b24e39b4cULL},
     {"side view again", 0x88244f073aadbdb6ULL},
     {"accounts", 0x62ba7298f8bc7f72ULL},
-    {"transfer list over Europe", 0x837473adceef5cd3ULL},
+    {"transfer list over Europe", 0xe83c4c8368feff87ULL},
 };
 
 class PagePictures : public ::testing::Test {

@@ -91,7 +91,10 @@ CXStatic* CManagerScreen::GetNoDataLabel() { return FindLabel(0, 244); }
 bool CManagerScreen::GetToolTipText(int index, std::string& text) {
     const CHotSpot* spot = GetHotSpot(index);
     if (!spot) return true;
-    text = platform::LoadString(spot->Id());
+    // "Raise Offer" and "Exit Screen" stand on buttons made as "Approach"
+    // and "Accept": the tip names what the button does now.
+    const CXButton* b = m_nPage == kVacanciesPage ? GetVacancyButton(spot->Id()) : nullptr;
+    text = b ? b->Text() : platform::LoadString(spot->Id());
     if (const size_t br = text.find('\n'); br != std::string::npos) text = text.substr(br + 1);
     return true;
 }

@@ -356,7 +356,7 @@ TEST_F(VacanciesPage, ARenewalRejectedLeavesTheManagerToResign) {
     const platform::win::Point accept = frame.ScreenToClient(hub->ClientToScreen(platform::win::Point{455, 421}));
     const platform::win::Point reject = frame.ScreenToClient(hub->ClientToScreen(platform::win::Point{271, 421}));
     bool onPage = false;
-    std::string afterReject;
+    std::string afterReject, afterRejectTip;
     // The board's question is answered Yes by the fixture's answerer; on
     // the page, Reject and then the same button as Accept, now Exit Screen.
     answerBox = [&] {
@@ -371,6 +371,10 @@ TEST_F(VacanciesPage, ARenewalRejectedLeavesTheManagerToResign) {
             backend->Call([&] {
                 if (auto* page = dynamic_cast<CManagerScreen*>(manager->GetCurrentPage())) {
                     afterReject = page->GetVacancyButton(CManagerScreen::kAccept)->Text();
+                    // The tip under the pointer on that button.
+                    const platform::win::Point on{455, 421};
+                    const int spot = page->HotSpotFromPoint(&on);
+                    if (spot >= 0) page->GetToolTipText(spot, afterRejectTip);
                 }
                 backend->Click(accept, platform::win::MouseButton::Left, 10);
             });
@@ -382,6 +386,7 @@ TEST_F(VacanciesPage, ARenewalRejectedLeavesTheManagerToResign) {
     Drain();
     EXPECT_TRUE(onPage) << "the page's wait was shown";
     EXPECT_EQ(afterReject, platform::LoadString(580)) << "Reject in a model call leaves only Exit Screen";
+    EXPECT_EQ(afterRejectTip, platform::LoadString(580)) << "its tip names what it does now, not Accept";
     EXPECT_NE(club->GetManager(), user) << "he resigned";
     EXPECT_FALSE(User().IsEmployed());
     EXPECT_TRUE(CManagerScreen::IsTurnedDown(W().GetClubList().GetIndex(club)));

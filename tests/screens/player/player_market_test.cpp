@@ -221,6 +221,32 @@ TEST_F(MarketPages, TheViewBoxAndTheScopePictureDoNotOverlap) {
     EXPECT_EQ(views, 3);
 }
 
+// A list longer than the box scrolls by whole rows: the last row shown is
+// never cut in half at the box's foot. The unlisted players fill it, as
+// the view's left arrow chooses them.
+TEST_F(MarketPages, TheListShowsWholeRowsDownToItsFoot) {
+    CPlayerScreen* page = OpenList();
+    const CXButton* left = nullptr;
+    for (int i = 0; i < page->GetButtonCount(); ++i)
+        if (page->GetButton(i).Id() == 533) left = &page->GetButton(i);
+    ASSERT_NE(left, nullptr);
+    const Rect b = left->WindowRect();
+    Click((b.left + b.right) / 2, (b.top + b.bottom) / 2);
+    ASSERT_EQ(page->GetListFilter(), 3);
+    CListControl* list = page->GetPageList(0);
+    ASSERT_GT(list->GetRowCount(), list->GetRowsThatFit()) << "more rows than the box holds";
+    ASSERT_GT(list->GetRowsThatFit(), 0);
+    const int top = list->GetTopRow();
+    for (int row = top; row < top + list->GetRowsThatFit(); ++row) {
+        Rect r;
+        EXPECT_TRUE(list->GetRowRect(row, &r, true)) << "row " << row << " whole";
+    }
+    Rect next;
+    list->GetRowRect(top + list->GetRowsThatFit(), &next, false);
+    EXPECT_LE(next.Height(), 0) << "nothing of the next row is drawn";
+    Save("transfer-list-whole-rows");
+}
+
 TEST_F(MarketPages, APositionButtonFiltersAtOnceAndAllPlayersBringsEveryPositionBack) {
     CPlayerScreen* page = OpenList();
     ASSERT_TRUE(Lists(keeper) && Lists(back));

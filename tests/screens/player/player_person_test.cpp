@@ -20,6 +20,7 @@
 #include "soccerclasses/people/player.h"
 #include "soccerclasses/people/youth.h"
 #include "soccerclasses/world/country.h"
+#include "support/label_ink.h"
 #include "ui/listcontrol.h"
 #include "ui/tree.h"
 
@@ -230,6 +231,22 @@ TEST_F(PersonPage, PlayerDetailsFollowHisListingClubAndRecord) {
     EXPECT_EQ(Detail(CPlayerScreen::kPrev), S(485));
     // Anyone else's skills stay hidden behind dashes.
     EXPECT_EQ(Page()->GetSkillValue(0)->GetText(), S(485));
+}
+
+// The longest temperament is printed whole inside its value box, which ends
+// at x 421 in the page's picture.
+TEST_F(PersonPage, TheLongestTemperamentFitsItsValueBox) {
+    CPlayer* fiery = Sign(Club(), CSoccerPlayer::kDefender, "Fiery");
+    fiery->Person().SetTemperament(8);
+    Open(60, fiery, 0);
+    CXStatic* value = Page()->GetSkillValue(5);
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->GetText(), "Very Aggressive");
+    const L r = value->WindowRect();
+    const auto ink = testsupport::LabelInk(*value, false);
+    ASSERT_FALSE(ink.empty());
+    EXPECT_EQ(std::count_if(ink.begin(), ink.end(), [&](auto p) { return p.x >= r.right; }), 0) << "not cut";
+    EXPECT_LE(r.right, 421) << "inside its box";
 }
 
 TEST_F(PersonPage, SubPagesSetTheirBackgroundHeadingAndControls) {
