@@ -1,5 +1,7 @@
 #include "shell/mainframe.h"
 
+#include <algorithm>
+
 #include "platform/gfx/system.h"
 #include "platform/stringtable.h"
 #include "platform/trace.h"
@@ -8,6 +10,7 @@
 #include "shell/helpcontext.h"
 #include "shell/screenmanager/screenmanager.h"
 #include "shell/view.h"
+#include "soccerclasses/world/gameflags.h"
 #include "soccerclasses/world/userport.h"
 #include "soccerclasses/world/worlddata.h"
 
@@ -57,7 +60,10 @@ void CMainFrame::OnUpdatePane(size_t index, StatusBar::PaneUpdate& u) {
         return;
     }
     if (m_bStatusBarEmpty == 0) {
-        m_wndStatusBar.SetPaneInfo(index, kPaneIds[index - 1], SBPS_NORMAL, kPaneWidth);
+        // A hundred pixels at least, more for a name that needs it: a long
+        // club's name is read whole, not cut short.
+        const int width = std::max(kPaneWidth, MeasureText(m_wndStatusBar.GetPaneText(index)) + 2);
+        m_wndStatusBar.SetPaneInfo(index, kPaneIds[index - 1], SBPS_NORMAL, width);
         u.enabled = true;
     }
 }
@@ -131,8 +137,18 @@ void CMainFrame::OnClose() {
     Destroy();
 }
 
+void CMainFrame::HideTreeTitleTip() {
+    if (auto* view = dynamic_cast<CBrixholmView*>(ActiveView())) view->HideTreeTitleTip();
+}
+
 void CMainFrame::OnKillFocus(Window*) {
-    // The tree's title tip is hidden here while a game is in progress, once the tree exists.
+    if (g_bGameInProgress) HideTreeTitleTip();
+}
+
+// A box or a waiting page disables the frame: a tip of the navigator's
+// would stand over it, and after it, until the pointer crossed the tree.
+void CMainFrame::OnEnable(bool enabled) {
+    if (!enabled) HideTreeTitleTip();
 }
 
 void CMainFrame::OnHelp() {

@@ -43,11 +43,13 @@ protected:
     void OnSize(int cx, int cy) override;
     void OnGetMinMaxInfo(platform::win::MinMaxInfo& info) override;
     void OnKillFocus(platform::win::Window* next) override;
+    void OnEnable(bool enabled) override;
     void OnPaint(const platform::win::PaintContext& pc) override;
     bool OnFrameCommand(uint32_t id, uint32_t code) override;
     bool PreTranslateKey(uint32_t msg, uint32_t vk) override;
 
 private:
+    void HideTreeTitleTip();
     void OnUpdatePane(size_t index, platform::win::StatusBar::PaneUpdate& update);
 
     uint8_t m_bStatusBarEmpty = 1;

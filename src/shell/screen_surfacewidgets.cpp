@@ -249,9 +249,14 @@ void CScreen::DrawToolTip(Surface* surface) {
         ext = dc.GetTextExtent(t.text);
     }
     const int w = ext.cx + 8, h = ext.cy + 8;
+    // Beside the navigator the page's window shows less than its surface:
+    // the tip keeps inside what is shown.
+    const platform::win::Rect shown = ClientRect();
+    const int right = std::min(surface->Width(), shown.IsEmpty() ? surface->Width() : shown.Width()) - 1;
+    const int bottom = std::min(surface->Height(), shown.IsEmpty() ? surface->Height() : shown.Height()) - 1;
     int x = t.x, y = t.y;
-    if (x + w > surface->Width() - 1) x = surface->Width() - 1 - w;
-    if (y + h > surface->Height() - 1) y = surface->Height() - 1 - h;
+    if (x + w > right) x = right - w;
+    if (y + h > bottom) y = bottom - h;
     x = std::max(0, x);
     y = std::max(0, y);
     FillSurfaceRect(surface, x, y, w, h, 0, 0, 0);

@@ -8,7 +8,10 @@
 #include "ui/xmessages.h"
 #include "ui/xtoolbar.h"
 
+#include "platform/cp1252.h"
+#include "platform/msgformat.h"
 #include "platform/profile.h"
+#include "platform/stringtable.h"
 #include "platform/trace.h"
 #include "platform/window/print.h"
 #include "platform/window/statusbar.h"
@@ -240,8 +243,25 @@ bool CBrixholmView::PrintPage(int mode) {
     page->Print(&dc, &info);
     job.EndPage();
     const PrintResult r = job.Finish(mode == 2 ? PrintMode::Preview : mode == 1 ? PrintMode::Direct : PrintMode::Print);
+    SayPrinted(r);
     return !r.failed && !r.cancelled;
 }
+
+// The page goes to a file, and to a printer only when one is set up: the
+// status bar says where it went, as no dialog did.
+void CBrixholmView::SayPrinted(const PrintResult& r) {
+    auto* frame = dynamic_cast<CMainFrame*>(Ui::Get().MainWindow());
+    if (!frame || r.cancelled) return;
+    std::string text = platform::LoadString(kPrintFailedText);
+    if (!r.failed && !r.files.empty()) {
+        const std::string path = r.files.front().string();
+        const std::string shown = platform::Utf8ToCp1252(path).value_or(r.files.front().filename().string());
+        text = platform::FormatMessageId(r.spooled ? kPrintSpooledText : kPrintedText, {shown});
+    }
+    frame->GetStatusBar().SetPaneText(0, text);
+}
+
+bool CBrixholmView::OnCommand(uint32_t id, uint32_t code, Window*) { return OnCmdMsg(id, code); }
 
 bool CBrixholmView::OnCmdMsg(uint32_t id, uint32_t) {
     if (id == kEndModalCommand) {

@@ -28,6 +28,10 @@ void StartDirectDraw();
 void EndDirectDraw();
 void ReadOptions();
 
+namespace platform::win {
+struct PrintResult;
+}
+
 class CMainFrame;
 class CScreen;
 class CScreenManager;
@@ -42,6 +46,8 @@ public:
     static constexpr uint32_t kPrintCommand = 0xE107;
     static constexpr uint32_t kPrintDirectCommand = 0xE108;
     static constexpr uint32_t kPrintPreviewCommand = 0xE109;
+    // The status bar's word on a printed page: the file, or the file and the printer, or the failure.
+    static constexpr uint32_t kPrintedText = 58500, kPrintSpooledText = 58501, kPrintFailedText = 58502;
 
     CBrixholmView();
     ~CBrixholmView() override;
@@ -89,11 +95,14 @@ public:
     bool PrintPage(int mode);
 
     bool OnCmdMsg(uint32_t id, uint32_t code) override;
+    // Commands of the view's children (the navigator's menu) go the frame's way.
+    bool OnCommand(uint32_t id, uint32_t code, platform::win::Window* control) override;
 
     // The page on display, or null.
     CScreen* GetPage() const;
 
 protected:
+    void SayPrinted(const platform::win::PrintResult& r);
     void OnPaint(const platform::win::PaintContext& pc) override;
     void OnSize(int cx, int cy) override;
     void OnKillFocus(platform::win::Window* next) override;

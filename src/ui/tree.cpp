@@ -731,6 +731,8 @@ void CTree::OnTimer(uint32_t id) {
     KillTimer(kTitleTipTimer);
     m_bTitleTipTimer = 0;
     if (m_nTitleTipRow < 0) return;
+    // Not over a box: the window under it is disabled while one is up.
+    if (const Window* top = TopLevel(); top && !top->IsEnabled()) return;
     if (!m_pTitleTip) {
         auto tip = std::make_unique<CTitleTip>();
         if (!tip->Create(this)) return;

@@ -235,6 +235,16 @@ TEST_F(ShellTest, StatusBarPanes) {
     EXPECT_EQ(bar.GetPaneText(2), world.GetCurrentClubName());
     EXPECT_EQ(bar.GetPaneText(3), world.GetDateText());
     EXPECT_FALSE(bar.GetPaneText(3).empty());
+    // A club's name longer than the hundred pixels widens its pane, whole
+    // on the bar beside the others.
+    const std::string longName = "Alemannia Magdeburg Amateure";
+    ASSERT_GT(MeasureText(longName), 100);
+    bar.SetPaneText(2, longName);
+    bar.UpdatePanes();
+    EXPECT_GE(bar.GetPane(2).width, MeasureText(longName));
+    EXPECT_EQ(bar.GetPane(1).width, 100);
+    EXPECT_LE(bar.PaneRect(3).right, bar.ClientRect().right);
+    EXPECT_GT(bar.PaneRect(0).Width(), 0);
     app->GetMainFrame()->ResetStatusBar();
     for (size_t i = 1; i < 4; ++i) {
         EXPECT_EQ(bar.GetPaneText(i), "");

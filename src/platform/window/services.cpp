@@ -53,11 +53,19 @@ void OpenUrl(std::string_view url) {
     if (Ui::Get().Started()) Ui::Get().GetBackend().OpenUrl(url);
 }
 
+namespace {
+const gfx::FontRef& ControlFont() {
+    static const gfx::FontRef font = gfx::Font::CreatePoint(80, "MS Sans Serif");
+    return font;
+}
+}  // namespace
+
+int MeasureText(std::string_view text) { return ControlFont() ? ControlFont()->Measure(text) : 0; }
+
 void PaintText(const PaintContext& pc, const Rect& box, std::string_view text, uint32_t colour) {
     if (!pc.picture || text.empty()) return;
-    static const gfx::FontRef font = gfx::Font::CreatePoint(80, "MS Sans Serif");
     gfx::Canvas canvas = pc.MakeCanvas();
-    canvas.SelectFont(font);
+    canvas.SelectFont(ControlFont());
     canvas.SetBkMode(gfx::TRANSPARENT);
     canvas.SetTextColor(gfx::RGB(int(colour >> 16) & 255, int(colour >> 8) & 255, int(colour) & 255));
     Rect r = box;

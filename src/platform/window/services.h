@@ -38,6 +38,8 @@ void OpenUrl(std::string_view url);
 // plain dialogs) in the system's 8-point "MS Sans Serif", left aligned and
 // vertically centred in `box` (client coordinates).
 void PaintText(const PaintContext& pc, const Rect& box, std::string_view textCp1252, uint32_t colour);
+// The width PaintText gives a line.
+int MeasureText(std::string_view textCp1252);
 
 // The named-lock stand-in: an advisory lock on a file of that name in the
 // runtime folder. Never refuses a second copy; released by Close or at exit.

@@ -278,9 +278,19 @@ TEST_F(FixturesEndToEnd, Step3TablesStatisticsAndThePrintedLeagueTable) {
     testsupport::RunVirtualTime(*backend, *app->GetMainFrame(), 600);
     ::unsetenv("XDG_DOCUMENTS_DIR");
     int pngs = 0;
+    std::filesystem::path printed;
     if (std::filesystem::exists(docs))
-        for (const auto& e : std::filesystem::recursive_directory_iterator(docs)) pngs += e.path().extension() == ".png";
+        for (const auto& e : std::filesystem::recursive_directory_iterator(docs))
+            if (e.path().extension() == ".png") {
+                ++pngs;
+                printed = e.path();
+            }
     EXPECT_EQ(pngs, 1) << "the league table printed into a picture";
+    // No dialog came up: the status bar says where the page went.
+    const std::string said = app->GetMainFrame()->GetStatusBar().GetPaneText(0);
+    EXPECT_TRUE(said == platform::FormatMessageId(CBrixholmView::kPrintedText, {printed.string()}) ||
+                said == platform::FormatMessageId(CBrixholmView::kPrintSpooledText, {printed.string()}))
+        << said;
 }
 
 // 5. The manager hub and its advice, manager of the month, honours and the

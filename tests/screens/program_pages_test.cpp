@@ -1,0 +1,168 @@
+// The running program's frame round the pages, over a game with a human
+// manager, worked with the real mouse and keys: F1's own topics for Team
+// Selection and the Transfer List, the navigator's "Tree To Left", a
+// navigator tip that never stands over a box, and a page's tip kept inside
+// the part of the page the navigator leaves in view.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "platform/window/services.h"
+#include "platform/window/ui.h"
+#include "screens/player/playerscreen.h"
+#include "screens/squad/trainscreen.h"
+#include "shell/gameui/treewindow.h"
+#include "shell/helpwindow.h"
+#include "shell/screenglobals.h"
+#include "soccerclasses/clubs/club.h"
+#include "soccerclasses/world/country.h"
+#include "support/human_game_app.h"
+#include "support/player_page_button.h"
+#include "ui/titletip.h"
+#include "ui/tree.h"
+
+namespace {
+
+using namespace platform::win;
+
+constexpr uint32_t kSquadHub = 19411, kPlayerHub = 19413, kClubInformation = 32801;
+
+class ProgramPages : public testsupport::HumanGameApp {
+protected:
+    void ClickAt(Point p) {
+        backend->Click(ToMain(p), MouseButton::Left, 700);
+        Run(800);
+    }
+    // A squad hub's section button, as the player presses it.
+    void SquadSection(int button) {
+        Command(kSquadHub);
+        ASSERT_EQ(g_nCurrentScreen, 100);
+        ClickAt({23 + 98 * button + 42, 378 + 42});
+    }
+    // F1 on the page on display: the help context asked for.
+    uint32_t PressF1() {
+        const size_t before = HelpRequests().size();
+        backend->Key(VK_F1, 10);
+        Run(600);
+        EXPECT_EQ(HelpRequests().size(), before + 1);
+        return HelpRequests().empty() ? 0 : HelpRequests().back();
+    }
+    CTree& Tree() { return view->GetTreeWindow()->GetTree(); }
+    // The middle of drawn navigator row `i`, in the frame's client.
+    Point RowPoint(int i) {
+        const CTree::Row& row = Tree().GetRow(i);
+        return Main().ScreenToClient(
+            Tree().ClientToScreen(Point{row.rect.left + 30, (row.rect.top + row.rect.bottom) / 2}));
+    }
+    bool TitleTipShown() {
+        const CTitleTip* tip = Tree().GetTitleTip();
+        return tip && tip->IsAlive() && tip->IsShownFlag();
+    }
+};
+
+// A newcomer's F1 on Team Selection learns that shirts are dragged; on the
+// Transfer List, how to search, buy and scout.
+TEST_F(ProgramPages, F1OnTeamSelectionAndTheTransferListOpensTheirOwnTopics) {
+    auto ownTopic = [&](uint32_t context, const char* title, const char* words) {
+        SCOPED_TRACE(title);
+        EXPECT_EQ(PressF1(), context);
+        const HelpTopic& topic = HelpTopicFor(static_cast<int>(context));
+        EXPECT_NE(&topic, &HelpTopicFor(1)) << "a topic of its own";
+        EXPECT_EQ(topic.title, title);
+        EXPECT_NE(topic.text.find(words), std::string::npos) << topic.text;
+    };
+    SquadSection(0);
+    ASSERT_EQ(g_nCurrentScreen, 4);
+    ownTopic(5, "Team Selection", "drag a shirt");
+
+    Command(kPlayerHub);
+    auto* hub = dynamic_cast<CPlayerScreen*>(manager->GetCurrentPage());
+    Point at;
+    ASSERT_NO_FATAL_FAILURE(testsupport::PlayerPageButtonMiddle(Main(), hub, 0, at));
+    backend->Click(at, MouseButton::Left, 20);
+    Run(800);
+    ASSERT_EQ(g_nCurrentScreen, 47);
+    ownTopic(48, "Transfer List", "Buy Player");
+}
+
+// "Tree To Left" chosen from the navigator's own menu moves the navigator
+// to the left of the page, and the menu then offers it back to the right.
+TEST_F(ProgramPages, TreeToLeftFromTheNavigatorsMenuMovesTheNavigator) {
+    answerKey = VK_SHIFT;  // the menu stays up for the keys below
+    Command(kClubInformation);  // a page whose navigator lists the clubs
+    const Rect pageBefore = manager->WindowRect();
+    ASSERT_GT(Tree().GetRowsDrawn(), 0);
+    const Point row = RowPoint(0);
+    backend->Click(row, MouseButton::Right, 20);
+    backend->Key(VK_DOWN, 100);
+    backend->Key(VK_RETURN, 30);
+    Run(800);
+    ASSERT_FALSE(menus.empty());
+    EXPECT_EQ(menus.back().front(), kCmdToggleTree);
+    EXPECT_EQ(view->GetTreeWindow()->WindowRect(), (Rect{0, 80, 182, 550}));
+    EXPECT_EQ(manager->WindowRect(), (Rect{188, 81, 788, 551}));
+    EXPECT_NE(manager->WindowRect(), pageBefore);
+}
+
+// A navigator row too long for the pane shows its whole name in a tip;
+// a box coming up hides it, and it does not come back after the box.
+TEST_F(ProgramPages, ANavigatorTipNeverStandsOverABoxNorAfterIt) {
+    Command(kClubInformation);
+    ASSERT_TRUE(ClickTreeNode(club));
+    int longRow = -1;
+    for (int i = 0; i < Tree().GetRowsDrawn() && longRow < 0; ++i) {
+        backend->MoveTo(RowPoint(i));
+        Run(200);
+        if (TitleTipShown()) longRow = i;
+    }
+    ASSERT_GE(longRow, 0) << "no navigator row needs a tip";
+    bool shownOverTheBox = false;
+    int framesUnderTheBox = 0;
+    backend->SetPresentAction([&](const auto&, uint64_t) {
+        if (Ui::Get().ModalDepth() == 0) return;
+        ++framesUnderTheBox;
+        shownOverTheBox = shownOverTheBox || TitleTipShown();
+    });
+    backend->Close(10);  // the quit question; the fixture answers No
+    Run(1500);
+    backend->SetPresentAction(nullptr);
+    EXPECT_GT(framesUnderTheBox, 0) << "the box was shown";
+    EXPECT_FALSE(shownOverTheBox);
+    EXPECT_FALSE(TitleTipShown()) << "not back after the box";
+}
+
+// Beside the navigator a page shows 599 of its 788 pixels: a tip near the
+// right edge ("More Pace Training") moves left to be read whole.
+TEST_F(ProgramPages, APagesTipNearTheNavigatorIsShownWhole) {
+    SquadSection(2);
+    auto* train = dynamic_cast<CTrainScreen*>(manager->GetCurrentPage());
+    ASSERT_NE(train, nullptr);
+    ClickAt({300, 120});  // Individual Training, where the shares' arrows are
+    const SurfaceButton& more = train->GetButton(9);
+    ASSERT_EQ(more.tip, platform::LoadString(48233));
+    backend->MoveTo(ToMain({more.x + 4, more.y + 4}));
+    Run(1600);
+    Ui::Get().PresentNow();
+    const auto& frame = backend->LastFrame();
+    const int shown = train->ClientRect().Width();
+    ASSERT_LT(shown, 700) << "the navigator is beside the page";
+    auto isTip = [](uint32_t p) { return (p & 0xFFFFFF) == 0xFFFFDF || (p & 0xFFFFFF) == 0xDFFFFF; };
+    int right = -1, rows = 0;
+    for (int y = more.y; y < more.y + 60; ++y) {
+        bool any = false;
+        for (int x = 0; x < shown; ++x) {
+            const Point at = ToMain({x, y});
+            if (!isTip(frame.Get(at.x, at.y))) continue;
+            right = std::max(right, x);
+            any = true;
+        }
+        rows += any;
+    }
+    ASSERT_GT(rows, 5) << "the tip is shown";
+    ASSERT_LT(right + 1, shown);
+    const Point border = ToMain({right + 1, more.y + 16 + 8});
+    EXPECT_EQ(frame.Get(border.x, border.y) & 0xFFFFFF, 0u) << "its right border is in view";
+}
+
+}  // namespace
