@@ -57,7 +57,8 @@ Rect PictureSlotRect(int slot) {
 
 int CScreen::AddOverlayBitmap(const std::string& name, int x, int y) {
     auto o = std::make_unique<OverlayBitmap>();
-    o->bitmap.Load(ArchivePath(name));
+    // No name keeps the slot for a picture set later; nothing to look for.
+    if (!name.empty()) o->bitmap.Load(ArchivePath(name));
     o->x = x;
     o->y = y;
     m_Overlays.push_back(std::move(o));
@@ -68,7 +69,7 @@ int CScreen::AddOverlayBitmap(const std::string& name, int x, int y) {
 void CScreen::SetOverlayBitmap(const std::string& name, int x, int y, int index) {
     if (index < 0 || index >= GetOverlayCount()) return;
     OverlayBitmap& o = *m_Overlays[static_cast<size_t>(index)];
-    if (!o.bitmap.Load(ArchivePath(name))) o.bitmap.Clear();
+    if (name.empty() || !o.bitmap.Load(ArchivePath(name))) o.bitmap.Clear();
     o.x = x;
     o.y = y;
     m_bWorkBuilt = 0;

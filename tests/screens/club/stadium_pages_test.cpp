@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/trace.h"
 #include "screens/club/club_fixture.h"
 #include "screens/club/stadiumscreen.h"
 #include "screens/club/standplan.h"
@@ -387,6 +388,7 @@ TEST_F(StadiumPages, AnotherClubCanBeViewedButNotSelectedAndNoUserShowsTheFallba
 }
 
 TEST_F(StadiumPages, TheSideViewReversesAndCutsAway) {
+    const platform::TraceCapture trace;
     for (int s = 1; s <= 8; ++s) Lay(s, StandLayout{static_cast<uint8_t>(s % 2 ? 2 : 4), 0, 1, 0});
     StandOf(8).workState = 1;
     CStadiumScreen* plan = OpenPlan();
@@ -433,6 +435,8 @@ TEST_F(StadiumPages, TheSideViewReversesAndCutsAway) {
     side->OnCommand(23427, 0, nullptr);
     EXPECT_EQ(side->FindButton(23427)->Text(), "Cut View");
     for (int i = 1; i <= 8; ++i) EXPECT_TRUE(side->IsOverlayShown(i));
+    // The overlay slots made before their pictures look for no file.
+    EXPECT_FALSE(trace.Contains("does not exist")) << "a picture without a name was looked for";
 }
 
 TEST_F(StadiumPages, ImprovePlansTheSelectedStandAndOkStartsTheWorks) {

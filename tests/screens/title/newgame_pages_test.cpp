@@ -220,6 +220,7 @@ TEST_F(NewGamePagesTest, CountryPageButtonsTabsAndFlags) {
 }
 
 TEST_F(NewGamePagesTest, OkRunsTheSevenStagesAndOpensTheManagerPage) {
+    const platform::TraceCapture trace;
     OpenTitlePage(79, "gfx\\backgrounds\\data selection2.bmp");
     Click(17 + 30, 518 + 12);
     Click(450, 100);
@@ -245,6 +246,9 @@ TEST_F(NewGamePagesTest, OkRunsTheSevenStagesAndOpensTheManagerPage) {
     // The tree was filled from the new world: the chosen countries are in it.
     const CTree& tree = app->GetView()->GetTreeWindow()->GetTree();
     for (int id : {55, 150}) EXPECT_NE(tree.FindItem(reinterpret_cast<uintptr_t>(w->GetCountry(id)), 0), nullptr) << id;
+    // Every picture the pages asked for on the way was there.
+    EXPECT_FALSE(trace.Contains("does not exist")) << "a picture missing from the archives";
+    EXPECT_FALSE(trace.Contains("failed to load")) << "a picture that did not load";
 }
 
 TEST_F(NewGamePagesTest, AFailedLoadFromTheTitleReturnsToTheTitleAndANewGameReadsTheDatabaseAgain) {
