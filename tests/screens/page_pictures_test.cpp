@@ -41,7 +41,7 @@ constexpr uint8_t kPicturesEngland = 55;
 // The font set the digests below were recorded with.
 constexpr uint64_t kPinnedFonts = 0x22148e3f86aff399ULL;
 const std::map<std::string, uint64_t> kPinned = {
-    {"newspaper page 0", 0x0807f89bc6974ee0ULL},
+    {"newspaper page 0", 0x75b68630bafc771aULL},
     {"newspaper page 1", 0x2928357ab034d228ULL},
     {"newspaper page 2", 0x7786c731f04467ffULL},
     {"newspaper page 3", 0x82a86e5a8662c19aULL},

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "platform/cp1252.h"
 #include "platform/msgformat.h"
 #include "platform/trace.h"
 #include "soccerclasses/clubs/club.h"
@@ -99,9 +100,10 @@ bool CCharityShield::PlayToday(bool live) {
     const int loser = static_cast<int32_t>(results.GetAt(1));
     if (CClub* c = ShieldLeagueClub(winner)) c->AddShieldWin(m_Name, m_PictureNumber);
     if (CClub* c = ShieldLeagueClub(loser)) c->AddShieldRunnerUp(m_Name, m_PictureNumber);
+    // A headline in capitals throughout: the shield's name too.
     if (CCountry* c = GetCountry())
-        c->SetPaperStory(platform::FormatMessageId(kShieldHeadline,
-                                                    {ShieldCapitalName(winner), ShieldCapitalName(loser), m_Name}));
+        c->SetPaperStory(platform::FormatMessageId(
+            kShieldHeadline, {ShieldCapitalName(winner), ShieldCapitalName(loser), platform::Cp1252Upper(m_Name)}));
     return true;
 }
 
