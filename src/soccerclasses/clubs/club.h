@@ -371,7 +371,9 @@ public:
     // The division `step` places below the club's own (above when
     // negative); its own name at either end of the country's list.
     std::string GetNeighbourDivisionName(int step) const;
-    void StartNewSeason();
+    // `sameSeason`: the season started already (the new game's first); the
+    // season's accounts are kept.
+    void StartNewSeason(bool sameSeason = false);
     void EndOfSeason();
     void RecordSeasonInRecords();
 

@@ -224,13 +224,13 @@ void CClub::SeasonEndMoveUp(bool skipHumanStep) {
     }
 }
 
-void CClub::StartNewSeason() {
+void CClub::StartNewSeason(bool sameSeason) {
     ClearSeasonArrays();
     leagueRow_.Reset(leagueRow_.m_Position);
     disciplinePoints_ = bookings_ = sendingsOff_ = 0;
     if (CManager* m = GetManagerObject(); m && HasManager()) m->ResetRecord();
     lowestGate_ = 0;
-    if (accounts_) accounts_->ResetSeason();
+    if (accounts_ && !sameSeason) accounts_->ResetSeason();
     NewTicketPrice();
     homeGames_ = totalGate_ = 0;
     if (CWorldData* w = GetWorldData())

@@ -79,14 +79,24 @@ void CDivision::FillLeagueTable(CListRows& rows, const CDivision* next) const {
 }
 
 void CDivision::StartNewSeason() {
-    if (CWorldData* w = GetWorldData()) m_SeasonStart = w->GetMatchTime().GetDays() * 86400;
+    // A new game starts the first season on its first day and the country's
+    // season start, days later, starts it again: what the clubs booked in
+    // between (a purchase before the first league day) stays in the
+    // season's accounts. Seasons start a year apart.
+    constexpr int32_t kSameSeasonSeconds = 180 * 86400;
+    bool again = false;
+    if (CWorldData* w = GetWorldData()) {
+        const int32_t today = w->GetMatchTime().GetDays() * 86400;
+        again = m_SeasonStart != 0 && today >= m_SeasonStart && today - m_SeasonStart < kSameSeasonSeconds;
+        m_SeasonStart = today;
+    }
     m_NextFixture = 0;
     m_Fixtures.ResetAll();
     m_ManagersOfTheMonth.RemoveAll();
     for (int i = 0; i < m_ClubCount; ++i) {
         if (CClub* club = ClubAt(m_FirstClub + i)) {
             club->LeagueRow().m_Position = static_cast<uint8_t>(i);
-            club->StartNewSeason();
+            club->StartNewSeason(again);
         }
     }
 }

@@ -27,7 +27,9 @@
 #include "soccerclasses/clubs/stadium.h"
 #include "soccerclasses/people/availableemployee.h"
 #include "soccerclasses/people/employee.h"
+#include "soccerclasses/people/person.h"
 #include "soccerclasses/people/popularity.h"
+#include "soccerclasses/world/country.h"
 #include "support/human_game_app.h"
 #include "ui/listcontrol.h"
 #include "ui/tree.h"
@@ -190,6 +192,30 @@ TEST_F(MoneyInTheProgram, TheFinancePagesPayAskAccountSackAndHire) {
     ASSERT_NE(talks, nullptr);
     EXPECT_EQ(talks->m_pSubject, coach);
     EXPECT_EQ(talks->m_nSubjectKind, 2);
+}
+
+// A purchase before the first league day counts in the season's transfer
+// spending: the country's season start, days after the new game's, keeps
+// what the new season has booked. Days run through the tool bar's button.
+TEST_F(MoneyInTheProgram, APurchaseBeforeTheSeasonStartStaysInManagerFunding) {
+    const int startDay = Country().GetSeasonStartDay();
+    ASSERT_LT(World().GetMatchDay(), startDay) << "the new game begins before the season's first day";
+    const double fee = 4'600'000;
+    Club().SetBankBalance(2e7);
+    CContractOffer terms;
+    Club().PayForSigning(fee, terms);
+    for (int i = 0; i < 6 && World().GetMatchDay() <= startDay; ++i) ASSERT_TRUE(ClickToolBarCommand(kProgramMoveHalfWeek));
+    ASSERT_GT(World().GetMatchDay(), startDay) << "the season has started";
+    EXPECT_EQ(Club().GetSeasonTransferSpending(), fee);
+    auto* funding = Section<CFinanceScreen>(kProgramFinanceHub, 103, 1);
+    ASSERT_NE(funding, nullptr);
+    ASSERT_EQ(funding->GetPage(), CFinanceScreen::kFundingPage);
+    std::string spent;
+    Country().FormatMoney(spent, fee);
+    EXPECT_EQ(funding->FindLabel(267, 209)->GetText(), spent) << "Transfer Expenditure";
+    std::string net;
+    Country().FormatMoney(net, Club().GetSeasonTransferIncome() - fee);
+    EXPECT_EQ(funding->FindLabel(267, 265)->GetText(), net) << "Net Transfer Receipts";
 }
 
 TEST_F(MoneyInTheProgram, TheClubPagesShowTheRecordsAndHonoursAndKeepTheKitsAsEdited) {
