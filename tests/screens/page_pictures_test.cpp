@@ -41,22 +41,22 @@ constexpr uint8_t kPicturesEngland = 55;
 // The font set the digests below were recorded with.
 constexpr uint64_t kPinnedFonts = 0x22148e3f86aff399ULL;
 const std::map<std::string, uint64_t> kPinned = {
-    {"newspaper page 0", 0x75b68630bafc771aULL},
-    {"newspaper page 1", 0x2928357ab034d228ULL},
-    {"newspaper page 2", 0x7786c731f04467ffULL},
-    {"newspaper page 3", 0x82a86e5a8662c19aULL},
-    {"newspaper page 4", 0xb09db7f15d92b39dULL},
-    {"newspaper page 5", 0x61e3043cd68b0b41ULL},
-    {"newspaper page 6", 0x0bb7024612ec0955ULL},
-    {"newspaper page 7", 0xf7b5600cc527a072ULL},
-    {"newspaper page 8", 0x9366894ac404fb85ULL},
-    {"newspaper page 9", 0xdf725011911cf3e4ULL},
+    {"newspaper page 0", 0xa1f5051bf845731dULL},
+    {"newspaper page 1", 0x30dd35594a5732c3ULL},
+    {"newspaper page 2", 0x994ec72d6e237328ULL},
+    {"newspaper page 3", 0x6aa238b9f7793240ULL},
+    {"newspaper page 4", 0xeba225a1f8a6da5fULL},
+    {"newspaper page 5", 0xc4b409400bae5ba6ULL},
+    {"newspaper page 6", 0x49c28de21e4e3413ULL},
+    {"newspaper page 7", 0x9009fe4fad3bde02ULL},
+    {"newspaper page 8", 0x883b385703ca6fbbULL},
+    {"newspaper page 9", 0x753aa53a0e898c52ULL},
     {"side view", 0x88244f073aadbdb6ULL},
     {"side view reversed", 0xaeaa4d8e4e349610ULL},
     {"side view reversed and cut", 0x13d4eb6b24e39b4cULL},
     {"side view again", 0x88244f073aadbdb6ULL},
-    {"accounts", 0x62ba7298f8bc7f72ULL},
-    {"transfer list over Europe", 0xe83c4c8368feff87ULL},
+    {"accounts", 0x73ebdb0fbbd913e4ULL},
+    {"transfer list over Europe", 0xeb25c93b60c7a84dULL},
 };
 
 class PagePictures : public ::testing::Test {

@@ -137,14 +137,18 @@ void CClub::PrepareForFederationCup() {
 
 void CClub::FillResultsOnlySquad() {
     CWorldData* w = GetWorldData();
+    const CCountry* country = GetCountry();
+    const CPopularity* row = GetPopularity();
+    if (!country || !row) return;
     CHumanManager* human = GetHumanManager();
     const int user = w->GetUserList().IndexOf(human);
+    const auto strength = static_cast<uint8_t>(GetDivisionStrengthIndex());
     for (int s = 0; s < 22; ++s) {
         if (squad_[size_t(s)] != kEmptySlot) continue;
-        const int id = w->GetPlayerList().AddNewPlayer();
+        const int id = w->GetPlayerList().AddGeneratedPlayer(*country, *row, strength,
+                                                             static_cast<uint8_t>(kResultsOnlyPositions[s]));
         CPlayer* p = w->GetPlayer(id);
         if (!p || id >= kEmptySlot) return;
-        RegeneratePlayerForClub(*p, *this, kResultsOnlyPositions[s]);
         squad_[size_t(s)] = static_cast<uint16_t>(id);
         if (user >= 0) p->Football().SetKnownBy(static_cast<uint8_t>(user));
     }

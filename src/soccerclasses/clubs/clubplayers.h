@@ -1,6 +1,6 @@
 #pragma once
 // What the club code asks of a squad player: whether he can play, whether
-// he is available, his wage; and making a new player for a club. Kept in one place so the club code has one door to the players.
+// he is available, his wage. Kept in one place so the club code has one door to the players.
 #include <cstdint>
 
 #include "soccerclasses/people/player.h"
@@ -17,8 +17,6 @@ inline bool CanPlayerPlay(const CPlayer& player) {
 inline bool IsPlayerAvailable(const CPlayer& player) { return CanPlayerPlay(player) && player.m_Suspension == 0; }
 double GetPlayerWeeklyWage(const CPlayer& player);
 inline uint8_t GetPlayerSuspension(const CPlayer& player) { return player.m_Suspension; }
-// Makes the player a new player of the club in a position (0..3).
-void RegeneratePlayerForClub(CPlayer& player, const CClub& club, int position);
 
 struct CContractOffer;
 

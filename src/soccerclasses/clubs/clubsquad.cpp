@@ -56,8 +56,16 @@ void CClub::AddGeneratedPlayers(int n) {
     CWorldData* world = GetWorldData();
     for (int i = 0; i < n && GetSquadSize() < kSquadSlots; ++i) {
         const int32_t id = world->GetPlayerList().AddNewPlayer();
-        if (id < 0 || id >= kEmptySlot || !AddPlayerToSquad(static_cast<uint16_t>(id))) return;
-        RegeneratePlayerForClub(*world->GetPlayer(id), *this, i % 4);
+        if (id < 0 || id >= kEmptySlot) return;
+        // Made before he joins, so that joining marks him known to a human
+        // club; fit and fresh as at a new season, since he may play at once.
+        CPlayer& p = *world->GetPlayer(id);
+        p.Regenerate(*this, i % 4);
+        p.Football().RerollCondition();
+        if (!AddPlayerToSquad(static_cast<uint16_t>(id))) {
+            world->GetPlayerList().DeleteAt(id);
+            return;
+        }
     }
 }
 

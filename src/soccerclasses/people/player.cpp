@@ -313,6 +313,15 @@ int CPlayerList::AddCopyOf(const CPlayer& source) {
     return Put(-1, std::move(p));
 }
 
+int CPlayerList::AddGeneratedPlayer(const CCountry& country, const CPopularity& row, uint8_t abilityEntry,
+                                    uint8_t position) {
+    constexpr int kGeneratedAge = 23;
+    auto p = std::make_unique<CPlayer>();
+    p->m_Football.GenerateFromPopularity(kGeneratedAge, row, abilityEntry, position);
+    p->m_Person.InitRandomAdult(p->m_Football.GetWageDemand(kGeneratedAge, MoneyScaleOf(&country)), country);
+    return Put(-1, std::move(p));
+}
+
 void CPlayerList::DeleteAt(int index) {
     assert(index != CPlayer::kNoPlayer && index >= 0 && index < GetSize() && GetAt(index));
     if (!GetAt(index)) return;

@@ -281,6 +281,9 @@ public:
     // The creators take the first empty slot, or append.
     int AddNewPlayer();
     int AddCopyOf(const CPlayer& source);
+    // A grown man of the country (19 to 34) for a club it only plays by
+    // results: ability from the popularity row's entry, paid for his worth at 23.
+    int AddGeneratedPlayer(const CCountry& country, const CPopularity& row, uint8_t abilityEntry, uint8_t position);
     int Put(int index, std::unique_ptr<CPlayer> player);
     int Add(std::unique_ptr<CPlayer> player) { return Put(-1, std::move(player)); }
     void DeleteAt(int index);

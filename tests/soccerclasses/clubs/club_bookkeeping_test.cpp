@@ -23,6 +23,18 @@ protected:
         world.GetCountry(1)->AddDivision(0);
     }
     CHumanManager& User() { return *world.GetUser(0); }
+    // The club's popularity row made to draw abilities of 55 to 64 and to
+    // take 45 to 70 as fitting (its skills move a new man's figure a little),
+    // far narrower than the test rows' 1 to 99.
+    const CPopularity& NarrowStanding(const CClub& club) {
+        CPopularity& row = *world.GetPopularityList().GetAt(club.GetPopularityIndex());
+        row.m_AbilityBase.fill(55);
+        row.m_AbilitySpread.fill(10);
+        row.m_BandA.fill(60);
+        row.m_BandB.fill(5);
+        row.m_Regeneration.fill(0);
+        return row;
+    }
     CManager& Manager() { return *Club().GetManagerObject(); }
     uint16_t Sign(int slot, int position) {
         const uint16_t id = AddPlayer(position);
@@ -347,11 +359,31 @@ TEST_F(Bookkeeping, YouthPromotionTakesTheFirstEmptySlot) {
 
 TEST_F(Bookkeeping, ResultsOnlyClubsGetAFullSquadForAFederationCup) {
     CClub& club = *world.GetClub(1);
+    // Its country has no players of its own to take forenames from: they
+    // come from a league country's players.
+    world.GetDivision(0)->SetClubRange(0, 1);
+    world.GetPlayer(Sign(0, 0))->Person().SetForename("Tam");
+    const CPopularity& row = NarrowStanding(club);
     const int before = world.GetPlayerList().CountPlayers();
     club.PrepareForFederationCup();
     EXPECT_EQ(world.GetPlayerList().CountPlayers(), before + 22);
     const int positions[22] = {0, 1, 1, 1, 1, 2, 2, 2, 3, 3, 3, 0, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3};
-    for (int s = 0; s < 22; ++s) EXPECT_EQ(club.PlayerInSlot(s)->GetPosition(), positions[s]) << s;
+    const int k = club.GetDivisionStrengthIndex();
+    for (int s = 0; s < 22; ++s) {
+        SCOPED_TRACE(s);
+        const CPlayer& p = *club.PlayerInSlot(s);
+        EXPECT_EQ(p.GetPosition(), positions[s]);
+        // Grown men of the club's country with names and wages, as good
+        // as its standing: what a human manager drawn against them meets.
+        EXPECT_FALSE(p.Person().GetForename().empty());
+        EXPECT_FALSE(p.Person().GetSurname().empty());
+        EXPECT_EQ(p.Person().GetCountry(), club.GetCountry()->GetId());
+        EXPECT_GT(p.Person().GetWeeklyWage(), 0.0);
+        EXPECT_GE(p.GetAge(), 19);
+        EXPECT_LE(p.GetAge(), 34);
+        EXPECT_GE(p.Person().GetContractYears(), 1);
+        EXPECT_TRUE(row.FitsAbility(p.Football().GetAbility(), k)) << int(p.Football().GetAbility());
+    }
     EXPECT_EQ(club.GetPlayerId(22), kEmptySlot);
     // The non-league slot's players go again after their match.
     club.DeleteSquadPlayers();
@@ -359,7 +391,34 @@ TEST_F(Bookkeeping, ResultsOnlyClubsGetAFullSquadForAFederationCup) {
     EXPECT_EQ(club.CountFilledSlots(), 0);
     // A followed club keeps its own squad.
     Club().PrepareForFederationCup();
-    EXPECT_EQ(Club().CountFilledSlots(), 0);
+    EXPECT_EQ(Club().CountFilledSlots(), 1);
+}
+
+// A squad too short to play is topped up with youngsters made as a retiring
+// man's successor is: named, paid, as good as the club's standing, fit to
+// play at once, and known to the club's own manager.
+TEST_F(Bookkeeping, TopUpsAreYoungstersOfTheClubsStanding) {
+    world.GetDivision(0)->SetClubRange(0, 1);
+    for (int s = 0; s < 14; ++s) world.GetPlayer(Sign(s, s % 4))->Person().SetForename("Tam");
+    const CPopularity& row = NarrowStanding(Club());
+    const int before = world.GetPlayerList().GetSize();
+    Club().SelectTeam(5);
+    ASSERT_EQ(world.GetPlayerList().GetSize(), before + 2);
+    const int k = Club().GetDivisionStrengthIndex();
+    for (int id = before; id < before + 2; ++id) {
+        SCOPED_TRACE(id);
+        const CPlayer& p = *world.GetPlayer(id);
+        EXPECT_GE(Club().FindSlotOfPlayer(uint16_t(id)), 0);
+        EXPECT_EQ(p.GetPosition(), id - before);
+        EXPECT_FALSE(p.Person().GetForename().empty());
+        EXPECT_GT(p.Person().GetWeeklyWage(), 0.0);
+        EXPECT_TRUE(row.FitsAbility(p.Football().GetAbility(), k)) << int(p.Football().GetAbility());
+        EXPECT_GE(p.GetAge(), 18);
+        EXPECT_LE(p.GetAge(), 20);
+        EXPECT_GE(p.Football().m_Fitness, 81);
+        EXPECT_GE(p.Football().m_Energy, 81);
+        EXPECT_TRUE(p.Football().IsKnownBy(0));
+    }
 }
 
 TEST_F(Bookkeeping, SeasonEndLetsRetiredPlayersAndGrownYouthsGo) {
