@@ -394,6 +394,21 @@ SeasonFigures SeasonBalance::Close(CWorldData& w) {
     f.squadOld = squadPlayers ? 100.0 * squadOld / squadPlayers : 0;
     f.squadYoung = squadPlayers ? 100.0 * squadYoung / squadPlayers : 0;
     for (int k = 0; k < 4; ++k) f.classAbility[k] = classCount[k] ? classSum[k] / classCount[k] : -1;
+    // Every squad, results-only countries' included: nobody nameless or unpaid.
+    for (int c = 0; c < w.GetClubList().GetRealCount(); ++c) {
+        const CClub* club = w.GetClub(c);
+        const CCountry* country = club ? club->GetCountry() : nullptr;
+        const bool resultsOnly = country && !country->IsFollowed();
+        for (int s = 0; club && s < kSquadSlots; ++s) {
+            const CPlayer* p = w.GetPlayer(club->GetPlayerId(s));
+            if (!p) continue;
+            const bool bare = p->Person().GetForename().empty() || p->Person().GetWeeklyWage() <= 0;
+            ++f.squadsTotal;
+            f.unnamed += bare;
+            f.resultsOnlyTotal += resultsOnly;
+            f.unnamedResultsOnly += bare && resultsOnly;
+        }
+    }
     // The federation cups' holders, and where their country stands in its federation.
     for (const auto& cup : w.GetFederationCupList()) {
         const CClub* holder = cup->m_Holder >= 0 ? w.GetClub(cup->m_Holder) : nullptr;
@@ -504,6 +519,8 @@ void SeasonBalance::Print(FILE* out, int season, const SeasonFigures& f) {
         if (a < 0) std::fprintf(out, " -");
         else std::fprintf(out, " %.1f", a);
     std::fprintf(out, "\n   squad players aged 33+ %.1f%%, under 21 %.1f%%\n", f.squadOld, f.squadYoung);
+    std::fprintf(out, "   squad players without a forename or a wage %d of %d (at clubs played by results %d of %d)\n",
+                 f.unnamed, f.squadsTotal, f.unnamedResultsOnly, f.resultsOnlyTotal);
     if (!f.cupWinners.empty()) {
         std::fprintf(out, "   federation cups' holders:");
         for (size_t i = 0; i < f.cupWinners.size(); ++i) {

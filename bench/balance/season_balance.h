@@ -34,6 +34,10 @@ struct SeasonFigures {
     std::map<int, double> abilityByAge;  // the first age of each band -> mean ability
     std::map<int, double> gainByAge;     // the same bands -> mean change since the last block
     double suspended = 0;                // % of the squad players
+    // Squad players of every club without a forename or a wage; of them,
+    // those at clubs of countries played by results alone (their
+    // federation-cup squads).
+    int unnamed = 0, squadsTotal = 0, unnamedResultsOnly = 0, resultsOnlyTotal = 0;
     double topClubsInCup = -1;           // % of top-division clubs with a domestic cup tie; -1 no cup
     double championRank = 0;             // mean pre-season strength rank of the champions, 1 the strongest
     double strongestWins = 0;            // % of top divisions the strongest club won

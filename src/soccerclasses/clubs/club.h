@@ -703,6 +703,9 @@ public:
 
     // Season end of the manager, and players who leave the world
     void ReviewManagerAtSeasonEnd();
+    // Staff whose contracts have run out leave; a human manager is asked
+    // first whether he will agree a new one with each.
+    void EndStaffContracts();
     // A deleted player leaves the bid, loan and designated lists, the
     // scouts' reports and the transfer logs; the slot index may be reused.
     void ForgetPlayer(uint32_t player) {

@@ -282,8 +282,7 @@ void CClub::EndOfSeason() {
             if (balance_ < 100000.0 || balance_ < 4 * v) balance_ = v;
         }
     }
-    for (int i = staff_.GetSize() - 1; i >= 0; --i)
-        if (CEmployee* e = staff_.GetAt(i); e && e->m_Person.GetContractYears() == 0) DismissEmployee(i, 0.0);
+    EndStaffContracts();
     ReviewManagerAtSeasonEnd();
     if (IsCountryActive()) {
         // Played friendlies leave the world's list with the slots, or they
@@ -292,6 +291,12 @@ void CClub::EndOfSeason() {
         world->GetFriendlyMatchList().RemoveClubFriendlies(world->GetClubList().GetIndex(this));
     }
     WorldEndOfSeasonHook();
+}
+
+void CClub::EndStaffContracts() {
+    const bool human = IsHumanManaged();
+    for (int i = staff_.GetSize() - 1; i >= 0; --i)
+        if (CEmployee* e = staff_.GetAt(i); e && e->ContractExpires(*this, human) == 1) DismissEmployee(i, 0.0);
 }
 
 // The manager's own season end may retire a computer manager; a contract

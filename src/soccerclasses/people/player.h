@@ -104,8 +104,9 @@ public:
     void HealNow();
     void SetInjurySeverity(uint8_t severity);
     std::string GetSurgeryText(const CClub& club) const;
-    // The day's step of an injury that keeps him out.
-    void InjuryDayStep(const CClub& club);
+    // A day of his injury's course, his morale lifted when it heals; the
+    // human manager of his club (none for a free player) hears the news.
+    void InjuryDayStep(const CClub* club);
 
     // --- Daily, weekly and season processing ---
     // humanClub: the club's IsHumanManaged(), asked once for its whole squad.

@@ -282,20 +282,29 @@ std::string CPlayer::GetSurgeryText(const CClub& club) const {
     return platform::FormatMessageId(static_cast<uint32_t>(in->m_SurgeryMessage), {GetName(), club.GetName()});
 }
 
-void CPlayer::InjuryDayStep(const CClub& club) {
+void CPlayer::InjuryDayStep(const CClub* club) {
     CInjury* in = GetInjury();
-    if (!in || !in->IsOut()) return;
-    const CInjury::DayNews news = in->DayStep();
-    if (news.surgeryTextId >= 0 && club.IsHumanManaged()) {
-        const std::string text = platform::FormatMessageId(static_cast<uint32_t>(news.surgeryTextId), {GetName(), club.GetName()});
-        SendTextToHuman(club, text);
-        UserMessageBoxText(text, kBoxNotice, WorldIndexOf(*this), &Person());
+    if (in && in->IsOut()) {
+        const CInjury::DayNews news = in->DayStep();
+        const bool told = club && club->IsHumanManaged();
+        if (news.surgeryTextId >= 0 && told) {
+            const std::string text =
+                platform::FormatMessageId(static_cast<uint32_t>(news.surgeryTextId), {GetName(), club->GetName()});
+            SendTextToHuman(*club, text);
+            UserMessageBoxText(text, kBoxNotice, WorldIndexOf(*this), &Person());
+        }
+        if (news.recoveryTextId >= 0 && told) {
+            const std::string text =
+                platform::FormatMessageId(static_cast<uint32_t>(news.recoveryTextId), {GetName(), club->GetName()});
+            UserMessageBoxText(text, kBoxNotice, WorldIndexOf(*this), &Person());
+            if (news.footballInjury) SendMessageToHuman(*club, kCodeRecovered, GetName(), in->GetText(false));
+            SendTextToHuman(*club, text);
+        }
     }
-    if (news.recoveryTextId >= 0 && club.IsHumanManaged()) {
-        const std::string text = platform::FormatMessageId(static_cast<uint32_t>(news.recoveryTextId), {GetName(), club.GetName()});
-        UserMessageBoxText(text, kBoxNotice, WorldIndexOf(*this), &Person());
-        if (news.footballInjury) SendMessageToHuman(club, kCodeRecovered, GetName(), in->GetText(false));
-        SendTextToHuman(club, text);
+    if (in && in->m_TimeLeft == 0) {
+        if (CWorldData* w = GetWorldData()) w->GetInjuryList().Remove(m_Injury);
+        m_Injury = -1;
+        m_Person.RaiseMorale(20);
     }
 }
 

@@ -62,15 +62,7 @@ int Kind(const std::array<int, 5>& a1, const std::array<int, 5>& b1, const std::
 }  // namespace
 
 void CPlayer::Update(const CClub& club, bool humanClub, bool newWeek, bool train) {
-    if (IsInjured()) {
-        InjuryDayStep(club);
-        CInjury* in = GetInjury();
-        if (in && in->m_TimeLeft == 0) {
-            if (CWorldData* w = GetWorldData()) w->GetInjuryList().Remove(m_Injury);
-            m_Injury = -1;
-            m_Person.RaiseMorale(20);
-        }
-    }
+    if (IsInjured()) InjuryDayStep(&club);
     if (newWeek) {
         if (train) WeeklyTraining(club, humanClub);
         if (!IsOnLoan()) m_Person.SetWeeksAtClub(static_cast<int16_t>(std::min(32767, m_Person.GetWeeksAtClub() + 1)));

@@ -171,6 +171,9 @@ public:
     // they age and may retire at the season end. Saved with the game.
     void AddFreePlayer(CPlayer* player);
     const std::vector<CPlayer*>& GetFreePlayers() const { return m_FreePlayers; }
+    // Free players heal as squad players do, a day at a time: they have no
+    // club whose day would heal them.
+    void HealFreePlayers();
     // A signed or deleted player is free no longer.
     void RemoveFreePlayer(const CPlayer* player);
 

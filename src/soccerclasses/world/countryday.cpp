@@ -27,7 +27,13 @@ void CCountryList::StartDay() {
             c->GetCups().NewSeason();
         }
         if (c->GetDivisionCount() > 0) c->RefillRefereeRotation();
+        c->HealFreePlayers();
     }
+}
+
+void CCountry::HealFreePlayers() {
+    for (CPlayer* p : m_FreePlayers)
+        if (p->IsInjured()) p->InjuryDayStep(nullptr);
 }
 
 int CCountryList::PlayCupDay(int a) {

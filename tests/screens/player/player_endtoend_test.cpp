@@ -209,6 +209,19 @@ protected:
         return -1;
     }
     int IndexOf(const CPlayer& p) { return CClub::FindWorldIndex(p); }
+    // A member of the user club's staff.
+    CEmployee* Hire(uint8_t job, const std::string& surname, int years = 2) {
+        auto e = std::make_unique<CEmployee>();
+        e->m_JobKind = job;
+        // The lowest level the club takes on, so the menu offers him a contract whatever its standing.
+        e->m_Ability = static_cast<uint8_t>(W().GetPopularityList().GetStaffLevelMinimum(club->GetPopularityIndex()));
+        e->Person().Set("R", surname, 50, 1);
+        e->Person().SetContractYears(static_cast<uint8_t>(years));
+        e->Person().SetWeeklyWage(500.0);
+        CEmployee* raw = e.get();
+        club->Staff().Add(std::move(e));
+        return raw;
+    }
     int SlotsHolding(int index) {
         int n = 0;
         for (int c = 0; c < W().GetClubList().GetSize(); ++c)
@@ -829,19 +842,8 @@ TEST_F(TransferMarketInTheProgram, BreakingOffTheContractTalksTheDayOpensEndsThe
 // staff opens his person page, one on a contact opens nothing.
 TEST_F(TransferMarketInTheProgram, TheSectionPagesStaffRowsAnswerTheMouse) {
     constexpr int kEmployeeMenuGroup = 12;
-    auto hire = [&](uint8_t job, const std::string& surname) {
-        auto e = std::make_unique<CEmployee>();
-        e->m_JobKind = job;
-        // The lowest level the club takes on, so the menu offers him a contract whatever its standing.
-        e->m_Ability = static_cast<uint8_t>(W().GetPopularityList().GetStaffLevelMinimum(club->GetPopularityIndex()));
-        e->Person().Set("R", surname, 50, 1);
-        e->Person().SetContractYears(2);
-        CEmployee* raw = e.get();
-        club->Staff().Add(std::move(e));
-        return raw;
-    };
-    CEmployee* scout = hire(CBasicEmployee::kScout, "Spyglass");
-    CEmployee* editor = hire(16, "Inkwell");
+    CEmployee* scout = Hire(CBasicEmployee::kScout, "Spyglass");
+    CEmployee* editor = Hire(16, "Inkwell");
     Command(kToolPlayer);
     ASSERT_EQ(Page()->GetPage(), CPlayerScreen::kHubPage);
     CListControl* list = nullptr;
@@ -875,6 +877,60 @@ TEST_F(TransferMarketInTheProgram, TheSectionPagesStaffRowsAnswerTheMouse) {
     ASSERT_EQ(Page()->GetPage(), CPlayerScreen::kPersonPage);
     EXPECT_EQ(Page()->m_pSubject, scout);
     EXPECT_EQ(Page()->m_nSubjectKind, kPersonListStaff);
+}
+
+// At the season end each man of the staff whose contract has run out is the
+// manager's to keep: the box's "Negotiate" opens the talks and a contract
+// agreed there keeps him; "Reject Offer" lets him go, with his farewell in a
+// box and in the inbox. Nobody is asked about a man with a year still to run.
+TEST_F(TransferMarketInTheProgram, StaffWhoseContractsRunOutStayOnlyWithANewOne) {
+    CEmployee* coach = Hire(CBasicEmployee::kHeadCoach, "Stayer", 1);
+    CEmployee* scout = Hire(CBasicEmployee::kScout, "Leaver", 1);
+    CEmployee* physio = Hire(CBasicEmployee::kHeadPhysio, "Settled", 2);
+    const std::string farewell =
+        platform::FormatMessageId(32893, {scout->GetName(), scout->GetJobTitle()});
+    const std::string askCoach = platform::FormatMessageId(32892, {coach->GetName(), coach->GetJobTitle()});
+    const std::string askScout = platform::FormatMessageId(32892, {scout->GetName(), scout->GetJobTitle()});
+    boxWish = [&](const std::string& text, const std::vector<std::string>& labels) {
+        if (text == askCoach) return LabelIndex(labels, "egotiat");
+        if (text == askScout) return LabelIndex(labels, "Reject");
+        if (text == farewell) return 0;
+        return -1;
+    };
+    std::vector<std::string> replies;
+    pageScript = [&](CPlayerScreen* page) {
+        if (page->GetPage() != CPlayerScreen::kContractPage || page->m_pSubject != coach) return false;
+        Then([&] {
+            ClickButton(1);  // "Make Offer" with his demands as they stand
+            Then([&] {
+                replies = Page()->GetReplyLines();
+                ClickButton(1);  // "Exit Screen"
+            });
+        });
+        return true;
+    };
+    for (CEmployee* e : {coach, scout, physio}) e->Person().EndSeason();  // the staff's own season step
+    const int newsBefore = User().GetNews().GetSize();
+    backend->Call([&] { club->EndStaffContracts(); });
+    Run(4000);
+
+    EXPECT_EQ(modalPages, 1) << "the talks opened for the coach only";
+    ASSERT_EQ(club->Staff().FindIndex(coach) == 0xFFFF, false) << "the coach signed again and stays";
+    EXPECT_GT(coach->Person().GetContractYears(), 0);
+    EXPECT_FALSE(replies.empty());
+    EXPECT_EQ(club->Staff().FindIndex(physio) == 0xFFFF, false);
+    bool scoutStays = false;
+    for (int i = 0; i < club->Staff().GetSize(); ++i)
+        scoutStays = scoutStays || club->Staff().GetAt(i)->Person().GetSurname() == "Leaver";
+    EXPECT_FALSE(scoutStays) << "the scout left";
+    EXPECT_NE(std::find(boxes.begin(), boxes.end(), farewell), boxes.end()) << "his farewell was shown";
+    EXPECT_EQ(std::count(boxes.begin(), boxes.end(), askCoach), 1);
+    EXPECT_EQ(std::count(boxes.begin(), boxes.end(), askScout), 1);
+    bool told = false;
+    for (int m = newsBefore; m < User().GetNews().GetSize(); ++m)
+        told = told || User().GetNews().GetAt(m)->GetText() == farewell;
+    EXPECT_TRUE(told) << "and put among the manager's messages";
+    EXPECT_TRUE(unexpected.empty()) << unexpected.front();
 }
 
 }  // namespace

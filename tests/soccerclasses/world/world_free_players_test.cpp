@@ -9,6 +9,7 @@
 
 #include "soccerclasses/clubs/club.h"
 #include "soccerclasses/competitions/division.h"
+#include "soccerclasses/people/injury.h"
 #include "soccerclasses/people/player.h"
 #include "soccerclasses/people/playersearch.h"
 #include "soccerclasses/world/country.h"
@@ -91,6 +92,27 @@ TEST_F(FreePlayers, AReleasedPlayerIsFoundAndSignedWithoutAFee) {
     EXPECT_LE(club.GetBankBalance(), balance);
     // Signed, he is no longer a free player anyone else can take.
     EXPECT_FALSE(game->World().GetClub(ComputerClub())->ApproachForPlayer(id, -1));
+}
+
+// Out of any club's day, an injured free player still heals a day at a time,
+// and is glad of it, as a squad player is.
+TEST_F(FreePlayers, AnInjuredFreePlayerHeals) {
+    CPlayer& p = *game->World().GetPlayer(human->GetPlayerId(20));
+    ASSERT_TRUE(p.Injure(*human, 0));
+    p.SetInjurySeverity(100);
+    p.GetInjury()->m_SurgeryCountdown = 0;
+    p.GetInjury()->m_TimeLeft = 2;
+    p.Person().SetMorale(50);
+    const uint16_t id = Release(20, 25);
+    ASSERT_TRUE(IsFree(id));
+    game->RunDays(1);
+    ASSERT_TRUE(IsFree(id)) << "nobody signs an injured man";
+    ASSERT_TRUE(p.IsInjured());
+    EXPECT_EQ(p.GetInjury()->m_TimeLeft, 1);
+    game->RunDays(1);
+    EXPECT_FALSE(p.IsInjured());
+    EXPECT_EQ(p.m_Injury, -1);
+    EXPECT_EQ(p.Person().GetMorale(), 70);
 }
 
 TEST_F(FreePlayers, ASavedGameKeepsTheFreePlayers) {
