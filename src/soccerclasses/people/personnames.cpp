@@ -35,6 +35,8 @@ void CPerson::DrawNames(const CCountry& country) {
             p = from->GetRandomPlayer();
         }
     }
+    // A club of the draw may hold nobody yet: draw again rather than go nameless.
+    for (int tries = 0; tries < 50 && (!p || p->m_Person.GetForename().empty()); ++tries) p = from->GetRandomPlayer();
     m_Forename = p ? p->m_Person.GetForename() : std::string();
     m_Surname.clear();
     // The countries with a surname table of their own draw from it.
