@@ -153,8 +153,10 @@ uint8_t CMatchPlay::GetAwayKitByte(int k) const {
     const CClub* h = SideClub(0);
     const CClub* a = SideClub(1);
     if (!h || !a || k < 0 || k >= 8) return 0;
-    // The second kit, unless its shirt clashes with the home shirt.
-    const bool clash = !CWorldData::IsPositionCompatible(h->GetHomeKit().bytes[3], a->GetAwayKit().bytes[3]);
+    // The second kit, unless its shirt is alike the home shirt. The colour
+    // table's 0 marks two alike colours (every colour group holds 0 with
+    // itself), so a "compatible" pair is a pair that cannot be told apart.
+    const bool clash = CWorldData::IsPositionCompatible(h->GetHomeKit().bytes[3], a->GetAwayKit().bytes[3]);
     return (clash ? a->GetHomeKit() : a->GetAwayKit()).bytes[static_cast<size_t>(k)];
 }
 

@@ -184,6 +184,8 @@ public:
     void SetClubCount(int32_t n) { m_ClubCount = n; }
     unsigned GetFinanceCategoryStringId(int i) const { return m_FinanceIds.GetAt(i); }
     uint32_t GetListColour(int i) const { return m_Colours.at(static_cast<size_t>(i)); }
+    // True where the fixed 16 x 16 table holds 0. Read with kit colours, 0
+    // marks two colours alike (red against dark red), which the away kit avoids.
     static bool IsPositionCompatible(int a, int b);
     // 1 once a game has been set up or loaded; 0 while a new game replays
     // its first season up to its start date (matches then get random scores).

@@ -342,33 +342,52 @@ TEST_F(MatchEngine, ComputerSubstitutionsComeFromMinute61WithAPause) {
     EXPECT_GT(total, 0);
 }
 
-TEST_F(MatchEngine, AwayKitFollowsTheColourTable) {
+// Colours are kit colour indexes: 7 red, 8 dark red, 11 blue, 15 white.
+TEST_F(MatchEngine, TheAwaySideWearsAKitThatCanBeToldApart) {
+    struct Case {
+        int homeShirt, awayFirst, awaySecond, wornShorts;
+        const char* why;
+    } const cases[] = {
+        {7, 7, 15, 88, "two red clubs: the away side changes to white"},
+        {7, 11, 15, 88, "no clash at all: the second kit, as every away side"},
+        {7, 15, 8, 77, "a dark red second kit beside red: back to the first"},
+        {7, 8, 9, 77, "both kits alike the home shirt: the first kit"},
+    };
     CClub& home = Club(0);
     CClub& away = Club(1);
-    // Find colours that clash and colours that do not.
-    int clashA = -1, clashB = -1, okA = -1, okB = -1;
-    for (int a = 0; a < 16; ++a)
-        for (int b = 0; b < 16; ++b) {
-            if (!CWorldData::IsPositionCompatible(a, b) && clashA < 0) clashA = a, clashB = b;
-            if (CWorldData::IsPositionCompatible(a, b) && okA < 0) okA = a, okB = b;
-        }
-    ASSERT_GE(clashA, 0);
-    ASSERT_GE(okA, 0);
     ScriptedMatchDriver driver;
     driver.quitAfter = 0;
     PlayLeague(driver, 1);
-    CMatchPlay& e = Engine();
-    home.HomeKit().bytes[3] = static_cast<uint8_t>(okA);
-    away.AwayKit().bytes[3] = static_cast<uint8_t>(okB);
-    away.HomeKit().bytes[6] = 77;
-    away.AwayKit().bytes[6] = 88;
     MV().SetClubs(Div().GetFirstClub(), Div().GetFirstClub() + 1);
-    EXPECT_EQ(e.GetAwayKitByte(6), 88);  // compatible second kit is worn
-    away.AwayKit().bytes[3] = static_cast<uint8_t>(clashB);
-    home.HomeKit().bytes[3] = static_cast<uint8_t>(clashA);
-    EXPECT_EQ(e.GetAwayKitByte(6), 77);  // a clash: the first kit
-    away.HomeKit().bytes[3] = static_cast<uint8_t>(clashB);
-    EXPECT_EQ(e.GetAwayKitByte(6), 77);  // both clash: still the first kit
+    for (const Case& c : cases) {
+        home.HomeKit().bytes[3] = static_cast<uint8_t>(c.homeShirt);
+        away.HomeKit().bytes[3] = static_cast<uint8_t>(c.awayFirst);
+        away.AwayKit().bytes[3] = static_cast<uint8_t>(c.awaySecond);
+        away.HomeKit().bytes[6] = 77;
+        away.AwayKit().bytes[6] = 88;
+        EXPECT_EQ(Engine().GetAwayKitByte(6), c.wornShorts) << c.why;
+    }
+}
+
+// Over the generated world's division, every pairing of two clubs in alike
+// first shirts is told apart on the pitch, unless the away side has no unlike
+// kit at all.
+TEST_F(MatchEngine, ClubsInAlikeShirtsAreToldApartOnThePitch) {
+    const int first = Div().GetFirstClub(), count = Div().GetClubCount();
+    int alike = 0;
+    for (int h = 0; h < count; ++h)
+        for (int a = 0; a < count; ++a) {
+            const CClub& home = *W().GetClub(first + h);
+            const CClub& away = *W().GetClub(first + a);
+            const int homeShirt = home.GetHomeKit().bytes[3];
+            if (h == a || !CWorldData::IsPositionCompatible(homeShirt, away.GetHomeKit().bytes[3])) continue;
+            ++alike;
+            MV().SetClubs(first + h, first + a);
+            const bool noUnlikeKit = CWorldData::IsPositionCompatible(homeShirt, away.GetAwayKit().bytes[3]);
+            EXPECT_TRUE(noUnlikeKit || !CWorldData::IsPositionCompatible(homeShirt, Engine().GetAwayKitByte(3)))
+                << home.GetName() << " v " << away.GetName();
+        }
+    EXPECT_GT(alike, 0) << "the division has no two clubs in alike shirts";
 }
 
 }  // namespace
