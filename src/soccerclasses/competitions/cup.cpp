@@ -401,13 +401,17 @@ std::string CCupRound::GetSecondLegDateText() const {
     return text;
 }
 
+// A light blue: the pure blue of old could not be read on the pages' dark
+// lists. As a colour reference, blue in the high byte.
+constexpr uint32_t kGroupHeadingColour = 0xFFAF83;
+
 void CCupRound::FillRows(const CFixtureList& list, CListRows& rows, uint32_t humanColour) const {
     int perGroup = IsGroupKind(m_Kind) && m_GroupSize >= 2 ? m_GroupSize / 2 : 0;
     for (int i = 0; i < list.GetSize(); ++i) {
         if (perGroup && i % perGroup == 0) {
             int header = rows.AddRow("", 0, 0, 0);
             rows.SetItem(header, 0, platform::StrPrintf(platform::LoadString(330).c_str(), i / perGroup + 1));
-            rows.SetRowColour(header, 0xFF0000);
+            rows.SetRowColour(header, kGroupHeadingColour);
         }
         const CFixture* f = list.GetAt(i);
         int row = rows.AddRow("", 0, reinterpret_cast<uintptr_t>(f), 0);

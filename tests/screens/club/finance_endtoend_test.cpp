@@ -506,6 +506,8 @@ TEST_F(MoneyInTheProgram, PayrollAndTheJobCentreShowTheirMenusByRowKindAndEmploy
         EXPECT_EQ(RightClick(at), c.group);
     }
     EXPECT_EQ(RightClick({300, 60}), kFinanceMenuGroup) << "the page's header";
+    EXPECT_EQ(menus.back(), (std::vector<uint32_t>{32809, 32810, 32781, 32812, 32840}))
+        << "Payroll, Manager Funding, Job Centre, Accounts, Accounts Chart: no empty row among them";
     // Below the floor the club never takes him: the item is left out, the
     // other three stay.
     ASSERT_GT(floor, 0);

@@ -3,6 +3,8 @@
 // the load from the title page.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <algorithm>
 #include <map>
 #include <functional>
@@ -453,6 +455,33 @@ TEST_F(ManagerSetupTest, TheHairLengthArrowsAndTextFollowThePicture) {
     EXPECT_NE(face.GetHairOverlayPath(), "gfx\\photofit\\hair\\white\\black\\1.bmp") << "a layer behind the head";
     press(306 + 8, 391 + 8);
     EXPECT_EQ(length->GetText(), "Short Hair");
+}
+
+// An Afro-Caribbean face: the Hair arrows step through the race's own hair
+// pictures; the Hair Colour arrows leave black, the one colour the race has.
+TEST_F(ManagerSetupTest, AnAfroCaribbeanFacesHairArrowsStepItsStylesAndKeepItBlack) {
+    StartTwoCountryGame();
+    PhotofitFace& face = COptionScreen::EditedFace();
+    auto press = [&](int x, int y) {
+        backend->Click(app->GetMainFrame()->ScreenToClient(Options()->ClientToScreen(Point{x, y})));
+        Run(600);
+    };
+    CXStatic* race = Options()->FindLabel(330, 346);
+    CXStatic* colour = Options()->FindLabel(330, 369);
+    ASSERT_NE(race, nullptr);
+    ASSERT_NE(colour, nullptr);
+    for (int i = 0; i < 5 && race->GetText() != "Afro Carribean"; ++i) press(559 + 8, 345 + 8);
+    ASSERT_EQ(race->GetText(), "Afro Carribean");
+    std::set<std::string> pictures{face.GetHairPath(false)};
+    for (int i = 0; i < 4; ++i) {
+        press(559 + 8, 210 + 8);  // Hair: next
+        pictures.insert(face.GetHairPath(false));
+    }
+    EXPECT_EQ(pictures.size(), 5u) << "each press shows another hair picture";
+    for (const std::string& p : pictures) EXPECT_NE(p.find("\\caribbean\\black\\"), std::string::npos) << p;
+    press(559 + 8, 368 + 8);  // Hair Colour: next
+    EXPECT_EQ(colour->GetText(), "Black");
+    EXPECT_EQ(face.hairColour, 0);
 }
 
 TEST_F(ManagerSetupTest, TwoManagersJoinTheirClubsAndTheGameOpensOnTheStartPage) {

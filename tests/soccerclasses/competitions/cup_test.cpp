@@ -330,7 +330,10 @@ TEST_F(CupInWorld, GroupRoundsListTheirGroups) {
     r->FillFixtureListControl(rows);
     ASSERT_EQ(rows.Rows().size(), 6u);
     EXPECT_EQ(rows.Rows()[0].cells[0], "Group 1");
-    EXPECT_EQ(rows.Rows()[0].colour, 0xFF0000u);
+    // Blue, and light enough to read on a dark list: no channel below 128.
+    const uint32_t c = rows.Rows()[0].colour;
+    EXPECT_GT(c >> 16 & 0xFF, c & 0xFF) << "bluer than red";
+    for (int shift : {0, 8, 16}) EXPECT_GE(c >> shift & 0xFF, 128u) << shift;
     EXPECT_EQ(rows.Rows()[3].cells[0], "Group 2");
 }
 
