@@ -130,4 +130,37 @@ TEST_F(SquadMenus, TeamSelectionShowsThePlayerMenuOverANameOfItsOwnClub) {
     EXPECT_EQ(RightClick({otherX, y}), -1) << "another column of a row opens nothing";
 }
 
+// "Transfer List", the player menu's last item, chosen with the keys: the
+// player goes on the list at his value, and the same item takes him off.
+TEST_F(SquadMenus, TransferListOnThePlayerMenuListsThePlayerAndTakesHimOff) {
+    auto* select = Open<CSquadSelectScreen>(PageClass::SquadSelect, CSquadSelectScreen::kScreen);
+    ASSERT_NE(select, nullptr);
+    int nameX = -1;
+    for (int x = CSquadSelectScreen::kTableX; x < CSquadSelectScreen::kTableX + CSquadSelectScreen::kTableWidth && nameX < 0; ++x)
+        if (select->GetTable().ColumnAt(x) == 1) nameX = x + 10;
+    ASSERT_GE(nameX, 0);
+    const int row = 3, y = CSquadSelectScreen::kTableTop + CSquadSelectScreen::kRowHeight * row + 11;
+    CPlayer* shown = club->GetPlayer(select->GetRows()[size_t(row)].slot);
+    ASSERT_NE(shown, nullptr);
+    ASSERT_FALSE(shown->IsListed());
+    // The menu's last item is reached with Up and chosen with Enter, keys
+    // the menu's own loop reads.
+    auto chooseLast = [&] {
+        const size_t before = menus.size();
+        backend->Click(ToMain({nameX, y}), platform::win::MouseButton::Right, 20);
+        backend->Key(platform::win::VK_UP, 100);
+        backend->Key(platform::win::VK_RETURN, 10);
+        Run(700);
+        ASSERT_EQ(menus.size(), before + 1);
+        EXPECT_EQ(MenuGroupOf(menus.back()), kPlayerMenuGroup);
+        EXPECT_EQ(menus.back().back(), kTransferListCommand);
+        EXPECT_FALSE(menusGreyed.back().back()) << "his own man";
+    };
+    ASSERT_NO_FATAL_FAILURE(chooseLast());
+    EXPECT_TRUE(shown->IsListed()) << "on the transfer list";
+    EXPECT_GT(shown->m_AskingPrice, 0.0);
+    ASSERT_NO_FATAL_FAILURE(chooseLast());
+    EXPECT_FALSE(shown->IsListed()) << "off the list again";
+}
+
 }  // namespace
