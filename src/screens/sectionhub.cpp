@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/msgformat.h"
+#include "platform/stringtable.h"
 #include "platform/trace.h"
 #include "platform/window/ui.h"
 #include "shell/pagemenus.h"
@@ -19,6 +20,7 @@ using namespace platform::win;
 namespace {
 
 constexpr int kEmployeeMode = 1;
+constexpr unsigned kNoClubText = 58530;  // "You have no club. The pages of a club's own ..."
 
 // Each kind of staff in a colour of its own, so the list reads at a glance.
 uint32_t StaffRowColour(uint8_t kind) {
@@ -113,6 +115,7 @@ void CSectionHub::ShowAdvisor() {
     }
     if (!m_AdvisorPanel.IsAlive()) return;
     m_AdvisorPanel.Clear();
+    if (IsHubPage() && !HubManagerEmployed()) ShowClubless();
     CWorldData* world = GetWorldData();
     CHumanManager* user = world ? world->GetCurrentUser() : nullptr;
     if (m_pAdvisor && user) {
@@ -122,12 +125,29 @@ void CSectionHub::ShowAdvisor() {
         if (rule != rules.end()) {
             HubPanelLines lines(&m_AdvisorPanel);
             if (!AskRule(*user, *rule, lines)) AdvisorFallback(*m_pAdvisor, *user, lines);
-            m_AdvisorLines = lines.Lines();
+            m_AdvisorLines.insert(m_AdvisorLines.end(), lines.Lines().begin(), lines.Lines().end());
         }
     }
     m_AdvisorPanel.ScrollToTop();
     m_AdvisorPanel.Redraw();
     Repaint(0);
+}
+
+// A manager out of work: the section buttons that would open nothing for
+// him are greyed, and the panel says why and where a job is found.
+void CSectionHub::ShowClubless() {
+    bool greyed = false;
+    for (const HubSection& section : Sections()) {
+        if (!section.needsClub) continue;
+        for (int i = 0; i < GetButtonCount(); ++i)
+            if (CXButton& b = GetButton(i); b.IsAlive() && b.Id() == section.command) {
+                b.Enable(false);
+                greyed = true;
+            }
+    }
+    if (!greyed) return;
+    m_AdvisorPanel.AddLine(platform::LoadString(kNoClubText));
+    m_AdvisorLines.push_back(platform::LoadString(kNoClubText));
 }
 
 void CSectionHub::SelectAdvisor(CEmployee* e) {

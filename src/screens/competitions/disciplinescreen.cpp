@@ -58,9 +58,9 @@ const std::vector<HubAdvisorRule>& CDisciplineScreen::AdvisorRules() const {
 
 const std::vector<HubSection>& CDisciplineScreen::Sections() const {
     static const std::vector<HubSection> kSections = {
-        {kClubDiscipline, PageClass::Discipline, kClubPage},
+        {kClubDiscipline, PageClass::Discipline, kClubPage, false},
         {kPlayerDiscipline, PageClass::Discipline, kPlayerPage},
-        {kRefereeTables, PageClass::Discipline, kRefereePage},
+        {kRefereeTables, PageClass::Discipline, kRefereePage, false},
     };
     return kSections;
 }

@@ -115,8 +115,10 @@ const std::vector<HubAdvisorRule>& CFixtureScreen::AdvisorRules() const {
 
 const std::vector<HubSection>& CFixtureScreen::Sections() const {
     static const std::vector<HubSection> kSections = {
-        {kLeagueSchedule, PageClass::Fixture, kLeagueSchedulePage}, {kCupSchedule, PageClass::Fixture, kCupSchedulePage},
-        {kLeagueFixtures, PageClass::Fixture, kLeagueFixturesPage}, {kCupFixtures, PageClass::Fixture, kCupFixturesPage},
+        {kLeagueSchedule, PageClass::Fixture, kLeagueSchedulePage, false},
+        {kCupSchedule, PageClass::Fixture, kCupSchedulePage, false},
+        {kLeagueFixtures, PageClass::Fixture, kLeagueFixturesPage, false},
+        {kCupFixtures, PageClass::Fixture, kCupFixturesPage, false},
         {kFriendlies, PageClass::Fixture, kFriendliesPage},
     };
     return kSections;

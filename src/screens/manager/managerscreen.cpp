@@ -64,10 +64,11 @@ const std::vector<HubAdvisorRule>& CManagerScreen::AdvisorRules() const {
 }
 
 const std::vector<HubSection>& CManagerScreen::Sections() const {
+    // A manager's own pages open with a club or without one.
     static const std::vector<HubSection> kSections = {
-        {kProfile, PageClass::ManProf, kMgrProfileScreen}, {kMonth, PageClass::Manager, kMonthPage},
-        {kHonours, PageClass::Manager, kHonoursPage},      {kRatings, PageClass::Stats, kMgrRatingsScreen},
-        {kVacancies, PageClass::Manager, kVacanciesPage},
+        {kProfile, PageClass::ManProf, kMgrProfileScreen, false}, {kMonth, PageClass::Manager, kMonthPage, false},
+        {kHonours, PageClass::Manager, kHonoursPage, false},      {kRatings, PageClass::Stats, kMgrRatingsScreen, false},
+        {kVacancies, PageClass::Manager, kVacanciesPage, false},
     };
     return kSections;
 }

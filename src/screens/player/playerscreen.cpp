@@ -392,6 +392,8 @@ const std::vector<HubSection>& CPlayerScreen::Sections() const {
         {kCmdScorers, PageClass::Stats, kScorersPage},
         {kCmdManOfMatch, PageClass::Info, kManOfMatchPage},
         {kCmdScouts, PageClass::Player, kScoutsPage},
+        // Opened by OpenPlayerSection, which asks for the transfer window too.
+        {kCmdTransferList, PageClass::Player, kTransferListPage},
     };
     return kSections;
 }

@@ -125,11 +125,11 @@ const std::vector<HubAdvisorRule>& CYouthScreen::AdvisorRules() const {
 
 const std::vector<HubSection>& CYouthScreen::Sections() const {
     static const std::vector<HubSection> kSections = {
-        {kClubInformation, PageClass::Youth, kInfoPage},
+        {kClubInformation, PageClass::Youth, kInfoPage, false},
         {kStadiumDevelopment, PageClass::Stadium, 34},
         {kClubHonours, PageClass::Youth, kHonoursPage},
         {kKitEditor, PageClass::Kit, 72},
-        {kClubTransfers, PageClass::Player, kPersonScreen},
+        {kClubTransfers, PageClass::Player, kPersonScreen, false},
     };
     return kSections;
 }

@@ -86,12 +86,18 @@ bool CHumanManager::SeasonEndNotice() {
 }
 
 bool CUserList::DailyStep() {
+    CWorldData* world = GetWorldData();
+    const int32_t previous = world->GetCurrentUserIndex();
     bool shown = false;
-    for (auto& user : m_Slots) {
-        if (!user->HasManager()) continue;
-        shown = user->PreSeasonHint() || shown;
-        shown = user->SeasonEndNotice() || shown;
+    for (int i = 0; i < kSlots; ++i) {
+        CHumanManager& user = *m_Slots[size_t(i)];
+        if (!user.HasManager()) continue;
+        // His notices show over his own desk.
+        if (i != world->GetCurrentUserIndex()) world->RestoreCurrentUser(i);
+        shown = user.PreSeasonHint() || shown;
+        shown = user.SeasonEndNotice() || shown;
     }
+    if (world->GetCurrentUserIndex() != previous) world->RestoreCurrentUser(previous);
     return shown;
 }
 

@@ -6,6 +6,7 @@
 
 #include "platform/msgformat.h"
 #include "platform/trace.h"
+#include "soccerclasses/career/userdesk.h"
 #include "soccerclasses/career/humanmanager.h"
 #include "soccerclasses/clubs/club.h"
 #include "soccerclasses/people/manager.h"
@@ -217,7 +218,10 @@ void CClub::ManagerLeaves(int reason) {
         if (user) user->RestoreClubSquadOrder(*this);
         const std::string text = m->Person().GetContractYears() < 1 ? FormatMessageId(108, {managerName, name_})
                                                                      : FormatMessageId(140, {name_, managerName});
-        UserMessageBoxText(text, kBoxPlain, manager_, ManagerFace());
+        {
+            CUserDeskScope desk(*this);
+            UserMessageBoxText(text, kBoxPlain, manager_, ManagerFace());
+        }
         const CCountry* c = GetCountry();
         const int size = static_cast<int>(GetSquadSize());
         if (c && c->GetFollowLevel() < 2 && size < kMinSquad) AddGeneratedPlayers(Random(3) + kMinSquad - size);

@@ -1,3 +1,4 @@
+#include "soccerclasses/career/userdesk.h"
 #include "soccerclasses/clubs/clublist.h"
 
 #include <algorithm>
@@ -100,6 +101,8 @@ void CClubList::ProcessDay() {
         for (int ahead = 3; ahead >= 1; --ahead)
             if (i + ahead < realCount_) clubs_[static_cast<size_t>(i + ahead)]->RequestAhead(ahead);
         CClub* club = clubs_[static_cast<size_t>(i)].get();
+        // A human manager's club speaks to him over his own desk.
+        CUserDeskScope desk(*club);
         club->ProcessDay(saturday, club->IsCountryActive());
     }
 }

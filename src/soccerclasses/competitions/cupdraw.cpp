@@ -9,6 +9,7 @@
 #include "platform/random.h"
 #include "platform/stringtable.h"
 #include "platform/trace.h"
+#include "soccerclasses/career/userdesk.h"
 #include "soccerclasses/career/humanmanager.h"
 #include "soccerclasses/clubs/club.h"
 #include "soccerclasses/clubs/stadium.h"
@@ -360,6 +361,7 @@ void CCupRound::AnnounceDraw(const CExtDWordArray& entrants, const CCup& cup) {
         const int home = static_cast<int32_t>(entrants.GetAt(std::min(i, partner)));
         const int away = static_cast<int32_t>(entrants.GetAt(std::max(i, partner)));
         // The draw is news of two clubs: no one's face beside it.
+        CUserDeskScope desk(*c);
         UserMessageBoxText(platform::FormatMessageId(kDrawnBoxText, {title, CupDrawTeamName(home) + " - " + CupDrawTeamName(away)}),
                            kBoxPlain, -1);
     }

@@ -1,5 +1,6 @@
 // The division's loops over its clubs: buyers, weekly steps, offers and the
 // rows of the screens' lists.
+#include "soccerclasses/career/userdesk.h"
 #include "soccerclasses/clubs/club.h"
 #include "soccerclasses/competitions/division.h"
 #include "soccerclasses/people/manager.h"
@@ -34,7 +35,11 @@ void CDivision::ProcessClubsWeekly(bool quiet) {
     for (int c = m_FirstClub; c < end; ++c) {
         for (int ahead = 3; ahead >= 1; --ahead)
             if (const CClub* next = c + ahead < end ? ClubAt(c + ahead) : nullptr) next->RequestAhead(ahead);
-        if (CClub* club = ClubAt(c)) club->ProcessWeek(quiet);
+        if (CClub* club = ClubAt(c)) {
+            // A human manager's club speaks to him over his own desk.
+            CUserDeskScope desk(*club);
+            club->ProcessWeek(quiet);
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "platform/msgformat.h"
 #include "platform/trace.h"
+#include "soccerclasses/career/userdesk.h"
 #include "soccerclasses/clubs/club.h"
 #include "soccerclasses/clubs/clubrecords.h"
 #include "soccerclasses/competitions/division.h"
@@ -182,10 +183,12 @@ int CDivision::AwardManagerOfTheMonth() {
     m_ManagersOfTheMonth.Add(monthText, m->GetName(), club->GetName());
     m_NewsPaperEvents.SetManagerOfTheMonth(club->GetManager());
     m->AddMonthAward();
-    if (club->IsHumanManaged())
+    if (club->IsHumanManaged()) {
+        CUserDeskScope desk(*club);
         UserMessageBoxText(platform::FormatMessageId(kManagerOfTheMonthText,
                                                      {m_Name, w->GetMonthEndText(), m->GetName(), club->GetName()}),
                            kBoxPlain, club->GetManager(), &m->Person());
+    }
     return club->GetManager();
 }
 

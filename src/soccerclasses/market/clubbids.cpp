@@ -6,6 +6,7 @@
 
 #include "platform/msgformat.h"
 #include "platform/trace.h"
+#include "soccerclasses/career/userdesk.h"
 #include "soccerclasses/clubs/club.h"
 #include "soccerclasses/clubs/clubplayers.h"
 #include "soccerclasses/people/manager.h"
@@ -73,6 +74,7 @@ std::string AskHumanAboutBid(const CClub& seller, const CPlayer& player, double 
         bid > 0 ? FormatMessageId(61, {buyer.GetName(), player.GetName(), seller.FormatMoney(bid), seller.GetName(),
                                        seller.GetManagerName(), int(sellOn)})
                 : FormatMessageId(62, {buyer.GetName(), player.GetName(), seller.GetName(), seller.GetManagerName()});
+    CUserDeskScope desk(seller);
     if (UserMessageBoxText(text, kBoxYesNo | kBoxEnterDeclines, CClub::FindWorldIndex(player), &player.Person()) ==
         kAnswerYes)
         return kAccept;
@@ -148,6 +150,7 @@ std::string CClub::EvaluateLoanRequest(CPlayer* player, CClub& requester, int we
     if (IsHumanManaged()) {
         const std::string text =
             FormatMessageId(68, {requester.name_, player->GetName(), name_, weeks, GetManagerName()});
+        CUserDeskScope desk(*this);
         return UserMessageBoxText(text, kBoxYesNo | kBoxEnterDeclines, FindWorldIndex(*player), &player->Person()) ==
                        kAnswerYes
                    ? kAccept

@@ -6,6 +6,7 @@
 #include "platform/msgformat.h"
 #include "platform/stringtable.h"
 #include "platform/trace.h"
+#include "soccerclasses/career/userdesk.h"
 #include "soccerclasses/career/humanmanager.h"
 #include "soccerclasses/clubs/club.h"
 #include "soccerclasses/clubs/clubplayers.h"
@@ -90,7 +91,10 @@ bool CClub::MakeBid(CPlayer& player, double bid, CClub& buyer, int sellOn) {
     const std::string refusal = FormatMessageId(65, {name_, player.GetName()});
     if (CountAvailablePlayers() < kMinSquad ||
         CountAvailableInPosition(player.GetPosition()) <= GetMinPlayersInPosition(player.GetPosition())) {
-        if (buyer.IsHumanManaged()) UserMessageBoxText(refusal, 48, buyer.GetManager(), buyer.ManagerFace());
+        if (buyer.IsHumanManaged()) {
+            CUserDeskScope desk(buyer);
+            UserMessageBoxText(refusal, 48, buyer.GetManager(), buyer.ManagerFace());
+        }
         return false;
     }
     const double asking = static_cast<double>(static_cast<int64_t>(player.m_AskingPrice));
@@ -112,7 +116,10 @@ bool CClub::MakeBid(CPlayer& player, double bid, CClub& buyer, int sellOn) {
             break;
         }
     }
-    if (!accepted && buyer.IsHumanManaged()) UserMessageBox(66, 48, buyer.GetManager(), buyer.ManagerFace());
+    if (!accepted && buyer.IsHumanManaged()) {
+        CUserDeskScope desk(buyer);
+        UserMessageBox(66, 48, buyer.GetManager(), buyer.ManagerFace());
+    }
     return accepted;
 }
 
@@ -133,6 +140,7 @@ bool CClub::OfferBidToHuman(CPlayer& player, double bid, CClub& buyer, int sellO
     const auto& strings = [](unsigned id) { return platform::LoadString(id); };
     CWorldData* world = GetWorldData();
     const int playerIndex = FindWorldIndex(player);
+    CUserDeskScope desk(*this);
     for (;;) {
         const int answer = UserMessageBoxTextEx(text, kBoxFourButtons | kBoxEnterDeclines, 0, strings(523), strings(521), strings(522),
                                                 playerIndex, kNoTrophy, kDivisionTrophy, strings(940));

@@ -121,7 +121,7 @@ TEST_F(ClubHub, OutOfWorkOnlyInformationAndTransfersOpen) {
     CYouthScreen* page = Open(101);
     EXPECT_EQ(page->GetList(0).GetRowCount(), 0);
     EXPECT_EQ(page->GetAdvisor(), nullptr);
-    EXPECT_TRUE(page->GetAdvisorLines().empty());
+    EXPECT_EQ(page->GetAdvisorLines(), std::vector<std::string>{platform::LoadString(58530)}) << "why they stay shut";
     for (uint32_t refused : {22202u, 22203u, 22204u}) {
         page->Send(WM_COMMAND, refused, 0);
         Drain();

@@ -17,6 +17,7 @@
 #include "screens/competitions/fixturescreen.h"
 #include "screens/pages.h"
 #include "shell/gameui/usermessagebox.h"
+#include "shell/mainframe.h"
 #include "shell/screen.h"
 #include "shell/screenglobals.h"
 #include "shell/screenmanager/screenmanager.h"
@@ -143,6 +144,7 @@ protected:
             ++boxes;
             auto* box = dynamic_cast<CUserMessageBoxDlg*>(platform::win::Ui::Get().GetActiveWindow());
             if (box) boxTexts.push_back(box->ShownText());
+            if (box) boxDesks.push_back(app->GetMainFrame()->GetStatusBar().GetPaneText(1));
             if (box && boxButton >= 0 && static_cast<size_t>(boxButton) < box->GetButtonRects().size()) {
                 const platform::win::Rect b = box->GetButtonRects()[static_cast<size_t>(boxButton)];
                 const platform::win::Point p = app->GetMainFrame()->ScreenToClient(
@@ -177,6 +179,7 @@ protected:
     uint32_t boxKey = platform::win::VK_RETURN;
     int boxButton = -1;
     std::vector<std::string> boxTexts;  // the game's boxes, in the order shown
+    std::vector<std::string> boxDesks;  // beside each, the manager the status bar named
     int boxes = 0;
     std::unique_ptr<testsupport::GameDriver> game;
     testsupport::ScriptedMatchDriver driver;

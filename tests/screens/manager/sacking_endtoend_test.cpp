@@ -9,6 +9,7 @@
 #include "platform/stringtable.h"
 #include "screens/competitions/competitions_fixture.h"
 #include "screens/manager/managerscreen.h"
+#include "screens/squad/squadscreen.h"
 #include "shell/gameui/treewindow.h"
 #include "shell/mainframe.h"
 #include "shell/setupstate.h"
@@ -25,7 +26,8 @@ namespace {
 using platform::win::Point;
 using platform::win::Rect;
 
-constexpr uint32_t kManagerButton = 19410, kSkipButton = 19424, kHalfWeekButton = 19423;
+constexpr uint32_t kManagerButton = 19410, kSquadToolButton = 19411, kSkipButton = 19424, kHalfWeekButton = 19423;
+constexpr unsigned kNoClubText = 58530;
 constexpr int kLeagueGamesBeforeSacking = 11;
 
 class SackedManager : public CompetitionPages {
@@ -51,11 +53,12 @@ protected:
         return nullptr;
     }
     // The club's matches end in a heavy defeat, whatever was played.
-    void LoseEveryMatch() {
-        driver.onMinute = [this](CMatchPlay& e) {
+    void LoseEveryMatch(CClub* loser = nullptr) {
+        if (!loser) loser = club;
+        driver.onMinute = [this, loser](CMatchPlay& e) {
             CFixture* f = e.GetFixture();
             if (!f) return;
-            const bool home = W().GetMatchVars()->GetHomeClub() == club;
+            const bool home = W().GetMatchVars()->GetHomeClub() == loser;
             uint8_t& against = home ? f->m_AwayGoals : f->m_HomeGoals;
             const uint8_t own = home ? f->m_HomeGoals : f->m_AwayGoals;
             against = std::max<uint8_t>(against, uint8_t(own + 3));
@@ -64,8 +67,12 @@ protected:
     // Skip to the next match day, or play the match of the day, with the
     // side as the assistant picks it.
     void MoveOn() {
-        club->SelectTeam(5);
-        User().ResetSelection();
+        for (int u = 0; u < 2; ++u) {
+            CHumanManager& user = *W().GetUser(u);
+            if (!user.IsEmployed()) continue;
+            user.GetClub()->SelectTeam(5);
+            user.ResetSelection();
+        }
         ASSERT_TRUE(ClickToolBarCommand(g_bHumanMatchToday ? kHalfWeekButton : kSkipButton));
     }
     // The page's own point, in the main window.
@@ -119,6 +126,24 @@ TEST_F(SackedManager, TheBoardSacksHimAndHeFindsANewClubOnManagerVacancies) {
     EXPECT_NE(std::find(boxTexts.begin(), boxTexts.end(), sackedText), boxTexts.end()) << "the board's box";
     EXPECT_GT(driver.opened, 0) << "the club's matches were played on the match screen";
 
+    // The squad section says why its pages stay shut, and its buttons
+    // show greyed and open nothing.
+    ASSERT_TRUE(ClickToolBarCommand(kSquadToolButton));
+    auto* squadHub = dynamic_cast<CSquadScreen*>(manager->GetCurrentPage());
+    ASSERT_NE(squadHub, nullptr);
+    const std::vector<std::string>& said = squadHub->GetAdvisorLines();
+    EXPECT_NE(std::find(said.begin(), said.end(), platform::LoadString(kNoClubText)), said.end());
+    CXButton* teamSelection = nullptr;
+    for (int i = 0; i < squadHub->GetButtonCount(); ++i)
+        if (squadHub->GetButton(i).IsAlive() && squadHub->GetButton(i).Id() == CSquadScreen::kTeamSelection)
+            teamSelection = &squadHub->GetButton(i);
+    ASSERT_NE(teamSelection, nullptr);
+    EXPECT_FALSE(teamSelection->IsEnabled());
+    const Rect shut = teamSelection->WindowRect();
+    ClickOnPage({(shut.left + shut.right) / 2, (shut.top + shut.bottom) / 2});
+    EXPECT_EQ(manager->GetCurrentPage(), squadHub) << "Team Selection opens nothing";
+    SaveShot("squad-hub-out-of-work");
+
     // The manager section, and its Manager Vacancies button.
     ASSERT_TRUE(ClickToolBarCommand(kManagerButton));
     auto* hub = dynamic_cast<CManagerScreen*>(manager->GetCurrentPage());
@@ -151,6 +176,54 @@ TEST_F(SackedManager, TheBoardSacksHimAndHeFindsANewClubOnManagerVacancies) {
     const double weekly = row->m_ManagerWageBase / 100.0 * Scotland().GetWageFactor();
     EXPECT_GE(Boss().Person().GetWeeklyWage(), std::trunc(weekly));
     SaveShot("vacancies-new-job");
+}
+
+// Two managers at one computer: the board sacks the second while the first
+// has the desk. The box comes up over the sacked man's own desk (the status
+// bar names him while it is up) and the desk goes back to the first after.
+TEST_F(SackedManager, InHotSeatTheSackingShowsOverTheSackedManagersOwnDesk) {
+    CClub* rival = nullptr;
+    CDivision* top = Scotland().GetDivision(0);
+    for (int i = 0; i < int(top->GetClubCount()) && !rival; ++i) {
+        CClub* c = W().GetClub(top->GetFirstClub() + i);
+        if (c != club && c->GetManagerKind() == 0) rival = c;
+    }
+    ASSERT_NE(rival, nullptr);
+    CHumanManager& second = *W().GetUser(1);
+    second.SetManager(W().GetManagerList().AddManager(Scotland()));
+    second.JoinClub(W().GetClubList().GetIndex(rival));
+    ASSERT_EQ(rival->GetManagerKind(), 1);
+    const std::string firstName = Boss().GetName(), secondName = second.GetManager()->GetName();
+    for (int step = 0; step < 60 && rival->LeagueRow().GetPlayed() < kLeagueGamesBeforeSacking; ++step)
+        ASSERT_NO_FATAL_FAILURE(MoveOn());
+    ASSERT_TRUE(second.IsEmployed());
+    second.GetManager()->Person().SetWeeksAtClub(20);
+    second.GetManager()->m_BoardConfidence = 5;
+    LoseEveryMatch(rival);
+    const size_t before = boxTexts.size();
+    for (int step = 0; step < 12 && second.IsEmployed(); ++step) ASSERT_NO_FATAL_FAILURE(MoveOn());
+    ASSERT_FALSE(second.IsEmployed()) << "sacked after a defeat";
+    ASSERT_TRUE(User().IsEmployed());
+    // Sacked before his contract's end, or released at it.
+    const std::string sacked[] = {platform::FormatMessageId(140, {rival->GetName(), secondName}),
+                                  platform::FormatMessageId(108, {secondName, rival->GetName()})};
+    int shown = 0;
+    for (size_t i = before; i < boxTexts.size(); ++i) {
+        if (boxTexts[i] != sacked[0] && boxTexts[i] != sacked[1]) continue;
+        ++shown;
+        EXPECT_EQ(boxDesks[i], secondName) << "shown at the sacked manager's desk";
+    }
+    EXPECT_EQ(shown, 1) << "the board's box";
+    // Every box of the season that names one club's manager shows at his
+    // desk: cup draws, his players' requests, his board.
+    for (size_t i = 0; i < boxTexts.size(); ++i) {
+        const bool hisClub = boxTexts[i].find(rival->GetName()) != std::string::npos;
+        const bool ownClub = boxTexts[i].find(club->GetName()) != std::string::npos;
+        if (hisClub == ownClub) continue;
+        EXPECT_EQ(boxDesks[i], hisClub ? secondName : firstName) << boxTexts[i];
+    }
+    EXPECT_EQ(W().GetCurrentUserIndex(), 0) << "the desk goes back to the first manager";
+    EXPECT_EQ(app->GetMainFrame()->GetStatusBar().GetPaneText(1), firstName);
 }
 
 }  // namespace

@@ -166,7 +166,7 @@ TEST_F(NewsPages, OutOfWorkTheHubIsEmptyAndOnlyClubMessagesStayShut) {
     EXPECT_EQ(page->GetList(0).GetRowCount(), 0);
     EXPECT_EQ(page->GetAdvisor(), nullptr);
     EXPECT_EQ(page->GetAdvisorLabel()->GetText(), "");
-    EXPECT_EQ(page->GetAdvisorPanel().GetLineCount(), 0);
+    EXPECT_EQ(page->GetAdvisorLines(), std::vector<std::string>{platform::LoadString(58530)}) << "why it stays shut";
     EXPECT_TRUE(page->OpenSection(CNewsScreen::kClubMessages));
     Drain();
     EXPECT_EQ(News(), page) << "Club Messages needs a club";

@@ -92,7 +92,7 @@ TEST_F(SquadHub, OutOfWorkTheListIsEmptyAndNoSectionOpens) {
     CSquadScreen* page = Open(CSquadScreen::kHubPage);
     EXPECT_EQ(page->GetList(0).GetRowCount(), 0);
     EXPECT_EQ(page->GetAdvisor(), nullptr);
-    EXPECT_TRUE(page->GetAdvisorLines().empty());
+    EXPECT_EQ(page->GetAdvisorLines(), std::vector<std::string>{platform::LoadString(58530)}) << "why it stays shut";
     const int entries = manager.GetHistory().GetCount();
     EXPECT_TRUE(page->OpenSection(CSquadScreen::kPhysio));
     EXPECT_EQ(Page(), page);

@@ -18,10 +18,10 @@ namespace flctest {
 namespace {
 
 constexpr int kHomeShirt = 7, kHomeShorts = 15, kAwayShorts = 0;
-// A second-kit shirt the home shirt does not clash with, so the away side wears it.
+// A second-kit shirt unlike the home shirt, so the away side wears it.
 int AwayShirt() {
     for (int c = 15; c >= 0; --c)
-        if (c != kHomeShirt && CWorldData::IsPositionCompatible(kHomeShirt, c)) return c;
+        if (!CWorldData::IsPositionCompatible(kHomeShirt, c)) return c;
     return -1;
 }
 const int kAwayShirt = AwayShirt();
