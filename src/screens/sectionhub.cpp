@@ -20,7 +20,7 @@ using namespace platform::win;
 namespace {
 
 constexpr int kEmployeeMode = 1;
-constexpr unsigned kNoClubText = 58530;  // "You have no club. The pages of a club's own ..."
+constexpr unsigned kNoClubText = 58530;  // "You have no club.  The pages of a club of your own ..."
 
 // Each kind of staff in a colour of its own, so the list reads at a glance.
 uint32_t StaffRowColour(uint8_t kind) {

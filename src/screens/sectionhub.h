@@ -108,6 +108,7 @@ protected:
     void SetUpHub();
     // The face, the name label and the panel for the current advisor.
     void ShowAdvisor();
+    // Out of work: the club-only section buttons greyed, the panel saying why.
     void ShowClubless();
     // A right press on a hub's page: the employee menu over a staff row
     // while the manager is employed, else the menu of `page`'s group. A

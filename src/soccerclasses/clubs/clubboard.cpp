@@ -6,8 +6,8 @@
 
 #include "platform/msgformat.h"
 #include "platform/trace.h"
-#include "soccerclasses/career/userdesk.h"
 #include "soccerclasses/career/humanmanager.h"
+#include "soccerclasses/career/userdesk.h"
 #include "soccerclasses/clubs/club.h"
 #include "soccerclasses/people/manager.h"
 #include "soccerclasses/people/player.h"

@@ -1,4 +1,3 @@
-#include "soccerclasses/career/userdesk.h"
 #include "soccerclasses/clubs/clublist.h"
 
 #include <algorithm>
@@ -7,6 +6,7 @@
 
 #include "platform/msgformat.h"
 #include "soccerclasses/career/humanmanager.h"
+#include "soccerclasses/career/userdesk.h"
 #include "soccerclasses/clubs/clubfile.h"
 #include "soccerclasses/clubs/clubsdata.h"
 #include "soccerclasses/competitions/friendlymatch.h"

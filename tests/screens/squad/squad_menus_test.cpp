@@ -30,6 +30,12 @@ protected:
             if (page.HitTestListRow(r.left + 40, y) == row) return {r.left + 40, y + 4};
         return {-1, -1};
     }
+    // A point across Team Selection's name column; -1 when there is none.
+    static int NameX(CSquadSelectScreen& select) {
+        for (int x = CSquadSelectScreen::kTableX; x < CSquadSelectScreen::kTableX + CSquadSelectScreen::kTableWidth; ++x)
+            if (select.GetTable().ColumnAt(x) == 1) return x + 10;
+        return -1;
+    }
     void Injure(CPlayer& p) {
         const int i = World().GetInjuryList().NewInjury();
         World().GetInjuryList().GetAt(i)->SetSeverity(100);
@@ -113,9 +119,7 @@ TEST_F(SquadMenus, TeamSelectionShowsThePlayerMenuOverANameOfItsOwnClub) {
     auto* select = Open<CSquadSelectScreen>(PageClass::SquadSelect, CSquadSelectScreen::kScreen);
     ASSERT_NE(select, nullptr);
     ASSERT_FALSE(select->IsReadOnly());
-    int nameX = -1;
-    for (int x = CSquadSelectScreen::kTableX; x < CSquadSelectScreen::kTableX + CSquadSelectScreen::kTableWidth && nameX < 0; ++x)
-        if (select->GetTable().ColumnAt(x) == 1) nameX = x + 10;
+    const int nameX = NameX(*select);
     ASSERT_GE(nameX, 0);
     const int row = 2, y = CSquadSelectScreen::kTableTop + CSquadSelectScreen::kRowHeight * row + 11;
     CPlayer* shown = club->GetPlayer(select->GetRows()[size_t(row)].slot);
@@ -135,9 +139,7 @@ TEST_F(SquadMenus, TeamSelectionShowsThePlayerMenuOverANameOfItsOwnClub) {
 TEST_F(SquadMenus, TransferListOnThePlayerMenuListsThePlayerAndTakesHimOff) {
     auto* select = Open<CSquadSelectScreen>(PageClass::SquadSelect, CSquadSelectScreen::kScreen);
     ASSERT_NE(select, nullptr);
-    int nameX = -1;
-    for (int x = CSquadSelectScreen::kTableX; x < CSquadSelectScreen::kTableX + CSquadSelectScreen::kTableWidth && nameX < 0; ++x)
-        if (select->GetTable().ColumnAt(x) == 1) nameX = x + 10;
+    const int nameX = NameX(*select);
     ASSERT_GE(nameX, 0);
     const int row = 3, y = CSquadSelectScreen::kTableTop + CSquadSelectScreen::kRowHeight * row + 11;
     CPlayer* shown = club->GetPlayer(select->GetRows()[size_t(row)].slot);
