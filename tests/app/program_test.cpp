@@ -276,6 +276,59 @@ TEST(ProgramTest, AScriptPlaysInTheRealWindowWritesItsFrameAndEnds) {
     EXPECT_EQ(picture->Get(300, 573 - 8), platform::gfx::MakePixel(192, 192, 192));
 }
 
+// A box or a dialog up when the run is told to end: its own loop sees the
+// script run out, the time limit pass and a termination signal (in the real
+// window, on the real clock), and the program ends with code 0. Each
+// script shows its modal loop, writes a frame from inside it, and then
+// either ends or waits far past the limit.
+TEST(ProgramTest, ABoxOrADialogUpEndsWithTheScriptTheTimeLimitOrASignal) {
+    const fs::path notASave = testenv::TestFolder() / "not-a-save.qzs";
+    std::ofstream(notASave) << "no game";
+    struct Modal {
+        const char* name;
+        std::string steps;  // from the title page
+    };
+    const Modal modals[] = {
+        {"the refusal of a file that is no saved game", "file " + notASave.string() + "\nclick 600 130\n"},
+        {"the load dialog", "click 600 130\n"},
+    };
+    enum End { kScriptEnds, kTimeLimit, kSignal };
+    int n = 0;
+    for (const Modal& m : modals) {
+        for (End end : {kScriptEnds, kTimeLimit, kSignal}) {
+            SCOPED_TRACE(std::string(m.name) + ", end " + std::to_string(end));
+            const fs::path shot = testenv::TestFolder() / ("modal-" + std::to_string(n) + ".png");
+            const fs::path script = Script("modal-" + std::to_string(n++),
+                                           "wait 1000\nclick 300 300\nwait 1500\n" + m.steps + "wait 800\nframe " +
+                                               shot.string() + "\n" + (end == kScriptEnds ? "" : "wait 600000\n"));
+            if (end == kSignal) {
+                Program p({"--script", script.string()}, {"DISPLAY", "WAYLAND_DISPLAY"},
+                          {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"});
+                ASSERT_TRUE(p.Started());
+                for (int waited = 0; !fs::exists(shot) && p.StillRunning() && waited < 120000; waited += 10)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                if (!p.StillRunning()) {
+                    const Outcome early = p.Wait();
+                    if (early.errors.find("cannot open the display") != std::string::npos)
+                        GTEST_SKIP() << "SDL's dummy video driver is not available here: " << early.errors;
+                    FAIL() << "ended before the signal: " << early.code << " " << early.errors;
+                }
+                ASSERT_TRUE(fs::exists(shot)) << "the modal loop never showed";
+                p.Signal(SIGTERM);
+                const Outcome r = p.Wait();
+                EXPECT_EQ(r.code, 0) << "-1: still running after two minutes: " << r.errors;
+                continue;
+            }
+            std::vector<std::string> args = {"--headless", "--script", script.string()};
+            if (end == kTimeLimit) args.insert(args.end(), {"--run-ms", "20000"});
+            Program p(args);
+            const Outcome r = p.Wait();
+            EXPECT_EQ(r.code, 0) << "-1: still running after two minutes: " << r.errors;
+            EXPECT_TRUE(fs::exists(shot)) << r.errors;
+        }
+    }
+}
+
 // An X server of our own, for a display that goes away under the program.
 // The server picks a free display itself and names it once it takes
 // connections: two tests starting servers at once never meet on one display.
