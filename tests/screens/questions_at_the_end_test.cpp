@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/window/ui.h"
 #include "soccerclasses/clubs/club.h"
@@ -15,6 +16,7 @@
 #include "soccerclasses/people/player.h"
 #include "soccerclasses/world/userport.h"
 #include "soccerclasses/world/worlddata.h"
+#include "support/forwarding_port.h"
 #include "support/human_game_app.h"
 
 namespace {
@@ -22,38 +24,21 @@ namespace {
 // The shell's port, counting the boxes it is asked for. A question asked
 // over and over is let go after `kLimit` boxes, so that the test fails
 // instead of hanging.
-class CountingPort : public UserPort {
+class CountingPort : public testsupport::ForwardingPort {
 public:
     static constexpr int kLimit = 20;
-    explicit CountingPort(UserPort& inner) : inner_(inner) {}
+    using ForwardingPort::ForwardingPort;
     int ShowMessageBox(const MessageBoxRequest& r) override {
-        answers.push_back(++boxes > kLimit ? kAnswerOk : inner_.ShowMessageBox(r));
+        answers.push_back(++boxes > kLimit ? kAnswerOk : ForwardingPort::ShowMessageBox(r));
         return answers.back();
     }
     int RunScreenModal(int screen, void* object, intptr_t a, intptr_t b, intptr_t c) override {
         ++pages;
-        return inner_.RunScreenModal(screen, object, a, b, c);
+        return ForwardingPort::RunScreenModal(screen, object, a, b, c);
     }
-    void ShowProgress(int total, const std::string& text, int step, int flag) override {
-        inner_.ShowProgress(total, text, step, flag);
-    }
-    void StepProgress() override { inner_.StepProgress(); }
-    int GetCurrentScreenId() override { return inner_.GetCurrentScreenId(); }
-    void UpdateStatusBar() override { inner_.UpdateStatusBar(); }
-    void FillTree(int kind) override { inner_.FillTree(kind); }
-    void SetTreeMode(int mode) override { inner_.SetTreeMode(mode); }
-    void OpenMatchDayScreen(const std::string& text, const CMatchTime& date, const void* competition,
-                            const CDivision* division) override {
-        inner_.OpenMatchDayScreen(text, date, competition, division);
-    }
-    void SendViewCommand(int command) override { inner_.SendViewCommand(command); }
-    bool ChooseSaveFile(const SaveFileRequest& r, std::string& path) override { return inner_.ChooseSaveFile(r, path); }
 
     int boxes = 0, pages = 0;
     std::vector<int> answers;
-
-private:
-    UserPort& inner_;
 };
 
 class QuestionsAtTheEnd : public testsupport::HumanGameApp {};
