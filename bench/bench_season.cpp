@@ -193,6 +193,21 @@ void BM_LoadAfterASeason(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadAfterASeason)->Arg(0)->Arg(1)->ArgName("all71")->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The load of a small game (two small countries twenty days in, the save
+// fuzzer's world): what one of the fuzzer's inputs costs when it reads well.
+void BM_LoadOfASmallGame(benchmark::State& state) {
+    const fs::path scratch = SeasonScratch();
+    const std::string path = (scratch / "bench-small.qzs").string();
+    testsupport::GameDriver game({9, 37}, VT_GAME_DIR, scratch);
+    game.RunDays(20);
+    GetWorldData()->SaveGame(path);
+    int loaded = 0;
+    for (auto _ : state) loaded += CWorldData::LoadGame(path);
+    state.counters["loaded"] = loaded;
+    state.counters["loads/s"] = benchmark::Counter(loaded, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_LoadOfASmallGame)->Unit(benchmark::kMillisecond);
+
 
 // The league clubs' mean squad size: a world that loses players shows it here first.
 double SoakMeanSquad(CWorldData& w) {

@@ -85,7 +85,7 @@ bool CBrixholmApp::DiscFolderFromArguments(const std::vector<std::string>& args,
 
 bool CBrixholmApp::InitInstance(const std::vector<std::string>& args) {
     if (!DisplayLargeEnough()) {
-        platform::win::PlainMessageBox(kDisplayTooSmallText, platform::LoadString(843), platform::win::MB_OK);
+        platform::win::FailureMessageBox(kDisplayTooSmallText, platform::LoadString(843));
         return false;
     }
     ReadInstallSettings();

@@ -6,6 +6,7 @@
 #include "platform/trace.h"
 #include "platform/window/commonctrls.h"
 #include "platform/window/notify.h"
+#include "platform/window/services.h"
 #include "platform/window/ui.h"
 #include "shell/soundengine.h"
 #include "shell/view.h"
@@ -429,7 +430,7 @@ uint32_t CScreen::StartPageTimer(uint32_t id, uint32_t intervalMs) {
     constexpr unsigned kNoTimersText = 44000;
     const uint32_t timer = SetTimer(id, intervalMs);
     if (!timer) {
-        platform::win::Ui::Get().MessageBox(platform::LoadString(kNoTimersText), "Vantorel 2000", 0);
+        platform::win::FailureMessageBox(platform::LoadString(kNoTimersText), platform::LoadString(843));
         platform::win::Ui::Get().PostQuitMessage(-1);
     }
     return timer;

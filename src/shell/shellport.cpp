@@ -4,9 +4,6 @@
 #include "shell/gameui/usermessagebox.h"
 #include "ui/filedialogwnd.h"
 
-#include <cstdio>
-
-#include "platform/cp1252.h"
 #include "platform/stringtable.h"
 #include "platform/window/messages.h"
 #include "platform/window/services.h"
@@ -30,9 +27,7 @@ public:
     // system's plain box says it, and standard error too.
     int ShowMessageBox(const MessageBoxRequest& r) override {
         if (view) return ShowUserMessageBox(r);
-        std::fprintf(stderr, "vantorel: %s\n", platform::Cp1252ToUtf8(r.text).c_str());
-        std::fflush(stderr);
-        platform::win::PlainMessageBox(r.text, platform::LoadString(843), platform::win::MB_OK | platform::win::MB_ICONERROR);
+        platform::win::FailureMessageBox(r.text, platform::LoadString(843));
         return AnswerWhenNotShown(r.type);
     }
     int RunScreenModal(int screen, void* object, intptr_t value1, intptr_t value2, intptr_t value3) override {

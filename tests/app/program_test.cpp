@@ -276,6 +276,59 @@ TEST(ProgramTest, AScriptPlaysInTheRealWindowWritesItsFrameAndEnds) {
     EXPECT_EQ(picture->Get(300, 573 - 8), platform::gfx::MakePixel(192, 192, 192));
 }
 
+// A box or a dialog up when the run is told to end: its own loop sees the
+// script run out, the time limit pass and a termination signal (in the real
+// window, on the real clock), and the program ends with code 0. Each
+// script shows its modal loop, writes a frame from inside it, and then
+// either ends or waits far past the limit.
+TEST(ProgramTest, ABoxOrADialogUpEndsWithTheScriptTheTimeLimitOrASignal) {
+    const fs::path notASave = testenv::TestFolder() / "not-a-save.qzs";
+    std::ofstream(notASave) << "no game";
+    struct Modal {
+        const char* name;
+        std::string steps;  // from the title page
+    };
+    const Modal modals[] = {
+        {"the refusal of a file that is no saved game", "file " + notASave.string() + "\nclick 600 130\n"},
+        {"the load dialog", "click 600 130\n"},
+    };
+    enum End { kScriptEnds, kTimeLimit, kSignal };
+    int n = 0;
+    for (const Modal& m : modals) {
+        for (End end : {kScriptEnds, kTimeLimit, kSignal}) {
+            SCOPED_TRACE(std::string(m.name) + ", end " + std::to_string(end));
+            const fs::path shot = testenv::TestFolder() / ("modal-" + std::to_string(n) + ".png");
+            const fs::path script = Script("modal-" + std::to_string(n++),
+                                           "wait 1000\nclick 300 300\nwait 1500\n" + m.steps + "wait 800\nframe " +
+                                               shot.string() + "\n" + (end == kScriptEnds ? "" : "wait 600000\n"));
+            if (end == kSignal) {
+                Program p({"--script", script.string()}, {"DISPLAY", "WAYLAND_DISPLAY"},
+                          {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"});
+                ASSERT_TRUE(p.Started());
+                for (int waited = 0; !fs::exists(shot) && p.StillRunning() && waited < 120000; waited += 10)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                if (!p.StillRunning()) {
+                    const Outcome early = p.Wait();
+                    if (early.errors.find("cannot open the display") != std::string::npos)
+                        GTEST_SKIP() << "SDL's dummy video driver is not available here: " << early.errors;
+                    FAIL() << "ended before the signal: " << early.code << " " << early.errors;
+                }
+                ASSERT_TRUE(fs::exists(shot)) << "the modal loop never showed";
+                p.Signal(SIGTERM);
+                const Outcome r = p.Wait();
+                EXPECT_EQ(r.code, 0) << "-1: still running after two minutes: " << r.errors;
+                continue;
+            }
+            std::vector<std::string> args = {"--headless", "--script", script.string()};
+            if (end == kTimeLimit) args.insert(args.end(), {"--run-ms", "20000"});
+            Program p(args);
+            const Outcome r = p.Wait();
+            EXPECT_EQ(r.code, 0) << "-1: still running after two minutes: " << r.errors;
+            EXPECT_TRUE(fs::exists(shot)) << r.errors;
+        }
+    }
+}
+
 // An X server of our own, for a display that goes away under the program.
 // The server picks a free display itself and names it once it takes
 // connections: two tests starting servers at once never meet on one display.
@@ -352,16 +405,30 @@ TEST(ProgramTest, ALostDisplayEndsItInsteadOfHangingOnTheDeadConnection) {
 
 namespace {
 
-// A game folder like the build's, of links, with what `damage` does to it.
+// A folder of links to what `from` holds.
+void LinkEach(const fs::path& from, const fs::path& to) {
+    fs::create_directories(to);
+    for (const auto& e : fs::directory_iterator(from)) fs::create_symlink(e.path(), to / e.path().filename());
+}
+
+// A game folder like the build's, of links, with what `damage` does to it;
+// its Data and SND folders are its own, so that their files can go.
 fs::path GameFolderWith(const std::string& name, const std::function<void(const fs::path& data)>& damage) {
     const fs::path folder = testenv::TestFolder() / name;
-    fs::create_directories(folder / "Data");
-    for (const auto& e : fs::directory_iterator(testenv::GameDir()))
-        if (e.path().filename() != "Data") fs::create_symlink(e.path(), folder / e.path().filename());
-    for (const auto& e : fs::directory_iterator(testenv::GameDir() / "Data"))
-        fs::create_symlink(e.path(), folder / "Data" / e.path().filename());
+    fs::create_directories(folder);
+    for (const auto& e : fs::directory_iterator(testenv::GameDir())) {
+        const fs::path own = folder / e.path().filename();
+        if (e.path().filename() == "Data" || e.path().filename() == "SND") LinkEach(e.path(), own);
+        else fs::create_symlink(e.path(), own);
+    }
     damage(folder / "Data");
     return folder;
+}
+
+size_t Count(const std::string& text, const std::string& part) {
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
 }
 
 void Replace(const fs::path& link, const std::string& bytes) {
@@ -371,10 +438,11 @@ void Replace(const fs::path& link, const std::string& bytes) {
 
 }  // namespace
 
-// Every start-up file the world cannot do without, missing or damaged, and
-// game data looked for in the wrong place: the program says which file and
-// what to do, in the plain box (it needs none of the game's pictures) and
-// on standard error, and ends with code 1 instead of a black window.
+// Every start-up file the world cannot do without, missing or damaged, the
+// intro clip missing, and game data looked for in the wrong place: the
+// program says which file and what to do, in the plain box (it needs none of
+// the game's pictures) and on standard error, and ends with code 1 instead
+// of a black window.
 TEST(ProgramTest, AStartUpFailureNamesTheFileAndWhatToDo) {
     struct Case {
         std::string name;
@@ -393,6 +461,7 @@ TEST(ProgramTest, AStartUpFailureNamesTheFileAndWhatToDo) {
         {"damaged CareerPaths", [](const fs::path& d) { Replace(d / "CareerPaths.bin", "\x07\x00"); }, "CareerPaths", "VANTOREL_GAME_DIR"},
         {"damaged fixtures", [](const fs::path& d) { Replace(d / "fixtures.bin", std::string(40, '\xff')); }, "fixtures", "VANTOREL_GAME_DIR"},
         {"no Data folder", [](const fs::path& d) { fs::remove_all(d); }, "Data", "VANTOREL_GAME_DIR"},
+        {"intro clip", [](const fs::path& d) { fs::remove(d.parent_path() / "SND" / "intro.avi"); }, "intro.avi", "VANTOREL_GAME_DIR"},
         {"install.ini names the wrong folder", [](const fs::path&) {}, "Data", "install.ini", true},
     };
     int n = 0;
@@ -409,12 +478,12 @@ TEST(ProgramTest, AStartUpFailureNamesTheFileAndWhatToDo) {
         Program p({"--headless", "--run-ms", "2000"}, {"VANTOREL_GAME_DIR", "XDG_CONFIG_HOME"}, add);
         const Outcome r = p.Wait();
         EXPECT_EQ(r.code, 1) << c.name << ": " << r.errors;
-        // Standard error: the program's own line, then the box as shown.
-        const size_t said = r.errors.find("vantorel: ERROR! ");
+        // Standard error: the box as shown, once (the headless backend
+        // writes its boxes there; the real window's says it itself).
         const size_t box = r.errors.find("[Vantorel 2000] ERROR! ");
-        EXPECT_NE(said, std::string::npos) << c.name << ": " << r.errors;
         EXPECT_NE(box, std::string::npos) << c.name << ": " << r.errors;
-        EXPECT_NE(r.errors.find(c.file, said == std::string::npos ? 0 : said), std::string::npos) << c.name << ": " << r.errors;
+        EXPECT_EQ(Count(r.errors, "ERROR! "), 1u) << c.name << ": " << r.errors;
+        EXPECT_NE(r.errors.find(c.file, box == std::string::npos ? 0 : box), std::string::npos) << c.name << ": " << r.errors;
         EXPECT_NE(r.errors.find(c.where), std::string::npos) << c.name << ": " << r.errors;
         EXPECT_NE(r.errors.find("Install the game again, or set VANTOREL_GAME_DIR"), std::string::npos)
             << c.name << ": " << r.errors;
@@ -517,5 +586,6 @@ TEST(ProgramTest, AStartUpFailureShowsItsBoxInTheRealWindow) {
     const Outcome r = p.Wait();
     EXPECT_EQ(r.code, 1) << r.errors;
     EXPECT_NE(r.errors.find("CareerPaths.bin"), std::string::npos) << r.errors;
+    EXPECT_EQ(Count(r.errors, "ERROR! "), 1u) << r.errors;
 }
 #endif

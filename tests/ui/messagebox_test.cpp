@@ -314,8 +314,10 @@ TEST_F(BoxTest, BusyCursorComesBackAfterTheBox) {
 }
 
 TEST(BoxNotShown, AnswersByKind) {
-    // No session at all: the box cannot be shown.
-    for (auto [type, answer] : {std::pair{3u, 2}, {6u, 2}, {4u, 7}, {0u, 1}, {0x30u, 1}}) {
+    // No session at all: the box cannot be shown. A question of three or
+    // four buttons gives no answer any of its buttons gives.
+    for (auto [type, answer] :
+         {std::pair{3u, kAnswerNone}, {6u, kAnswerNone}, {4u, kAnswerNo}, {0u, kAnswerOk}, {0x30u, kAnswerOk}}) {
         MessageBoxRequest r;
         r.text = "x";
         r.type = type;

@@ -103,6 +103,8 @@ public:
     // The plain system message box: MB_* kind in, ID* answer out.
     virtual int MessageBox(std::string_view textCp1252, std::string_view captionCp1252,
                            uint32_t type) = 0;
+    // True when the backend writes every box it answers to standard error.
+    virtual bool EchoesBoxes() const { return false; }
     // Opens a web address; opens help for a context number.
     virtual void OpenUrl(std::string_view url) = 0;
 

@@ -77,6 +77,7 @@ public:
 
     // Message boxes are also written to standard error (for runs from the shell).
     void SetEchoBoxes(bool on) { echoBoxes_ = on; }
+    bool EchoesBoxes() const override { return echoBoxes_; }
     // Answers for message boxes, in order; without one, the first button.
     void QueueAnswer(int answer) { answers_.push_back(answer); }
     // Answers for file dialogs, in order; without one, the dialog is cancelled.

@@ -38,6 +38,7 @@ public:
     int MessageBox(std::string_view textCp1252, std::string_view captionCp1252, uint32_t type) override {
         return script_.MessageBox(textCp1252, captionCp1252, type);
     }
+    bool EchoesBoxes() const override { return script_.EchoesBoxes(); }
     void OpenUrl(std::string_view url) override { script_.OpenUrl(url); }
     std::optional<std::string> ChooseFile(const FileDialogRequest& request) override {
         return script_.ChooseFile(request);

@@ -4,9 +4,11 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/cp1252.h"
 #include "platform/trace.h"
 #include "platform/window/filedialog.h"
 #include "platform/window/ui.h"
@@ -21,6 +23,15 @@ std::function<std::optional<std::string>(const FileDialogRequest&)> g_fileDialog
 
 int PlainMessageBox(std::string_view text, std::string_view caption, uint32_t type) {
     return Ui::Get().MessageBox(text, caption, type);
+}
+
+void FailureMessageBox(std::string_view text, std::string_view caption) {
+    Ui& ui = Ui::Get();
+    if (!ui.Started() || !ui.GetBackend().EchoesBoxes()) {
+        std::fprintf(stderr, "vantorel: %s\n", Cp1252ToUtf8(text).c_str());
+        std::fflush(stderr);
+    }
+    PlainMessageBox(text, caption, MB_OK | MB_ICONERROR);
 }
 
 void ShowHelp(uint32_t context) {

@@ -17,6 +17,9 @@ namespace platform::win {
 // The plain system message box (MB_* kind in, ID* answer out). It works
 // before any window exists; while it is up the main window takes no input.
 int PlainMessageBox(std::string_view textCp1252, std::string_view captionCp1252, uint32_t type);
+// A failure the program ends on, in the plain box and once on standard
+// error, where it is still read when no box can be seen.
+void FailureMessageBox(std::string_view textCp1252, std::string_view captionCp1252);
 
 // Help for a context number. The shell installs the help window; without it
 // the request is only remembered (and traced).

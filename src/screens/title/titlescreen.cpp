@@ -6,6 +6,7 @@
 #include "platform/msgformat.h"
 #include "platform/stringtable.h"
 #include "platform/trace.h"
+#include "platform/window/services.h"
 #include "platform/window/ui.h"
 #include "shell/animation/introclip.h"
 #include "shell/screenglobals.h"
@@ -296,7 +297,7 @@ void CTitleScreen::StepIntro() {
             try {
                 path = FindDataFile("SND\\intro.avi");
             } catch (const DataFileError& e) {
-                Ui::Get().MessageBox(e.what(), "Vantorel 2000", 0);
+                platform::win::FailureMessageBox(StartupFailureText(e.what()), platform::LoadString(843));
                 Ui::Get().PostQuitMessage(1);
                 if (m_nTimer) KillTimer(m_nTimer);
                 m_nTimer = 0;

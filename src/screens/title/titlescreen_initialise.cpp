@@ -7,6 +7,7 @@
 #include "platform/msgformat.h"
 #include "platform/stringtable.h"
 #include "platform/trace.h"
+#include "platform/window/services.h"
 #include "platform/window/ui.h"
 #include "screens/title/titlescreen.h"
 #include "shell/mainframe.h"
@@ -85,7 +86,7 @@ void CTitleScreen::StepInitialise() {
             world->NewGame(stage);
         } catch (const DataFileError& e) {
             ui.EndWaitCursor();
-            ui.MessageBox(e.what(), "Vantorel 2000", 0);
+            platform::win::FailureMessageBox(StartupFailureText(e.what()), platform::LoadString(843));
             ui.PostQuitMessage(1);
             return;
         }

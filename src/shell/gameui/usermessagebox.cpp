@@ -329,10 +329,13 @@ void CHelpUserMessageBoxDlg::Released(int button) {
 
 int AnswerWhenNotShown(unsigned type) {
     switch (type & 0xF) {
+        // The third button answers 2, and is often "more information",
+        // after which the caller asks again: an unanswered question must
+        // not look like it.
         case 3:
-        case 6: return 2;
-        case 4: return 7;
-        default: return 1;
+        case 6: return kAnswerNone;
+        case 4: return kAnswerNo;
+        default: return kAnswerOk;
     }
 }
 

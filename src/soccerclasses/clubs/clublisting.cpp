@@ -81,6 +81,8 @@ void CClub::HandleTransferRequest(uint16_t index, CPlayer* player) {
                 GetUserPort().RunScreenModal(kPlayerInfoScreen, player, 0, 0, 0);
                 continue;
             }
+            // Nobody answered: the program is ending, and nothing is decided.
+            if (answer == kAnswerNone) return;
             if (answer != 2) {
                 refuse();
                 return;

@@ -182,9 +182,15 @@ CSoccerTacticList::CSoccerTacticList() {
     for (int i = 0; i < kBuiltIn; ++i)
         Add(std::make_unique<CSoccerTactic>(kFormationNameIds + static_cast<unsigned>(i), kBuiltIns[i].positions, 0, 0));
     SetInitialFamiliarity();
+    // The custom tactics all start from one layout: from the third on, each
+    // finds the same closest tactic as the second (the first custom one or
+    // the same built-in one) and so its familiarity. Every new world and
+    // every load builds these lists, eight at a time.
     for (int i = 0; i < kCustom; ++i) {
         Add(std::make_unique<CSoccerTactic>(kFormationNameIds + kBuiltIn + static_cast<unsigned>(i), kCustomPositions, 0, 1));
-        RecomputeFamiliarity(GetSize() - 1);
+        const int k = GetSize() - 1;
+        if (i < 2) RecomputeFamiliarity(k);
+        else GetAt(k)->m_Familiarity = GetAt(k - 1)->m_Familiarity;
     }
 }
 

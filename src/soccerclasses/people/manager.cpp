@@ -408,18 +408,18 @@ void CManager::Load(FILE* f) {
 }
 
 int CManagerList::Add(std::unique_ptr<CManager> manager) {
-    for (int i = 0; i < GetSize(); ++i) {
-        if (!slots_[static_cast<size_t>(i)]) {
-            slots_[static_cast<size_t>(i)] = std::move(manager);
-            return i;
-        }
-    }
-    slots_.push_back(std::move(manager));
-    return GetSize() - 1;
+    while (firstFree_ < slots_.size() && slots_[firstFree_]) ++firstFree_;
+    const size_t i = firstFree_;
+    if (i == slots_.size()) slots_.push_back(std::move(manager));
+    else slots_[i] = std::move(manager);
+    if (slots_[i]) ++firstFree_;
+    return static_cast<int>(i);
 }
 
 void CManagerList::RemoveAt(int index) {
-    if (index >= 0 && index < GetSize()) slots_[static_cast<size_t>(index)].reset();
+    if (index < 0 || index >= GetSize()) return;
+    slots_[static_cast<size_t>(index)].reset();
+    firstFree_ = std::min(firstFree_, static_cast<size_t>(index));
 }
 
 int CManagerList::FindIndex(const CManager* manager) const {
@@ -466,6 +466,7 @@ void CManagerList::Save(FILE* f) const {
 
 void CManagerList::Load(FILE* f) {
     slots_.clear();
+    firstFree_ = 0;
     const int32_t n = LoadCount(f, 4);
     if (n >= 65535) {
         MarkGameFileDamaged("more manager slots than indexes");

@@ -195,7 +195,10 @@ public:
     int32_t ReadFromClubsFile(FILE* file, int32_t club, uint8_t age, const CPopularity* popularity,
                               uint8_t wageFactor);
     void RemoveAt(int index);
-    void DeleteAll() { slots_.clear(); }
+    void DeleteAll() {
+        slots_.clear();
+        firstFree_ = 0;
+    }
     int FindIndex(const CManager* manager) const;
     void AddSales(int index, int amount);
     void AddPurchases(int index, int amount);
@@ -225,4 +228,7 @@ public:
 
 private:
     std::vector<std::unique_ptr<CManager>> slots_;
+    // Every slot below this one is taken: a new game adds its thousands of
+    // managers one by one, and each would otherwise look from the start.
+    size_t firstFree_ = 0;
 };

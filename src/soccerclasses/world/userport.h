@@ -32,6 +32,10 @@ inline constexpr int kDivisionTrophy = 1;
 inline constexpr int kAnswerOk = 1;
 inline constexpr int kAnswerYes = 6;
 inline constexpr int kAnswerNo = 7;
+// A question of three or four buttons nobody answered (the program is
+// ending, or its window closing): never one of its buttons' answers, so that
+// no caller takes it for a choice or asks again.
+inline constexpr int kAnswerNone = 0;
 
 struct MessageBoxRequest {
     unsigned stringId = 0;  // 0 when the caller built the text

@@ -39,6 +39,7 @@
 #include "soccerclasses/world/userport.h"
 #include "support/file_bytes.h"
 #include "support/game_driver.h"
+#include "support/forwarding_port.h"
 #include "support/human_game_app.h"
 #include "support/scripted_match_driver.h"
 #include "support/test_env.h"
@@ -79,41 +80,18 @@ SetPieceState SetPiecesAfterADay(std::array<uint8_t, 4> level, std::array<double
 // down: the week checks what the pages set, and a sale the answerer's
 // Return would accept takes a numbered player out of the squad after the
 // match.
-class KeepTheSquad : public UserPort {
+class KeepTheSquad : public testsupport::ForwardingPort {
 public:
-    explicit KeepTheSquad(UserPort& shell) : shell_(shell) {}
+    explicit KeepTheSquad(UserPort& shell) : ForwardingPort(shell) {}
     int ShowMessageBox(const MessageBoxRequest& request) override {
         if ((request.type & 0xF) == (kBoxFourButtons & 0xF)) {
             ++refused;
             return kAnswerNo;
         }
-        return shell_.ShowMessageBox(request);
+        return ForwardingPort::ShowMessageBox(request);
     }
-    int RunScreenModal(int screen, void* object, intptr_t v1, intptr_t v2, intptr_t v3) override {
-        return shell_.RunScreenModal(screen, object, v1, v2, v3);
-    }
-    void ShowProgress(int total, const std::string& text, int step, int flag) override {
-        shell_.ShowProgress(total, text, step, flag);
-    }
-    void StepProgress() override { shell_.StepProgress(); }
-    int GetCurrentScreenId() override { return shell_.GetCurrentScreenId(); }
-    void UpdateStatusBar() override { shell_.UpdateStatusBar(); }
-    void FillTree(int kind) override { shell_.FillTree(kind); }
-    void SetTreeMode(int mode) override { shell_.SetTreeMode(mode); }
-    void PersonDeleted(int kind, int owner, int index) override { shell_.PersonDeleted(kind, owner, index); }
-    void OpenMatchDayScreen(const std::string& text, const CMatchTime& date, const void* competition,
-                            const CDivision* division) override {
-        shell_.OpenMatchDayScreen(text, date, competition, division);
-    }
-    void SendViewCommand(int command) override { shell_.SendViewCommand(command); }
-    bool ChooseSaveFile(const SaveFileRequest& request, std::string& path) override {
-        return shell_.ChooseSaveFile(request, path);
-    }
-    UserPort& Shell() { return shell_; }
+    UserPort& Shell() { return Inner(); }
     int refused = 0;
-
-private:
-    UserPort& shell_;
 };
 
 class SquadInTheProgram : public testsupport::HumanGameApp {

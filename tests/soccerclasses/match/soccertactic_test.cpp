@@ -33,6 +33,14 @@ TEST(Tactics, NewListFamiliarityAndNames) {
         EXPECT_EQ(from, 3);
         EXPECT_EQ(custom->m_Familiarity, list.GetAt(from)->m_Familiarity);
         EXPECT_EQ(custom->m_Custom, 1);
+        // Every later custom formation is as familiar as a search of the
+        // whole list makes it (the custom ones alike, the first of them
+        // found first).
+        for (int k = 11; k < list.GetSize(); ++k) {
+            const uint8_t built = list.GetAt(k)->m_Familiarity;
+            list.RecomputeFamiliarity(k);
+            EXPECT_EQ(list.GetAt(k)->m_Familiarity, built) << k;
+        }
     }
 }
 

@@ -79,6 +79,19 @@ TEST(Manager, ListSavesEmptySlotsAndReloads) {
     EXPECT_EQ(read.GetAt(0)->GetClubIndex(), 4);
 }
 
+TEST(Manager, ListFillsTheLowestFreeSlotFirst) {
+    CManagerList list;
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(list.Add(std::make_unique<CManager>()), i);
+    list.RemoveAt(3);
+    list.RemoveAt(1);
+    // Slots freed out of order, then one below every slot looked at since.
+    for (int expected : {1, 3, 5}) EXPECT_EQ(list.Add(std::make_unique<CManager>()), expected);
+    list.RemoveAt(0);
+    for (int expected : {0, 6}) EXPECT_EQ(list.Add(std::make_unique<CManager>()), expected);
+    list.DeleteAll();
+    EXPECT_EQ(list.Add(std::make_unique<CManager>()), 0);
+}
+
 TEST(Manager, ResultsMoveRatingAndMomentum) {
     CManager m = Hired();
     m.RecordLeagueResult(2, 0, 3, 1, 10, 10, 0);
