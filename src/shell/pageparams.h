@@ -55,4 +55,7 @@ public:
     virtual void SetProgress(int step, int count) = 0;
     virtual void StepProgress() = 0;
     virtual void DrawProgress() = 0;
+    // The page already shows this text, count and mode, on the picture it
+    // would be made with now.
+    virtual bool Shows(const std::string& /*text*/, int /*count*/, uint8_t /*weekSummary*/) const { return false; }
 };

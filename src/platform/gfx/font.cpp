@@ -120,6 +120,7 @@ std::shared_ptr<FontFace> FontFace::Open(const std::string& file, long em26_6, b
         return nullptr;
     }
     std::shared_ptr<FontFace> f(new FontFace);
+    f->advances_.fill(-1);
     f->file_ = file;
     f->face_ = face;
     f->embolden_ = embolden;
@@ -155,15 +156,31 @@ int FontFace::LineGap() const {
     return 0;
 }
 
+bool FontFace::LoadGlyph(uint8_t ch) {
+    FT_Face f = static_cast<FT_Face>(face_);
+    FT_UInt index = FT_Get_Char_Index(f, Cp1252ToCodePoint(ch));
+    if (FT_Load_Glyph(f, index, FT_LOAD_TARGET_LIGHT) != 0) return false;
+    if (embolden_) FT_GlyphSlot_Embolden(f->glyph);
+    if (oblique_) FT_GlyphSlot_Oblique(f->glyph);
+    return true;
+}
+
+int FontFace::AdvanceOf(uint8_t ch) {
+    if (glyphs_[ch].loaded) return glyphs_[ch].advance;
+    int& a = advances_[ch];
+    if (a < 0) {
+        // Drawing moves nothing the advance depends on.
+        a = LoadGlyph(ch) ? static_cast<int>((static_cast<FT_Face>(face_)->glyph->advance.x + 32) >> 6) : 0;
+    }
+    return a;
+}
+
 const Glyph& FontFace::GlyphFor(uint8_t ch) {
     Glyph& g = glyphs_[ch];
     if (g.loaded) return g;
     g.loaded = true;
     FT_Face f = static_cast<FT_Face>(face_);
-    FT_UInt index = FT_Get_Char_Index(f, Cp1252ToCodePoint(ch));
-    if (FT_Load_Glyph(f, index, FT_LOAD_TARGET_LIGHT) != 0) return g;
-    if (embolden_) FT_GlyphSlot_Embolden(f->glyph);
-    if (oblique_) FT_GlyphSlot_Oblique(f->glyph);
+    if (!LoadGlyph(ch)) return g;
     if (FT_Render_Glyph(f->glyph, FT_RENDER_MODE_NORMAL) != 0) return g;
     FT_GlyphSlot s = f->glyph;
     g.advance = static_cast<int>((s->advance.x + 32) >> 6);
@@ -293,10 +310,10 @@ std::shared_ptr<const Font> Font::Make(const LogFont& lfIn) {
     m.externalLeading = static_cast<int>(std::lround(em * probe->LineGap() / upem));
     int total = 0, widest = 0, count = 0;
     for (int c = 'a'; c <= 'z'; ++c) {
-        total += face->GlyphFor(static_cast<uint8_t>(c)).advance;
+        total += face->AdvanceOf(static_cast<uint8_t>(c));
         ++count;
     }
-    for (int c = 32; c < 256; ++c) widest = std::max(widest, face->GlyphFor(static_cast<uint8_t>(c)).advance);
+    for (int c = 32; c < 256; ++c) widest = std::max(widest, face->AdvanceOf(static_cast<uint8_t>(c)));
     m.aveCharWidth = count ? (total + count / 2) / count : 0;
     m.maxCharWidth = widest;
     return font;
@@ -317,7 +334,7 @@ std::shared_ptr<const Font> Font::CreatePoint(int tenths, std::string_view face)
     return Create(face, -MulDiv(tenths, kLogPixelsY, 720));
 }
 
-int Font::Advance(uint8_t ch) const { return face_->GlyphFor(ch).advance; }
+int Font::Advance(uint8_t ch) const { return face_->AdvanceOf(ch); }
 
 int Font::InkOverhang(uint8_t ch) const {
     const Glyph& g = face_->GlyphFor(ch);

@@ -37,14 +37,23 @@ public:
     int LineGap() const;
 
     const Glyph& GlyphFor(uint8_t cp1252);
+    // The glyph's advance alone, without drawing it: measuring a text at a
+    // size never drawn (a headline tried at one size after another) draws
+    // nothing.
+    int AdvanceOf(uint8_t cp1252);
 
 private:
+    // Loads the glyph into the face's slot, synthesised as the face says;
+    // false when FreeType cannot.
+    bool LoadGlyph(uint8_t cp1252);
+
     FontFace() = default;
     std::string file_;
     void* face_ = nullptr;  // FT_Face
     bool embolden_ = false;
     bool oblique_ = false;
     std::array<Glyph, 256> glyphs_{};
+    std::array<int, 256> advances_;  // -1 until measured
 };
 
 }  // namespace platform::gfx

@@ -140,7 +140,11 @@ public:
                 return;
             }
             SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
-            renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
+            // No wait for the display's refresh: the program presents only
+            // what changed, paced by its own timers, and work that shows its
+            // steps without returning to the loop (the processing page's bar,
+            // a wipe's strips) would otherwise wait a refresh at each.
+            renderer_ = SDL_CreateRenderer(window_, -1, 0);
             if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
             ApplyIcon();
             GuardDisplayConnection();
@@ -203,7 +207,8 @@ public:
         SDL_RenderPresent(renderer_);
     }
 
-    // Each present waits for the screen's refresh.
+    // A present uploads and draws the whole frame: the changes of one pass
+    // of the loop go in one.
     bool DefersUpdates() const override { return true; }
 
     void SetStandardCursor(StandardCursor c) override {

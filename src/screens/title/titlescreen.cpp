@@ -107,12 +107,7 @@ void CTitleScreen::LoadPictures() {
         case 79: picture = "gfx\\backgrounds\\countryselectioneurope.BMP"; break;
         case 59: picture = "gfx\\backgrounds\\creditscreen.bmp"; break;
         case 91: picture = "gfx\\backgrounds\\92.bmp"; break;
-        default:
-            if (m_bWeekSummary)
-                picture = ManagerEmployed() ? "gfx\\backgrounds\\progress.bmp" : "gfx\\backgrounds\\loadsave.bmp";
-            else
-                picture = g_SetupState.saving ? "gfx\\backgrounds\\loadsave.bmp" : "gfx\\backgrounds\\loadsave2.bmp";
-            break;
+        default: picture = ProgressPicture(); break;
     }
     m_strPicture = picture;
     if (BuildSurfaceFromBitmap(picture, m_pPicture) != 0 || !m_pPicture)
@@ -216,6 +211,16 @@ bool CTitleScreen::ManagerEmployed() const {
     CWorldData* world = GetWorldData();
     CHumanManager* user = world ? world->GetCurrentUser() : nullptr;
     return user && user->HasManager() && user->IsEmployed();
+}
+
+const char* CTitleScreen::ProgressPicture() const {
+    if (m_bWeekSummary) return ManagerEmployed() ? "gfx\\backgrounds\\progress.bmp" : "gfx\\backgrounds\\loadsave.bmp";
+    return g_SetupState.saving ? "gfx\\backgrounds\\loadsave.bmp" : "gfx\\backgrounds\\loadsave2.bmp";
+}
+
+bool CTitleScreen::Shows(const std::string& text, int count, uint8_t weekSummary) const {
+    return m_nScreen == 114 && IsAlive() && m_strProgressText == text && m_nProgressCount == count &&
+           m_bWeekSummary == (weekSummary ? 1 : 0) && m_strPicture == ProgressPicture();
 }
 
 int CTitleScreen::ProgressBarWidth(int full, int step, int count) {

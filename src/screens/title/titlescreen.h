@@ -40,6 +40,7 @@ public:
     void SetProgress(int step, int count) override;
     void StepProgress() override { SetProgress(m_nProgressStep + 1, 0); }
     void DrawProgress() override;
+    bool Shows(const std::string& text, int count, uint8_t weekSummary) const override;
     int GetProgressStep() const { return m_nProgressStep; }
     int GetProgressCount() const { return m_nProgressCount; }
     void SetWeekSummaryMode(bool on) { m_bWeekSummary = on ? 1 : 0; }
@@ -137,6 +138,9 @@ private:
     void DrawTitleMenu();
     void DrawCredits();
     bool ManagerEmployed() const;
+    // The processing page's picture for its mode, the user's employment and
+    // the saving flag as they stand.
+    const char* ProgressPicture() const;
 
     int m_nScreen = -1;  // the row it was built as
     uint32_t m_nTimer = 0;

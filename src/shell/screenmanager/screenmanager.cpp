@@ -327,6 +327,10 @@ void CScreenManager::StartNewGame() {
 }
 
 ProgressPage* CScreenManager::ShowProgressScreen(int caption, const std::string& text, uint8_t flag) {
+    // The same work asking again (the day step's fifth phase) keeps the
+    // page on display: a new one would be built and wiped in only to look
+    // the same, bar aside.
+    if (ProgressPage* shown = GetProgressPage(); shown && shown->Shows(text, caption, flag)) return shown;
     ProgressPageParams params;
     params.caption = caption;
     params.text = text;

@@ -429,6 +429,39 @@ TEST_F(TitlePagesTest, TheProcessingPagesLayoutsWithoutAManager) {
     }
 }
 
+// The same work showing its progress again keeps the page on display and
+// moves its bar; other work, or the same text on another picture, gets a
+// page of its own.
+TEST_F(TitlePagesTest, TheProcessingPageIsKeptForTheSameWork) {
+    ProgressPage* first = manager->ShowProgressScreen(9, "Saturday", 1);
+    ASSERT_NE(first, nullptr);
+    first->SetProgress(3, 0);
+    const int draws = Page()->GetDrawCount();
+    ProgressPage* again = manager->ShowProgressScreen(9, "Saturday", 1);
+    EXPECT_EQ(again, first);
+    again->SetProgress(4, 9);
+    EXPECT_EQ(Page()->GetProgressStep(), 4);
+    EXPECT_EQ(Page()->GetDrawCount(), draws + 1) << "one drawing for the new step";
+    testsupport::DrainMessages(*app->GetMainFrame());
+
+    const struct {
+        const char* text;
+        int count;
+        uint8_t weekSummary, saving;
+    } others[] = {{"Sunday", 9, 1, 0}, {"Sunday", 13, 1, 0}, {"Sunday", 13, 0, 0}, {"Sunday", 13, 0, 1}};
+    ProgressPage* before = again;
+    for (const auto& o : others) {
+        SCOPED_TRACE(testing::Message() << o.text << " " << o.count << " " << int(o.weekSummary) << " " << int(o.saving));
+        g_SetupState.saving = o.saving;
+        ProgressPage* page = manager->ShowProgressScreen(o.count, o.text, o.weekSummary);
+        EXPECT_NE(page, before);
+        EXPECT_EQ(Page()->GetProgressStep(), 0);
+        testsupport::DrainMessages(*app->GetMainFrame());
+        before = page;
+    }
+    g_SetupState.saving = 0;
+}
+
 // The credits' counter rises by two a tick up to 1500 and starts again at 0.
 TEST_F(TitlePagesTest, TheCreditsCounterWrapsFrom1500ToNought) {
     g_nScreenId = 59;
