@@ -249,6 +249,8 @@ void CClub::Load(FILE* f) {
     sendingsOff_ = GetI32(f);
     for (int i : {0, 2, 3, 4, 1}) instructions_[static_cast<size_t>(i)] = GetU8(f);
     for (int32_t& d : designated_) d = GetI32(f);
+    // The bids, loans and designated men read name players the world's index has not seen.
+    if (CWorldData* w = GetWorldData()) w->GetClubList().DropLinkedPlayerIndex();
     receipt1_.Load(f);
     receipt2_.Load(f);
     totalGate_ = GetI32(f);

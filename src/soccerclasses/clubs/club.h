@@ -25,6 +25,7 @@ class CDivision;
 class CManager;
 class CPerson;
 class CPlayer;
+struct CPlayerViewer;
 class CHumanManager;
 class CListRows;
 class CAvailableEmployee;
@@ -217,7 +218,7 @@ public:
     uint8_t GetAggression() const { return instructions_[4]; }
     int32_t GetDesignatedPlayer(int i) const { return designated_.at(static_cast<size_t>(i)); }
     // Designated player 1 takes the penalties; a human manager names him on the match screen.
-    void SetDesignatedPlayer(int i, int32_t playerId) { designated_.at(static_cast<size_t>(i)) = playerId; }
+    void SetDesignatedPlayer(int i, int32_t playerId);
 
     // Transfers.
     static int GetMinPlayersInPosition(int position);
@@ -292,7 +293,7 @@ public:
     CPlayer* GetRandomPlayer() const;
     // Appends each squad player who matches, with the club's index beside him.
     void CollectMatchingPlayers(int clubIndex, CExtDWordArray& players, CExtDWordArray& clubs,
-                                const CPlayerSearch& search) const;
+                                const CPlayerSearch& search, const CPlayerViewer& viewer) const;
     // Hands a veteran reserve of the position to the receiving club for nothing.
     bool TransferOldPlayer(int position, CClub& receiver);
     void GiveOutOfContractPlayersContracts();
@@ -698,8 +699,10 @@ public:
     CYouthList& Youths() { return youths_; }
     std::array<CScout, 7>& Scouts() { return scouts_; }
     std::vector<uint8_t>& LeaguePositions() { return leaguePositions_; }
-    std::vector<uint32_t>& OfferTargets() { return offerTargets_; }
-    std::vector<uint32_t>& LoanDeals() { return loanDeals_; }
+    // Handed out for change: the world's index of the clubs that may hold a
+    // player there is dropped.
+    std::vector<uint32_t>& OfferTargets();
+    std::vector<uint32_t>& LoanDeals();
 
     // Season end of the manager, and players who leave the world
     void ReviewManagerAtSeasonEnd();
@@ -719,6 +722,8 @@ public:
     // Each player index the transfer logs and the scouts' entries in use
     // hold (a player may come more than once).
     void ForEachNamedPlayer(const std::function<void(uint32_t)>& visit) const;
+    // Each player index the bid, loan and designated lists hold.
+    void ForEachLinkedPlayer(const std::function<void(uint32_t)>& visit) const;
 
     // Money texts, form figures and the squad screens' small queries
     std::string FormatBankBalance() const;
@@ -747,6 +752,9 @@ public:
 private:
     // Tells the world's index that a log line of this club names the player.
     void NoteNamedPlayer(int32_t player);
+    // Tells the world's index that a bid, loan or designated man of this
+    // club is the player.
+    void NoteLinkedPlayer(int32_t player);
     // A human manager's team sheet follows his squad up when a slot empties.
     void ShiftHumanSelection(int slot);
     void DecayHumanFamiliarity();

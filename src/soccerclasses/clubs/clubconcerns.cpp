@@ -144,6 +144,7 @@ bool CClub::ProcessLoanEnd(int slot) {
     }
     SendMessageToHuman(returned);
     loanDeals_.push_back(id);
+    NoteLinkedPlayer(static_cast<int32_t>(id));
     assert(lender->playersOutside_ > 0);
     if (lender->playersOutside_ > 0) --lender->playersOutside_;
     player->m_LoanClub = -1;

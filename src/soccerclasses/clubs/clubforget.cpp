@@ -7,8 +7,6 @@
 #include "soccerclasses/world/worlddata.h"
 
 void CClub::ForgetPlayerLinks(uint32_t player) {
-    // Asked of every club for every player deleted: most hold no targets
-    // and no loans, and a designated man is cleared without a branch.
     if (!offerTargets_.empty()) std::erase(offerTargets_, player);
     if (!loanDeals_.empty()) std::erase(loanDeals_, player);
     for (int32_t& d : designated_) d = d == static_cast<int32_t>(player) ? int32_t(kEmptySlot) : d;
@@ -31,6 +29,29 @@ void CClub::ForEachNamedPlayer(const std::function<void(uint32_t)>& visit) const
             if (e.state != CScout::kFree && e.player >= 0) visit(static_cast<uint32_t>(e.player));
 }
 
+void CClub::ForEachLinkedPlayer(const std::function<void(uint32_t)>& visit) const {
+    for (const uint32_t p : offerTargets_) visit(p);
+    for (const uint32_t p : loanDeals_) visit(p);
+    for (const int32_t d : designated_)
+        if (d >= 0 && d != kEmptySlot) visit(static_cast<uint32_t>(d));
+}
+
+std::vector<uint32_t>& CClub::OfferTargets() {
+    if (CWorldData* w = GetWorldData()) w->GetClubList().DropLinkedPlayerIndex();
+    return offerTargets_;
+}
+
+std::vector<uint32_t>& CClub::LoanDeals() {
+    if (CWorldData* w = GetWorldData()) w->GetClubList().DropLinkedPlayerIndex();
+    return loanDeals_;
+}
+
+void CClub::SetDesignatedPlayer(int i, int32_t playerId) {
+    int32_t& d = designated_.at(static_cast<size_t>(i));
+    if (d != playerId && playerId != kEmptySlot) NoteLinkedPlayer(playerId);
+    d = playerId;
+}
+
 CTransferHistoryList& CClub::TransferHistory(int i) {
     if (CWorldData* w = GetWorldData()) w->GetClubList().DropNamedPlayerIndex();
     return i == 0 ? transfers1_ : transfers2_;
@@ -38,4 +59,8 @@ CTransferHistoryList& CClub::TransferHistory(int i) {
 
 void CClub::NoteNamedPlayer(int32_t player) {
     if (CWorldData* w = GetWorldData()) w->GetClubList().NoteNamedPlayer(player, this);
+}
+
+void CClub::NoteLinkedPlayer(int32_t player) {
+    if (CWorldData* w = GetWorldData()) w->GetClubList().NoteLinkedPlayer(player, this);
 }

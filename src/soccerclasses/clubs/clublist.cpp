@@ -64,7 +64,7 @@ void CClubList::Read(FILE* f, const std::string& name) {
     list.push_back(std::make_unique<CClub>());
     clubs_ = std::move(list);
     realCount_ = n;
-    DropNamedPlayerIndex();
+    DropPlayerIndexes();
     GetWorldData()->SetClubCount(n);
 }
 
@@ -75,7 +75,7 @@ void CClubList::AddRealClub(std::unique_ptr<CClub> club) {
     }
     clubs_.insert(clubs_.begin() + realCount_, std::move(club));
     ++realCount_;
-    DropNamedPlayerIndex();
+    DropPlayerIndexes();
     GetWorldData()->SetClubCount(realCount_);
 }
 
@@ -85,7 +85,7 @@ void CClubList::Save(FILE* f) const {
 
 void CClubList::Load(FILE* f) {
     for (int i = 0; i < realCount_ && !GameFileDamaged(); ++i) clubs_[static_cast<size_t>(i)]->Load(f);
-    DropNamedPlayerIndex();
+    DropPlayerIndexes();
 }
 
 void CClubList::StartMidweek() {
@@ -206,7 +206,14 @@ CClub* CClubList::FindClubOfYouth(const CYouth* youth) {
 }
 
 void CClubList::ForgetPlayer(uint32_t player) {
-    for (const auto& club : clubs_) club->ForgetPlayerLinks(player);
+    if (!linkedByBuilt_) {
+        BuildIndex(linkedBy_, &CClub::ForEachLinkedPlayer);
+        linkedByBuilt_ = true;
+    }
+    if (const auto it = linkedBy_.find(player); it != linkedBy_.end()) {
+        for (CClub* club : it->second) club->ForgetPlayerLinks(player);
+        linkedBy_.erase(it);
+    }
     if (!namedByBuilt_) BuildNamedPlayerIndex();
     const auto it = namedBy_.find(player);
     if (it == namedBy_.end()) return;
@@ -214,11 +221,20 @@ void CClubList::ForgetPlayer(uint32_t player) {
     namedBy_.erase(it);
 }
 
-void CClubList::NoteNamedPlayer(int32_t player, CClub* club) {
-    // Unbuilt, the next build finds him; a club of no list is nobody's.
-    if (!namedByBuilt_ || player < 0 || !club || GetIndex(club) < 0) return;
-    std::vector<CClub*>& clubs = namedBy_[static_cast<uint32_t>(player)];
+void CClubList::Note(PlayerIndex& index, int32_t player, CClub* club) const {
+    // A club of no list is nobody's.
+    if (player < 0 || !club || GetIndex(club) < 0) return;
+    std::vector<CClub*>& clubs = index[static_cast<uint32_t>(player)];
     if (std::find(clubs.begin(), clubs.end(), club) == clubs.end()) clubs.push_back(club);
+}
+
+void CClubList::NoteNamedPlayer(int32_t player, CClub* club) {
+    // Unbuilt, the next build finds him.
+    if (namedByBuilt_) Note(namedBy_, player, club);
+}
+
+void CClubList::NoteLinkedPlayer(int32_t player, CClub* club) {
+    if (linkedByBuilt_) Note(linkedBy_, player, club);
 }
 
 std::vector<const CClub*> CClubList::ClubsNamingPlayer(uint32_t player) {
@@ -228,12 +244,16 @@ std::vector<const CClub*> CClubList::ClubsNamingPlayer(uint32_t player) {
     return {it->second.begin(), it->second.end()};
 }
 
-void CClubList::BuildNamedPlayerIndex() {
-    namedBy_.clear();
+void CClubList::BuildIndex(PlayerIndex& index, ClubVisitor visitor) const {
+    index.clear();
     for (const auto& club : clubs_)
-        club->ForEachNamedPlayer([&](uint32_t player) {
-            std::vector<CClub*>& clubs = namedBy_[player];
+        (club.get()->*visitor)([&](uint32_t player) {
+            std::vector<CClub*>& clubs = index[player];
             if (clubs.empty() || clubs.back() != club.get()) clubs.push_back(club.get());
         });
+}
+
+void CClubList::BuildNamedPlayerIndex() {
+    BuildIndex(namedBy_, &CClub::ForEachNamedPlayer);
     namedByBuilt_ = true;
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -55,9 +56,9 @@ public:
     // is no friendly day of either club or either slot is taken.
     bool ArrangeFriendly(int day, int home, int away);
 
-    // A player who leaves the world: every club forgets its bids, loans and
-    // designated men for him, and the clubs whose transfer logs or scouts'
-    // lists name him forget him there too.
+    // A player who leaves the world: the clubs whose bids, loans or
+    // designated men may hold him forget him there, and the clubs whose
+    // transfer logs or scouts' lists name him forget him there too.
     void ForgetPlayer(uint32_t player);
     // The logs and scouts' lists grow all game long, so the clubs that name
     // a player are kept in an index rather than found by walking them all.
@@ -69,17 +70,36 @@ public:
         namedBy_.clear();
         namedByBuilt_ = false;
     }
+    // Likewise the clubs whose bids, loans or designated men may hold a
+    // player, so that a leaving player is not asked of every club: noted
+    // at each new entry, never taken out before he leaves (a club it names
+    // in vain only costs a look).
+    void NoteLinkedPlayer(int32_t player, CClub* club);
+    void DropLinkedPlayerIndex() {
+        linkedBy_.clear();
+        linkedByBuilt_ = false;
+    }
     // The clubs that name the player in the index (building it); tests
     // check it against the clubs' own lists.
     std::vector<const CClub*> ClubsNamingPlayer(uint32_t player);
 
 private:
+    using PlayerIndex = std::unordered_map<uint32_t, std::vector<CClub*>>;
+    using ClubVisitor = void (CClub::*)(const std::function<void(uint32_t)>&) const;
     void Read(FILE* f, const std::string& name);
     void BuildNamedPlayerIndex();
+    void BuildIndex(PlayerIndex& index, ClubVisitor visitor) const;
+    void Note(PlayerIndex& index, int32_t player, CClub* club) const;
+    void DropPlayerIndexes() {
+        DropNamedPlayerIndex();
+        DropLinkedPlayerIndex();
+    }
     std::vector<std::unique_ptr<CClub>> clubs_;
     int realCount_ = 0;
-    std::unordered_map<uint32_t, std::vector<CClub*>> namedBy_;
+    PlayerIndex namedBy_;
     bool namedByBuilt_ = false;
+    PlayerIndex linkedBy_;
+    bool linkedByBuilt_ = false;
 };
 
 // Lets the countries give their clubs, or take away, the records of a

@@ -59,9 +59,17 @@ void CClub::DelistPlayersInPosition(int position) {
             GetWorldData()->GetPlayer(squad_[size_t(s)])->RemoveFromTransferList();
 }
 
-int CClub::AddBidTarget(const CPlayer& player) { return AppendPlayer(offerTargets_, player); }
+int CClub::AddBidTarget(const CPlayer& player) {
+    const int at = AppendPlayer(offerTargets_, player);
+    if (at >= 0) NoteLinkedPlayer(static_cast<int32_t>(offerTargets_[size_t(at)]));
+    return at;
+}
 
-int CClub::AddLoanTarget(const CPlayer& player) { return AppendPlayer(loanDeals_, player); }
+int CClub::AddLoanTarget(const CPlayer& player) {
+    const int at = AppendPlayer(loanDeals_, player);
+    if (at >= 0) NoteLinkedPlayer(static_cast<int32_t>(loanDeals_[size_t(at)]));
+    return at;
+}
 
 void CClub::HandleTransferRequest(uint16_t index, CPlayer* player) {
     if (!player || CountAvailableNotOnLoan() < 19) return;

@@ -303,7 +303,7 @@ void CClub::ChooseDesignatedPlayers() {
             }
         }
         if (slot < 0) slot = PickAvailableInWindow(kWindows[d][0], kWindows[d][1]);
-        designated_[size_t(d)] = slot < 0 ? kEmptySlot : squad_[size_t(slot)];
+        SetDesignatedPlayer(d, slot < 0 ? kEmptySlot : squad_[size_t(slot)]);
     }
 }
 

@@ -30,20 +30,27 @@ constexpr int kSearchContracted = 3;
 constexpr int kRepairPasses = 30;
 constexpr int kSearchPasses = 24;
 
+// The search's first test, made before the call: most men of a country
+// play another position.
+bool SearchesPosition(const CPlayerSearch& search, const CPlayer& p) {
+    return search.GetPositionFlag(std::min(p.GetPosition(), 3));
+}
+
 // Every club of a country but one adds the players that match, then the
 // country's free players, who have no club (-1).
 void SearchCountry(const CCountry& country, const CPlayerSearch& search, int excludedClub, CExtDWordArray& players,
                    CExtDWordArray& clubs) {
     CWorldData* world = GetWorldData();
+    const CPlayerViewer viewer = CPlayerViewer::Current();
     for (int d = 0; d < country.GetDivisionCount(); ++d) {
         const CDivision* division = country.GetDivision(d);
         if (!division) continue;
         for (int c = division->GetFirstClub(); c < division->GetFirstClub() + division->GetClubCount(); ++c)
             if (const CClub* club = c == excludedClub ? nullptr : world->GetClub(c))
-                club->CollectMatchingPlayers(c, players, clubs, search);
+                club->CollectMatchingPlayers(c, players, clubs, search, viewer);
     }
     for (const CPlayer* p : country.GetFreePlayers()) {
-        if (!p->MatchesSearch(search)) continue;
+        if (!SearchesPosition(search, *p) || !p->MatchesSearch(search, viewer)) continue;
         players.Add(static_cast<uint32_t>(world->GetPlayerList().FindIndex(p)));
         clubs.Add(static_cast<uint32_t>(-1));
     }
@@ -67,10 +74,10 @@ CPlayer* CClub::GetRandomPlayer() const {
 }
 
 void CClub::CollectMatchingPlayers(int clubIndex, CExtDWordArray& players, CExtDWordArray& clubs,
-                                   const CPlayerSearch& search) const {
+                                   const CPlayerSearch& search, const CPlayerViewer& viewer) const {
     for (int s = 0; s < kSquadSlots; ++s) {
         const CPlayer* p = PlayerInSlot(s);
-        if (!p || !p->MatchesSearch(search)) continue;
+        if (!p || !SearchesPosition(search, *p) || !p->MatchesSearch(search, viewer)) continue;
         players.Add(squad_[size_t(s)]);
         clubs.Add(static_cast<uint32_t>(clubIndex));
     }
@@ -169,10 +176,11 @@ bool CClub::TransferOldPlayer(int position, CClub& receiver) {
     // A receiving squad without room takes no one.
     if (&receiver == this || receiver.GetSquadSize() >= kSquadSlots) return false;
     for (int s = 19; s < kSquadSlots; ++s) {
-        CPlayer* p = GetPlayer(s);
-        if (!p || p->GetPosition() != position || p->GetAge() <= 30 || !IsPlayerAvailable(*p) ||
-            p->Person().GetWeeksAtClub() <= 6)
+        const CPlayer* seen = PlayerInSlot(s);
+        if (!seen || seen->GetPosition() != position || seen->GetAge() <= 30 || !IsPlayerAvailable(*seen) ||
+            seen->Person().GetWeeksAtClub() <= 6)
             continue;
+        CPlayer* p = GetPlayer(s);
         CContractOffer offer;
         offer.m_WeeklyWage = p->Person().GetWeeklyWage();
         offer.m_Years = p->Person().GetContractYears();

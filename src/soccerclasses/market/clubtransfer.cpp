@@ -155,7 +155,10 @@ bool CClub::OfferBidToHuman(CPlayer& player, double bid, CClub& buyer, int sellO
                 return true;
         }
         if (answer == kFourButtonAnswers[1] || answer == kFourButtonAnswers[3]) {
-            if (Random(3) == 1 && playerIndex >= 0) buyer.offerTargets_.push_back(static_cast<uint32_t>(playerIndex));
+            if (Random(3) == 1 && playerIndex >= 0) {
+                buyer.offerTargets_.push_back(static_cast<uint32_t>(playerIndex));
+                buyer.NoteLinkedPlayer(static_cast<int32_t>(playerIndex));
+            }
             return false;
         }
         return false;

@@ -21,6 +21,14 @@ class CInjury;
 class CListRows;
 class CPlayerSearch;
 
+// Whose knowledge of players is read: the current user and his club,
+// found once for a walk over many players.
+struct CPlayerViewer {
+    int user = -1;
+    CClub* club = nullptr;
+    static CPlayerViewer Current();
+};
+
 class CPlayer {
 public:
     static constexpr uint16_t kNoPlayer = 0xFFFF;
@@ -182,10 +190,12 @@ public:
 
     // --- Screen rows and texts ---
     // The true ability, or what the current user knows of it (0 nothing).
-    uint8_t GetKnownAbility(bool actual) const;
+    uint8_t GetKnownAbility(bool actual) const { return GetKnownAbility(actual, CPlayerViewer::Current()); }
+    uint8_t GetKnownAbility(bool actual, const CPlayerViewer& viewer) const;
     std::string GetKnownAbilityText(bool actual) const;
     std::string GetFootText() const;
-    bool MatchesSearch(const CPlayerSearch& search) const;
+    bool MatchesSearch(const CPlayerSearch& search) const { return MatchesSearch(search, CPlayerViewer::Current()); }
+    bool MatchesSearch(const CPlayerSearch& search, const CPlayerViewer& viewer) const;
     void AddTransferRow(CListRows& list, const std::string& text, bool actual, const CPlayerSearch& search) const;
     void AddDisciplineRow(CListRows& list, int leagueGames) const;
     void AddInjuryRow(CListRows& list) const;

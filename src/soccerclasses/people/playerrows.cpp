@@ -34,13 +34,15 @@ int AddNamedRow(CListRows& list, const CPlayer& p, bool nameFirst) {
 
 }  // namespace
 
-uint8_t CPlayer::GetKnownAbility(bool actual) const {
-    const int user = CurrentUser();
+CPlayerViewer CPlayerViewer::Current() { return {CurrentUser(), CurrentUserClub()}; }
+
+uint8_t CPlayer::GetKnownAbility(bool actual, const CPlayerViewer& viewer) const {
+    const int user = viewer.user;
     if (actual || m_Football.IsKnownBy(user)) return GetAbility();
-    CClub* club = CurrentUserClub();
+    CClub* club = viewer.club;
     CWorldData* w = GetWorldData();
-    const int index = w ? w->GetPlayerList().FindIndex(this) : -1;
-    if (club && index >= 0 && index < kNoPlayer)
+    const int index = club && w ? w->GetPlayerList().FindIndex(this) : -1;
+    if (index >= 0 && index < kNoPlayer)
         for (const CScout& scout : club->Scouts())
             if (scout.IsAssigned())
                 if (const uint8_t estimate = scout.GetEstimate(index)) return estimate;
@@ -60,24 +62,28 @@ std::string CPlayer::GetKnownAbilityText(bool actual) const {
 
 std::string CPlayer::GetFootText() const { return platform::LoadString(m_Football.IsLeftFooted() ? 34231 : 34232); }
 
-bool CPlayer::MatchesSearch(const CPlayerSearch& s) const {
+bool CPlayer::MatchesSearch(const CPlayerSearch& s, const CPlayerViewer& viewer) const {
     if (!s.GetPositionFlag(std::min(GetPosition(), 3))) return false;
     if (IsOnLoan() || m_Person.GetStatus() == CPerson::kStatusRetiring) return false;
     const bool listed = m_AskingPrice > -1.0;
-    const double value = listed ? static_cast<double>(static_cast<int64_t>(m_AskingPrice))
-                                : m_Football.GetValue(GetAge(), m_Person.GetTemperament(), 100);
     if (s.GetOption2() && !listed && !(s.GetOption4() && m_Suspension > 0)) return false;
-    const uint8_t known = GetKnownAbility(false);
+    const uint8_t known = GetKnownAbility(false, viewer);
     if (s.m_Option3 && known == 0) return false;
     if (s.GetOption4() == 1 && (GetAge() < s.GetMinAge() || GetAge() > s.GetMaxAge())) return false;
     if (known && (known < s.GetMinSkill() || known > s.GetMaxSkill())) return false;
     if (s.m_Option5 && IsInjured()) return false;
-    const bool inRange = value >= s.GetMinValue() && value <= s.GetMaxValue();
+    // The value is worked out last, and only where the price range decides:
+    // a computer club's market searches ask it of most of a country's men.
+    const auto inRange = [&] {
+        const double value = listed ? static_cast<double>(static_cast<int64_t>(m_AskingPrice))
+                                    : m_Football.GetValue(GetAge(), m_Person.GetTemperament(), 100);
+        return value >= s.GetMinValue() && value <= s.GetMaxValue();
+    };
     switch (s.GetOption1()) {
-        case 0: return inRange && (listed || m_Person.GetContractYears() == 0);
+        case 0: return (listed || m_Person.GetContractYears() == 0) && inRange();
         case 1: return m_AskingPrice == 0.0;
         case 2: return IsFreeAgent();
-        case 3: return inRange && !listed && (m_Person.GetContractYears() > 0 || GetAge() < 24);
+        case 3: return !listed && (m_Person.GetContractYears() > 0 || GetAge() < 24) && inRange();
         default: return true;
     }
 }

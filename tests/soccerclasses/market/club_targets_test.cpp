@@ -98,7 +98,7 @@ TEST_F(Targets, CollectMatchingPlayersPairsPlayersWithTheirClub) {
     world.GetPlayer(a)->Person().SetContractYears(0);
     world.GetPlayer(b)->Person().SetContractYears(0);
     CExtDWordArray players, clubs;
-    Club().CollectMatchingPlayers(7, players, clubs, search);
+    Club().CollectMatchingPlayers(7, players, clubs, search, CPlayerViewer::Current());
     ASSERT_EQ(players.GetSize(), 2);
     EXPECT_EQ(players.GetAt(0), a);
     EXPECT_EQ(players.GetAt(1), b);

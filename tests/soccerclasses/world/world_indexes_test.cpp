@@ -204,5 +204,49 @@ TEST_F(NamedPlayers, ALoadAndAListHandedOutForChangeAreSeenByTheIndex) {
     EXPECT_TRUE(NamingByWalk(other).empty());
 }
 
+// The clubs whose bids, loans or designated men may hold a player are kept
+// in an index as well: a leaving player is cleared at each of them, those
+// the index was built from and those noted after it.
+TEST_F(NamedPlayers, ALeavingPlayerLeavesEveryClubsBidsLoansAndDesignatedMen) {
+    const uint16_t early = C(1).GetPlayerId(4), late = C(1).GetPlayerId(5), kept = C(2).GetPlayerId(6);
+    C(0).SetDesignatedPlayer(1, early);
+    ASSERT_GE(C(2).AddBidTarget(*world.GetPlayer(early)), 0);
+    // The first leaver builds the index from the lists as they stand.
+    ForgetPlayerIndex(C(2).GetPlayerId(20));
+    ASSERT_GE(C(2).AddBidTarget(*world.GetPlayer(late)), 0);
+    ASSERT_GE(C(0).AddLoanTarget(*world.GetPlayer(late)), 0);
+    ASSERT_GE(C(0).AddBidTarget(*world.GetPlayer(kept)), 0);
+    C(1).SetDesignatedPlayer(2, late);
+    C(2).SetDesignatedPlayer(0, kept);
+    C(2).PickMatchSquad(0);  // the club's own choice of designated men
+
+    std::vector<std::pair<int, int>> designatedBefore;  // (club, player) of each man who stays
+    for (int c = 0; c < 3; ++c)
+        for (int d = 0; d < 4; ++d)
+            if (const int32_t p = C(c).GetDesignatedPlayer(d); p != early && p != late && p != kEmptySlot)
+                designatedBefore.emplace_back(c, p);
+    for (const uint16_t leaver : {early, late}) {
+        ForgetPlayerIndex(leaver);
+        for (int c = 0; c < 3; ++c) {
+            EXPECT_FALSE(C(c).HasBidForPlayer(leaver)) << C(c).GetName() << " still bids for " << leaver;
+            EXPECT_FALSE(C(c).HasLoanDealForPlayer(leaver)) << C(c).GetName();
+            for (int d = 0; d < 4; ++d) EXPECT_NE(C(c).GetDesignatedPlayer(d), leaver) << C(c).GetName() << " role " << d;
+        }
+    }
+    EXPECT_TRUE(C(0).HasBidForPlayer(kept));
+    std::vector<std::pair<int, int>> designatedAfter;
+    for (int c = 0; c < 3; ++c)
+        for (int d = 0; d < 4; ++d)
+            if (const int32_t p = C(c).GetDesignatedPlayer(d); p != kEmptySlot) designatedAfter.emplace_back(c, p);
+    EXPECT_EQ(designatedAfter, designatedBefore);
+
+    // Lists handed out for change drop the index; the next leaver rebuilds it.
+    C(1).LoanDeals().push_back(kept);
+    ForgetPlayerIndex(kept);
+    EXPECT_FALSE(C(1).HasLoanDealForPlayer(kept));
+    EXPECT_FALSE(C(0).HasBidForPlayer(kept));
+    for (int d = 0; d < 4; ++d) EXPECT_NE(C(2).GetDesignatedPlayer(d), kept);
+}
+
 }  // namespace
 }  // namespace clubtest

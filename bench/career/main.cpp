@@ -1,0 +1,128 @@
+// vt_career [seasons] [countries] [-save-at N,M,...] [-load file] [-digest]:
+// a long career of the headless world, one line a season of what it cost.
+// Countries as vt_balance takes them ("all", the default; "default"; ids).
+// Each line: the day steps, the season's wall and CPU time (this thread's,
+// the day steps alone), the resident memory and the heap in use at its end,
+// and the size of the game saved then (the save is not timed).
+//   -save-at 1,30   keep the saved games of those seasons (career-N.qzs in
+//                   the scratch folder) for a count of one season's
+//                   instructions: vt_career 1 all -load <file> under
+//                   valgrind --tool=callgrind --toggle-collect='CWorldData::ProcessDay*'
+//   -load <file>    start from a saved game instead of a new one
+//   -digest         each season's results digest (every match's goals,
+//                   cards and scorers), to show that a change kept them
+#include <malloc.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "balance/season_balance.h"
+#include "soccerclasses/world/selectablecountries.h"
+#include "support/game_driver.h"
+#include "support/results_digest.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<uint8_t> Countries(const std::string& arg) {
+    if (arg.empty() || arg == "all") return AllSelectableCountries();
+    if (arg == "default") return DefaultCountrySelection();
+    return balance::ParseCountryIds(arg.c_str());
+}
+
+double ResidentMB() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmRSS:", 0) == 0) return std::atof(line.c_str() + 6) / 1024.0;
+    return 0.0;
+}
+
+double HeapInUseMB() { return double(mallinfo2().uordblks) / (1024.0 * 1024.0); }
+
+double ThreadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int seasons = 30;
+    std::string countryArg, loadPath;
+    std::set<int> saveAt;
+    bool digest = false;
+    int positional = 0;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "-save-at" && i + 1 < argc) {
+            for (const char* p = argv[++i]; *p;) {
+                char* end = nullptr;
+                saveAt.insert(int(std::strtol(p, &end, 10)));
+                p = *end ? end + 1 : end;
+            }
+        } else if (a == "-load" && i + 1 < argc) {
+            loadPath = argv[++i];
+        } else if (a == "-digest") {
+            digest = true;
+        } else if (positional == 0) {
+            seasons = std::max(1, std::atoi(a.c_str()));
+            ++positional;
+        } else {
+            countryArg = a;
+            ++positional;
+        }
+    }
+    const fs::path scratch = fs::temp_directory_path() / "vt_career";
+    fs::create_directories(scratch);
+    // Saved games and the profile stay out of the user's folders.
+    setenv("XDG_DATA_HOME", scratch.c_str(), 1);
+    setenv("XDG_CONFIG_HOME", scratch.c_str(), 1);
+
+    const char* gameDir = std::getenv("VT_GAME");
+    testsupport::GameDriver game(Countries(countryArg), gameDir && *gameDir ? gameDir : VT_GAME_DIR, scratch);
+    if (!loadPath.empty() && !CWorldData::LoadGame(loadPath)) {
+        std::fprintf(stderr, "could not load %s\n", loadPath.c_str());
+        return 1;
+    }
+    const std::string sizing = (scratch / "career-size.qzs").string();
+    std::printf("season  days   wall s    cpu s  RSS MB  heap MB  save MB%s\n", digest ? "  results digest" : "");
+    std::printf("   new     -        -        -  %6.1f  %7.1f        -\n", ResidentMB(), HeapInUseMB());
+    for (int s = 1; s <= seasons; ++s) {
+        testsupport::ResultsDigest results(game.World());
+        int yesterday = game.World().GetMatchDay();
+        const int days = game.DaySteps();
+        double watching = 0;
+        const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = ThreadCpuSeconds();
+        if (digest)
+            game.RunSeason([&](CWorldData& w) {
+                const double t = ThreadCpuSeconds();
+                results.AfterDay(w, yesterday);
+                yesterday = w.GetMatchDay();
+                watching += ThreadCpuSeconds() - t;
+            });
+        else
+            game.RunSeason();
+        const double cpu = ThreadCpuSeconds() - cpuStart - watching;
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() - watching;
+        const double rss = ResidentMB(), heap = HeapInUseMB();
+        const std::string path = saveAt.count(s) ? (scratch / ("career-" + std::to_string(s) + ".qzs")).string() : sizing;
+        game.World().SaveGame(path);
+        const double saveMB = double(fs::file_size(path)) / (1024.0 * 1024.0);
+        std::printf("%6d  %4d  %7.3f  %7.3f  %6.1f  %7.1f  %7.2f", s, game.DaySteps() - days, wall, cpu, rss, heap,
+                    saveMB);
+        if (digest) std::printf("  %016llx over %d", static_cast<unsigned long long>(results.Value()), results.Matches());
+        std::printf("\n");
+        std::fflush(stdout);
+    }
+    return 0;
+}
