@@ -2,6 +2,8 @@
 // headless game driver, one block a season of what the league football, the
 // abilities, the money and the people looked like. Countries: "all" (the
 // 71), "default" (the 27) or ids ("150,27"); 3 seasons of the 71 unless told.
+// VT_CLOCK: another fixed clock for the day steps' seeds (seconds), for a
+// second run of the same new game with other draws.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -9,6 +11,7 @@
 #include <vector>
 
 #include "balance/season_balance.h"
+#include "platform/random.h"
 #include "soccerclasses/world/selectablecountries.h"
 #include "support/game_driver.h"
 
@@ -35,6 +38,10 @@ int main(int argc, char** argv) {
     // VT_GAME: another built game folder, so that a long run can go on while the data is rebuilt.
     const char* gameDir = std::getenv("VT_GAME");
     testsupport::GameDriver game(countries, gameDir && *gameDir ? gameDir : VT_GAME_DIR, scratch);
+    if (const char* clock = std::getenv("VT_CLOCK"); clock && *clock) {
+        const int64_t seconds = std::atoll(clock);
+        platform::SetRandomClock([seconds] { return seconds; });
+    }
     balance::SeasonBalance football(game.World());
     std::printf("new game of %zu countries\n", countries.size());
     std::vector<balance::SeasonFigures> blocks{football.Close(game.World())};

@@ -41,22 +41,22 @@ constexpr uint8_t kPicturesEngland = 55;
 // The font set the digests below were recorded with.
 constexpr uint64_t kPinnedFonts = 0x22148e3f86aff399ULL;
 const std::map<std::string, uint64_t> kPinned = {
-    {"newspaper page 0", 0xa1f5051bf845731dULL},
-    {"newspaper page 1", 0x30dd35594a5732c3ULL},
-    {"newspaper page 2", 0x994ec72d6e237328ULL},
-    {"newspaper page 3", 0x6aa238b9f7793240ULL},
-    {"newspaper page 4", 0xeba225a1f8a6da5fULL},
-    {"newspaper page 5", 0xc4b409400bae5ba6ULL},
-    {"newspaper page 6", 0x49c28de21e4e3413ULL},
-    {"newspaper page 7", 0x9009fe4fad3bde02ULL},
-    {"newspaper page 8", 0x883b385703ca6fbbULL},
-    {"newspaper page 9", 0x753aa53a0e898c52ULL},
+    {"newspaper page 0", 0xcaf6224bef268962ULL},
+    {"newspaper page 1", 0x9e7b600847814b36ULL},
+    {"newspaper page 2", 0xdd90dc430561b648ULL},
+    {"newspaper page 3", 0xc5652e79912ef2fcULL},
+    {"newspaper page 4", 0x74012a03bc13f28fULL},
+    {"newspaper page 5", 0x5a8dff0ee25b317fULL},
+    {"newspaper page 6", 0x94f19f2281db5753ULL},
+    {"newspaper page 7", 0x754392cce0c40142ULL},
+    {"newspaper page 8", 0x73b61c15d80593cfULL},
+    {"newspaper page 9", 0x3e17c59c8e186204ULL},
     {"side view", 0x88244f073aadbdb6ULL},
     {"side view reversed", 0xaeaa4d8e4e349610ULL},
     {"side view reversed and cut", 0x13d4eb6b24e39b4cULL},
     {"side view again", 0x88244f073aadbdb6ULL},
-    {"accounts", 0x73ebdb0fbbd913e4ULL},
-    {"transfer list over Europe", 0xeb25c93b60c7a84dULL},
+    {"accounts", 0x2d419d8065a7103bULL},
+    {"transfer list over Europe", 0x115db9245a36b44cULL},
 };
 
 class PagePictures : public ::testing::Test {

@@ -112,11 +112,11 @@ int CareerShape(int age) {
 
 // The level a club's band keeps once its first generation has gone: match
 // ratings pull a man towards the middle of the game, so a band holds only
-// about two thirds of its height above it. Started at the full height, the
-// strongest leagues fell five points in fifteen seasons and then held.
+// about three quarters of its height above it. Started at the full height,
+// the strongest leagues fell five points in fifteen seasons and then held.
 int KeptLevel(int band) {
     constexpr int kMiddle = 57;
-    return band <= kMiddle ? band : kMiddle + (band - kMiddle) * 65 / 100;
+    return band <= kMiddle ? band : kMiddle + (band - kMiddle) * 75 / 100;
 }
 
 // Positions of a squad of n: two or three keepers, then defenders,

@@ -31,7 +31,7 @@ const std::vector<uint8_t> kDigestCountries = {150};
 struct PinnedDigests {
     uint64_t newGame, results, afterSeason;
 };
-constexpr PinnedDigests kPinned = {0x0b93a2169725f2a3ULL, 0xb0e03ad077470c57ULL, 0x6f6b251581dd9b3cULL};
+constexpr PinnedDigests kPinned = {0x94a848272b82dc50ULL, 0x0ac5c47a4cf9174cULL, 0x4c4539fbdedfc405ULL};
 
 TEST(SeasonDigest, ASmallWorldsSeasonPlaysTheSameMatchesAndSavesTheSameBytes) {
     testsupport::GameDriver game(kDigestCountries);
