@@ -41,22 +41,22 @@ constexpr uint8_t kPicturesEngland = 55;
 // The font set the digests below were recorded with.
 constexpr uint64_t kPinnedFonts = 0x22148e3f86aff399ULL;
 const std::map<std::string, uint64_t> kPinned = {
-    {"newspaper page 0", 0x75b68630bafc771aULL},
-    {"newspaper page 1", 0x2928357ab034d228ULL},
-    {"newspaper page 2", 0x7786c731f04467ffULL},
-    {"newspaper page 3", 0x82a86e5a8662c19aULL},
-    {"newspaper page 4", 0xb09db7f15d92b39dULL},
-    {"newspaper page 5", 0x61e3043cd68b0b41ULL},
-    {"newspaper page 6", 0x0bb7024612ec0955ULL},
-    {"newspaper page 7", 0xf7b5600cc527a072ULL},
-    {"newspaper page 8", 0x9366894ac404fb85ULL},
-    {"newspaper page 9", 0xdf725011911cf3e4ULL},
+    {"newspaper page 0", 0x352d06e90fc18e86ULL},
+    {"newspaper page 1", 0x60b58acc43d3d366ULL},
+    {"newspaper page 2", 0x11d0718ff7443fbdULL},
+    {"newspaper page 3", 0xa15baefbbf84062fULL},
+    {"newspaper page 4", 0x29e5ffa9aadbed62ULL},
+    {"newspaper page 5", 0xcf74b35eb1c59f72ULL},
+    {"newspaper page 6", 0x142a6f1dc97a68e4ULL},
+    {"newspaper page 7", 0x36e24ae97c6006bbULL},
+    {"newspaper page 8", 0x40983d314246e6e7ULL},
+    {"newspaper page 9", 0x43bea2e29a5ae9ceULL},
     {"side view", 0x88244f073aadbdb6ULL},
     {"side view reversed", 0xaeaa4d8e4e349610ULL},
     {"side view reversed and cut", 0x13d4eb6b24e39b4cULL},
     {"side view again", 0x88244f073aadbdb6ULL},
-    {"accounts", 0x62ba7298f8bc7f72ULL},
-    {"transfer list over Europe", 0xe83c4c8368feff87ULL},
+    {"accounts", 0x0b55bd30d435d7acULL},
+    {"transfer list over Europe", 0xf79fb90414698385ULL},
 };
 
 class PagePictures : public ::testing::Test {

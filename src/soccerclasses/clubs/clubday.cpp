@@ -165,7 +165,7 @@ void CClub::KeepSquadLimits() {
     });
     if (available < kMinSquad) {
         for (uint16_t id : squad_)
-            if (id != kEmptySlot) RemovePlayerFromTransferList(*world->GetPlayer(id));
+            if (id != kEmptySlot) world->GetPlayer(id)->RemoveFromTransferList();
         return;
     }
     for (int pos = 0; pos < 4; ++pos)
@@ -219,7 +219,8 @@ void CClub::SellPlayerToOtherClub(bool keeperOrAttacker) {
     }
     if (!player || player->IsOnLoan()) return;
     const int index = FindWorldIndex(*player);
-    double fee = GetPlayerTransferFee(*player, *this);
+    const CCountry* country = GetCountry();
+    const double fee = country ? player->GetTransferFee(*country) : 0.0;
     if (fee <= 0 || index < 0) return;
     // The buyer: a computer club of a division where the player would go.
     CCountry* destination = player->PickDestinationCountry(GetCountry(), world->GetCountryList());

@@ -121,7 +121,8 @@ std::string EvaluateBid(CClub& seller, CPlayer* player, double bid, uint8_t offe
         return kRefuse;
     }
     const CCountry* country = seller.GetCountry();
-    const double fee = country ? player->GetAskingPrice(*country) : GetPlayerTransferFee(*player, seller);
+    if (!country) return humanBuyer ? FormatMessageId(66, {}) : kRefuse;
+    const double fee = player->GetAskingPrice(*country);
     if (bid < 0.95 * fee || BandRefuses(bid, fee)) {
         platform::TraceF("Club refused player transfer :- Bid Not Enough (Amount Offered = %.0f, FairPrice = %.f)\n",
                          bid, fee);

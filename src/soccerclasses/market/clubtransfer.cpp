@@ -14,6 +14,7 @@
 #include "soccerclasses/people/person.h"
 #include "soccerclasses/people/player.h"
 #include "soccerclasses/people/popularity.h"
+#include "soccerclasses/world/currency.h"
 #include "soccerclasses/world/globals.h"
 #include "soccerclasses/world/userport.h"
 #include "soccerclasses/world/worlddata.h"
@@ -80,7 +81,7 @@ void CClub::PostCountryNews(const std::string& text) {
 }
 
 uint8_t CClub::GetSellOnDemand(const CPlayer& player, bool always) const {
-    if (!always && (IsHumanManaged() || player.GetAge() >= 30)) return 0;
+    if (!always && (IsHumanManaged() || !player.AgeChanceTest())) return 0;
     // The table has ten entries; the generator's top draw stays on the last.
     return static_cast<uint8_t>(kSellOnDemand[std::min(Random(10), 9)]);
 }
@@ -97,7 +98,8 @@ bool CClub::MakeBid(CPlayer& player, double bid, CClub& buyer, int sellOn) {
     if (asking > 0 && bid >= asking) return true;
     // The seller's own reckoning of his worth: his fee with the contract's years counted.
     const CCountry* country = GetCountry();
-    const double fee = country ? player.GetAskingPrice(*country) : GetPlayerTransferFee(player, *this);
+    if (!country) return false;
+    const double fee = player.GetAskingPrice(*country);
     bool accepted = true;
     if (bid < 0.8 * fee) {
         accepted = false;
@@ -416,7 +418,9 @@ bool CClub::ApproachForPlayer(uint32_t index, int sellerIndex) {
     if (!player || index >= kEmptySlot || (!seller && !world->GetCountryList().IsFreePlayer(player))) return false;
     // A full squad buys and borrows no one.
     if (GetSquadSize() >= kSquadSlots) return false;
-    const double fee = GetPlayerTransferFee(*player, *this);
+    const CCountry* country = GetCountry();
+    if (!country) return false;
+    const double fee = RoundMoney(player->GetTransferFee(*country), country);
     // A free player's weeks at his last club no longer hold him.
     if (seller ? !player->IsWillingToMove() : player->IsInjured()) return false;
     if (std::find(offerTargets_.begin(), offerTargets_.end(), index) != offerTargets_.end()) return false;

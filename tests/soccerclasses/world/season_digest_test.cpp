@@ -31,7 +31,7 @@ const std::vector<uint8_t> kDigestCountries = {150};
 struct PinnedDigests {
     uint64_t newGame, results, afterSeason;
 };
-constexpr PinnedDigests kPinned = {0x0b93a2169725f2a3ULL, 0x3049c4c8a4868d98ULL, 0x85dab05c87bf4fa4ULL};
+constexpr PinnedDigests kPinned = {0x0b93a2169725f2a3ULL, 0x095da8db8dc200aeULL, 0x445c18a85e625c51ULL};
 
 TEST(SeasonDigest, ASmallWorldsSeasonPlaysTheSameMatchesAndSavesTheSameBytes) {
     testsupport::GameDriver game(kDigestCountries);
