@@ -10,6 +10,7 @@
 #include "soccerclasses/clubs/club.h"
 #include "soccerclasses/clubs/clubplayers.h"
 #include "soccerclasses/market/contractclause.h"
+#include "soccerclasses/market/marketrules.h"
 #include "soccerclasses/people/manager.h"
 #include "soccerclasses/people/person.h"
 #include "soccerclasses/people/player.h"
@@ -23,9 +24,6 @@ using platform::FormatMessageId;
 
 namespace {
 
-constexpr int kMinInPosition[4] = {2, 5, 5, 5};
-constexpr int kSellOnDemand[10] = {5, 5, 5, 10, 10, 10, 15, 15, 20, 20};
-constexpr int kMinSquad = 18;
 // The four-button box answers 6, 7, 2 and 9 for its buttons in order.
 constexpr int kFourButtonAnswers[4] = {6, 7, 2, 9};
 
@@ -38,7 +36,7 @@ std::string Today() { return GetWorldData()->GetDayMonthYearText(); }
 
 }  // namespace
 
-int CClub::GetMinPlayersInPosition(int position) { return kMinInPosition[std::clamp(position, 0, 3)]; }
+int CClub::GetMinPlayersInPosition(int position) { return market::MinAvailableInPosition(position); }
 
 int CClub::CountAvailableInPosition(int position) const {
     int n = 0;
@@ -82,14 +80,13 @@ void CClub::PostCountryNews(const std::string& text) {
 
 uint8_t CClub::GetSellOnDemand(const CPlayer& player, bool always) const {
     if (!always && (IsHumanManaged() || !player.AgeChanceTest())) return 0;
-    // The table has ten entries; the generator's top draw stays on the last.
-    return static_cast<uint8_t>(kSellOnDemand[std::min(Random(10), 9)]);
+    return market::DrawSellOnDemand();
 }
 
 bool CClub::MakeBid(CPlayer& player, double bid, CClub& buyer, int sellOn) {
     if (IsHumanManaged()) return OfferBidToHuman(player, bid, buyer, sellOn);
     const std::string refusal = FormatMessageId(65, {name_, player.GetName()});
-    if (CountAvailablePlayers() < kMinSquad ||
+    if (CountAvailablePlayers() < market::kSquadFloor ||
         CountAvailableInPosition(player.GetPosition()) <= GetMinPlayersInPosition(player.GetPosition())) {
         if (buyer.IsHumanManaged()) UserMessageBoxText(refusal, 48, buyer.GetManager(), buyer.ManagerFace());
         return false;
@@ -99,21 +96,7 @@ bool CClub::MakeBid(CPlayer& player, double bid, CClub& buyer, int sellOn) {
     // The seller's own reckoning of his worth: his fee with the contract's years counted.
     const CCountry* country = GetCountry();
     if (!country) return false;
-    const double fee = player.GetAskingPrice(*country);
-    bool accepted = true;
-    if (bid < 0.8 * fee) {
-        accepted = false;
-    } else {
-        struct Band { double low, high; int limit; bool highInclusive; };
-        static constexpr Band kBands[] = {
-            {0.8, 0.84, 5, true}, {0.85, 0.89, 10, true}, {0.9, 0.94, 30, true}, {0.95, 1.0, 60, false}};
-        for (const Band& b : kBands) {
-            const bool inside = bid >= b.low * fee && (b.highInclusive ? bid <= b.high * fee : bid < b.high * fee);
-            if (!inside) continue;
-            if (Random(100) > b.limit) accepted = false;
-            break;
-        }
-    }
+    const bool accepted = market::ComputerBidAccepted(bid, player.GetAskingPrice(*country));
     if (!accepted && buyer.IsHumanManaged()) UserMessageBox(66, 48, buyer.GetManager(), buyer.ManagerFace());
     return accepted;
 }
@@ -174,10 +157,10 @@ bool CClub::CheckFundsForPlayer(double amount) const {
 void CClub::ReceiveMoney(double amount) {
     if (amount <= -1.0) return;
     if (amount > 0 && IsCountryActive()) {
-        Book(kTransferIncome, amount * 0.67);
+        Book(kTransferIncome, amount * market::kShareOfFeeReceived);
         if (manager_ >= 0) GetWorldData()->GetManagerList().AddSales(manager_, static_cast<int>(amount));
     }
-    balance_ += amount * 0.67;
+    balance_ += amount * market::kShareOfFeeReceived;
 }
 
 void CClub::ReceiveSellOnShare(double fee, uint8_t percentage, const std::string& playerName,
@@ -388,7 +371,7 @@ void CClub::FansReactToSale(const CPlayer& player) {
 
 bool CClub::WantsPlayer(const CPlayer& player, double fee) const {
     if (IsHumanManaged()) return false;
-    if (balance_ * 1.25 < fee) return false;
+    if (balance_ * market::kBuyerBalanceMargin < fee) return false;
     if (GetSquadSize() >= kSquadSlots) return false;
     const CPopularity* row = GetPopularity();
     // The band test is indexed by the division's strength class; the
@@ -434,7 +417,7 @@ bool CClub::ApproachForPlayer(uint32_t index, int sellerIndex) {
         seller->CompleteTransfer(static_cast<uint16_t>(index), *player, 0.0, *this, offer, true);
         return true;
     }
-    const int sellOn = kSellOnDemand[std::min(Random(10), 9)];
+    const int sellOn = market::DrawSellOnDemand();
     if (!seller->MakeBid(*player, fee, *this, sellOn)) return false;
     seller->CompleteAcceptedBid(static_cast<uint16_t>(index), *player, fee, sellOn, *this);
     return true;
