@@ -157,18 +157,19 @@ bool CClub::CheckFundsForPlayer(double amount) const {
 void CClub::ReceiveMoney(double amount) {
     if (amount <= -1.0) return;
     if (amount > 0 && IsCountryActive()) {
-        Book(kTransferIncome, amount * market::kShareOfFeeReceived);
+        Book(kTransferIncome, market::AmountReceived(amount));
         if (manager_ >= 0) GetWorldData()->GetManagerList().AddSales(manager_, static_cast<int>(amount));
     }
-    balance_ += amount * market::kShareOfFeeReceived;
+    balance_ += market::AmountReceived(amount);
 }
 
 void CClub::ReceiveSellOnShare(double fee, uint8_t percentage, const std::string& playerName,
                                const std::string& sellerName) {
     const double share = percentage * fee / 100.0;
     ReceiveMoney(share);
-    const std::string text = FormatMessageId(
-        32873, {HasManager() ? GetManagerName() : name_, playerName, sellerName, FormatMoney(fee), FormatMoney(share)});
+    // The text names what reaches the bank, not the whole share.
+    const std::string text = FormatMessageId(32873, {HasManager() ? GetManagerName() : name_, playerName, sellerName,
+                                                     FormatMoney(fee), FormatMoney(market::AmountReceived(share))});
     if (IsHumanManaged()) {
         UserMessageBoxText(text, 0, manager_, ManagerFace());
         SendMessageToHuman(text);
@@ -295,8 +296,9 @@ void CClub::SettleSellOnClauses(uint16_t index, double fee, const std::string& p
         const uint8_t pct = previous->m_Percentage;
         if (CClub* holder = world->GetClub(static_cast<int>(previous->m_Club))) {
             holder->ReceiveSellOnShare(fee, pct, playerName, name_);
-            const std::string text = FormatMessageId(
-                32874, {GetManagerName(), holder->name_, FormatMoney(pct * fee / 100.0), playerName, int(pct)});
+            const std::string text =
+                FormatMessageId(32874, {GetManagerName(), holder->name_,
+                                        FormatMoney(market::AmountReceived(pct * fee / 100.0)), playerName, int(pct)});
             if (IsHumanManaged()) {
                 UserMessageBoxText(text, 0, manager_, ManagerFace());
                 SendMessageToHuman(text);

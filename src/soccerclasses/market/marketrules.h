@@ -48,6 +48,8 @@ inline constexpr double kBuyerBalanceMargin = 1.25;
 // The share of a fee (or a sell-on share) that reaches the receiving
 // club's bank; the rest goes in costs of the deal.
 inline constexpr double kShareOfFeeReceived = 0.67;
+// What reaches the bank of a fee or share: the figure the club's news names.
+inline double AmountReceived(double amount) { return amount * kShareOfFeeReceived; }
 
 // The sell-on percentage a seller asks: an entry of this table.
 inline constexpr uint8_t kSellOnDemands[10] = {5, 5, 5, 10, 10, 10, 15, 15, 20, 20};

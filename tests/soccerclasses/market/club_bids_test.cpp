@@ -7,6 +7,7 @@
 #include "platform/random.h"
 #include "soccerclasses/career/humanmanager.h"
 #include "soccerclasses/clubs/clublist.h"
+#include "soccerclasses/market/marketrules.h"
 #include "soccerclasses/people/manager.h"
 #include "soccerclasses/people/person.h"
 #include "soccerclasses/people/player.h"
@@ -141,6 +142,36 @@ TEST_F(Bids, BidAboveTwiceTheFeeIsRefusedOnTopDraws) {
     for (int i = 0; i < n; ++i) refused += FirstBid(Seller(), P(), huge, Buyer()) == kQuiet;
     EXPECT_GT(refused, n * 3 / 100);
     EXPECT_LT(refused, n * 16 / 100);
+}
+
+// The sellers' bands: each multiple of a fixed fee against the share of
+// bids taken. A computer club's bid goes to the computer seller's own
+// answer (his listed price is the fee it measures by); a human manager's
+// bid is judged by its bands below and above twice the fee.
+TEST_F(Bids, BidsAreTakenInTheSharesOfTheirBands) {
+    constexpr double kFee = 1000000.0;
+    P().m_AskingPrice = kFee;
+    struct Case {
+        double multiple;
+        double computer, human;  // shares taken
+    };
+    const Case cases[] = {
+        {0.70, 0.00, 0.00}, {0.82, 0.06, 0.00}, {0.845, 1.00, 0.00}, {0.87, 0.11, 0.00}, {0.92, 0.31, 0.00},
+        {0.97, 0.61, 0.11}, {1.00, 1.00, 0.11}, {1.10, 1.00, 0.21},  {1.25, 1.00, 0.31}, {1.40, 1.00, 0.41},
+        {1.60, 1.00, 0.61}, {1.80, 1.00, 0.81}, {1.995, 1.00, 1.00}, {2.00, 1.00, 1.00}, {3.00, 1.00, 0.91},
+    };
+    constexpr int kBids = 2000;
+    for (const Case& c : cases) {
+        platform::SeedRandom(11);
+        int computer = 0, human = 0;
+        for (int i = 0; i < kBids; ++i) {
+            computer += Seller().MakeBid(P(), c.multiple * kFee, Buyer(), 0);
+            human += market::HumanBidAccepted(c.multiple * kFee, kFee);
+        }
+        EXPECT_NEAR(double(computer) / kBids, c.computer, 0.03) << "computer bid at " << c.multiple;
+        EXPECT_NEAR(double(human) / kBids, c.human, 0.03) << "human bid at " << c.multiple;
+    }
+    EXPECT_EQ(SlotsHolding(id), 1) << "an answer alone moves no one";
 }
 
 // An asked 20% against no offer is the table's last column (5%), not past it.

@@ -64,6 +64,23 @@ TEST_F(Transfers, SellOnClauseHolderGetsItsShareAndTheClauseGoes) {
     EXPECT_EQ(world.GetContractClauseList().Find(id), nullptr);
 }
 
+// The holder's and the seller's texts name what reaches the holder's bank,
+// not the whole share.
+TEST_F(Transfers, SellOnTextsNameTheMoneyReceived) {
+    const uint16_t id = Seller().GetPlayerId(3);
+    CClub& holder = *L().GetAt(2);
+    MakeUser(holder, 0);
+    MakeUser(Seller(), 1);
+    world.GetContractClauseList().Add(id, 20, 2);
+    ScriptedUserPort port;
+    CContractOffer offer;
+    Seller().CompleteTransfer(id, *world.GetPlayer(id), 1000000.0, Buyer(), offer, false);
+    const std::string received = holder.FormatMoney(0.67 * 200000.0);
+    EXPECT_TRUE(port.AskedText("and you have received " + received)) << "the holder's box";
+    EXPECT_TRUE(port.AskedText("have received " + received + " from the sale of")) << "the seller's box";
+    EXPECT_FALSE(port.AskedText(holder.FormatMoney(200000.0)));
+}
+
 TEST_F(Transfers, FreeTransferBooksNothing) {
     const uint16_t id = Seller().GetPlayerId(7);
     const double before = Seller().GetBankBalance();
