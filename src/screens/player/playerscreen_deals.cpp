@@ -226,10 +226,10 @@ void CPlayerScreen::EvaluateOffer() {
             Repaint(0);
             return;
         }
-        const std::string reply = own->GetPlayersOnLoanHere() >= kMaxLoansIn
-                                      ? platform::LoadString(964)
-                                      : m_pSeller->EvaluateLoanRequest(player, *own, weeks);
-        if (reply == "T") {
+        const market::DealAnswer reply = own->GetPlayersOnLoanHere() >= kMaxLoansIn
+                                             ? market::DealAnswer::Refused(platform::LoadString(964))
+                                             : m_pSeller->EvaluateLoanRequest(player, *own, weeks);
+        if (reply.IsAccepted()) {
             AddReply(Fmt(591, {name}), true);
             const int sellerIndex = w->GetClubIndex(m_pSeller);
             m_pSeller->LoanOutPlayer(static_cast<uint16_t>(m_nPlayerIndex));
@@ -241,7 +241,7 @@ void CPlayerScreen::EvaluateOffer() {
             if (CHumanManager* buyer = own->GetHumanManager())
                 buyer->AddMessage(92, name, club, weeksText, m_nPlayerIndex);
         } else {
-            AddReply(reply, true);
+            AddReply(reply.text, true);
             own->AddLoanTarget(*player);
         }
         EndPurchaseTalks();
@@ -288,13 +288,13 @@ void CPlayerScreen::EvaluateOffer() {
     } else {
         m_nRejections = 0;
     }
-    std::string reply;
+    market::DealAnswer reply;
     bool secondRejection = false;
     if (kind >= 0) {
         ++m_nRejections;
         static constexpr unsigned kFirst[3] = {1089, 1090, 1091}, kSecond[3] = {1092, 1093, 1094};
         secondRejection = m_nRejections >= 2;
-        reply = Fmt(secondRejection ? kSecond[kind] : kFirst[kind], {name});
+        reply = market::DealAnswer::Refused(Fmt(secondRejection ? kSecond[kind] : kFirst[kind], {name}));
         if (secondRejection) m_nOffersMade = m_nRoundLimit;
     } else {
         const double reference = m_dHighestAmount;
@@ -311,7 +311,7 @@ void CPlayerScreen::EvaluateOffer() {
         m_dLastAmount = amount;
         m_nLastSellOn = sellOn;
     }
-    if (reply == "T") {
+    if (reply.IsAccepted()) {
         AddReply(Fmt(594, {club, name}), true);
         if (CHumanManager* user = w->GetCurrentUser()) {
             std::string started;
@@ -323,15 +323,15 @@ void CPlayerScreen::EvaluateOffer() {
         m_nOffersMade = 0;
         m_nRoundLimit = RoundLimit();
         EndPurchaseTalks();
-    } else if (reply == "F") {
+    } else if (reply.IsQuiet()) {
         AddReply(Fmt(65, {club, name}), true);
         own->AddBidTarget(*player);
         m_nOffersMade = m_nRoundLimit;
         EndPurchaseTalks();
     } else if (m_nOffersMade < m_nRoundLimit && !secondRejection) {
-        AddReply(reply, true);
+        AddReply(reply.text, true);
     } else {
-        AddReply(secondRejection ? reply : Fmt(593, {club}), true);
+        AddReply(secondRejection ? reply.text : Fmt(593, {club}), true);
         m_nOffersMade = m_nRoundLimit;
         own->AddBidTarget(*player);
         EndPurchaseTalks();

@@ -14,6 +14,7 @@
 #include "soccerclasses/clubs/clubrecords.h"
 #include "soccerclasses/competitions/tabledata.h"
 #include "soccerclasses/competitions/trophyhistory.h"
+#include "soccerclasses/market/marketrules.h"
 #include "soccerclasses/market/transferhistory.h"
 #include "soccerclasses/match/matchreceipt.h"
 #include "soccerclasses/match/squadtraining.h"
@@ -274,13 +275,12 @@ public:
     void HandleTransferRequest(uint16_t index, CPlayer* player);
     // The slot holding the player; 65535 (and a trace) when none does.
     uint16_t FindSquadSlotOfPlayer(uint16_t id) const;
-    // The seller's answer to a human manager's bid or loan request: "T"
-    // accepted, "F" refused quietly, else the refusal to show.
-    std::string EvaluateFirstBid(CPlayer* player, double bid, uint8_t offeredSellOn, uint8_t askedSellOn, CClub& buyer,
-                                 double referenceFee);
-    std::string EvaluateRevisedBid(CPlayer* player, double bid, uint8_t offeredSellOn, uint8_t askedSellOn,
-                                   CClub& buyer, double referenceFee);
-    std::string EvaluateLoanRequest(CPlayer* player, CClub& requester, int weeks);
+    // The seller's answer to a human manager's bid or loan request.
+    market::DealAnswer EvaluateFirstBid(CPlayer* player, double bid, uint8_t offeredSellOn, uint8_t askedSellOn,
+                                        CClub& buyer, double referenceFee);
+    market::DealAnswer EvaluateRevisedBid(CPlayer* player, double bid, uint8_t offeredSellOn, uint8_t askedSellOn,
+                                          CClub& buyer, double referenceFee);
+    market::DealAnswer EvaluateLoanRequest(CPlayer* player, CClub& requester, int weeks);
     // Computer clubs' approaches for a human club's players.
     void ComputerTransferActivity();
     // The offer turned down, which a next try must beat; 0 when done.

@@ -25,7 +25,6 @@ constexpr uint8_t kBoardWorriedMessage = 150;
 constexpr uint8_t kManagerSackedMessage = 192;
 constexpr int kManagerVacanciesScreen = 116;
 constexpr uint8_t kManagerNewsCategory = 5;
-constexpr int kMinSquad = 18;
 
 // Every human manager in play hears of another club's trouble.
 void TellEveryHuman(uint8_t code, const std::string& t1, const std::string& t2) {
@@ -103,7 +102,7 @@ uint8_t CClub::CapManagerYears(uint8_t years) {
 // A club in trouble strengthens its weakest line, unless it is running
 // away with its league: then the board cashes in, or overworks a player.
 void CClub::TradeWhenStruggling() {
-    if (IsDominatingLeague() && CountAvailablePlayers() > kMinSquad) {
+    if (IsDominatingLeague() && CountAvailablePlayers() > market::kSquadFloor) {
         if (Random(100) < 6) {
             SellPlayerToOtherClub(true);
             return;
@@ -224,7 +223,7 @@ void CClub::ManagerLeaves(int reason) {
         }
         const CCountry* c = GetCountry();
         const int size = static_cast<int>(GetSquadSize());
-        if (c && c->GetFollowLevel() < 2 && size < kMinSquad) AddGeneratedPlayers(Random(3) + kMinSquad - size);
+        if (c && c->GetFollowLevel() < 2 && size < market::kSquadFloor) AddGeneratedPlayers(Random(3) + market::kSquadFloor - size);
         if (user) user->ClearNegotiations();
     } else if (reason == 1) {
         if (CCountry* c = GetCountry())

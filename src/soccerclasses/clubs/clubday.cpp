@@ -19,7 +19,6 @@ using platform::FormatMessageId;
 namespace {
 
 constexpr int kOverdraftChance[10] = {80, 70, 60, 50, 35, 20, 10, 5, 0, 0};
-constexpr int kMinSquad = 18;
 // Random picks of a filled slot give up after this many draws.
 constexpr int kMaxDraws = 1000;
 constexpr uint8_t kNoLeagueMatch = 200;
@@ -163,9 +162,9 @@ void CClub::KeepSquadLimits() {
         available += counts;
         if (pos < 4) inPosition[pos] += counts;
     });
-    if (available < kMinSquad) {
+    if (available < market::kSquadFloor) {
         for (uint16_t id : squad_)
-            if (id != kEmptySlot) RemovePlayerFromTransferList(*world->GetPlayer(id));
+            if (id != kEmptySlot) world->GetPlayer(id)->RemoveFromTransferList();
         return;
     }
     for (int pos = 0; pos < 4; ++pos)
@@ -204,7 +203,7 @@ void CClub::ProcessHumanFinances() {
         ManagerLeaves(0);
     } else if (balance_ < ruin / 2) {
         UserMessageBox(32927, 48, manager_, ManagerFace());
-        if (Random(4) == 1 && CountAvailableNotOnLoan() > kMinSquad) SellPlayerToOtherClub(false);
+        if (Random(4) == 1 && CountAvailableNotOnLoan() > market::kSquadFloor) SellPlayerToOtherClub(false);
     }
 }
 
@@ -219,7 +218,8 @@ void CClub::SellPlayerToOtherClub(bool keeperOrAttacker) {
     }
     if (!player || player->IsOnLoan()) return;
     const int index = FindWorldIndex(*player);
-    double fee = GetPlayerTransferFee(*player, *this);
+    const CCountry* country = GetCountry();
+    const double fee = country ? player->GetTransferFee(*country) : 0.0;
     if (fee <= 0 || index < 0) return;
     // The buyer: a computer club of a division where the player would go.
     CCountry* destination = player->PickDestinationCountry(GetCountry(), world->GetCountryList());
@@ -269,19 +269,19 @@ void CClub::ProcessWeekSquad(bool quiet) {
         if (p->IsOnLoan() && p->m_LoanClub >= 0) {
             // A player who went back leaves his slot to the next one.
             if (p->LoanWeekPasses() && ProcessLoanEnd(s)) --s;
-        } else if (settled > kMinSquad && Random(75) == 2 && p->IsWillingToMove()) {
+        } else if (settled > market::kSquadFloor && Random(75) == 2 && p->IsWillingToMove()) {
             HandleTransferRequest(id, p);
         }
     }
     if (!IsHumanManaged()) {
         for (int pass = 0; pass < 10; ++pass) {
-            if (GetSquadSize() >= kSquadSlots || CountAvailablePlayers() > kMinSquad) break;
+            if (GetSquadSize() >= kSquadSlots || CountAvailablePlayers() > market::kSquadFloor) break;
             SearchForTransferTarget(static_cast<int>(GetWeakestLine()));
         }
         RepairPositionShortfalls();
         return;
     }
-    if (CountAvailablePlayers() <= kMinSquad) {
+    if (CountAvailablePlayers() <= market::kSquadFloor) {
         const std::string text = FormatMessageId(103, {name_});
         SendMessageToHuman(text);
         if (!quiet) UserMessageBoxText(text, 48, manager_, ManagerFace());

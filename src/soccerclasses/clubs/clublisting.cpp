@@ -17,7 +17,6 @@ using platform::FormatMessageId;
 
 namespace {
 
-constexpr int kMinSquad = 18;
 constexpr int kPlayerInfoScreen = 60;
 // What a player says when his request to leave is turned down.
 constexpr unsigned kRefusedRequestTexts[] = {123, 124, 125, 126, 127, 129, 130};
@@ -38,18 +37,16 @@ int AppendPlayer(std::vector<uint32_t>& list, const CPlayer& player) {
 
 void CClub::TransferListRandomPlayers(int n) {
     CCountry* country = GetCountry();
-    if (!country || IsHumanManaged() || CountAvailablePlayers() <= kMinSquad ||
-        CountListedOrUncontractedPlayers() >= 5)
+    if (!country || IsHumanManaged() || CountAvailablePlayers() <= market::kSquadFloor ||
+        CountListedOrUncontractedPlayers() >= market::kMaxListedPerClub)
         return;
     CWorldData* world = GetWorldData();
     for (int pass = 0; pass < std::clamp(n, 0, 7); ++pass) {
         const int slot = Random(4) == 1 ? DrawFilledSlot(0, 29) : DrawFilledSlot(11, 18);
         if (slot < 0) return;
         CPlayer* player = world->GetPlayer(squad_[size_t(slot)]);
-        if (!player || player->GetAge() >= 34 || !player->IsWillingToMove()) continue;
-        const double fee = player->GetTransferFee(*country);
-        const double price = fee > 0 ? fee * 0.9 + Random(static_cast<int>(fee * 0.3)) : 0.0;
-        player->ListAtPrice(price, *country);
+        if (!player || player->GetAge() >= market::kNeverListedFromAge || !player->IsWillingToMove()) continue;
+        player->ListAtPrice(market::DrawListingPrice(player->GetTransferFee(*country)), *country);
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // What the club code asks of a squad player: whether he can play, whether
-// he is available, his wage. Kept in one place so the club code has one door to the players.
+// he is available. Kept in one place so the club code has one door to the players.
 #include <cstdint>
 
 #include "soccerclasses/people/player.h"
@@ -15,18 +15,4 @@ inline bool CanPlayerPlay(const CPlayer& player) {
 }
 // Can play and is not suspended.
 inline bool IsPlayerAvailable(const CPlayer& player) { return CanPlayerPlay(player) && player.m_Suspension == 0; }
-double GetPlayerWeeklyWage(const CPlayer& player);
 inline uint8_t GetPlayerSuspension(const CPlayer& player) { return player.m_Suspension; }
-
-struct CContractOffer;
-
-// The fee the player's club would take, in base money, for the seller's country.
-double GetPlayerTransferFee(const CPlayer& player, const CClub& club);
-// His demands for joining the club.
-void GetPlayerContractDemands(const CPlayer& player, const CClub& buyer, CContractOffer& offer);
-// Whether he would move at all. Veterans of 34 and more stay where they are.
-bool IsPlayerWillingToMove(const CPlayer& player);
-bool IsPlayerFreeAgent(const CPlayer& player);
-// The move's end on the player's side: the new terms, off the list.
-void CompletePlayerMove(CPlayer& player, const CContractOffer& offer);
-void RemovePlayerFromTransferList(CPlayer& player);

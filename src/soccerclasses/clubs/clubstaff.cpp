@@ -65,7 +65,7 @@ void CClub::ReleasePlayer(uint16_t player, double compensation) {
         AddInboxMessage(90, p->GetName(), "", "", player);
         // Out of contract and off any list, he is free to join anyone.
         p->Person().SetContractYears(0);
-        RemovePlayerFromTransferList(*p);
+        p->RemoveFromTransferList();
         if (CCountry* country = GetCountry()) country->AddFreePlayer(p);
     } else {
         AddInboxMessage(91, p->GetName(), "", "", player);

@@ -9,6 +9,7 @@
 #include "soccerclasses/career/userdesk.h"
 #include "soccerclasses/clubs/club.h"
 #include "soccerclasses/clubs/clubplayers.h"
+#include "soccerclasses/market/marketrules.h"
 #include "soccerclasses/people/manager.h"
 #include "soccerclasses/people/peopledeletion.h"
 #include "soccerclasses/people/player.h"
@@ -22,28 +23,7 @@ using platform::FormatMessageId;
 
 namespace {
 
-constexpr int kMinSquad = 18;
-constexpr int kSellOnChance[4] = {75, 40, 15, 5};
-constexpr int kLoanChance[7] = {5, 5, 10, 10, 15, 20, 30};
-const std::string kAccept = "T";
-const std::string kRefuse = "F";
-
-// A bid within a band of the fee is refused when the draw passes the limit.
-struct Band {
-    double low, high;  // multiples of the fee, both inclusive
-    int limit;
-};
-constexpr Band kHumanBidBands[] = {{0.95, 1.04, 10}, {1.05, 1.19, 20}, {1.2, 1.34, 30}, {1.35, 1.49, 40},
-                                   {1.5, 1.74, 60},  {1.75, 1.99, 80}};
-
-// Whether the draw of the first band holding the bid refuses it. A bid
-// between two bands, or exactly twice the fee, is taken without a draw.
-bool BandRefuses(double bid, double fee) {
-    for (const Band& b : kHumanBidBands)
-        if (bid >= b.low * fee && bid <= b.high * fee) return Random(100) > b.limit;
-    if (bid > 2.0 * fee) return Random(100) > 90;
-    return false;
-}
+using market::DealAnswer;
 
 }  // namespace
 
@@ -58,17 +38,7 @@ uint16_t CClub::FindSquadSlotOfPlayer(uint16_t id) const {
 
 namespace {
 
-// The least a computer seller takes for a listed player: about 75..94% of
-// his price, or his wage figure when that is more.
-double SellerFloorPrice(const CClub& seller, const CPlayer& player) {
-    const int64_t hundreds = static_cast<int64_t>(player.m_AskingPrice) / 100;
-    const double wage = player.GetWageDemand(seller);
-    const double first = static_cast<double>((Random(20) + 75) * hundreds);
-    if (wage > first) return wage;
-    return static_cast<double>((Random(20) + 75) * hundreds);
-}
-
-std::string AskHumanAboutBid(const CClub& seller, const CPlayer& player, double bid, uint8_t sellOn,
+DealAnswer AskHumanAboutBid(const CClub& seller, const CPlayer& player, double bid, uint8_t sellOn,
                              const CClub& buyer) {
     const std::string text =
         bid > 0 ? FormatMessageId(61, {buyer.GetName(), player.GetName(), seller.FormatMoney(bid), seller.GetName(),
@@ -77,75 +47,71 @@ std::string AskHumanAboutBid(const CClub& seller, const CPlayer& player, double 
     CUserDeskScope desk(seller);
     if (UserMessageBoxText(text, kBoxYesNo | kBoxEnterDeclines, CClub::FindWorldIndex(player), &player.Person()) ==
         kAnswerYes)
-        return kAccept;
-    return FormatMessageId(1178, {seller.GetName()});
+        return DealAnswer::Accepted();
+    return DealAnswer::Refused(FormatMessageId(1178, {seller.GetName()}));
 }
 
 void TellHumanOfFreeAgentInterest(CClub& club, const CPlayer& player) {
     club.AddInboxMessage(148, player.GetName(), club.GetName(), player.Football().GetPositionText(), -1);
 }
 
-std::string EvaluateBid(CClub& seller, CPlayer* player, double bid, uint8_t offeredSellOn, uint8_t askedSellOn, CClub& buyer,
-                               double referenceFee, bool first) {
-    if (!player) return kRefuse;
-    const double floor = SellerFloorPrice(seller, *player);
+DealAnswer EvaluateBid(CClub& seller, CPlayer* player, double bid, uint8_t offeredSellOn, uint8_t askedSellOn,
+                       CClub& buyer, double referenceFee, bool first) {
+    if (!player) return DealAnswer::Quiet();
+    const double floor = market::SellerFloorPrice(player->m_AskingPrice, player->GetWageDemand(seller));
     if (seller.IsHumanManaged()) return AskHumanAboutBid(seller, *player, bid, offeredSellOn, buyer);
     const bool humanBuyer = buyer.IsHumanManaged();
+    // A refusal a human buyer reads; a computer buyer is refused quietly.
+    auto refuse = [&](const std::string& text) { return humanBuyer ? DealAnswer::Refused(text) : DealAnswer::Quiet(); };
     if (first) {
-        if (!player->IsWillingToMove()) return kRefuse;
-        if (seller.CountAvailablePlayers() <= kMinSquad) {
-            platform::TraceF("Club refused transfer :- MINSQUADSIZE(%d) reached\n", kMinSquad);
-            return kRefuse;
+        if (!player->IsWillingToMove()) return DealAnswer::Quiet();
+        if (seller.CountAvailablePlayers() <= market::kSquadFloor) {
+            platform::TraceF("Club refused transfer :- MINSQUADSIZE(%d) reached\n", market::kSquadFloor);
+            return DealAnswer::Quiet();
         }
         const int minimum = CClub::GetMinPlayersInPosition(player->GetPosition());
         if (seller.CountAvailableInPosition(player->GetPosition()) <= minimum) {
             platform::TraceF("Club refused transfer :- MINPLAYERSINPOSITION reached (%d)\n", minimum);
-            return kRefuse;
+            return DealAnswer::Quiet();
         }
     }
-    if (offeredSellOn < askedSellOn) {
-        // A demand of 20 against an offer below 5 is as far apart as the table goes.
-        const int idx = std::clamp(askedSellOn / 5 - offeredSellOn / 5, 0, 3);
-        const int x = Random(100);
-        if (x > kSellOnChance[idx]) {
-            platform::TraceF(first ? "Club refused transfer :- rndnum(%d) > SellOnChanceAccept(%d)\n"
-                                   : "Non-Listed player refused :- rndnum(%d) > SellOnChanceAccept (%d)\n",
-                             x, kSellOnChance[idx]);
-            return humanBuyer ? FormatMessageId(1179, {seller.GetName(), player->GetName()}) : kRefuse;
-        }
+    if (int x = 0; !market::SellOnGapPasses(offeredSellOn, askedSellOn, &x)) {
+        platform::TraceF(first ? "Club refused transfer :- rndnum(%d) > SellOnChanceAccept\n"
+                               : "Non-Listed player refused :- rndnum(%d) > SellOnChanceAccept\n",
+                         x);
+        return refuse(FormatMessageId(1179, {seller.GetName(), player->GetName()}));
     }
     const double asking = static_cast<double>(static_cast<int64_t>(player->m_AskingPrice));
     if (asking > 0) {
-        if (bid >= asking) return kAccept;
-        if (bid > floor && Random(99) > 24 && bid > referenceFee) return kAccept;
-        if (humanBuyer) return FormatMessageId(67, {seller.GetName(), player->GetName()});
-        if (first) platform::Trace("Club refused listed player transfer\n");
-        return kRefuse;
+        if (bid >= asking) return DealAnswer::Accepted();
+        if (bid > floor && Random(99) > 24 && bid > referenceFee) return DealAnswer::Accepted();
+        if (first && !humanBuyer) platform::Trace("Club refused listed player transfer\n");
+        return refuse(FormatMessageId(67, {seller.GetName(), player->GetName()}));
     }
     const CCountry* country = seller.GetCountry();
-    const double fee = country ? player->GetAskingPrice(*country) : GetPlayerTransferFee(*player, seller);
-    if (bid < 0.95 * fee || BandRefuses(bid, fee)) {
+    const double fee = country ? player->GetAskingPrice(*country) : 0.0;
+    if (!country || !market::HumanBidAccepted(bid, fee)) {
         platform::TraceF("Club refused player transfer :- Bid Not Enough (Amount Offered = %.0f, FairPrice = %.f)\n",
                          bid, fee);
-        return humanBuyer ? FormatMessageId(66, {}) : kRefuse;
+        return refuse(FormatMessageId(66, {}));
     }
-    return kAccept;
+    return DealAnswer::Accepted();
 }
 
 }  // namespace
 
-std::string CClub::EvaluateFirstBid(CPlayer* player, double bid, uint8_t offeredSellOn, uint8_t askedSellOn,
+DealAnswer CClub::EvaluateFirstBid(CPlayer* player, double bid, uint8_t offeredSellOn, uint8_t askedSellOn,
                                     CClub& buyer, double referenceFee) {
     return EvaluateBid(*this, player, bid, offeredSellOn, askedSellOn, buyer, referenceFee, true);
 }
 
-std::string CClub::EvaluateRevisedBid(CPlayer* player, double bid, uint8_t offeredSellOn, uint8_t askedSellOn,
+DealAnswer CClub::EvaluateRevisedBid(CPlayer* player, double bid, uint8_t offeredSellOn, uint8_t askedSellOn,
                                       CClub& buyer, double referenceFee) {
     return EvaluateBid(*this, player, bid, offeredSellOn, askedSellOn, buyer, referenceFee, false);
 }
 
-std::string CClub::EvaluateLoanRequest(CPlayer* player, CClub& requester, int weeks) {
-    if (!player) return kRefuse;
+DealAnswer CClub::EvaluateLoanRequest(CPlayer* player, CClub& requester, int weeks) {
+    if (!player) return DealAnswer::Quiet();
     const std::string refusal = FormatMessageId(70, {name_, player->GetName()});
     if (IsHumanManaged()) {
         const std::string text =
@@ -153,24 +119,24 @@ std::string CClub::EvaluateLoanRequest(CPlayer* player, CClub& requester, int we
         CUserDeskScope desk(*this);
         return UserMessageBoxText(text, kBoxYesNo | kBoxEnterDeclines, FindWorldIndex(*player), &player->Person()) ==
                        kAnswerYes
-                   ? kAccept
-                   : refusal;
+                   ? DealAnswer::Accepted()
+                   : DealAnswer::Refused(refusal);
     }
-    const std::string refuse = requester.IsHumanManaged() ? refusal : kRefuse;
+    const DealAnswer refuse = requester.IsHumanManaged() ? DealAnswer::Refused(refusal) : DealAnswer::Quiet();
     const int position = player->GetPosition();
-    if (CountAvailablePlayers() < kMinSquad || playersOutside_ > 2 ||
+    if (CountAvailablePlayers() < market::kSquadFloor || playersOutside_ > 2 ||
         CountAvailableInPosition(position) < GetMinPlayersInPosition(position))
         return refuse;
-    if (Random(100) > kLoanChance[std::min<int>(player->m_MissedRun, 6)]) return refuse;
+    if (!market::LoanConsidered(player->m_MissedRun)) return refuse;
     const int index = FindWorldIndex(*player);
     const uint16_t slot = index < 0 ? kEmptySlot : FindSquadSlotOfPlayer(static_cast<uint16_t>(index));
-    return player->GetLoanRefusal(requester, slot == kEmptySlot ? -1 : slot);
+    return player->GetLoanAnswer(requester, slot == kEmptySlot ? -1 : slot);
 }
 
 // --- Computer clubs and a human club's players ---
 
 void CClub::ComputerTransferActivity() {
-    if (!IsHumanManaged() || CountAvailablePlayers() < kMinSquad) return;
+    if (!IsHumanManaged() || CountAvailablePlayers() < market::kSquadFloor) return;
     CWorldData* world = GetWorldData();
     CCountry* country = GetCountry();
     CDivision* division = GetDivision();
@@ -191,13 +157,14 @@ void CClub::ComputerTransferActivity() {
                     CompleteTransfer(index, *player, 0.0, *buyer, offer, true);
                 }
             } else if (buyer) {
-                if (Random(6) == 3 && static_cast<int64_t>(player->m_AskingPrice) < 1 && fee < 3000000.0) fee *= 2;
+                if (Random(6) == 3 && static_cast<int64_t>(player->m_AskingPrice) < 1 && fee < market::kDoubledOfferBelow)
+                    fee *= 2;
                 if (fee > 0 && MakeBid(*player, fee, *buyer, 0)) CompleteAcceptedBid(index, *player, fee, 0, *buyer);
             }
         }
     }
     for (int i = 0; i < kSquadSlots; ++i) {
-        if (CountAvailableNotOnLoan() <= kMinSquad) continue;
+        if (CountAvailableNotOnLoan() <= market::kSquadFloor) continue;
         double last = 0.0;
         for (int attempt = 0; attempt < 4; ++attempt) {
             if (squad_[size_t(i)] == kEmptySlot || Random(6) != 1) continue;
@@ -231,7 +198,7 @@ double CClub::TryComputerBidForPlayer(CPlayer* player, double lastOffer, int slo
         return 0.0;
     }
     const double asking = static_cast<double>(static_cast<int64_t>(player->m_AskingPrice));
-    if (fee <= 0 || fee <= 0.8 * asking || !other->WantsPlayer(*player, fee)) return 0.0;
+    if (fee <= 0 || fee <= market::kLeastFeeOfAskingPrice * asking || !other->WantsPlayer(*player, fee)) return 0.0;
     const double offer = RoundMoney(std::min(fee, std::max(0.0, asking)), other->GetCountry());
     if (offer == -1.0 || offer <= lastOffer) return 0.0;
     if (!MakeBid(*player, offer, *other, 0)) return offer;

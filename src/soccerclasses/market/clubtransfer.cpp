@@ -11,10 +11,12 @@
 #include "soccerclasses/clubs/club.h"
 #include "soccerclasses/clubs/clubplayers.h"
 #include "soccerclasses/market/contractclause.h"
+#include "soccerclasses/market/marketrules.h"
 #include "soccerclasses/people/manager.h"
 #include "soccerclasses/people/person.h"
 #include "soccerclasses/people/player.h"
 #include "soccerclasses/people/popularity.h"
+#include "soccerclasses/world/currency.h"
 #include "soccerclasses/world/globals.h"
 #include "soccerclasses/world/userport.h"
 #include "soccerclasses/world/worlddata.h"
@@ -23,9 +25,6 @@ using platform::FormatMessageId;
 
 namespace {
 
-constexpr int kMinInPosition[4] = {2, 5, 5, 5};
-constexpr int kSellOnDemand[10] = {5, 5, 5, 10, 10, 10, 15, 15, 20, 20};
-constexpr int kMinSquad = 18;
 // The four-button box answers 6, 7, 2 and 9 for its buttons in order.
 constexpr int kFourButtonAnswers[4] = {6, 7, 2, 9};
 
@@ -38,7 +37,7 @@ std::string Today() { return GetWorldData()->GetDayMonthYearText(); }
 
 }  // namespace
 
-int CClub::GetMinPlayersInPosition(int position) { return kMinInPosition[std::clamp(position, 0, 3)]; }
+int CClub::GetMinPlayersInPosition(int position) { return market::MinAvailableInPosition(position); }
 
 int CClub::CountAvailableInPosition(int position) const {
     int n = 0;
@@ -81,15 +80,14 @@ void CClub::PostCountryNews(const std::string& text) {
 }
 
 uint8_t CClub::GetSellOnDemand(const CPlayer& player, bool always) const {
-    if (!always && (IsHumanManaged() || player.GetAge() >= 30)) return 0;
-    // The table has ten entries; the generator's top draw stays on the last.
-    return static_cast<uint8_t>(kSellOnDemand[std::min(Random(10), 9)]);
+    if (!always && (IsHumanManaged() || !player.AgeChanceTest())) return 0;
+    return market::DrawSellOnDemand();
 }
 
 bool CClub::MakeBid(CPlayer& player, double bid, CClub& buyer, int sellOn) {
     if (IsHumanManaged()) return OfferBidToHuman(player, bid, buyer, sellOn);
     const std::string refusal = FormatMessageId(65, {name_, player.GetName()});
-    if (CountAvailablePlayers() < kMinSquad ||
+    if (CountAvailablePlayers() < market::kSquadFloor ||
         CountAvailableInPosition(player.GetPosition()) <= GetMinPlayersInPosition(player.GetPosition())) {
         if (buyer.IsHumanManaged()) {
             CUserDeskScope desk(buyer);
@@ -101,21 +99,8 @@ bool CClub::MakeBid(CPlayer& player, double bid, CClub& buyer, int sellOn) {
     if (asking > 0 && bid >= asking) return true;
     // The seller's own reckoning of his worth: his fee with the contract's years counted.
     const CCountry* country = GetCountry();
-    const double fee = country ? player.GetAskingPrice(*country) : GetPlayerTransferFee(player, *this);
-    bool accepted = true;
-    if (bid < 0.8 * fee) {
-        accepted = false;
-    } else {
-        struct Band { double low, high; int limit; bool highInclusive; };
-        static constexpr Band kBands[] = {
-            {0.8, 0.84, 5, true}, {0.85, 0.89, 10, true}, {0.9, 0.94, 30, true}, {0.95, 1.0, 60, false}};
-        for (const Band& b : kBands) {
-            const bool inside = bid >= b.low * fee && (b.highInclusive ? bid <= b.high * fee : bid < b.high * fee);
-            if (!inside) continue;
-            if (Random(100) > b.limit) accepted = false;
-            break;
-        }
-    }
+    if (!country) return false;
+    const bool accepted = market::ComputerBidAccepted(bid, player.GetAskingPrice(*country));
     if (!accepted && buyer.IsHumanManaged()) {
         CUserDeskScope desk(buyer);
         UserMessageBox(66, 48, buyer.GetManager(), buyer.ManagerFace());
@@ -183,18 +168,19 @@ bool CClub::CheckFundsForPlayer(double amount) const {
 void CClub::ReceiveMoney(double amount) {
     if (amount <= -1.0) return;
     if (amount > 0 && IsCountryActive()) {
-        Book(kTransferIncome, amount * 0.67);
+        Book(kTransferIncome, market::AmountReceived(amount));
         if (manager_ >= 0) GetWorldData()->GetManagerList().AddSales(manager_, static_cast<int>(amount));
     }
-    balance_ += amount * 0.67;
+    balance_ += market::AmountReceived(amount);
 }
 
 void CClub::ReceiveSellOnShare(double fee, uint8_t percentage, const std::string& playerName,
                                const std::string& sellerName) {
     const double share = percentage * fee / 100.0;
     ReceiveMoney(share);
-    const std::string text = FormatMessageId(
-        32873, {HasManager() ? GetManagerName() : name_, playerName, sellerName, FormatMoney(fee), FormatMoney(share)});
+    // The text names what reaches the bank, not the whole share.
+    const std::string text = FormatMessageId(32873, {HasManager() ? GetManagerName() : name_, playerName, sellerName,
+                                                     FormatMoney(fee), FormatMoney(market::AmountReceived(share))});
     if (IsHumanManaged()) {
         UserMessageBoxText(text, 0, manager_, ManagerFace());
         SendMessageToHuman(text);
@@ -321,8 +307,9 @@ void CClub::SettleSellOnClauses(uint16_t index, double fee, const std::string& p
         const uint8_t pct = previous->m_Percentage;
         if (CClub* holder = world->GetClub(static_cast<int>(previous->m_Club))) {
             holder->ReceiveSellOnShare(fee, pct, playerName, name_);
-            const std::string text = FormatMessageId(
-                32874, {GetManagerName(), holder->name_, FormatMoney(pct * fee / 100.0), playerName, int(pct)});
+            const std::string text =
+                FormatMessageId(32874, {GetManagerName(), holder->name_,
+                                        FormatMoney(market::AmountReceived(pct * fee / 100.0)), playerName, int(pct)});
             if (IsHumanManaged()) {
                 UserMessageBoxText(text, 0, manager_, ManagerFace());
                 SendMessageToHuman(text);
@@ -397,7 +384,7 @@ void CClub::FansReactToSale(const CPlayer& player) {
 
 bool CClub::WantsPlayer(const CPlayer& player, double fee) const {
     if (IsHumanManaged()) return false;
-    if (balance_ * 1.25 < fee) return false;
+    if (balance_ * market::kBuyerBalanceMargin < fee) return false;
     if (GetSquadSize() >= kSquadSlots) return false;
     const CPopularity* row = GetPopularity();
     // The band test is indexed by the division's strength class; the
@@ -427,7 +414,9 @@ bool CClub::ApproachForPlayer(uint32_t index, int sellerIndex) {
     if (!player || index >= kEmptySlot || (!seller && !world->GetCountryList().IsFreePlayer(player))) return false;
     // A full squad buys and borrows no one.
     if (GetSquadSize() >= kSquadSlots) return false;
-    const double fee = GetPlayerTransferFee(*player, *this);
+    const CCountry* country = GetCountry();
+    if (!country) return false;
+    const double fee = RoundMoney(player->GetTransferFee(*country), country);
     // A free player's weeks at his last club no longer hold him.
     if (seller ? !player->IsWillingToMove() : player->IsInjured()) return false;
     if (std::find(offerTargets_.begin(), offerTargets_.end(), index) != offerTargets_.end()) return false;
@@ -441,7 +430,7 @@ bool CClub::ApproachForPlayer(uint32_t index, int sellerIndex) {
         seller->CompleteTransfer(static_cast<uint16_t>(index), *player, 0.0, *this, offer, true);
         return true;
     }
-    const int sellOn = kSellOnDemand[std::min(Random(10), 9)];
+    const int sellOn = market::DrawSellOnDemand();
     if (!seller->MakeBid(*player, fee, *this, sellOn)) return false;
     seller->CompleteAcceptedBid(static_cast<uint16_t>(index), *player, fee, sellOn, *this);
     return true;

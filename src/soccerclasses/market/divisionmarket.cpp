@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr int kWantedOnMarket = 12;
 constexpr int kTopUpRounds = 100;
 
 bool IsStocked(const CDivision& d) {
@@ -48,9 +47,9 @@ void CDivision::StockTransferMarketOnly() {
 
 void CDivision::TopUpTransferMarket(int total) {
     if (m_ClubCount == 0) return;
-    if (total >= kWantedOnMarket && Random(2) != 1) return;
+    if (total >= market::kWantedOnDivisionMarket && Random(2) != 1) return;
     CWorldData* world = GetWorldData();
-    for (int round = 0; round < kTopUpRounds && total < kWantedOnMarket; ++round) {
+    for (int round = 0; round < kTopUpRounds && total < market::kWantedOnDivisionMarket; ++round) {
         const int n = Random(6) + 6;
         for (int i = 0; i < n; ++i) {
             const int c = GetRandomNonHumanClub(-1);

@@ -291,10 +291,10 @@ bool CPlayer::LoanWeekPasses() {
     return m_LoanWeeks == 0;
 }
 
-std::string CPlayer::GetLoanRefusal(const CClub& club, int slotAtClub) const {
-    const std::string refusal = platform::FormatMessageId(46, {GetName()});
+market::DealAnswer CPlayer::GetLoanAnswer(const CClub& club, int slotAtClub) const {
+    const auto refusal = market::DealAnswer::Refused(platform::FormatMessageId(46, {GetName()}));
     if (!IsAvailable() || m_DisciplinePoints > 22 - Random(11)) return refusal;
-    if (slotAtClub >= 11 && FitsClub(club) && Random(10) != 1) return "T";
+    if (slotAtClub >= 11 && FitsClub(club) && Random(10) != 1) return market::DealAnswer::Accepted();
     return refusal;
 }
 

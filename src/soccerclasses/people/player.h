@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "soccerclasses/market/marketrules.h"
 #include "soccerclasses/market/transferhistory.h"
 #include "soccerclasses/people/person.h"
 #include "soccerclasses/people/soccerplayer.h"
@@ -174,7 +175,8 @@ public:
     void CompleteMove(const CContractOffer& offer);
     void StartLoan(int lendingClub, int weeks);
     bool LoanWeekPasses();
-    std::string GetLoanRefusal(const CClub& club, int slotAtClub) const;
+    // His own answer to a loan to the club, where he would take slot slotAtClub.
+    market::DealAnswer GetLoanAnswer(const CClub& club, int slotAtClub) const;
     bool IsLoanCandidate() const;
 
     // --- His club ---
@@ -338,7 +340,9 @@ public:
     // when a record breaks a rule.
     bool ReadDatabase(FILE* file, int clubCount);
     static constexpr const char* kDatabaseFile = "Data\\players.bin";
-    static constexpr int kMinSquad = 16;
+    // Every club of the player file brings at least this many men: a rule of
+    // the data, not the market's squad floor (market::kSquadFloor).
+    static constexpr int kMinClubPlayersInFile = 16;
     static constexpr int kMaxSquad = 30;
     // (clubs x 3 + 9) x 10 slots.
     static int DatabaseSlots(int clubCount) { return (clubCount * 3 + 9) * 10; }

@@ -49,7 +49,7 @@ bool CPlayerList::ReadDatabase(FILE* f, int clubCount) {
     int loaded = 0;  // players given to the current club
     std::set<int> seen;
     auto closeClub = [&]() {
-        if (previous >= 0 && !previousSkipped && loaded < kMinSquad) return Refuse("a club with fewer than 16 players");
+        if (previous >= 0 && !previousSkipped && loaded < kMinClubPlayersInFile) return Refuse("a club with fewer than 16 players");
         return true;
     };
 

@@ -37,7 +37,7 @@ TEST_F(EnterOnTheBoxes, EnterTurnsDownWhatWouldGiveAPlayerAwayAndTheMouseStillAg
     };
     const Case cases[] = {
         {"a bid", [&] { return club->OfferBidToHuman(*Player(), 250000, *bidder, 0); }},
-        {"a loan request", [&] { return club->EvaluateLoanRequest(Player(), *bidder, 8) == "T"; }},
+        {"a loan request", [&] { return club->EvaluateLoanRequest(Player(), *bidder, 8).IsAccepted(); }},
         {"a loan's extension", [&] { return club->WillExtendLoan(*Player(), bidder->GetName()); }},
     };
     for (const Case& c : cases) {

@@ -69,6 +69,11 @@ protected:
             C(club).AddPlayerToSquad(id);
         }
     }
+    // Squad players under contract: a free agent fetches no fee.
+    void SignContracts(int club, int years = 3) {
+        for (int s = 0; s < kSquadSlots; ++s)
+            if (CPlayer* p = C(club).GetPlayer(s)) p->Person().SetContractYears(uint8_t(years));
+    }
 };
 
 TEST_F(Board, ManagerAccessorsAnswerForEveryKindOfPost) {
@@ -752,6 +757,7 @@ TEST_F(Board, AComputerClubWithoutACoachHiresOneFromTheMarket) {
 TEST_F(Board, TheBoardSellsToAComputerClubAtThePriceAgreedBefore) {
     Country().AddDivision(0);
     for (int c = 0; c < 20; ++c) FillSquad(c, 20);
+    SignContracts(1);
     int sales = 0;
     for (uint32_t seed = 0; seed < 400 && sales < 3; ++seed) {
         platform::SeedRandom(seed);
@@ -771,8 +777,21 @@ TEST_F(Board, TheBoardSellsToAComputerClubAtThePriceAgreedBefore) {
             EXPECT_GT(C(1).GetAccounts()->GetSeasonFigure(kTransferIncome), income);
         }
         if (C(1).GetSquadSize() < 19) FillSquad(1, 2);
+        SignContracts(1);
     }
     EXPECT_GT(sales, 0);
+}
+
+// A man out of contract fetches no fee: the board has nothing to sell him for.
+TEST_F(Board, TheBoardSellsNoManOutOfContract) {
+    Country().AddDivision(0);
+    for (int c = 0; c < 20; ++c) FillSquad(c, 20);
+    ASSERT_TRUE(C(1).GetPlayer(0)->IsFreeAgent());
+    for (uint32_t seed = 0; seed < 200; ++seed) {
+        platform::SeedRandom(seed);
+        C(1).SellPlayerToOtherClub(seed % 2 == 1);
+    }
+    EXPECT_EQ(C(1).GetSquadSize(), 20u);
 }
 
 // Near ruin the board sells only when more than 18 of the club's own men
@@ -790,6 +809,7 @@ TEST_F(Board, BorrowedPlayersNeverTipTheBoardIntoAForcedSale) {
         C(0).LoanInPlayer(id);
         world.GetPlayer(id)->StartLoan(1, 8);
     }
+    SignContracts(0);
     ASSERT_EQ(C(0).CountAvailablePlayers(), 19);
     world.GetPopularityList().GetAt(C(0).GetPopularityIndex())->m_PercentageValue = -5000.0;
     const double ruin = world.GetPopularityList().GetPercentValue(C(0).GetPopularityIndex(), Country().GetWageFactor());
@@ -812,6 +832,7 @@ TEST_F(Board, BorrowedPlayersNeverTipTheBoardIntoAForcedSale) {
     EXPECT_EQ(runDays(200), 0);
     // Two more of its own and the board does sell.
     FillSquad(0, 2);
+    SignContracts(0);
     EXPECT_GT(runDays(200), 0);
 }
 

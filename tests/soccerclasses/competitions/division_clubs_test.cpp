@@ -106,6 +106,8 @@ TEST_F(DivisionWithClubs, AHumanManagerOfTheMonthIsTold) {
     ASSERT_EQ(port.Boxes().size(), 1u);
     EXPECT_TRUE(port.AskedText("The League Manager Of The Month for "));
     EXPECT_TRUE(port.AskedText("(Club 3)."));
+    EXPECT_EQ(port.Boxes()[0].person, &Manager(3)->Person()) << "the box shows the manager's face";
+    EXPECT_EQ(port.Boxes()[0].picture, Club(3)->GetManager());
     Manager(1)->m_CampaignPoints = 6;
     division.m_DaysSinceAward = 3;
     division.AwardManagerOfTheMonth();

@@ -7,6 +7,7 @@
 #include "platform/random.h"
 #include "soccerclasses/career/humanmanager.h"
 #include "soccerclasses/clubs/clublist.h"
+#include "soccerclasses/market/marketrules.h"
 #include "soccerclasses/people/manager.h"
 #include "soccerclasses/people/person.h"
 #include "soccerclasses/people/player.h"
@@ -57,8 +58,13 @@ protected:
     uint16_t id = 0;
 };
 
+// An answer as the tests read it: accepted, refused quietly, or the refusal's text.
+constexpr const char* kAccepted = "accepted";
+constexpr const char* kQuiet = "refused quietly";
+std::string Said(const market::DealAnswer& a) { return a.IsAccepted() ? kAccepted : a.IsQuiet() ? kQuiet : a.text; }
+
 std::string FirstBid(CClub& seller, CPlayer& p, double bid, CClub& buyer, uint8_t offered = 0, uint8_t asked = 0) {
-    return seller.EvaluateFirstBid(&p, bid, offered, asked, buyer, 0.0);
+    return Said(seller.EvaluateFirstBid(&p, bid, offered, asked, buyer, 0.0));
 }
 
 // A human seller decides in a yes/no box; his refusal is text 1178.
@@ -71,14 +77,14 @@ TEST_F(Bids, HumanSellerAnswersInABox) {
         const char* result;
     };
     const Case cases[] = {
-        {750000.0, kAnswerYes, "have put in a bid of", "T"},
+        {750000.0, kAnswerYes, "have put in a bid of", kAccepted},
         {750000.0, kAnswerNo, "and 10% sell on clause", "Harwick Albion have refused you offer."},
-        {0.0, kAnswerYes, "on a free transfer", "T"},
+        {0.0, kAnswerYes, "on a free transfer", kAccepted},
     };
     for (const Case& c : cases) {
         ScriptedUserPort port;
         port.AnswerNext(c.answer);
-        EXPECT_EQ(Seller().EvaluateFirstBid(&P(), c.bid, 10, 0, Buyer(), 0.0), c.result) << c.asked;
+        EXPECT_EQ(Said(Seller().EvaluateFirstBid(&P(), c.bid, 10, 0, Buyer(), 0.0)), c.result) << c.asked;
         ASSERT_EQ(port.Boxes().size(), 1u);
         EXPECT_EQ(port.Boxes()[0].type, kBoxYesNo | kBoxEnterDeclines) << "Enter never sells him";
         EXPECT_EQ(port.Boxes()[0].picture, Seller().FindWorldIndex(P()));
@@ -104,9 +110,9 @@ TEST_F(Bids, FirstBidGuardsThatARevisedBidSkips) {
         c.arrange();
         ASSERT_FALSE(P().IsInjured());
         const double huge = UpperFee() * 10;
-        EXPECT_EQ(FirstBid(Seller(), P(), huge, Buyer()), "F") << c.what;
+        EXPECT_EQ(FirstBid(Seller(), P(), huge, Buyer()), kQuiet) << c.what;
         int accepted = 0;
-        for (int i = 0; i < 50; ++i) accepted += Seller().EvaluateRevisedBid(&P(), huge, 0, 0, Buyer(), 0.0) == "T";
+        for (int i = 0; i < 50; ++i) accepted += Seller().EvaluateRevisedBid(&P(), huge, 0, 0, Buyer(), 0.0).IsAccepted();
         EXPECT_GT(accepted, 35) << c.what;
     }
 }
@@ -114,14 +120,14 @@ TEST_F(Bids, FirstBidGuardsThatARevisedBidSkips) {
 TEST_F(Bids, ListedPlayerGoesForHisPrice) {
     P().m_AskingPrice = 400000.0;
     MakeUser(Buyer(), 1);
-    for (int i = 0; i < 20; ++i) EXPECT_EQ(FirstBid(Seller(), P(), 400000.0, Buyer()), "T");
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(FirstBid(Seller(), P(), 400000.0, Buyer()), kAccepted);
     // Far below the price and the seller's floor: refused with text 67.
     EXPECT_EQ(FirstBid(Seller(), P(), 1000.0, Buyer()), "Harwick Albion will not sell " + P().GetName() +
                                                                 " for that price and want more money.");
 }
 
 TEST_F(Bids, FreeTransferForAnUnlistedPlayerIsRefused) {
-    EXPECT_EQ(FirstBid(Seller(), P(), 0.0, Buyer()), "F");
+    EXPECT_EQ(FirstBid(Seller(), P(), 0.0, Buyer()), kQuiet);
     MakeUser(Buyer(), 1);
     EXPECT_EQ(FirstBid(Seller(), P(), 0.0, Buyer()),
               "Your bid has been refused. We require more than this if we are to be tempted to sell him.");
@@ -133,9 +139,39 @@ TEST_F(Bids, BidAboveTwiceTheFeeIsRefusedOnTopDraws) {
     platform::SeedRandom(5);
     int refused = 0;
     const int n = 600;
-    for (int i = 0; i < n; ++i) refused += FirstBid(Seller(), P(), huge, Buyer()) == "F";
+    for (int i = 0; i < n; ++i) refused += FirstBid(Seller(), P(), huge, Buyer()) == kQuiet;
     EXPECT_GT(refused, n * 3 / 100);
     EXPECT_LT(refused, n * 16 / 100);
+}
+
+// The sellers' bands: each multiple of a fixed fee against the share of
+// bids taken. A computer club's bid goes to the computer seller's own
+// answer (his listed price is the fee it measures by); a human manager's
+// bid is judged by its bands below and above twice the fee.
+TEST_F(Bids, BidsAreTakenInTheSharesOfTheirBands) {
+    constexpr double kFee = 1000000.0;
+    P().m_AskingPrice = kFee;
+    struct Case {
+        double multiple;
+        double computer, human;  // shares taken
+    };
+    const Case cases[] = {
+        {0.70, 0.00, 0.00}, {0.82, 0.06, 0.00}, {0.845, 1.00, 0.00}, {0.87, 0.11, 0.00}, {0.92, 0.31, 0.00},
+        {0.97, 0.61, 0.11}, {1.00, 1.00, 0.11}, {1.10, 1.00, 0.21},  {1.25, 1.00, 0.31}, {1.40, 1.00, 0.41},
+        {1.60, 1.00, 0.61}, {1.80, 1.00, 0.81}, {1.995, 1.00, 1.00}, {2.00, 1.00, 1.00}, {3.00, 1.00, 0.91},
+    };
+    constexpr int kBids = 2000;
+    for (const Case& c : cases) {
+        platform::SeedRandom(11);
+        int computer = 0, human = 0;
+        for (int i = 0; i < kBids; ++i) {
+            computer += Seller().MakeBid(P(), c.multiple * kFee, Buyer(), 0);
+            human += market::HumanBidAccepted(c.multiple * kFee, kFee);
+        }
+        EXPECT_NEAR(double(computer) / kBids, c.computer, 0.03) << "computer bid at " << c.multiple;
+        EXPECT_NEAR(double(human) / kBids, c.human, 0.03) << "human bid at " << c.multiple;
+    }
+    EXPECT_EQ(SlotsHolding(id), 1) << "an answer alone moves no one";
 }
 
 // An asked 20% against no offer is the table's last column (5%), not past it.
@@ -158,9 +194,9 @@ TEST_F(Bids, HumanSellerAnswersALoanRequestInABox) {
     for (int answer : {kAnswerYes, kAnswerNo}) {
         ScriptedUserPort port;
         port.AnswerNext(answer);
-        const std::string r = Seller().EvaluateLoanRequest(&P(), Buyer(), 6);
+        const std::string r = Said(Seller().EvaluateLoanRequest(&P(), Buyer(), 6));
         EXPECT_TRUE(port.AskedText("on loan for a 6 week period"));
-        EXPECT_EQ(r, answer == kAnswerYes ? std::string("T")
+        EXPECT_EQ(r, answer == kAnswerYes ? std::string(kAccepted)
                                           : "Harwick Albion are not prepared to release " + P().GetName() +
                                                 " to you at this time.");
     }
@@ -178,9 +214,9 @@ TEST_F(Bids, SquadSizeGuardsOfBidsAndLoans) {
         P().m_MissedRun = 6;
         InjureUntil(Seller(), -1, left);
         ASSERT_EQ(Seller().CountAvailablePlayers(), left);
-        EXPECT_EQ(FirstBid(Seller(), P(), UpperFee() * 10, Buyer()), "F");
+        EXPECT_EQ(FirstBid(Seller(), P(), UpperFee() * 10, Buyer()), kQuiet);
         int considered = 0;
-        for (int i = 0; i < 100; ++i) considered += Seller().EvaluateLoanRequest(&P(), Buyer(), 4) != clubRefusal;
+        for (int i = 0; i < 100; ++i) considered += Said(Seller().EvaluateLoanRequest(&P(), Buyer(), 4)) != clubRefusal;
         if (left == 18) {
             EXPECT_GT(considered, 10);
         } else {
@@ -193,7 +229,7 @@ TEST_F(Bids, LoanRefusedWhileThreePlayersAreOutOnLoan) {
     for (int s = 0; s < 3; ++s) Seller().LoanOutPlayer(Seller().GetPlayerId(20));
     ASSERT_EQ(Seller().GetPlayersOutsideSlots(), 3);
     P().m_MissedRun = 6;
-    for (int i = 0; i < 100; ++i) EXPECT_EQ(Seller().EvaluateLoanRequest(&P(), Buyer(), 4), "F");
+    for (int i = 0; i < 100; ++i) EXPECT_TRUE(Seller().EvaluateLoanRequest(&P(), Buyer(), 4).IsQuiet());
 }
 
 TEST_F(Bids, SquadSlotOfAPlayer) {

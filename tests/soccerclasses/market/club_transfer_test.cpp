@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/random.h"
 #include "soccerclasses/career/humanmanager.h"
 #include "soccerclasses/clubs/clublist.h"
 #include "soccerclasses/market/contractclause.h"
 #include "soccerclasses/people/person.h"
 #include "soccerclasses/people/player.h"
+#include "soccerclasses/world/country.h"
 #include "soccerclasses/world/scriptedport.h"
 #include "support/clubs_world.h"
 
@@ -59,6 +62,23 @@ TEST_F(Transfers, SellOnClauseHolderGetsItsShareAndTheClauseGoes) {
     Seller().CompleteTransfer(id, *world.GetPlayer(id), 1000000.0, Buyer(), offer, false);
     EXPECT_DOUBLE_EQ(holder.GetBankBalance(), 0.67 * 200000.0);
     EXPECT_EQ(world.GetContractClauseList().Find(id), nullptr);
+}
+
+// The holder's and the seller's texts name what reaches the holder's bank,
+// not the whole share.
+TEST_F(Transfers, SellOnTextsNameTheMoneyReceived) {
+    const uint16_t id = Seller().GetPlayerId(3);
+    CClub& holder = *L().GetAt(2);
+    MakeUser(holder, 0);
+    MakeUser(Seller(), 1);
+    world.GetContractClauseList().Add(id, 20, 2);
+    ScriptedUserPort port;
+    CContractOffer offer;
+    Seller().CompleteTransfer(id, *world.GetPlayer(id), 1000000.0, Buyer(), offer, false);
+    const std::string received = holder.FormatMoney(0.67 * 200000.0);
+    EXPECT_TRUE(port.AskedText("and you have received " + received)) << "the holder's box";
+    EXPECT_TRUE(port.AskedText("have received " + received + " from the sale of")) << "the seller's box";
+    EXPECT_FALSE(port.AskedText(holder.FormatMoney(200000.0)));
 }
 
 TEST_F(Transfers, FreeTransferBooksNothing) {
@@ -146,6 +166,67 @@ TEST_F(Transfers, SellOnDemandStaysInItsTable) {
     }
     MakeHuman(Seller());
     EXPECT_EQ(Seller().GetSellOnDemand(p, false), 0);
+}
+
+// A computer seller asks a sell-on share of the young seldom and of the
+// settled always: the share of demands by age follows the age chance rows.
+TEST_F(Transfers, SellOnDemandsByAgeFollowTheAgeChance) {
+    CPlayer& p = *world.GetPlayer(Seller().GetPlayerId(1));
+    struct Case {
+        int age;
+        double share;  // the mean of the age's row of chances
+    };
+    for (const Case c : {Case{17, 0.355}, Case{20, 0.235}, Case{22, 0.13}, Case{24, 0.05}, Case{26, 0.015},
+                         Case{27, 1.0}, Case{33, 1.0}}) {
+        p.Person().SetAge(uint8_t(c.age));
+        platform::SeedRandom(uint32_t(c.age));
+        constexpr int kDraws = 4000;
+        int demands = 0;
+        for (int i = 0; i < kDraws; ++i) demands += Seller().GetSellOnDemand(p, false) > 0;
+        EXPECT_NEAR(double(demands) / kDraws, c.share, 0.03) << "age " << c.age;
+    }
+}
+
+// A computer buyer pays the fee the fee rules give: the contract's last
+// year takes a tenth off, and a listed man costs about his price.
+TEST_F(Transfers, AComputerBuyerPaysTheFeeTheRulesGive) {
+    const CCountry& country = *Buyer().GetCountry();
+    auto newDefender = [&](int years) {
+        const uint16_t id = AddPlayer(1);
+        world.GetPlayer(id)->Person().SetContractYears(uint8_t(years));
+        world.GetPlayer(id)->Person().SetWeeksAtClub(20);
+        Seller().AddPlayerToSquad(id);
+        return id;
+    };
+    // The fee paid, or -1 when the seller refused (he then leaves the squad).
+    auto approach = [&](uint16_t id, uint32_t seed) {
+        const double spent = Buyer().GetAccounts()->GetWeekFigure(kTransferExpenditure);
+        platform::SeedRandom(seed);
+        const bool bought = Buyer().ApproachForPlayer(id, 0);
+        const int slot = bought ? Buyer().FindSlotOfPlayer(id) : Seller().FindSlotOfPlayer(id);
+        (bought ? Buyer() : Seller()).RemoveFromSquad(slot);
+        return bought ? Buyer().GetAccounts()->GetWeekFigure(kTransferExpenditure) - spent : -1.0;
+    };
+    int compared = 0, listedSales = 0;
+    for (uint32_t seed = 1; seed < 200 && (compared < 5 || listedSales < 5); ++seed) {
+        // The same draw prices both men; only their contracts differ.
+        const double lastYear = approach(newDefender(1), seed), settled = approach(newDefender(3), seed);
+        if (lastYear > 0 && settled > 0) {
+            EXPECT_NEAR(lastYear / settled, 0.9, 0.04) << seed;
+            ++compared;
+        }
+        const uint16_t listed = newDefender(3);
+        const double price = std::floor(world.GetPlayer(listed)->GetTransferFee(country) / 3.0);
+        world.GetPlayer(listed)->m_AskingPrice = price;
+        const double paid = approach(listed, seed);
+        if (paid > 0) {
+            EXPECT_GE(paid, 0.85 * price) << seed;
+            EXPECT_LE(paid, 1.15 * price) << seed;
+            ++listedSales;
+        }
+    }
+    EXPECT_GE(compared, 5);
+    EXPECT_GE(listedSales, 5);
 }
 
 TEST_F(Transfers, WantsPlayerComparesWithTheAverageOfHisPosition) {

@@ -1,0 +1,110 @@
+#pragma once
+// The transfer market's rules in one place: which club may sell or lend a
+// man, what a seller asks and takes, and how it answers a bid. The deals
+// themselves (clubtransfer, clubbids, clubday, clublisting, divisionmarket
+// and the negotiation pages) ask these rather than keep figures of their own.
+// Every draw here comes from the game's one generator, so a seeded world
+// trades the same way each run.
+#include <cstdint>
+#include <string>
+#include <utility>
+
+namespace market {
+
+// --- Which club sells ---
+
+// The fewest available players a club keeps. A club at or near it sells,
+// lends and lists no one; a computer club below it buys, and a human
+// manager's club below it is warned. (Not the player file's own floor of
+// players per club, CPlayer::kMinClubPlayersInFile, a rule of the data.)
+inline constexpr int kSquadFloor = 18;
+// The fewest available men a club keeps in a position (goalkeeper,
+// defence, midfield, attack) before it lets one of them go.
+inline constexpr int kMinInPosition[4] = {2, 5, 5, 5};
+int MinAvailableInPosition(int position);
+// A computer club lists players while it has fewer than this many listed
+// or out of contract, and never a man of this age or more.
+inline constexpr int kMaxListedPerClub = 5;
+inline constexpr int kNeverListedFromAge = 34;
+// A followed division's market is topped up to this many listed or
+// uncontracted players.
+inline constexpr int kWantedOnDivisionMarket = 12;
+
+// --- At what price ---
+
+// A listing price: 90% of the fee plus a draw of up to 30% of it.
+double DrawListingPrice(double fee);
+// The least a computer seller takes for a listed player: 75..94% of his
+// price, or his wage figure when that is more. Two draws at most.
+double SellerFloorPrice(double askingPrice, double wageFigure);
+// A computer buyer sometimes doubles its offer for an unlisted man below this fee.
+inline constexpr double kDoubledOfferBelow = 3000000.0;
+// A computer buyer bids for a listed man of a human club only when his fee
+// is above this share of the asking price.
+inline constexpr double kLeastFeeOfAskingPrice = 0.8;
+// A computer buyer takes a man only when its balance with a quarter more
+// covers the fee.
+inline constexpr double kBuyerBalanceMargin = 1.25;
+// The share of a fee (or a sell-on share) that reaches the receiving
+// club's bank; the rest goes in costs of the deal.
+inline constexpr double kShareOfFeeReceived = 0.67;
+// What reaches the bank of a fee or share: the figure the club's news names.
+inline double AmountReceived(double amount) { return amount * kShareOfFeeReceived; }
+
+// The sell-on percentage a seller asks: an entry of this table.
+inline constexpr uint8_t kSellOnDemands[10] = {5, 5, 5, 10, 10, 10, 15, 15, 20, 20};
+uint8_t DrawSellOnDemand();
+// A seller's chance (in %) to let a bid that offers less sell-on than it
+// asked pass, by the gap in steps of 5 (the last entry serves beyond).
+inline constexpr int kSellOnGapChance[4] = {75, 40, 15, 5};
+bool SellOnGapPasses(uint8_t offered, uint8_t asked, int* draw = nullptr);
+// A seller's chance (in %) to consider a loan, by the man's run of missed
+// matches (the last entry serves beyond).
+inline constexpr int kLoanChance[7] = {5, 5, 10, 10, 15, 20, 30};
+bool LoanConsidered(int missedRun);
+
+// --- How the seller answers ---
+
+// A bid within a band of multiples of the fee is refused when the draw
+// (0..100) passes the band's limit.
+struct FeeBand {
+    double low, high;     // multiples of the fee; low inclusive
+    bool highInclusive;
+    int limit;
+};
+// A computer club's bid at a computer seller: below 0.8 of the fee refused,
+// from the fee on taken; between, the bands decide.
+inline constexpr double kLeastComputerBid = 0.8;
+inline constexpr FeeBand kComputerBidBands[] = {
+    {0.8, 0.84, true, 5}, {0.85, 0.89, true, 10}, {0.9, 0.94, true, 30}, {0.95, 1.0, false, 60}};
+// A human manager's bid at a computer seller: below 0.95 of the fee
+// refused; above twice the fee refused when the draw passes 90 (exactly
+// twice the fee lies between the bands).
+inline constexpr double kLeastHumanBid = 0.95;
+inline constexpr FeeBand kHumanBidBands[] = {{0.95, 1.04, true, 10}, {1.05, 1.19, true, 20}, {1.2, 1.34, true, 30},
+                                             {1.35, 1.49, true, 40}, {1.5, 1.74, true, 60}, {1.75, 1.99, true, 80}};
+inline constexpr double kHighHumanBid = 2.0;
+inline constexpr int kHighHumanBidLimit = 90;
+// Whether the seller takes the bid for a man of the fee. A bid between two
+// bands is taken without a draw.
+bool ComputerBidAccepted(double bid, double fee);
+bool HumanBidAccepted(double bid, double fee);
+
+// A seller's (or a player's) answer to a bid, a loan request or a deal.
+struct DealAnswer {
+    enum class Kind : uint8_t {
+        kAccepted,
+        kRefusedQuietly,  // a computer buyer's refusal: nothing to say
+        kRefused,         // a refusal with its text for the human manager
+    };
+    Kind kind = Kind::kRefusedQuietly;
+    std::string text;
+
+    static DealAnswer Accepted() { return {Kind::kAccepted, {}}; }
+    static DealAnswer Quiet() { return {Kind::kRefusedQuietly, {}}; }
+    static DealAnswer Refused(std::string why) { return {Kind::kRefused, std::move(why)}; }
+    bool IsAccepted() const { return kind == Kind::kAccepted; }
+    bool IsQuiet() const { return kind == Kind::kRefusedQuietly; }
+};
+
+}  // namespace market
