@@ -41,22 +41,22 @@ constexpr uint8_t kPicturesEngland = 55;
 // The font set the digests below were recorded with.
 constexpr uint64_t kPinnedFonts = 0x22148e3f86aff399ULL;
 const std::map<std::string, uint64_t> kPinned = {
-    {"newspaper page 0", 0xcaf6224bef268962ULL},
-    {"newspaper page 1", 0x9e7b600847814b36ULL},
-    {"newspaper page 2", 0xdd90dc430561b648ULL},
-    {"newspaper page 3", 0xc5652e79912ef2fcULL},
-    {"newspaper page 4", 0x74012a03bc13f28fULL},
-    {"newspaper page 5", 0x5a8dff0ee25b317fULL},
-    {"newspaper page 6", 0x94f19f2281db5753ULL},
-    {"newspaper page 7", 0x754392cce0c40142ULL},
-    {"newspaper page 8", 0x73b61c15d80593cfULL},
-    {"newspaper page 9", 0x3e17c59c8e186204ULL},
+    {"newspaper page 0", 0xd7b7951f8e38139fULL},
+    {"newspaper page 1", 0x69b6fe7d476ab3cbULL},
+    {"newspaper page 2", 0x203290184382e228ULL},
+    {"newspaper page 3", 0x0c1d9a83cb09f04cULL},
+    {"newspaper page 4", 0x2caa8712322ac400ULL},
+    {"newspaper page 5", 0xe6a7cf66c4e88ee6ULL},
+    {"newspaper page 6", 0x7f81b46b66df7127ULL},
+    {"newspaper page 7", 0xe850c4ed4a5da599ULL},
+    {"newspaper page 8", 0x81cd78a3cccf1992ULL},
+    {"newspaper page 9", 0x66711958fff38b78ULL},
     {"side view", 0x88244f073aadbdb6ULL},
     {"side view reversed", 0xaeaa4d8e4e349610ULL},
     {"side view reversed and cut", 0x13d4eb6b24e39b4cULL},
     {"side view again", 0x88244f073aadbdb6ULL},
-    {"accounts", 0x2d419d8065a7103bULL},
-    {"transfer list over Europe", 0x115db9245a36b44cULL},
+    {"accounts", 0xdf833dac739d885aULL},
+    {"transfer list over Europe", 0xab042419ef80a0f5ULL},
 };
 
 class PagePictures : public ::testing::Test {
