@@ -83,24 +83,6 @@ const CSoccerPlayerCareerPath* CSoccerPlayerCareerPathList::GetAt(int i) const {
     return paths_[static_cast<size_t>(i)].get();
 }
 
-const CSoccerPlayerCareerPath& CSoccerPlayerCareerPathList::Path(int path) const {
-    assert(path >= 0 && path < GetSize());
-    if (paths_.empty()) throw std::out_of_range("no career paths");
-    return *paths_[static_cast<size_t>(std::clamp(path, 0, GetSize() - 1))];
-}
-
-namespace {
-int AgeIndex(uint8_t age) { return std::clamp(static_cast<int>(age), 16, 40) - 16; }
-}  // namespace
-
-double CSoccerPlayerCareerPathList::GetGainFactor(int path, uint8_t age) const {
-    return Path(path).m_Gain[AgeIndex(age)];
-}
-
-double CSoccerPlayerCareerPathList::GetLossFactor(int path, uint8_t age) const {
-    return Path(path).m_Loss[AgeIndex(age)];
-}
-
 uint8_t CSoccerPlayerCareerPathList::PickFrom(int first, int end) const {
     int r = Random(99);
     for (int i = first; i < end; ++i)

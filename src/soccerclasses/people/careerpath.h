@@ -1,10 +1,13 @@
 #pragma once
 // Career paths: how fast a player gains and loses at each age from 16 to 40.
 // Goalkeepers draw from the first group, outfield players from the second.
+#include <algorithm>
 #include <array>
+#include <cassert>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -46,8 +49,9 @@ public:
     void Add(const CSoccerPlayerCareerPath& p) { paths_.push_back(std::make_unique<CSoccerPlayerCareerPath>(p)); }
     const CSoccerPlayerCareerPath* GetAt(int i) const;
 
-    double GetGainFactor(int path, uint8_t age) const;
-    double GetLossFactor(int path, uint8_t age) const;
+    // Read at every man's training and match: inline.
+    double GetGainFactor(int path, uint8_t age) const { return Path(path).m_Gain[AgeIndex(age)]; }
+    double GetLossFactor(int path, uint8_t age) const { return Path(path).m_Loss[AgeIndex(age)]; }
     uint8_t PickCareerPath() const;
     uint8_t PickCareerPathFromSecondGroup() const;
     // True when `path` belongs to the goalkeepers' group.
@@ -58,7 +62,12 @@ public:
 
 private:
     uint8_t PickFrom(int first, int end) const;
-    const CSoccerPlayerCareerPath& Path(int path) const;
+    static int AgeIndex(uint8_t age) { return std::clamp(static_cast<int>(age), 16, 40) - 16; }
+    const CSoccerPlayerCareerPath& Path(int path) const {
+        assert(path >= 0 && path < GetSize());
+        if (paths_.empty()) throw std::out_of_range("no career paths");
+        return *paths_[static_cast<size_t>(std::clamp(path, 0, GetSize() - 1))];
+    }
 
     std::vector<std::unique_ptr<CSoccerPlayerCareerPath>> paths_;
     int32_t m_SecondGroupStart = 0;

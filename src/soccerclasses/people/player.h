@@ -119,7 +119,14 @@ public:
 
     // --- Daily, weekly and season processing ---
     // humanClub: the club's IsHumanManaged(), asked once for its whole squad.
-    void Update(const CClub& club, bool humanClub, bool newWeek, bool train);
+    // Most days of a computer club's man change nothing and draw nothing (no
+    // injury, not listed, fully rested, no training): those days stop here,
+    // inline in the daily walk of every squad.
+    void Update(const CClub& club, bool humanClub, bool newWeek, bool train) {
+        if (!humanClub && !newWeek && m_Injury < 0 && !(m_AskingPrice > 0.0) && m_Football.m_Energy == 99) return;
+        UpdateDay(club, humanClub, newWeek, train);
+    }
+    void UpdateDay(const CClub& club, bool humanClub, bool newWeek, bool train);
     void WeeklyTraining(const CClub& club, bool humanClub);
     void AnnounceRetirement(const CClub& club);
     void UpdateAfterMatch(const CClub& club, uint8_t matchValue);

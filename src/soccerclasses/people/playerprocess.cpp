@@ -61,7 +61,7 @@ int Kind(const std::array<int, 5>& a1, const std::array<int, 5>& b1, const std::
 
 }  // namespace
 
-void CPlayer::Update(const CClub& club, bool humanClub, bool newWeek, bool train) {
+void CPlayer::UpdateDay(const CClub& club, bool humanClub, bool newWeek, bool train) {
     if (IsInjured()) InjuryDayStep(&club);
     if (newWeek) {
         if (train) WeeklyTraining(club, humanClub);

@@ -507,7 +507,7 @@ void CSoccerPlayer::AfterMatchCondition(uint8_t minutes) {
     m_Fitness = ClampByte(m_Fitness + kMatchFitnessGain[b], 0, 99);
 }
 
-void CSoccerPlayer::Rest(uint8_t age) { m_Energy = ClampByte(m_Energy + EnergyRecovery(age), 30, 99); }
+void CSoccerPlayer::RestBelowFull(uint8_t age) { m_Energy = ClampByte(m_Energy + EnergyRecovery(age), 30, 99); }
 
 void CSoccerPlayer::RerollCondition() {
     m_Fitness = static_cast<uint8_t>(81 + Random(18));

@@ -116,7 +116,10 @@ public:
     void DevelopGroup(double amount, int age, int group);
     void Develop(int age, uint8_t rating);
     void AfterMatchCondition(uint8_t minutes);
-    void Rest(uint8_t age);
+    // A full man (99) stays full: no clamp to work out.
+    void Rest(uint8_t age) {
+        if (m_Energy != 99) RestBelowFull(age);
+    }
     void RerollCondition();
     void Decline(int n);
     static int MinutesBracket(int minutes);
@@ -175,6 +178,7 @@ public:
 
 private:
     int ClampedPosition() const;
+    void RestBelowFull(uint8_t age);
     uint8_t& SkillOfGroup(int group);
     void ApplyGains(double& p, double f, int group);
     void ApplyLosses(double& p, double f);
