@@ -75,24 +75,35 @@ void CSoccerPlayer::ClampSkills() {
 
 void CSoccerPlayer::RecalculateAbility() {
     ClampSkills();
+    const int H = m_Handling, T = m_Tackling, P = m_Passing, S = m_Shooting;
+    const int str = m_Strength, pace = m_Pace, head = m_Heading, flair = m_Flair;
+    // The weights in hundredths give the sum exactly; whole numbers are
+    // cheaper than the doubles at every man's training and match. Only a sum
+    // that lies on a half is rounded by the floating-point formula, whose
+    // small errors decide it.
+    int n = 0;
+    switch (ClampedPosition()) {
+        case kGoalkeeper: n = 80 * H + 5 * (str + T + P) + 2 * (head + pace) + flair; break;
+        case kDefender: n = 80 * T + 5 * (head + P) + 3 * (flair + str) + 4 * pace; break;
+        case kMidfielder: n = 80 * P + 3 * (flair + head + str + S) + 4 * (pace + T); break;
+        default: n = 70 * S + 5 * (P + T) + 3 * (flair + str) + 4 * pace + 10 * head; break;
+    }
+    if (n % 100 != 50) {
+        m_Ability = ClampByte((n + 50) / 100, 10, 99);
+        return;
+    }
+    m_Ability = ClampByte(static_cast<int>(AbilitySum() + 0.5), 10, 99);
+}
+
+double CSoccerPlayer::AbilitySum() const {
     const double H = m_Handling, T = m_Tackling, P = m_Passing, S = m_Shooting;
     const double str = m_Strength, pace = m_Pace, head = m_Heading, flair = m_Flair;
-    double sum = 0;
     switch (ClampedPosition()) {
-        case kGoalkeeper:
-            sum = 0.8 * H + 0.05 * (str + T + P) + 0.02 * (head + pace) + 0.01 * flair;
-            break;
-        case kDefender:
-            sum = 0.8 * T + 0.05 * (head + P) + 0.03 * (flair + str) + 0.04 * pace;
-            break;
-        case kMidfielder:
-            sum = 0.8 * P + 0.03 * (flair + head + str + S) + 0.04 * (pace + T);
-            break;
-        default:
-            sum = 0.7 * S + 0.05 * (P + T) + 0.03 * (flair + str) + 0.04 * pace + 0.1 * head;
-            break;
+        case kGoalkeeper: return 0.8 * H + 0.05 * (str + T + P) + 0.02 * (head + pace) + 0.01 * flair;
+        case kDefender: return 0.8 * T + 0.05 * (head + P) + 0.03 * (flair + str) + 0.04 * pace;
+        case kMidfielder: return 0.8 * P + 0.03 * (flair + head + str + S) + 0.04 * (pace + T);
+        default: return 0.7 * S + 0.05 * (P + T) + 0.03 * (flair + str) + 0.04 * pace + 0.1 * head;
     }
-    m_Ability = ClampByte(static_cast<int>(sum + 0.5), 10, 99);
 }
 
 uint8_t CSoccerPlayer::GetPositionSkill() const {

@@ -66,6 +66,8 @@ public:
 
     // Ability from the four position skills by the weights of the position.
     void RecalculateAbility();
+    // The weighted sum the ability rounds, in floating point.
+    double AbilitySum() const;
     void ClampSkills();
 
     int GetPosition() const { return m_Position & 0x7F; }

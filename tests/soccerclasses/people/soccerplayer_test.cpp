@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <iterator>
 
@@ -61,6 +63,33 @@ TEST_F(FootballPart, AbilityComesFromTheSkillsByPosition) {
     keeper.m_Handling = 120;
     keeper.RecalculateAbility();
     EXPECT_EQ(keeper.m_Handling, 99);
+}
+
+// The ability is worked in whole hundredths; it must round every sum as
+// the floating-point formula does, sums on a half included.
+TEST_F(FootballPart, AbilityInHundredthsRoundsAsTheFloatingFormula) {
+    uint32_t state = 12345;
+    auto next = [&](int n) {
+        state = state * 1664525u + 1013904223u;
+        return static_cast<int>((state >> 8) % static_cast<uint32_t>(n));
+    };
+    int halves = 0;
+    for (int i = 0; i < 400000; ++i) {
+        CSoccerPlayer p;
+        p.Reset();
+        p.SetPosition(i % 4, false);
+        for (uint8_t* s : {&p.m_Handling, &p.m_Tackling, &p.m_Passing, &p.m_Shooting})
+            *s = static_cast<uint8_t>(10 + next(90));
+        for (uint8_t* s : {&p.m_Pace, &p.m_Strength, &p.m_Heading, &p.m_Flair})
+            *s = static_cast<uint8_t>(next(100));
+        const double sum = p.AbilitySum();
+        const int expected = std::clamp(static_cast<int>(sum + 0.5), 10, 99);
+        halves += std::abs(sum - std::floor(sum) - 0.5) < 1e-9;
+        p.RecalculateAbility();
+        ASSERT_EQ(p.GetAbility(), expected) << "position " << i % 4 << " sum " << sum;
+    }
+    // The sums on a half, where the floating errors decide, were met.
+    EXPECT_GT(halves, 1000);
 }
 
 TEST_F(FootballPart, RatingsAverageAndKnowledgeBits) {
