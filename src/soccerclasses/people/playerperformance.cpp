@@ -58,7 +58,22 @@ void CSoccerPlayerPerformanceList::StartMatch(const std::array<uint8_t, kSlots>&
 
 void CSoccerPlayerPerformanceList::Series(int k, int d, int minute) {
     m_Totals[static_cast<size_t>(k)] += d;
-    m_Series[static_cast<size_t>(k)].AddFrom(static_cast<uint32_t>(d), ClampMinute(minute));
+    QueueSeriesChange({static_cast<uint8_t>(k), false, static_cast<uint8_t>(ClampMinute(minute)), static_cast<uint32_t>(d)});
+}
+
+void CSoccerPlayerPerformanceList::QueueSeriesChange(const SeriesChange& change) {
+    if (m_PendingCount == static_cast<int>(m_Pending.size())) ApplySeriesChanges();
+    m_Pending[static_cast<size_t>(m_PendingCount++)] = change;
+}
+
+void CSoccerPlayerPerformanceList::ApplySeriesChanges() const {
+    for (int i = 0; i < m_PendingCount; ++i) {
+        const SeriesChange& c = m_Pending[static_cast<size_t>(i)];
+        CExtDWordArray& series = m_Series[c.k];
+        if (c.fill) series.FillFrom(c.value, c.minute);
+        else series.AddFrom(c.value, c.minute);
+    }
+    m_PendingCount = 0;
 }
 
 void CSoccerPlayerPerformanceList::AddResult2(int slot, int minute) { Series(0, Slot(slot).ScoreRandom(minute), minute); }
@@ -98,8 +113,12 @@ void CSoccerPlayerPerformanceList::SetRating(int slot, uint8_t value, int minute
 
 void CSoccerPlayerPerformanceList::SetOffsets(int32_t o1, int32_t o2, int32_t o3, int32_t o4, int minute) {
     m_Offsets = {o1, o2, o3, o4};
+    const int from = ClampMinute(minute);
+    // Filled from the first minute, the series keep nothing of the changes before.
+    if (from == 0) m_PendingCount = 0;
     for (size_t k = 0; k < 4; ++k)
-        m_Series[k].FillFrom(static_cast<uint32_t>(m_Totals[k] + m_Offsets[k]), ClampMinute(minute));
+        QueueSeriesChange({static_cast<uint8_t>(k), true, static_cast<uint8_t>(from),
+                           static_cast<uint32_t>(m_Totals[k] + m_Offsets[k])});
 }
 
 void CSoccerPlayerPerformanceList::SwapSlots(int i, int j) {
@@ -131,13 +150,18 @@ uint32_t CSoccerPlayerPerformanceList::GetTeamRating(int minute) const {
     const int m = ClampMinute(minute);
     // The bad-event series runs below nought: read as unsigned it would
     // make one booking worth a billion points.
+    ApplySeriesChanges();
     auto s = [&](int k) { return static_cast<int64_t>(static_cast<int32_t>(m_Series[static_cast<size_t>(k)].GetAt(m))); };
     const int64_t r = (s(3) / 3 + s(2) / 3 + s(1) / 4 + s(0)) / 4;
     return static_cast<uint32_t>(std::max<int64_t>(0, r));
 }
 
 int32_t CSoccerPlayerPerformanceList::SeriesAt(int k, int minute) const {
+    ApplySeriesChanges();
     return static_cast<int32_t>(m_Series[static_cast<size_t>(std::clamp(k, 0, 3))].GetAt(ClampMinute(minute)));
 }
 
-uint32_t CSoccerPlayerPerformanceList::GetValueAt(int minute) const { return m_Series[0].GetAt(ClampMinute(minute)); }
+uint32_t CSoccerPlayerPerformanceList::GetValueAt(int minute) const {
+    ApplySeriesChanges();
+    return m_Series[0].GetAt(ClampMinute(minute));
+}

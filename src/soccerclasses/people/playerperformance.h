@@ -61,9 +61,22 @@ public:
 
 private:
     void Series(int k, int delta, int minute);
+    // The team series are read only by the watched match's screens, while
+    // every match adds to them at each event: the changes wait here, in
+    // order, and are worked into the series when one is read.
+    struct SeriesChange {
+        uint8_t k;
+        bool fill;
+        uint8_t minute;
+        uint32_t value;
+    };
+    void QueueSeriesChange(const SeriesChange& change);
+    void ApplySeriesChanges() const;
 
     std::vector<std::unique_ptr<CSoccerPlayerPerformance>> m_Slots;
-    std::array<CExtDWordArray, 4> m_Series;
+    mutable std::array<CExtDWordArray, 4> m_Series;
+    mutable std::array<SeriesChange, 64> m_Pending{};
+    mutable int m_PendingCount = 0;
     std::array<int32_t, 4> m_Totals{};
     std::array<int32_t, 4> m_Offsets{};
 };

@@ -106,6 +106,17 @@ uint8_t CExtByteArray::AverageNonZero(uint8_t n) const {
         sums = _mm_add_epi64(sums, _mm_sad_epu8(x, zero));
         zeros = _mm_sub_epi8(zeros, _mm_cmpeq_epi8(x, zero));
     }
+    // The last few bytes as one more block, those past the count masked to
+    // zero (counted as zeros, adding nothing), where the array holds them.
+    if (const int rest = count - i; rest > 0 && i + 16 <= GetSize()) {
+        const __m128i index = _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+        const __m128i keep = _mm_cmpgt_epi8(_mm_set1_epi8(static_cast<char>(rest)), index);
+        const __m128i x = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(v + i)), keep);
+        sums = _mm_add_epi64(sums, _mm_sad_epu8(x, zero));
+        zeros = _mm_sub_epi8(zeros, _mm_cmpeq_epi8(x, zero));
+        i += 16;
+        count = i;
+    }
     const __m128i zeroCounts = _mm_sad_epu8(zeros, zero);
     sum = _mm_cvtsi128_si32(sums) + _mm_cvtsi128_si32(_mm_unpackhi_epi64(sums, sums));
     nonZero = i - _mm_cvtsi128_si32(zeroCounts) - _mm_cvtsi128_si32(_mm_unpackhi_epi64(zeroCounts, zeroCounts));
