@@ -112,6 +112,23 @@ platform::gfx::Size CXStatic::GetTextExtent() {
     return {m_pFont->Measure(m_strText), m_pFont->Metrics().height};
 }
 
+int CXStatic::WrappedHeight(const std::string& text) {
+    BuildFont();
+    platform::gfx::Surface scratch(1, 1);
+    Canvas dc(scratch);
+    dc.SelectFont(m_pFont);
+    Rect box{0, 0, WindowRect().Width(), 0};
+    dc.DrawText(text, box, WrapFormat() | platform::gfx::DT_CALCRECT);
+    return box.Height();
+}
+
+unsigned CXStatic::WrapFormat() const {
+    unsigned fmt = platform::gfx::DT_LEFT;
+    if (m_dwLabelStyle & kLabelCentred) fmt = platform::gfx::DT_CENTER;
+    else if (m_dwLabelStyle & kLabelRight) fmt = platform::gfx::DT_RIGHT;
+    return fmt | platform::gfx::DT_WORDBREAK | ((m_dwLabelStyle & kLabelNoClip) ? unsigned{platform::gfx::DT_NOCLIP} : 0u);
+}
+
 void CXStatic::Forward(uint32_t msg, uint32_t flags, Point pt) {
     // The point goes up in the page's coordinates, as every widget sends it.
     if (Window* parent = Parent()) parent->Send(msg, flags, MakePointParam(parent->ScreenToClient(ClientToScreen(pt))));
@@ -136,15 +153,13 @@ void CXStatic::OnPaint(const PaintContext& pc) {
         dc->FillSolidRect({r.left - 1, r.top + 3, r.right + 1, r.top + 2 + h}, m_SecondColour);
     }
     int x = r.left + 2;
-    unsigned align = platform::gfx::TA_LEFT, fmt = platform::gfx::DT_LEFT;
+    unsigned align = platform::gfx::TA_LEFT;
     if (m_dwLabelStyle & kLabelCentred) {
         x = r.left + r.Width() / 2;
         align = platform::gfx::TA_CENTER;
-        fmt = platform::gfx::DT_CENTER;
     } else if (m_dwLabelStyle & kLabelRight) {
         x = r.right - 2;
         align = platform::gfx::TA_RIGHT;
-        fmt = platform::gfx::DT_RIGHT;
     }
     const bool clip = !(m_dwLabelStyle & kLabelNoClip);
     dc->SetTextAlign(align);
@@ -163,7 +178,7 @@ void CXStatic::OnPaint(const PaintContext& pc) {
         dc->SetTextAlign(platform::gfx::TA_LEFT);
         dc->SetTextColor(m_TextColour);
         Rect box = r;
-        dc->DrawText(m_strText, box, fmt | platform::gfx::DT_WORDBREAK | (clip ? 0u : unsigned{platform::gfx::DT_NOCLIP}));
+        dc->DrawText(m_strText, box, WrapFormat());
     }
     dc->RestoreDC(-1);
     // The label shows what the page now holds under it.

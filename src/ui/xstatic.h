@@ -31,6 +31,9 @@ public:
     void EraseBackground();
     void Refresh();
     platform::gfx::Size GetTextExtent();
+    // The height `text` takes wrapped at the window's width, as the label
+    // draws a text that is neither single-line nor shadowed.
+    int WrappedHeight(const std::string& text);
 
     void SetLabelStyle(uint32_t style) { m_dwLabelStyle = style; }
     uint32_t GetLabelStyle() const { return m_dwLabelStyle; }
@@ -40,7 +43,12 @@ public:
     }
     const std::string& GetText() const { return m_strText; }
     int GetPoints() const { return m_nPoints; }
-    platform::gfx::FontRef GetFont() const { return m_pFont; }
+    // The font the label draws with. It is built when first needed: a label
+    // taken again from a page's pool would otherwise still hold its last one.
+    platform::gfx::FontRef GetFont() {
+        BuildFont();
+        return m_pFont;
+    }
 
 protected:
     void OnPaint(const platform::win::PaintContext& pc) override;
@@ -52,6 +60,7 @@ protected:
 private:
     void Forward(uint32_t msg, uint32_t flags, platform::win::Point pt);
     void BuildFont();
+    unsigned WrapFormat() const;
     platform::gfx::FontRef MakeFont(int points) const;
 
     uint32_t m_dwLabelStyle = 1;

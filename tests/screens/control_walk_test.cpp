@@ -26,7 +26,6 @@
 #include "screens/club/graphscreen.h"
 #include "screens/club/kitscreen.h"
 #include "screens/manager/manprofscreen.h"
-#include "screens/news/newsscreen.h"
 #include "screens/player/playerscreen.h"
 #include "screens/squad/tactscreen.h"
 #include "screens/squad/trainscreen.h"
@@ -451,9 +450,6 @@ protected:
                 }
                 const std::string& text = l->GetText();
                 if (text.empty() || (l->GetLabelStyle() & kLabelNoClip)) continue;
-                // The paper's body columns are its unreadable small filler,
-                // run to the column's foot and cut there as a printed column is.
-                if (screen == CNewsScreen::kPaperPage && l->GetFont() && l->GetFont()->Metrics().height <= 6) continue;
                 ++labelsChecked;
                 const Rect r = l->WindowRect();
                 const Rect ink = InkOutside(*l);

@@ -50,7 +50,7 @@ const std::map<std::string, uint64_t> kPinned = {
     {"newspaper page 6", 0x7f81b46b66df7127ULL},
     {"newspaper page 7", 0xe850c4ed4a5da599ULL},
     {"newspaper page 8", 0x81cd78a3cccf1992ULL},
-    {"newspaper page 9", 0x66711958fff38b78ULL},
+    {"newspaper page 9", 0xa48d776711aec1b2ULL},
     {"side view", 0x88244f073aadbdb6ULL},
     {"side view reversed", 0xaeaa4d8e4e349610ULL},
     {"side view reversed and cut", 0x13d4eb6b24e39b4cULL},

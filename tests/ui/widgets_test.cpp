@@ -191,6 +191,30 @@ TEST_F(WidgetPage, LabelGrowAndShrinkEndAtTheTextExtent) {
     }
 }
 
+// A page's pool hands a label out again with a new font: before it paints,
+// it measures in that font, not in the one it last drew with.
+TEST_F(WidgetPage, ALabelSetUpAgainMeasuresInItsNewFont) {
+    CXStatic label;
+    ASSERT_TRUE(label.Create("", WS_VISIBLE, Rect{100, 100, 160, 300}, page.get(), 10));
+    label.SetFont("Arial", 20, true);
+    label.SetText("Headline");
+    Drain();
+    const platform::gfx::FontRef big = label.GetFont();
+    ASSERT_TRUE(big);
+    label.SetFont("Arial", 2, false);
+    const std::string text = "the ball was played wide to the winger who crossed for the header";
+    const platform::gfx::FontRef small = label.GetFont();
+    ASSERT_TRUE(small);
+    EXPECT_EQ(small->Requested().height, -3);
+    EXPECT_EQ(small->Requested().weight, 400);
+    const int line = small->Metrics().height;
+    ASSERT_LT(line, big->Metrics().height);
+    const int h = label.WrappedHeight(text);
+    EXPECT_EQ(h % line, 0) << "whole lines of the new font";
+    EXPECT_GT(h / line, 1) << "wrapped at the window's 60 px";
+    EXPECT_LT(h, 5 * big->Metrics().height);
+}
+
 TEST_F(WidgetPage, LabelAutoSizeTakesTheLargestThatFits) {
     CXStatic big, small;
     ASSERT_TRUE(big.Create("", WS_VISIBLE, Rect{0, 0, 780, 500}, page.get(), 10));

@@ -123,6 +123,23 @@ bool ReachesAboveCapitals(const std::string& line) {
     });
 }
 
+// The words of `text` that fill whole lines of the label, as it wraps them:
+// a column's last line must not be cut at its foot. Fewer words never take
+// more lines, so the longest that fits is found by halving.
+std::string WholeLines(CXStatic& label, const std::string& text) {
+    const int room = label.WindowRect().Height();
+    if (label.WrappedHeight(text) <= room) return text;
+    std::vector<size_t> ends;
+    for (size_t i = text.find(' '); i != std::string::npos; i = text.find(' ', i + 1)) ends.push_back(i);
+    size_t fits = 0, over = ends.size();  // ends[fits - 1] fits (none when 0); ends[over] does not
+    while (fits < over) {
+        const size_t mid = (fits + over + 1) / 2;
+        if (label.WrappedHeight(text.substr(0, ends[mid - 1])) <= room) fits = mid;
+        else over = mid - 1;
+    }
+    return fits == 0 ? std::string() : text.substr(0, ends[fits - 1]);
+}
+
 NewspaperRolls& RawRolls() {
     static NewspaperRolls rolls;
     return rolls;
@@ -657,7 +674,8 @@ int CNewsScreen::BodyColumns(int left, int top, int right, int bottom, int count
         }
         text += kFillerLines[walk];
         m_nBodyWalk = (m_nBodyWalk + 1) % 20;
-        PaperLabel(x, colTop, colRight, colBottom, 3, kBlack, false, false, text, kArial);
+        if (CXStatic* label = PaperLabel(x, colTop, colRight, colBottom, 3, kBlack, false, false, text, kArial))
+            label->SetText(WholeLines(*label, text));
     }
     return x;
 }

@@ -39,7 +39,6 @@ std::string FitPageText(const CScreen& page, int font, const std::string& text, 
 
 void SetFittedLabelText(CXStatic& label, const std::string& text) {
     const int width = label.WindowRect().Width();
-    label.GetTextExtent();  // builds the label's font
     const platform::gfx::FontRef font = label.GetFont();
     label.SetText(font ? FitText(text, width, [&](const std::string& t) { return font->Measure(t); }) : text);
 }

@@ -491,6 +491,53 @@ TEST_F(Newspaper, NoStoryTextPrintsOverAnotherOrOverAPhotograph) {
     EXPECT_GT(twoLines, 0) << "headlines of two lines were laid out";
 }
 
+// The body columns' small filler ends on a whole line above each column's
+// foot: drawn as its label wraps it, but unclipped, no ink falls below the
+// label (a glyph may stray a pixel, as a whole letter does). Short columns
+// come when a long headline pushes a block down; many days' rolls. The
+// front page built again, its labels taken afresh from the pool, reads alike.
+TEST_F(Newspaper, EveryBodyColumnEndsOnAWholeLine) {
+    namespace gfx = platform::gfx;
+    CNewsScreen* page = OpenFirstCountrysPaper();
+    ASSERT_NE(page, nullptr);
+    int columns = 0, full = 0;
+    for (uint32_t n = 1; n <= 40; ++n) {
+        platform::SeedRandom(n * 1000003u);
+        g_bNewspaperRefresh = 1;
+        page->BuildNewspaper();
+        const std::vector<std::string> front = Texts(*page);
+        for (uint32_t id : {CNewsScreen::kBackPage, 20652u, 20653u, CNewsScreen::kFrontPage}) {
+            page->OnPageCommand(id);
+            SCOPED_TRACE(testing::Message() << "seed " << n * 1000003u << " page " << page->GetPaperPage());
+            if (id == CNewsScreen::kFrontPage) {
+                EXPECT_EQ(Texts(*page), front) << "the front page built again";
+            }
+            for (CXStatic* l : page->GetShownPaperLabels()) {
+                if (std::abs(l->GetFont()->Requested().height) > 4 || l->GetText().empty()) continue;
+                ++columns;
+                const Rect r = l->WindowRect();
+                gfx::Surface scratch(r.Width(), r.Height() + 64, gfx::kBlack);
+                gfx::Canvas dc(scratch);
+                dc.SelectFont(l->GetFont());
+                dc.SetTextColor(gfx::RGB(255, 255, 255));
+                dc.SetBkMode(gfx::TRANSPARENT);
+                Rect box{0, 0, r.Width(), r.Height()};
+                dc.DrawText(l->GetText(), box, gfx::DT_WORDBREAK | gfx::DT_NOCLIP);
+                int lowest = -1;
+                for (int y = 0; y < scratch.Height(); ++y)
+                    for (int x = 0; x < scratch.Width(); ++x)
+                        if (scratch.Get(x, y) != gfx::kBlack) lowest = y;
+                EXPECT_LE(lowest, r.Height()) << r.Width() << "x" << r.Height() << " at (" << r.left << ", "
+                                              << r.top << "): \"" << l->GetText() << "\"";
+                // A column the filler would have overrun is full to its last line.
+                full += lowest >= r.Height() - l->GetFont()->Metrics().height;
+            }
+        }
+    }
+    EXPECT_GT(columns, 400);
+    EXPECT_GT(full, 0) << "some columns were short enough to fill";
+}
+
 // An odd k sets both front masthead texts in italics and moves the second
 // to x 283; an even one keeps them upright, the second at x 293.
 TEST_F(Newspaper, AnOddKSetsTheFrontMastheadInItalics) {
