@@ -8,7 +8,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libfreetype-dev libfontconfig-dev libpng-dev zlib1g-dev libdeflate-dev
   fonts-liberation fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra
-  libsdl2-dev xvfb xauth libx11-dev xfonts-base
+  libsdl2-dev xvfb xauth libx11-dev libxtst-dev xfonts-base
   clang libclang-rt-dev
 )
 
