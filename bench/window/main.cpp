@@ -1,12 +1,20 @@
 // What a player feels in the real window: the program runs in its SDL
-// window under a virtual X server of its own, on a saved game of all 71
-// countries with the player at England's first club; this program presses
-// the tool bar through the X server (XTest), as a hand does, and watches the
+// window under a virtual X server of its own; this program presses its
+// buttons through the X server (XTest), as a hand does, and watches the
 // window's picture (XGetImage) to time each press to the first changed
 // frame and to the settled page (the last change before a second of
 // stillness). A benchmark, not a test: the figures go to bench/README.md.
 //   vt_windowbench [program] [rounds]
+// Two runs of the program: one on a saved game of all 71 countries with the
+// player at England's first club (the tool bar's sections, the day's two
+// buttons, a save and a load), one from the title page to a new game of all
+// 71 countries. Environment:
+//   VT_WINDOWBENCH_SHOTS=DIR   every frame of the first round as PNG files
+//   VT_WINDOWBENCH_FRAMES=1    every frame's time and how much of it is the
+//                              old page and how much the settled one
+//   VT_WINDOWBENCH_FADE=0      the "Fade" option off (page wipes off)
 // The game's headers first: X11's macros would rename their members.
+#include "platform/window/frame_png.h"
 #include "soccerclasses/world/selectablecountries.h"
 #include "soccerclasses/world/worlddata.h"
 #include "support/game_driver.h"
@@ -25,6 +33,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
@@ -36,10 +45,14 @@ using Clock = std::chrono::steady_clock;
 
 constexpr uint8_t kEngland = 55;
 constexpr int kClientWidth = 792, kClientHeight = 573;
-// The view's tool bar starts two pixels into the window's client.
-constexpr int kViewEdge = 2;
+// The view's tool bar starts two pixels into the window's client, the page
+// 81 pixels below it.
+constexpr int kViewEdge = 2, kPageTop = kViewEdge + 81;
 constexpr auto kStill = std::chrono::milliseconds(1000);
 constexpr auto kGiveUp = std::chrono::seconds(20);
+// A picture that differs from the last in fewer pixels is the same page: a
+// text caret's blink changes about twenty.
+constexpr size_t kMinChange = 64;
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
@@ -69,8 +82,24 @@ int StartXvfb(pid_t& pid) {
     return n > 0 ? std::atoi(buf) : -1;
 }
 
+// One picture of the window as the X server held it, and when.
+struct Frame {
+    Clock::time_point at;
+    std::vector<uint32_t> pixels;  // 0x00RRGGBB, rows top-down
+};
+
+size_t Differing(const Frame& a, const Frame& b) {
+    if (a.pixels.size() != b.pixels.size()) return std::max(a.pixels.size(), b.pixels.size());
+    size_t n = 0;
+    for (size_t i = 0; i < a.pixels.size(); ++i) n += a.pixels[i] != b.pixels[i];
+    return n;
+}
+
+bool Changed(const Frame& a, const Frame& b) { return Differing(a, b) >= kMinChange; }
+
 struct Watcher {
-    Display* dpy = nullptr;
+    Display* dpy = nullptr;  // the pictures
+    Display* in = nullptr;   // the hand: presses come from another thread
     Window win = 0;
     int x = 0, y = 0;  // the window's client on the screen
 
@@ -91,119 +120,295 @@ struct Watcher {
         if (children) XFree(children);
         return win != 0;
     }
-    // A digest of the window's picture as the X server holds it.
-    uint64_t Grab() {
+    Frame Grab() {
+        Frame f;
         XImage* img = XGetImage(dpy, win, 0, 0, kClientWidth, kClientHeight, AllPlanes, ZPixmap);
-        if (!img) return 0;
-        uint64_t h = 1469598103934665603ULL;
-        const auto* p = reinterpret_cast<const uint64_t*>(img->data);
-        const size_t words = size_t(img->bytes_per_line) * size_t(img->height) / 8;
-        for (size_t i = 0; i < words; ++i) h = (h ^ p[i]) * 1099511628211ULL;
+        f.at = Clock::now();
+        if (!img) return f;
+        f.pixels.resize(size_t(kClientWidth) * kClientHeight);
+        for (int yy = 0; yy < kClientHeight; ++yy) {
+            const auto* row = reinterpret_cast<const uint32_t*>(img->data + size_t(yy) * size_t(img->bytes_per_line));
+            for (int xx = 0; xx < kClientWidth; ++xx) f.pixels[size_t(yy) * kClientWidth + xx] = row[xx] & 0xFFFFFFu;
+        }
         XDestroyImage(img);
-        return h;
+        return f;
     }
-    // The window's picture as a PPM file, to see where a run stands.
-    void Write(const std::string& path) {
-        XImage* img = XGetImage(dpy, win, 0, 0, kClientWidth, kClientHeight, AllPlanes, ZPixmap);
-        if (!img) return;
-        std::ofstream out(path, std::ios::binary);
-        out << "P6\n" << kClientWidth << " " << kClientHeight << "\n255\n";
-        for (int yy = 0; yy < kClientHeight; ++yy)
-            for (int xx = 0; xx < kClientWidth; ++xx) {
-                const unsigned long p = XGetPixel(img, xx, yy);
-                const char rgb[3] = {char(p >> 16), char(p >> 8), char(p)};
-                out.write(rgb, 3);
-            }
-        XDestroyImage(img);
-    }
-    // Waits until the picture has not changed for `still`; its digest.
-    uint64_t Settle(std::chrono::milliseconds still = kStill) {
-        uint64_t last = Grab();
-        auto since = Clock::now();
-        const auto start = since;
+    // Waits until the page has not changed for `still`; the last picture.
+    Frame Settle(std::chrono::milliseconds still) {
+        Frame last = Grab();
+        const auto start = last.at;
+        auto since = start;
         while (Clock::now() - since < still && Clock::now() - start < kGiveUp) {
-            const uint64_t now = Grab();
-            if (now != last) last = now, since = Clock::now();
+            Frame now = Grab();
+            if (Changed(now, last)) since = now.at;
+            last = std::move(now);
         }
         return last;
     }
     void MoveTo(int cx, int cy) {
-        XTestFakeMotionEvent(dpy, -1, x + cx, y + cy, 0);
-        XSync(dpy, False);
+        XTestFakeMotionEvent(in, -1, x + cx, y + cy, 0);
+        XSync(in, False);
     }
+    // Out of the window, where no hover follows the pointer.
+    void MoveAway() { MoveTo(-x + 1020, -y + 760); }
     void Button(bool down) {
-        XTestFakeButtonEvent(dpy, 1, down ? True : False, 0);
-        XSync(dpy, False);
+        XTestFakeButtonEvent(in, 1, down ? True : False, 0);
+        XSync(in, False);
+    }
+    // A click as a hand makes it: down, and up 40 ms later.
+    void Click() {
+        Button(true);
+        std::this_thread::sleep_for(std::chrono::milliseconds(40));
+        Button(false);
+    }
+    void ClickAt(int cx, int cy) {
+        MoveTo(cx, cy);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        Click();
     }
     void Key(KeySym sym) {
-        const KeyCode code = XKeysymToKeycode(dpy, sym);
-        XTestFakeKeyEvent(dpy, code, True, 0);
-        XTestFakeKeyEvent(dpy, code, False, 0);
-        XSync(dpy, False);
+        const KeyCode code = XKeysymToKeycode(in, sym);
+        XTestFakeKeyEvent(in, code, True, 0);
+        XTestFakeKeyEvent(in, code, False, 0);
+        XSync(in, False);
     }
 };
+
+// Where the frames of the first round go (VT_WINDOWBENCH_SHOTS), as PNG.
+std::string g_shots;
+
+void WritePng(const Frame& f, const std::string& path) {
+    if (f.pixels.empty()) return;
+    platform::gfx::Surface s(kClientWidth, kClientHeight);
+    std::copy(f.pixels.begin(), f.pixels.end(), s.Data());
+    platform::win::WritePngFile(path, s);
+}
 
 struct Timing {
     double first = -1, settled = -1;
+    int between = 0;  // frames that are neither the page before nor the settled one
 };
 
-// One press as a hand makes it: the pointer rests on the button, the
-// button goes down and up 40 ms later, the pointer leaves the window.
-// Timed from the button going down.
-// Times what follows `act` (which starts the clock) from the picture before it.
+// Times what follows `act` from the picture before it: the first changed
+// picture, and the last one before a second without change. The clock
+// starts with `act`, which runs beside the watching. `shot` names the
+// frames' files.
 template <class Act>
-Timing TimeAfter(Watcher& w, uint64_t before, Act act) {
+Timing TimeAfter(Watcher& w, const Frame& before, const std::string& shot, Act act) {
     const auto t0 = Clock::now();
-    act();
-    Timing t;
-    uint64_t last = before;
+    std::thread hand(act);
+    std::vector<Frame> frames;
+    const Frame* last = &before;
     auto lastChange = t0;
     while (Clock::now() - t0 < kGiveUp) {
-        const uint64_t now = w.Grab();
-        const auto at = Clock::now();
-        if (now != last) {
-            last = now;
-            lastChange = at;
-            if (t.first < 0) t.first = Ms(at - t0);
+        Frame now = w.Grab();
+        if (Changed(now, *last)) {
+            lastChange = now.at;
+            frames.push_back(std::move(now));
+            last = &frames.back();
+            continue;
         }
-        if (t.first >= 0 && at - lastChange >= kStill) break;
+        if (!frames.empty() && now.at - lastChange >= kStill) break;
     }
+    hand.join();
+    Timing t;
+    if (frames.empty()) return t;
+    t.first = Ms(frames.front().at - t0);
     t.settled = Ms(lastChange - t0);
+    const Frame& after = frames.back();
+    for (const Frame& f : frames) t.between += Changed(f, before) && Changed(f, after);
+    // Each picture from the first change to the settled page, told by how
+    // much of it is the old page and how much the new one.
+    if (std::getenv("VT_WINDOWBENCH_FRAMES")) {
+        const double n = double(after.pixels.size());
+        for (const Frame& f : frames)
+            std::printf("    %7.1f ms  old page %5.1f %%  settled page %5.1f %%\n", Ms(f.at - t0),
+                        100.0 - 100.0 * double(Differing(f, before)) / n, 100.0 - 100.0 * double(Differing(f, after)) / n);
+    }
+    if (!shot.empty() && !g_shots.empty()) {
+        WritePng(before, g_shots + "/" + shot + "-0.png");
+        for (size_t i = 0; i < frames.size(); ++i) WritePng(frames[i], g_shots + "/" + shot + "-" + std::to_string(i + 1) + ".png");
+    }
     return t;
 }
 
-Timing Press(Watcher& w, int cx, int cy) {
+// A press on a button: the pointer rests on it (its hover look is part of
+// the page before), the button goes down and up, the pointer leaves the
+// window. Timed from the button going down.
+Timing Press(Watcher& w, int cx, int cy, const std::string& shot) {
     w.MoveTo(cx, cy);
-    const uint64_t before = w.Settle(std::chrono::milliseconds(150));
-    return TimeAfter(w, before, [&] {
-        w.Button(true);
-        std::this_thread::sleep_for(std::chrono::milliseconds(40));
-        w.Button(false);
-        w.MoveTo(-w.x + 1020, -w.y + 760);
+    const Frame before = w.Settle(std::chrono::milliseconds(300));
+    return TimeAfter(w, before, shot, [&] {
+        w.Click();
+        w.MoveAway();
     });
 }
 
-// Types a file name into the file dialog and times its Return.
-Timing TypeAndEnter(Watcher& w, const std::string& name) {
-    for (char c : name) w.Key(XStringToKeysym(std::string(1, c).c_str()));
-    const uint64_t before = w.Settle(std::chrono::milliseconds(150));
-    return TimeAfter(w, before, [&] { w.Key(XK_Return); });
+// A key, timed from its going down.
+Timing TimeKey(Watcher& w, KeySym key, const std::string& shot) {
+    w.MoveAway();
+    const Frame before = w.Settle(std::chrono::milliseconds(300));
+    return TimeAfter(w, before, shot, [&] { w.Key(key); });
 }
 
 struct Target {
     const char* name;
-    int x, y;  // the button's middle in the view's tool bar
+    int x, y;  // the button's middle in the window's client
 };
-constexpr Target kSections[] = {{"Manager", 151, 37}, {"Squad", 216, 37},   {"Club", 281, 37},
-                                {"Player", 346, 37},  {"Finance", 411, 37}, {"Fixtures", 476, 37},
-                                {"Info", 541, 37},    {"News", 606, 37},    {"Discipline", 671, 37}};
-constexpr Target kNextDay = {"Next Day", 752, 23};
-constexpr Target kSkip = {"Skip", 752, 50};
-constexpr Target kSave = {"Save", 57, 23};  // the save button
+// The tool bar's buttons (set 0).
+constexpr Target kSections[] = {
+    {"Manager", kViewEdge + 151, kViewEdge + 37}, {"Squad", kViewEdge + 216, kViewEdge + 37},
+    {"Club", kViewEdge + 281, kViewEdge + 37},    {"Player", kViewEdge + 346, kViewEdge + 37},
+    {"Finance", kViewEdge + 411, kViewEdge + 37}, {"Fixtures", kViewEdge + 476, kViewEdge + 37},
+    {"Info", kViewEdge + 541, kViewEdge + 37},    {"News", kViewEdge + 606, kViewEdge + 37},
+    {"Discipline", kViewEdge + 671, kViewEdge + 37}};
+constexpr Target kNextDay = {"Next Day", kViewEdge + 752, kViewEdge + 23};
+constexpr Target kSkip = {"Skip", kViewEdge + 752, kViewEdge + 50};
+constexpr Target kSave = {"Save", kViewEdge + 57, kViewEdge + 23};
+constexpr Target kOptions = {"Options", kViewEdge + 28, kViewEdge + 23};
+// The Game Options page's "Load Game" push button.
+constexpr Target kLoadGame = {"Load Game", 2 + 303 + 60, kPageTop + 417 + 12};
+// A question box's second button.
+constexpr Target kNo = {"No", 559, 385};
+// The file dialog's first file (the saved game the bench made).
+constexpr Target kFirstFile = {"bench.qzs", 190, 209};
 
-void Report(const char* name, const Timing& t) {
-    std::printf("%-12s first changed frame %7.1f ms   settled %7.1f ms\n", name, t.first, t.settled);
+// Every press's timings over the rounds, for the summary.
+std::map<std::string, std::vector<Timing>> g_results;
+std::vector<std::string> g_order;
+
+void Report(const std::string& name, const Timing& t) {
+    std::printf("%-14s first changed frame %7.1f ms   settled %7.1f ms   frames between %2d\n", name.c_str(), t.first,
+                t.settled, t.between);
     std::fflush(stdout);
+    if (!g_results.count(name)) g_order.push_back(name);
+    g_results[name].push_back(t);
+}
+
+void Summary() {
+    std::printf("\n%-14s %-19s %-19s %s\n", "press", "first frame, ms", "settled, ms", "frames between");
+    for (const std::string& name : g_order) {
+        const std::vector<Timing>& ts = g_results[name];
+        auto range = [&](auto field) {
+            double lo = 1e9, hi = -1e9;
+            for (const Timing& t : ts) lo = std::min(lo, double(field(t))), hi = std::max(hi, double(field(t)));
+            char buf[40];
+            std::snprintf(buf, sizeof buf, "%.0f-%.0f", lo, hi);
+            return std::string(buf);
+        };
+        std::printf("%-14s %-19s %-19s %s\n", name.c_str(), range([](const Timing& t) { return t.first; }).c_str(),
+                    range([](const Timing& t) { return t.settled; }).c_str(),
+                    range([](const Timing& t) { return t.between; }).c_str());
+    }
+}
+
+// Answers each box the days bring with its first button, until Return
+// changes nothing: the days go on after each answer.
+void AnswerBoxes(Watcher& w) {
+    for (int k = 0; k < 20; ++k) {
+        const Frame before = w.Settle(std::chrono::milliseconds(1000));
+        w.Key(XK_Return);
+        if (!Changed(w.Settle(std::chrono::milliseconds(1000)), before)) break;
+    }
+}
+
+// The program in its window on a display of its own, playing `script`.
+struct Session {
+    pid_t xvfb = 0, game = 0;
+    Watcher w;
+
+    bool Start(const std::string& program, const std::string& script) {
+        const int display = StartXvfb(xvfb);
+        if (display < 0) {
+            std::fprintf(stderr, "vt_windowbench: Xvfb did not start\n");
+            return false;
+        }
+        const std::string name = ":" + std::to_string(display);
+        game = Spawn({program, "--script", script, "--run-ms", "3600000"}, {"DISPLAY=" + name, "SDL_AUDIODRIVER=dummy"});
+        w.dpy = XOpenDisplay(name.c_str());
+        w.in = XOpenDisplay(name.c_str());
+        for (int i = 0; w.dpy && w.in && i < 300 && !w.Find(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        if (!w.win) std::fprintf(stderr, "vt_windowbench: the game's window did not appear\n");
+        return w.win != 0;
+    }
+    ~Session() {
+        if (w.dpy) XCloseDisplay(w.dpy);
+        if (w.in) XCloseDisplay(w.in);
+        if (game > 0) kill(game, SIGTERM), waitpid(game, nullptr, 0);
+        if (xvfb > 0) kill(xvfb, SIGTERM), waitpid(xvfb, nullptr, 0);
+    }
+};
+
+// The saved game's run: the rounds of presses.
+bool PlaySavedGame(const std::string& program, const fs::path& scratch, int rounds) {
+    // The script loads the game from the title page, then waits while this
+    // program presses.
+    const std::string script = (scratch / "load.txt").string();
+    std::ofstream(script) << "wait 1500\nclick 300 300\nwait 2500\nmove 604 132\nwait 300\nclick 604 132\nwait 1000\n"
+                             "click 190 209\nwait 300\nkey 13\nwait 3600000\n";
+    Session s;
+    if (!s.Start(program, script)) return false;
+    Watcher& w = s.w;
+    // The intro, the title page and the load.
+    std::this_thread::sleep_for(std::chrono::seconds(6));
+    w.Settle(std::chrono::milliseconds(3000));
+    std::printf("window at %d,%d; game loaded\n", w.x, w.y);
+    for (int r = 0; r < rounds; ++r) {
+        std::printf("round %d\n", r + 1);
+        // The frames of the first round only.
+        auto shot = [&](const std::string& n) { return r == 0 ? n : std::string(); };
+        for (const Target& t : kSections) Report(t.name, Press(w, t.x, t.y, shot(t.name)));
+        // A second section pressed 150 ms after the first: the program takes
+        // it once the ambient set's wait after the first page is over.
+        {
+            w.MoveTo(kSections[1].x, kSections[1].y);
+            const Frame before = w.Settle(std::chrono::milliseconds(300));
+            Timing t = TimeAfter(w, before, shot("Second"), [&] {
+                w.Click();
+                std::this_thread::sleep_for(std::chrono::milliseconds(110));
+                w.MoveTo(kSections[2].x, kSections[2].y);
+                w.Click();
+                w.MoveAway();
+            });
+            Report("Squad+Club", t);
+        }
+        int n = 0;
+        for (const Target* t : {&kNextDay, &kNextDay, &kSkip}) {
+            Report(t->name, Press(w, t->x, t->y, shot(t->name + std::to_string(++n))));
+            AnswerBoxes(w);
+        }
+        // The save: the button opens the file dialog, a name and Return save.
+        Report("Save", Press(w, kSave.x, kSave.y, shot("Save")));
+        for (char c : "saved" + std::to_string(r)) w.Key(XStringToKeysym(std::string(1, c).c_str()));
+        Report("Save Return", TimeKey(w, XK_Return, shot("SaveReturn")));
+        // The load of the bench's saved game, through the Game Options page:
+        // every round starts from the same day.
+        Report("Options", Press(w, kOptions.x, kOptions.y, shot("Options")));
+        // It asks first whether to save the game on display: No.
+        Report("Load Game", Press(w, kLoadGame.x, kLoadGame.y, shot("LoadGame")));
+        w.ClickAt(kNo.x, kNo.y);
+        w.Settle(std::chrono::milliseconds(300));
+        w.ClickAt(kFirstFile.x, kFirstFile.y);
+        Report("Load Return", TimeKey(w, XK_Return, shot("LoadReturn")));
+        AnswerBoxes(w);
+    }
+    return true;
+}
+
+// A new game of all 71 countries from the title page: "All" on both maps
+// of the country selection, then its "OK" is timed to the first page of
+// the manager set-up.
+bool PlayNewGame(const std::string& program, const fs::path& scratch) {
+    const std::string script = (scratch / "new.txt").string();
+    std::ofstream(script) << "wait 1500\nclick 300 300\nwait 2500\nmove 602 52\nwait 100\nclick 602 52\nwait 1500\n"
+                             "click 82 106\nwait 300\nclick 112 532\nwait 300\nclick 452 106\nwait 300\n"
+                             "click 112 532\nwait 3600000\n";
+    Session s;
+    if (!s.Start(program, script)) return false;
+    std::this_thread::sleep_for(std::chrono::seconds(7));
+    s.w.Settle(std::chrono::milliseconds(2000));
+    Report("New game OK", Press(s.w, 704, 68, "NewGame"));
+    return true;
 }
 
 }  // namespace
@@ -211,10 +416,15 @@ void Report(const char* name, const Timing& t) {
 int main(int argc, char** argv) {
     const std::string program = argc > 1 ? argv[1] : VT_PROGRAM;
     const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 2;
+    if (const char* shots = std::getenv("VT_WINDOWBENCH_SHOTS")) g_shots = shots;
     const fs::path scratch = fs::temp_directory_path() / ("vt_windowbench." + std::to_string(getpid()));
     fs::create_directories(scratch);
     setenv("XDG_DATA_HOME", scratch.c_str(), 1);
     setenv("XDG_CONFIG_HOME", scratch.c_str(), 1);
+    if (const char* fade = std::getenv("VT_WINDOWBENCH_FADE")) {
+        fs::create_directories(scratch / "vantorel2000");
+        std::ofstream(scratch / "vantorel2000" / "profile.ini") << "[Options]\nFade=" << std::atoi(fade) << "\n";
+    }
     // In the save folder, where the game's file dialog opens.
     fs::create_directories(scratch / "vantorel2000" / "save");
     const std::string save = (scratch / "vantorel2000" / "save" / "bench.qzs").string();
@@ -225,60 +435,9 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    // The script loads the game from the title page, then waits while this
-    // program presses.
-    const std::string script = (scratch / "script.txt").string();
-    {
-        std::ofstream s(script);
-        s << "wait 1500\nclick 300 300\nwait 2500\nmove 604 132\nwait 300\nclick 604 132\nwait 1000\n"
-             "click 190 209\nwait 300\nkey 13\nwait 3600000\nmove 1 1\n";
-    }
-    pid_t xvfb = 0;
-    const int display = StartXvfb(xvfb);
-    if (display < 0) {
-        std::fprintf(stderr, "vt_windowbench: Xvfb did not start\n");
-        return 1;
-    }
-    const std::string name = ":" + std::to_string(display);
-    const pid_t game = Spawn({program, "--script", script, "--run-ms", "3600000"},
-                             {"DISPLAY=" + name, "SDL_AUDIODRIVER=dummy"});
-    Watcher w;
-    w.dpy = XOpenDisplay(name.c_str());
-    int code = 1;
-    for (int i = 0; w.dpy && i < 300 && !w.Find(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    if (w.win) {
-        // The intro, the title page and the load.
-        std::this_thread::sleep_for(std::chrono::seconds(6));
-        w.Settle(std::chrono::milliseconds(3000));
-        std::printf("window at %d,%d; game loaded\n", w.x, w.y);
-        if (const char* shots = std::getenv("VT_WINDOWBENCH_SHOTS")) w.Write(std::string(shots) + "/loaded.ppm");
-        for (int r = 0; r < rounds; ++r) {
-            std::printf("round %d\n", r + 1);
-            for (const Target& s : kSections) {
-                Report(s.name, Press(w, kViewEdge + s.x, kViewEdge + s.y));
-                if (const char* shots = std::getenv("VT_WINDOWBENCH_SHOTS")) w.Write(std::string(shots) + "/" + s.name + ".ppm");
-            }
-            Report("Save", Press(w, kViewEdge + kSave.x, kViewEdge + kSave.y));
-            Report("Save Return", TypeAndEnter(w, "saved" + std::to_string(r)));
-            for (const Target* t : {&kNextDay, &kNextDay, &kSkip}) {
-                Report(t->name, Press(w, kViewEdge + t->x, kViewEdge + t->y));
-                // A box the days bring is answered with its first button.
-                for (int k = 0; k < 3; ++k) {
-                    const uint64_t before = w.Settle(std::chrono::milliseconds(300));
-                    w.Key(XK_Return);
-                    if (w.Settle(std::chrono::milliseconds(600)) == before) break;
-                }
-            }
-        }
-        code = 0;
-    } else {
-        std::fprintf(stderr, "vt_windowbench: the game's window did not appear\n");
-    }
-    if (w.dpy) XCloseDisplay(w.dpy);
-    kill(game, SIGTERM);
-    waitpid(game, nullptr, 0);
-    kill(xvfb, SIGTERM);
-    waitpid(xvfb, nullptr, 0);
+    bool ok = PlaySavedGame(program, scratch, rounds);
+    for (int r = 0; ok && r < rounds; ++r) ok = PlayNewGame(program, scratch);
+    Summary();
     fs::remove_all(scratch);
-    return code;
+    return ok ? 0 : 1;
 }
