@@ -13,6 +13,8 @@
 //   VT_WINDOWBENCH_FRAMES=1    every frame's time and how much of it is the
 //                              old page and how much the settled one
 //   VT_WINDOWBENCH_FADE=0      the "Fade" option off (page wipes off)
+//   VT_WINDOWBENCH_SECTIONS=1  the tool bar's sections only
+//   VT_WINDOWBENCH_WRAP="perf record -o FILE --"   the program run under it
 // The game's headers first: X11's macros would rename their members.
 #include "platform/window/frame_png.h"
 #include "soccerclasses/world/selectablecountries.h"
@@ -97,6 +99,9 @@ size_t Differing(const Frame& a, const Frame& b) {
 
 bool Changed(const Frame& a, const Frame& b) { return Differing(a, b) >= kMinChange; }
 
+// How long each picture took to come: the watch's resolution.
+std::vector<double> g_grabs;
+
 struct Watcher {
     Display* dpy = nullptr;  // the pictures
     Display* in = nullptr;   // the hand: presses come from another thread
@@ -122,8 +127,10 @@ struct Watcher {
     }
     Frame Grab() {
         Frame f;
+        const auto asked = Clock::now();
         XImage* img = XGetImage(dpy, win, 0, 0, kClientWidth, kClientHeight, AllPlanes, ZPixmap);
         f.at = Clock::now();
+        g_grabs.push_back(Ms(f.at - asked));
         if (!img) return f;
         f.pixels.resize(size_t(kClientWidth) * kClientHeight);
         for (int yy = 0; yy < kClientHeight; ++yy) {
@@ -273,6 +280,9 @@ constexpr Target kNo = {"No", 559, 385};
 // The file dialog's first file (the saved game the bench made).
 constexpr Target kFirstFile = {"bench.qzs", 190, 209};
 
+// VT_WINDOWBENCH_SECTIONS=1: the sections only, to profile them.
+bool g_sectionsOnly = false;
+
 // Every press's timings over the rounds, for the summary.
 std::map<std::string, std::vector<Timing>> g_results;
 std::vector<std::string> g_order;
@@ -286,19 +296,27 @@ void Report(const std::string& name, const Timing& t) {
 }
 
 void Summary() {
-    std::printf("\n%-14s %-19s %-19s %s\n", "press", "first frame, ms", "settled, ms", "frames between");
+    if (!g_grabs.empty()) {
+        std::sort(g_grabs.begin(), g_grabs.end());
+        std::printf("\na picture took %.1f ms (median), %.1f ms (9 in 10 within)\n", g_grabs[g_grabs.size() / 2],
+                    g_grabs[g_grabs.size() * 9 / 10]);
+    }
+    std::printf("\n%-14s %-24s %-24s %s\n", "press", "first frame, ms", "settled, ms", "frames between");
     for (const std::string& name : g_order) {
         const std::vector<Timing>& ts = g_results[name];
-        auto range = [&](auto field) {
-            double lo = 1e9, hi = -1e9;
-            for (const Timing& t : ts) lo = std::min(lo, double(field(t))), hi = std::max(hi, double(field(t)));
-            char buf[40];
-            std::snprintf(buf, sizeof buf, "%.0f-%.0f", lo, hi);
+        // Lowest-highest (median).
+        auto spread = [&](auto field) {
+            std::vector<double> v;
+            for (const Timing& t : ts) v.push_back(double(field(t)));
+            std::sort(v.begin(), v.end());
+            const double median = v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+            char buf[48];
+            std::snprintf(buf, sizeof buf, "%.0f-%.0f (%.0f)", v.front(), v.back(), median);
             return std::string(buf);
         };
-        std::printf("%-14s %-19s %-19s %s\n", name.c_str(), range([](const Timing& t) { return t.first; }).c_str(),
-                    range([](const Timing& t) { return t.settled; }).c_str(),
-                    range([](const Timing& t) { return t.between; }).c_str());
+        std::printf("%-14s %-24s %-24s %s\n", name.c_str(), spread([](const Timing& t) { return t.first; }).c_str(),
+                    spread([](const Timing& t) { return t.settled; }).c_str(),
+                    spread([](const Timing& t) { return t.between; }).c_str());
     }
 }
 
@@ -318,13 +336,28 @@ struct Session {
     Watcher w;
 
     bool Start(const std::string& program, const std::string& script) {
-        const int display = StartXvfb(xvfb);
+        int display = -1;
+        // Xvfb now and then fails to write its display number: again.
+        for (int tries = 0; display < 0 && tries < 3; ++tries) {
+            if (xvfb > 0) kill(xvfb, SIGTERM), waitpid(xvfb, nullptr, 0);
+            display = StartXvfb(xvfb);
+        }
         if (display < 0) {
             std::fprintf(stderr, "vt_windowbench: Xvfb did not start\n");
             return false;
         }
         const std::string name = ":" + std::to_string(display);
-        game = Spawn({program, "--script", script, "--run-ms", "3600000"}, {"DISPLAY=" + name, "SDL_AUDIODRIVER=dummy"});
+        std::vector<std::string> args;
+        if (const char* wrap = std::getenv("VT_WINDOWBENCH_WRAP"))
+            for (const char* p = wrap; *p;) {
+                const char* e = std::strchr(p, ' ');
+                const size_t len = e ? size_t(e - p) : std::strlen(p);
+                if (len) args.emplace_back(p, len);
+                p += len + (e ? 1 : 0);
+            }
+        for (const std::string& a : {program, std::string("--script"), script, std::string("--run-ms"), std::string("3600000")})
+            args.push_back(a);
+        game = Spawn(args, {"DISPLAY=" + name, "SDL_AUDIODRIVER=dummy"});
         w.dpy = XOpenDisplay(name.c_str());
         w.in = XOpenDisplay(name.c_str());
         for (int i = 0; w.dpy && w.in && i < 300 && !w.Find(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -358,6 +391,7 @@ bool PlaySavedGame(const std::string& program, const fs::path& scratch, int roun
         // The frames of the first round only.
         auto shot = [&](const std::string& n) { return r == 0 ? n : std::string(); };
         for (const Target& t : kSections) Report(t.name, Press(w, t.x, t.y, shot(t.name)));
+        if (g_sectionsOnly) continue;
         // A second section pressed 150 ms after the first: the program takes
         // it once the ambient set's wait after the first page is over.
         {
@@ -435,8 +469,9 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
+    g_sectionsOnly = std::getenv("VT_WINDOWBENCH_SECTIONS") != nullptr;
     bool ok = PlaySavedGame(program, scratch, rounds);
-    for (int r = 0; ok && r < rounds; ++r) ok = PlayNewGame(program, scratch);
+    for (int r = 0; ok && !g_sectionsOnly && r < rounds; ++r) ok = PlayNewGame(program, scratch);
     Summary();
     fs::remove_all(scratch);
     return ok ? 0 : 1;

@@ -176,7 +176,7 @@ void CScreen::ShowStripsInSteps(int mode, const std::function<void(const Rect&)>
     // makes the next step bring the strips due by then, rather than
     // stretching the wipe by its own length every step.
     constexpr int kSteps = 8;
-    constexpr uint64_t kStepMs = 11;
+    constexpr uint64_t kStepMs = 8;
     const std::vector<Rect> strips = WipeStrips(mode, m_nWidth, m_nHeight);
     const size_t per = (strips.size() + kSteps - 1) / kSteps;
     Ui& ui = Ui::Get();

@@ -98,7 +98,7 @@ TEST_F(RepaintTest, WithFadeTheWipeStepsOnTheClockAndLeavesNothingOld) {
     for (Point p : lit) EXPECT_EQ(At(p.x, p.y) & 0xFFFFFF, 0u) << p.x << "," << p.y;
 }
 
-// The wipe's eight steps of 11 ms (the last strips come at 77 ms, so that a
+// The wipe's eight steps of 8 ms (the last strips come at 56 ms, so that a
 // switched page is whole within a tenth of a second) are its length
 // whatever a present costs:
 // where each present waits for the display's refresh, the steps bring the
@@ -109,7 +109,7 @@ TEST_F(RepaintTest, AWipeKeepsItsLengthWhenPresentsWaitForTheDisplay) {
     struct Case {
         uint64_t presentMs, least, most;
     };
-    constexpr uint64_t kLength = 7 * 11;
+    constexpr uint64_t kStep = 8, kLength = 7 * kStep;
     for (const Case c : {Case{0, kLength, kLength}, Case{4, kLength, kLength + 3 * 4}, Case{17, kLength, kLength + 3 * 17},
                          Case{40, kLength, kLength + 3 * 40}}) {
         SCOPED_TRACE(c.presentMs);
@@ -126,7 +126,7 @@ TEST_F(RepaintTest, AWipeKeepsItsLengthWhenPresentsWaitForTheDisplay) {
         if (c.presentMs == 0) {
             EXPECT_EQ(backend->Presents() - presentsBefore, 7u + 2u);
         }
-        EXPECT_GT(backend->Presents() - presentsBefore, kLength / std::max<uint64_t>(c.presentMs, 11) / 2);
+        EXPECT_GT(backend->Presents() - presentsBefore, kLength / std::max(c.presentMs, kStep) / 2);
         Frame();
         EXPECT_EQ(At(CScreen::kWidth / 2, CScreen::kHeight - 3) & 0xFFFFFF, 0u) << "the last strip is in";
     }
