@@ -50,9 +50,17 @@ const std::vector<uint32_t>& HelpRequests() {
 
 std::optional<std::string> RunFileDialog(const FileDialogRequest& request) {
     std::optional<std::string> path;
+    Ui& ui = Ui::Get();
     if (g_fileDialog) path = g_fileDialog(request);
-    else if (Ui::Get().Started()) path = Ui::Get().GetBackend().ChooseFile(request);
+    else if (ui.Started()) path = ui.GetBackend().ChooseFile(request);
     if (!path) return std::nullopt;
+    // The dialog's going is seen before the caller's work with the file: a
+    // load reads and checks the whole file before its progress shows.
+    if (ui.Started())
+        if (Window* main = ui.MainWindow()) {
+            main->UpdateNow();
+            ui.ShowPending();
+        }
     return ResolveChosenPath(request, request.folder, *path);
 }
 
