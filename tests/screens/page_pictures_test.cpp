@@ -41,22 +41,22 @@ constexpr uint8_t kPicturesEngland = 55;
 // The font set the digests below were recorded with.
 constexpr uint64_t kPinnedFonts = 0x22148e3f86aff399ULL;
 const std::map<std::string, uint64_t> kPinned = {
-    {"newspaper page 0", 0xd7b7951f8e38139fULL},
-    {"newspaper page 1", 0x69b6fe7d476ab3cbULL},
-    {"newspaper page 2", 0x203290184382e228ULL},
-    {"newspaper page 3", 0x0c1d9a83cb09f04cULL},
-    {"newspaper page 4", 0x2caa8712322ac400ULL},
-    {"newspaper page 5", 0xe6a7cf66c4e88ee6ULL},
-    {"newspaper page 6", 0x7f81b46b66df7127ULL},
-    {"newspaper page 7", 0xe850c4ed4a5da599ULL},
-    {"newspaper page 8", 0x81cd78a3cccf1992ULL},
-    {"newspaper page 9", 0xa48d776711aec1b2ULL},
+    {"newspaper page 0", 0x2cdd34ad60faccd9ULL},
+    {"newspaper page 1", 0x7b6b72bf49287202ULL},
+    {"newspaper page 2", 0x7b06ac7185033926ULL},
+    {"newspaper page 3", 0xc80c2ded4e6d0c42ULL},
+    {"newspaper page 4", 0xb615016b0de129e2ULL},
+    {"newspaper page 5", 0xef9ff05473164f2eULL},
+    {"newspaper page 6", 0x13dde50d2b3f9e72ULL},
+    {"newspaper page 7", 0x18d3cc524b628b49ULL},
+    {"newspaper page 8", 0x82d6eca0e9bfa5fdULL},
+    {"newspaper page 9", 0xe792f4ffb40716deULL},
     {"side view", 0x88244f073aadbdb6ULL},
     {"side view reversed", 0xaeaa4d8e4e349610ULL},
     {"side view reversed and cut", 0x13d4eb6b24e39b4cULL},
     {"side view again", 0x88244f073aadbdb6ULL},
-    {"accounts", 0xdf833dac739d885aULL},
-    {"transfer list over Europe", 0xab042419ef80a0f5ULL},
+    {"accounts", 0x21b432ff0d83b5fdULL},
+    {"transfer list over Europe", 0xcf261f6c48546d5bULL},
 };
 
 class PagePictures : public ::testing::Test {

@@ -41,7 +41,7 @@ bool SearchesPosition(const CPlayerSearch& search, const CPlayer& p) {
 void SearchCountry(const CCountry& country, const CPlayerSearch& search, int excludedClub, CExtDWordArray& players,
                    CExtDWordArray& clubs) {
     CWorldData* world = GetWorldData();
-    const CPlayerViewer viewer = CPlayerViewer::Current();
+    const CPlayerViewer viewer = CPlayerViewer::ComputerClub();
     for (int d = 0; d < country.GetDivisionCount(); ++d) {
         const CDivision* division = country.GetDivision(d);
         if (!division) continue;

@@ -23,11 +23,14 @@ class CListRows;
 class CPlayerSearch;
 
 // Whose knowledge of players is read: the current user and his club,
-// found once for a walk over many players.
+// found once for a walk over many players; or a computer club's, which
+// judges men as they are (what a human manager has seen is his alone).
 struct CPlayerViewer {
     int user = -1;
     CClub* club = nullptr;
+    bool seesAll = false;
     static CPlayerViewer Current();
+    static CPlayerViewer ComputerClub() { return {-1, nullptr, true}; }
 };
 
 class CPlayer {

@@ -38,7 +38,7 @@ CPlayerViewer CPlayerViewer::Current() { return {CurrentUser(), CurrentUserClub(
 
 uint8_t CPlayer::GetKnownAbility(bool actual, const CPlayerViewer& viewer) const {
     const int user = viewer.user;
-    if (actual || m_Football.IsKnownBy(user)) return GetAbility();
+    if (actual || viewer.seesAll || m_Football.IsKnownBy(user)) return GetAbility();
     CClub* club = viewer.club;
     CWorldData* w = GetWorldData();
     const int index = club && w ? w->GetPlayerList().FindIndex(this) : -1;

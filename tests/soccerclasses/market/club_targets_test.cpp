@@ -9,6 +9,7 @@
 #include "soccerclasses/people/person.h"
 #include "soccerclasses/people/player.h"
 #include "soccerclasses/people/playersearch.h"
+#include "soccerclasses/people/popularity.h"
 #include "soccerclasses/world/extdwordarray.h"
 #include "soccerclasses/world/scriptedport.h"
 #include "support/clubs_world.h"
@@ -76,6 +77,31 @@ TEST_F(Targets, SearchLooksAbroadByTheDivisionsPercentage) {
         }
     }
     for (int c = 0; c < 3; ++c) EXPECT_LE(L().GetAt(c)->GetSquadSize(), uint32_t(kSquadSlots));
+}
+
+// The search asks for men of the club's skill range (its row's ability
+// base up to its level byte). A human manager in the game knows none of
+// the attackers at the other club: the computer club still judges them as
+// they are, and buys only those of its range.
+TEST_F(Targets, SearchBuysOnlyMenOfTheClubsSkillRangeWhateverTheHumanKnows) {
+    MakeUser(*L().GetAt(2), 0);
+    CPopularity& row = *world.GetPopularityList().GetAt(Club().GetPopularityIndex());
+    row.m_AbilityBase.fill(50);
+    row.m_LevelByte = 85;
+    row.m_TransferFigure = 40000000.0;  // a price limit of £40m, within the balance
+    world.GetDivisionList().GetAt(0)->SetAbroadSearchPercent(0);
+    std::vector<uint16_t> weak, strong;
+    for (int i = 0; i < 10; ++i) {
+        const uint16_t id = Settled(AddPlayer(3));
+        SetAbility(id, i < 5 ? 40 : 78);
+        L().GetAt(1)->AddPlayerToSquad(id);
+        (i < 5 ? weak : strong).push_back(id);
+    }
+    ASSERT_LT(world.GetPlayer(weak[0])->GetAbility(), 50);
+    ASSERT_GE(world.GetPlayer(strong[0])->GetAbility(), 50);
+    for (int i = 0; i < 200; ++i) Club().SearchForTransferTarget(3);
+    EXPECT_EQ(CountFrom(Club(), weak), 0) << "below the club's range";
+    EXPECT_GT(CountFrom(Club(), strong), 0);
 }
 
 TEST_F(Targets, SearchNeedsAnOpenWindowAndAComputerManager) {

@@ -31,7 +31,7 @@ const std::vector<uint8_t> kDigestCountries = {150};
 struct PinnedDigests {
     uint64_t newGame, results, afterSeason;
 };
-constexpr PinnedDigests kPinned = {0x94a848272b82dc50ULL, 0x07e57ca10e8b734cULL, 0x5fb400d4a78c620eULL};
+constexpr PinnedDigests kPinned = {0x94a848272b82dc50ULL, 0x61a94127aa645dd4ULL, 0xb538a11af7bcbb05ULL};
 
 TEST(SeasonDigest, ASmallWorldsSeasonPlaysTheSameMatchesAndSavesTheSameBytes) {
     testsupport::GameDriver game(kDigestCountries);
