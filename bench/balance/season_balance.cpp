@@ -107,6 +107,8 @@ void SeasonBalance::AfterDay(CWorldData& w) {
             for (int i : pre.clubs) strength[size_t(i)] = ClubStrength(w, i);
             std::stable_sort(pre.clubs.begin(), pre.clubs.end(),
                              [&](int a, int b) { return strength[size_t(a)] > strength[size_t(b)]; });
+            pre.strengths.clear();
+            for (int i : pre.clubs) pre.strengths.push_back(strength[size_t(i)]);
         }
         if (c->GetSeasonEndDay() == w.GetMatchDay()) CountLeague(w, *c);
     }
@@ -147,6 +149,17 @@ void SeasonBalance::CountLeague(CWorldData& w, const CCountry& country) {
                 m_LastFifteen += ev->m_Minute > 75;
             }
         }
+        if (m_TierClubs.size() <= size_t(i)) {
+            m_TierGate.resize(size_t(i) + 1, 0), m_TierTicket.resize(size_t(i) + 1, 0);
+            m_TierClubs.resize(size_t(i) + 1, 0);
+        }
+        for (int c = d->GetFirstClub(); c < d->GetFirstClub() + d->GetClubCount(); ++c) {
+            const CClub* club = w.GetClub(c);
+            if (club->GetAverageAttendance() <= 0) continue;
+            m_TierGate[size_t(i)] += club->GetAverageAttendance();
+            m_TierTicket[size_t(i)] += club->GetTicketPrice();
+            ++m_TierClubs[size_t(i)];
+        }
         if (i != 0 || points.empty()) continue;
         // The champion and the final order against the pre-season strength.
         auto pre = m_PreSeason.find(d);
@@ -172,7 +185,18 @@ void SeasonBalance::CountLeague(CWorldData& w, const CCountry& country) {
             ++m_Champions;
             m_RankSum += double(champion - strongest.begin()) + 1;
             m_StrongestWon += champion == strongest.begin();
-            m_TitleWinners[d].insert(final.front());
+            League& league = m_Leagues[d];
+            league.country = country.GetName();
+            league.clubs = d->GetClubCount();
+            league.strengthClass = d->GetStrengthIndex();
+            ++league.titles[w.GetClub(final.front())->GetName()];
+            for (int c : final) league.seen.insert(w.GetClub(c)->GetName());
+            const std::vector<double>& s = pre->second.strengths;
+            if (s.size() >= 4) {
+                ++league.seasons;
+                league.firstGap += s[0] - s[1];
+                league.fourthGap += s[0] - s[3];
+            }
         }
         m_CorrelationSum += Spearman(strengthRank, place);
         // The top division's clubs that played a domestic cup tie.
@@ -185,7 +209,6 @@ void SeasonBalance::CountLeague(CWorldData& w, const CCountry& country) {
         }
         m_CupClubs[country.GetId()].clear();
     }
-    (void)w;
 }
 
 void SeasonBalance::CountUnfollowedLeague(const CCountry& country) {
@@ -287,15 +310,21 @@ SeasonFigures SeasonBalance::Close(CWorldData& w) {
     f.unfollowedAway = PerCent(m_UnfAway, m_UnfMatches);
     f.biggestFee = m_BiggestFee;
     f.millionFees = m_MillionFees;
-    if (!m_TitleWinners.empty()) {
+    if (!m_Leagues.empty()) {
         f.fewestChampions = 1 << 30;
-        for (const auto& [division, winners] : m_TitleWinners) {
-            const int n = int(winners.size());
+        for (const auto& [division, league] : m_Leagues) {
+            const int n = int(league.titles.size());
             f.championsPerLeague += n;
             f.fewestChampions = std::min(f.fewestChampions, n);
             f.mostChampions = std::max(f.mostChampions, n);
+            SeasonFigures::LeagueTitles l{league.country, league.clubs, league.strengthClass, league.seasons,
+                                          int(league.seen.size()), 0, 0, {}};
+            if (league.seasons) l.firstGap = league.firstGap / league.seasons, l.fourthGap = league.fourthGap / league.seasons;
+            l.titles.assign(league.titles.begin(), league.titles.end());
+            std::stable_sort(l.titles.begin(), l.titles.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+            f.leagues.push_back(std::move(l));
         }
-        f.championsPerLeague /= double(m_TitleWinners.size());
+        f.championsPerLeague /= double(m_Leagues.size());
     }
     for (int k = 0; k < 4; ++k) f.lines[k] = m_Matches ? double(m_Lines[k]) / (2.0 * m_Matches) : 0;
 
@@ -383,6 +412,11 @@ SeasonFigures SeasonBalance::Close(CWorldData& w) {
         f.tierAge.push_back(tierCount[t] ? tierAgeSum[t] / tierCount[t] : 0);
         f.tierBalance.push_back(tierClubs[t] ? tierBalance[t] / tierClubs[t] : 0);
     }
+    for (size_t t = 0; t < m_TierClubs.size(); ++t) {
+        f.tierGate.push_back(m_TierClubs[t] ? m_TierGate[t] / m_TierClubs[t] : 0);
+        f.tierTicket.push_back(m_TierClubs[t] ? m_TierTicket[t] / m_TierClubs[t] : 0);
+    }
+    m_TierGate.clear(), m_TierTicket.clear(), m_TierClubs.clear();
     f.clubsInRed = leagueClubs ? 100.0 * double(m_InRed.size()) / leagueClubs : 0;
     f.lowestBalance = m_LowestBalance;
     f.topValue = topPlayers ? valueSum / topPlayers : 0;
@@ -533,6 +567,11 @@ void SeasonBalance::Print(FILE* out, int season, const SeasonFigures& f) {
     std::fprintf(out, "   clubs' mean balance by tier");
     for (size_t t = 0; t < f.tierBalance.size() && t < 6; ++t) std::fprintf(out, " %.0f", f.tierBalance[t]);
     std::fprintf(out, "; in the red on a day %.1f%%, lowest %.0f\n", f.clubsInRed, f.lowestBalance);
+    if (!f.tierGate.empty()) {
+        std::fprintf(out, "   league clubs' average gate / ticket price by tier");
+        for (size_t t = 0; t < f.tierGate.size() && t < 6; ++t) std::fprintf(out, " %.0f/%.1f", f.tierGate[t], f.tierTicket[t]);
+        std::fprintf(out, "\n");
+    }
     std::fprintf(out, "   mean age by tier");
     for (size_t t = 0; t < f.tierAge.size() && t < 6; ++t) std::fprintf(out, " %.1f", f.tierAge[t]);
     std::fprintf(out, "\n");
@@ -584,6 +623,20 @@ void SeasonBalance::PrintSummary(FILE* out, const std::vector<SeasonFigures>& bl
     const SeasonFigures& last = seasons.back();
     std::fprintf(out, "   different champions per league: %.2f (fewest %d, most %d)\n", last.championsPerLeague,
                  last.fewestChampions, last.mostChampions);
+    // The leagues outside 4 to 10 champions first, then the rest, fewest champions first.
+    std::vector<SeasonFigures::LeagueTitles> leagues = last.leagues;
+    auto outside = [](const SeasonFigures::LeagueTitles& l) { return l.titles.size() < 4 || l.titles.size() > 10; };
+    std::stable_sort(leagues.begin(), leagues.end(), [&](const auto& a, const auto& b) {
+        if (outside(a) != outside(b)) return outside(a);
+        return a.titles.size() < b.titles.size();
+    });
+    for (const SeasonFigures::LeagueTitles& l : leagues) {
+        std::fprintf(out, "   %s (%d clubs, class %d, %d clubs played in it): %zu champions;", l.country.c_str(), l.clubs,
+                     l.strengthClass, l.clubsSeen, l.titles.size());
+        std::fprintf(out, " pre-season strongest over the second %+.1f, the fourth %+.1f; titles", l.firstGap, l.fourthGap);
+        for (const auto& [name, n] : l.titles) std::fprintf(out, " %s %d,", name.c_str(), n);
+        std::fprintf(out, "\n");
+    }
     drift("world's ability", [](const SeasonFigures& f) { return f.worldAbility; });
     drift("top tier minus lowest", [](const SeasonFigures& f) { return f.ladder; });
     for (size_t t = 0; t < start.tierAbility.size() && t < 4; ++t) {
@@ -597,6 +650,12 @@ void SeasonBalance::PrintSummary(FILE* out, const std::vector<SeasonFigures>& bl
     }
     drift("squad players aged 33+ %", [](const SeasonFigures& f) { return f.squadOld; });
     drift("squad players under 21 %", [](const SeasonFigures& f) { return f.squadYoung; });
+    for (size_t t = 0; t < 4; ++t) {
+        const std::string gate = "tier " + std::to_string(t + 1) + " average gate", ticket = "tier " + std::to_string(t + 1) + " ticket price";
+        auto at = [t](const std::vector<double>& v) { return t < v.size() ? v[t] : 0.0; };
+        range(gate.c_str(), [&](const SeasonFigures& f) { return at(f.tierGate); }, "%.0f");
+        range(ticket.c_str(), [&](const SeasonFigures& f) { return at(f.tierTicket); }, "%.2f");
+    }
     range("biggest fee", [](const SeasonFigures& f) { return f.biggestFee; }, "%.0f");
     range("fees of 1m or more", [](const SeasonFigures& f) { return double(f.millionFees); }, "%.0f");
     // Federation cups: each season's holders by their country's rank in its federation.

@@ -8,6 +8,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 class CWorldData;
@@ -47,6 +48,15 @@ struct SeasonFigures {
     // Top divisions: different champions per league over the seasons so far.
     double championsPerLeague = 0;
     int fewestChampions = 0, mostChampions = 0;
+    // Each top division over the seasons so far: its titles by club, the clubs
+    // that played in it, and the pre-season strength gaps of its best clubs.
+    struct LeagueTitles {
+        std::string country;
+        int clubs = 0, strengthClass = 0, seasons = 0, clubsSeen = 0;
+        double firstGap = 0, fourthGap = 0;  // mean strongest minus the second, minus the fourth
+        std::vector<std::pair<std::string, int>> titles;  // most titles first
+    };
+    std::vector<LeagueTitles> leagues;
     double squadOld = 0, squadYoung = 0;  // % of squad players aged 33+ and under 21
     // Top divisions' squad players' mean ability by their division's strength class 0..3; -1 none.
     double classAbility[4] = {-1, -1, -1, -1};
@@ -66,6 +76,9 @@ struct SeasonFigures {
     double shootoutStrongerWins = -1;  // % won by the side with the stronger best eleven
     std::vector<double> tierBalance;  // clubs' mean bank balance, tier 1 first
     std::vector<double> tierAge;      // squad players' mean age, tier 1 first
+    // League clubs at their season's end, tier 1 first: the mean of their
+    // average home gates, and of their ticket prices in base money.
+    std::vector<double> tierGate, tierTicket;
     double clubsInRed = 0, lowestBalance = 0;  // % of league clubs below 0 on a day of the season; the lowest seen
     double topValue = 0;                       // top-division squad players' mean quoted value
     // Countries played by results alone: their league, their clubs' squads.
@@ -89,6 +102,7 @@ public:
 private:
     struct PreSeason {
         std::vector<int> clubs;  // strongest first
+        std::vector<double> strengths;  // theirs, in the same order
     };
     void CountLeague(CWorldData& world, const CCountry& country);
     void CountUnfollowedLeague(const CCountry& country);
@@ -104,6 +118,7 @@ private:
     long m_ExtraTimes = 0, m_Shootouts = 0;
     long m_GoalBands[6] = {0, 0, 0, 0, 0, 0};
     long m_CupTies = 0, m_ShootoutHome = 0, m_ShootoutStronger = 0, m_ShootoutRanked = 0;
+    std::vector<double> m_TierGate, m_TierTicket, m_TierClubs;  // summed at each season's end
     std::set<int> m_InRed;  // league clubs of followed countries below 0 on a day since the last block
     double m_LowestBalance = 0;
     long m_UnfMatches = 0, m_UnfGoals = 0, m_UnfHome = 0, m_UnfDraws = 0, m_UnfAway = 0;
@@ -111,7 +126,16 @@ private:
     std::map<const void*, PreSeason> m_PreSeason;
     double m_RankSum = 0, m_CorrelationSum = 0;
     int m_Champions = 0, m_StrongestWon = 0;
-    std::map<const void*, std::set<int>> m_TitleWinners;  // each top division's champions since the start
+    // Each top division since the start: its champions by name (a club's index
+    // changes when it goes up or down), every club seen in it, the gaps summed.
+    struct League {
+        std::string country;
+        int clubs = 0, strengthClass = 0, seasons = 0;
+        double firstGap = 0, fourthGap = 0;
+        std::map<std::string, int> titles;
+        std::set<std::string> seen;
+    };
+    std::map<const void*, League> m_Leagues;
     // Clubs that played a domestic cup tie, by country id, this season.
     std::map<int, std::set<int>> m_CupClubs;
     long m_TopClubs = 0, m_TopClubsInCup = 0;
