@@ -41,22 +41,22 @@ constexpr uint8_t kPicturesEngland = 55;
 // The font set the digests below were recorded with.
 constexpr uint64_t kPinnedFonts = 0x22148e3f86aff399ULL;
 const std::map<std::string, uint64_t> kPinned = {
-    {"newspaper page 0", 0x2cdd34ad60faccd9ULL},
-    {"newspaper page 1", 0x7b6b72bf49287202ULL},
-    {"newspaper page 2", 0x7b06ac7185033926ULL},
-    {"newspaper page 3", 0xc80c2ded4e6d0c42ULL},
-    {"newspaper page 4", 0xb615016b0de129e2ULL},
-    {"newspaper page 5", 0xef9ff05473164f2eULL},
-    {"newspaper page 6", 0x13dde50d2b3f9e72ULL},
-    {"newspaper page 7", 0x18d3cc524b628b49ULL},
-    {"newspaper page 8", 0x82d6eca0e9bfa5fdULL},
-    {"newspaper page 9", 0xe792f4ffb40716deULL},
+    {"newspaper page 0", 0xf13e1abd8f579be2ULL},
+    {"newspaper page 1", 0x3f2329b6913298c0ULL},
+    {"newspaper page 2", 0x843b3cf931d07c79ULL},
+    {"newspaper page 3", 0x8eea73697e2637d9ULL},
+    {"newspaper page 4", 0xee6e1633d5fb5367ULL},
+    {"newspaper page 5", 0x2b02f13fc6c05cd9ULL},
+    {"newspaper page 6", 0x18e798a5c8c0c67dULL},
+    {"newspaper page 7", 0x686310ab6427b3a3ULL},
+    {"newspaper page 8", 0xa2cb546bb4a9d818ULL},
+    {"newspaper page 9", 0xcf09cb1c11852969ULL},
     {"side view", 0x88244f073aadbdb6ULL},
     {"side view reversed", 0xaeaa4d8e4e349610ULL},
     {"side view reversed and cut", 0x13d4eb6b24e39b4cULL},
     {"side view again", 0x88244f073aadbdb6ULL},
-    {"accounts", 0x21b432ff0d83b5fdULL},
-    {"transfer list over Europe", 0xcf261f6c48546d5bULL},
+    {"accounts", 0x41652ab009d87b13ULL},
+    {"transfer list over Europe", 0xfab3990a3c2243deULL},
 };
 
 class PagePictures : public ::testing::Test {

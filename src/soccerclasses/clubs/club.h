@@ -489,6 +489,7 @@ public:
     void SetGameSeries1(int i, int32_t value);
     void SetGameSeries2(int i, int32_t value);
     int32_t GetGraphScale() const;
+    // As money in the country's currency, or the bare figure in that currency.
     std::string FormatTicketPrice(bool asMoney) const;
     int CountStrongMidfielders() const;
     void DeleteSquadPlayers();

@@ -12,6 +12,7 @@
 #include "soccerclasses/people/peopledeletion.h"
 #include "soccerclasses/people/player.h"
 #include "soccerclasses/people/popularity.h"
+#include "soccerclasses/world/country.h"
 #include "soccerclasses/world/globals.h"
 #include "soccerclasses/world/userport.h"
 #include "soccerclasses/world/worlddata.h"
@@ -91,8 +92,12 @@ int32_t CClub::GetGraphScale() const {
     return scale;
 }
 
+// The price is held in base money like every amount; the plain figure is the
+// one the club's own supporters pay, in their currency.
 std::string CClub::FormatTicketPrice(bool asMoney) const {
-    return asMoney ? FormatMoney(ticketPrice_) : platform::StrPrintf("%.0f", ticketPrice_);
+    if (asMoney) return FormatMoney(ticketPrice_);
+    const CCountry* c = GetCountry();
+    return platform::StrPrintf("%.0f", c ? c->ToLocalMoney(ticketPrice_) : ticketPrice_);
 }
 
 int CClub::CountStrongMidfielders() const {
