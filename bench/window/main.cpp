@@ -201,13 +201,14 @@ struct Timing {
 // starts with `act`, which runs beside the watching. `shot` names the
 // frames' files.
 template <class Act>
-Timing TimeAfter(Watcher& w, const Frame& before, const std::string& shot, Act act) {
+Timing TimeAfter(Watcher& w, const Frame& before, const std::string& shot, Act act,
+                 std::chrono::milliseconds giveUp = kGiveUp) {
     const auto t0 = Clock::now();
     std::thread hand(act);
     std::vector<Frame> frames;
     const Frame* last = &before;
     auto lastChange = t0;
-    while (Clock::now() - t0 < kGiveUp) {
+    while (Clock::now() - t0 < giveUp) {
         Frame now = w.Grab();
         if (Changed(now, *last)) {
             lastChange = now.at;
@@ -252,10 +253,10 @@ Timing Press(Watcher& w, int cx, int cy, const std::string& shot) {
 }
 
 // A key, timed from its going down.
-Timing TimeKey(Watcher& w, KeySym key, const std::string& shot) {
+Timing TimeKey(Watcher& w, KeySym key, const std::string& shot, std::chrono::milliseconds giveUp = kGiveUp) {
     w.MoveAway();
     const Frame before = w.Settle(std::chrono::milliseconds(300));
-    return TimeAfter(w, before, shot, [&] { w.Key(key); });
+    return TimeAfter(w, before, shot, [&] { w.Key(key); }, giveUp);
 }
 
 struct Target {
@@ -288,7 +289,7 @@ std::map<std::string, std::vector<Timing>> g_results;
 std::vector<std::string> g_order;
 
 void Report(const std::string& name, const Timing& t) {
-    std::printf("%-14s first changed frame %7.1f ms   settled %7.1f ms   frames between %2d\n", name.c_str(), t.first,
+    std::printf("%-16s first changed frame %7.1f ms   settled %7.1f ms   frames between %2d\n", name.c_str(), t.first,
                 t.settled, t.between);
     std::fflush(stdout);
     if (!g_results.count(name)) g_order.push_back(name);
@@ -301,7 +302,7 @@ void Summary() {
         std::printf("\na picture took %.1f ms (median), %.1f ms (9 in 10 within)\n", g_grabs[g_grabs.size() / 2],
                     g_grabs[g_grabs.size() * 9 / 10]);
     }
-    std::printf("\n%-14s %-24s %-24s %s\n", "press", "first frame, ms", "settled, ms", "frames between");
+    std::printf("\n%-16s %-24s %-24s %s\n", "press", "first frame, ms", "settled, ms", "frames between");
     for (const std::string& name : g_order) {
         const std::vector<Timing>& ts = g_results[name];
         // Lowest-highest (median).
@@ -314,19 +315,19 @@ void Summary() {
             std::snprintf(buf, sizeof buf, "%.0f-%.0f (%.0f)", v.front(), v.back(), median);
             return std::string(buf);
         };
-        std::printf("%-14s %-24s %-24s %s\n", name.c_str(), spread([](const Timing& t) { return t.first; }).c_str(),
+        std::printf("%-16s %-24s %-24s %s\n", name.c_str(), spread([](const Timing& t) { return t.first; }).c_str(),
                     spread([](const Timing& t) { return t.settled; }).c_str(),
                     spread([](const Timing& t) { return t.between; }).c_str());
     }
 }
 
-// Answers each box the days bring with its first button, until Return
-// changes nothing: the days go on after each answer.
-void AnswerBoxes(Watcher& w) {
+// Answers each box the days bring with its first button (Return), timed,
+// until Return changes nothing: the days go on after each answer.
+void AnswerBoxes(Watcher& w, const std::string& name) {
     for (int k = 0; k < 20; ++k) {
-        const Frame before = w.Settle(std::chrono::milliseconds(1000));
-        w.Key(XK_Return);
-        if (!Changed(w.Settle(std::chrono::milliseconds(1000)), before)) break;
+        const Timing t = TimeKey(w, XK_Return, {}, std::chrono::milliseconds(1500));
+        if (t.first < 0) break;
+        Report(name, t);
     }
 }
 
@@ -409,7 +410,7 @@ bool PlaySavedGame(const std::string& program, const fs::path& scratch, int roun
         int n = 0;
         for (const Target* t : {&kNextDay, &kNextDay, &kSkip}) {
             Report(t->name, Press(w, t->x, t->y, shot(t->name + std::to_string(++n))));
-            AnswerBoxes(w);
+            AnswerBoxes(w, t->name + std::string(", a box"));
         }
         // The save: the button opens the file dialog, a name and Return save.
         Report("Save", Press(w, kSave.x, kSave.y, shot("Save")));
@@ -424,7 +425,7 @@ bool PlaySavedGame(const std::string& program, const fs::path& scratch, int roun
         w.Settle(std::chrono::milliseconds(300));
         w.ClickAt(kFirstFile.x, kFirstFile.y);
         Report("Load Return", TimeKey(w, XK_Return, shot("LoadReturn")));
-        AnswerBoxes(w);
+        AnswerBoxes(w, "Load, a box");
     }
     return true;
 }
