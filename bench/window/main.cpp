@@ -275,7 +275,7 @@ constexpr Target kSkip = {"Skip", kViewEdge + 752, kViewEdge + 50};
 constexpr Target kSave = {"Save", kViewEdge + 57, kViewEdge + 23};
 constexpr Target kOptions = {"Options", kViewEdge + 28, kViewEdge + 23};
 // The Game Options page's "Load Game" push button.
-constexpr Target kLoadGame = {"Load Game", 2 + 303 + 60, kPageTop + 417 + 12};
+constexpr Target kLoadGame = {"Load Game", kViewEdge + 303 + 60, kPageTop + 417 + 12};
 // A question box's second button.
 constexpr Target kNo = {"No", 559, 385};
 // The file dialog's first file (the saved game the bench made).
