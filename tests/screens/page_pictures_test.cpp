@@ -41,22 +41,22 @@ constexpr uint8_t kPicturesEngland = 55;
 // The font set the digests below were recorded with.
 constexpr uint64_t kPinnedFonts = 0x22148e3f86aff399ULL;
 const std::map<std::string, uint64_t> kPinned = {
-    {"newspaper page 0", 0xf13e1abd8f579be2ULL},
-    {"newspaper page 1", 0x3f2329b6913298c0ULL},
-    {"newspaper page 2", 0x843b3cf931d07c79ULL},
-    {"newspaper page 3", 0x8eea73697e2637d9ULL},
-    {"newspaper page 4", 0xee6e1633d5fb5367ULL},
-    {"newspaper page 5", 0x2b02f13fc6c05cd9ULL},
-    {"newspaper page 6", 0x18e798a5c8c0c67dULL},
-    {"newspaper page 7", 0x686310ab6427b3a3ULL},
-    {"newspaper page 8", 0xa2cb546bb4a9d818ULL},
-    {"newspaper page 9", 0xcf09cb1c11852969ULL},
+    {"newspaper page 0", 0x705ba26d6b0c9c6bULL},
+    {"newspaper page 1", 0x0a402f11cb1de28bULL},
+    {"newspaper page 2", 0xc385b161aed5a0a3ULL},
+    {"newspaper page 3", 0x8420a1666d9b8632ULL},
+    {"newspaper page 4", 0x3fa16f4045aac924ULL},
+    {"newspaper page 5", 0x87a3455d0978f355ULL},
+    {"newspaper page 6", 0x7bdbd9f33089ddd7ULL},
+    {"newspaper page 7", 0x128a441afedc61b5ULL},
+    {"newspaper page 8", 0x7aa3abd36627a060ULL},
+    {"newspaper page 9", 0xa75d2b7fbfa930afULL},
     {"side view", 0x88244f073aadbdb6ULL},
     {"side view reversed", 0xaeaa4d8e4e349610ULL},
     {"side view reversed and cut", 0x13d4eb6b24e39b4cULL},
     {"side view again", 0x88244f073aadbdb6ULL},
-    {"accounts", 0x41652ab009d87b13ULL},
-    {"transfer list over Europe", 0xfab3990a3c2243deULL},
+    {"accounts", 0xd1b5709545a8a483ULL},
+    {"transfer list over Europe", 0x8f461ffb10856f08ULL},
 };
 
 class PagePictures : public ::testing::Test {

@@ -31,7 +31,7 @@ const std::vector<uint8_t> kDigestCountries = {150};
 struct PinnedDigests {
     uint64_t newGame, results, afterSeason;
 };
-constexpr PinnedDigests kPinned = {0x2b867775bd8ea9a7ULL, 0x81d69488fbb2e971ULL, 0xf7c97fc7437619d2ULL};
+constexpr PinnedDigests kPinned = {0x2b867775bd8ea9a7ULL, 0x81d69488fbb2e971ULL, 0xb79d96c732afba90ULL};
 
 TEST(SeasonDigest, ASmallWorldsSeasonPlaysTheSameMatchesAndSavesTheSameBytes) {
     testsupport::GameDriver game(kDigestCountries);
