@@ -190,7 +190,11 @@ void SeasonBalance::CountLeague(CWorldData& w, const CCountry& country) {
             league.clubs = d->GetClubCount();
             league.strengthClass = d->GetStrengthIndex();
             ++league.titles[w.GetClub(final.front())->GetName()];
-            for (int c : final) league.seen.insert(w.GetClub(c)->GetName());
+            ++m_FormationTitles[w.GetClub(final.front())->GetTactic()].first;
+            for (int c : final) {
+                league.seen.insert(w.GetClub(c)->GetName());
+                ++m_FormationTitles[w.GetClub(c)->GetTactic()].second;
+            }
             const std::vector<double>& s = pre->second.strengths;
             if (s.size() >= 4) {
                 ++league.seasons;
@@ -325,6 +329,7 @@ SeasonFigures SeasonBalance::Close(CWorldData& w) {
             f.leagues.push_back(std::move(l));
         }
         f.championsPerLeague /= double(m_Leagues.size());
+        f.formationTitles = m_FormationTitles;
     }
     for (int k = 0; k < 4; ++k) f.lines[k] = m_Matches ? double(m_Lines[k]) / (2.0 * m_Matches) : 0;
 
@@ -637,6 +642,9 @@ void SeasonBalance::PrintSummary(FILE* out, const std::vector<SeasonFigures>& bl
         for (const auto& [name, n] : l.titles) std::fprintf(out, " %s %d,", name.c_str(), n);
         std::fprintf(out, "\n");
     }
+    std::fprintf(out, "   top divisions' titles / club seasons by formation:");
+    for (const auto& [formation, n] : last.formationTitles) std::fprintf(out, " %d: %d/%d", formation, n.first, n.second);
+    std::fprintf(out, "\n");
     drift("world's ability", [](const SeasonFigures& f) { return f.worldAbility; });
     drift("top tier minus lowest", [](const SeasonFigures& f) { return f.ladder; });
     for (size_t t = 0; t < start.tierAbility.size() && t < 4; ++t) {

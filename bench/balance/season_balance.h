@@ -57,6 +57,9 @@ struct SeasonFigures {
         std::vector<std::pair<std::string, int>> titles;  // most titles first
     };
     std::vector<LeagueTitles> leagues;
+    // Top divisions since the start, by the club's formation: titles won and
+    // seasons played.
+    std::map<int, std::pair<int, int>> formationTitles;
     double squadOld = 0, squadYoung = 0;  // % of squad players aged 33+ and under 21
     // Top divisions' squad players' mean ability by their division's strength class 0..3; -1 none.
     double classAbility[4] = {-1, -1, -1, -1};
@@ -136,6 +139,7 @@ private:
         std::set<std::string> seen;
     };
     std::map<const void*, League> m_Leagues;
+    std::map<int, std::pair<int, int>> m_FormationTitles;
     // Clubs that played a domestic cup tie, by country id, this season.
     std::map<int, std::set<int>> m_CupClubs;
     long m_TopClubs = 0, m_TopClubsInCup = 0;
