@@ -41,22 +41,22 @@ constexpr uint8_t kPicturesEngland = 55;
 // The font set the digests below were recorded with.
 constexpr uint64_t kPinnedFonts = 0x22148e3f86aff399ULL;
 const std::map<std::string, uint64_t> kPinned = {
-    {"newspaper page 0", 0x705ba26d6b0c9c6bULL},
-    {"newspaper page 1", 0x0a402f11cb1de28bULL},
-    {"newspaper page 2", 0xc385b161aed5a0a3ULL},
-    {"newspaper page 3", 0x8420a1666d9b8632ULL},
-    {"newspaper page 4", 0x3fa16f4045aac924ULL},
-    {"newspaper page 5", 0x87a3455d0978f355ULL},
-    {"newspaper page 6", 0x7bdbd9f33089ddd7ULL},
-    {"newspaper page 7", 0x128a441afedc61b5ULL},
-    {"newspaper page 8", 0x7aa3abd36627a060ULL},
-    {"newspaper page 9", 0xa75d2b7fbfa930afULL},
+    {"newspaper page 0", 0xd1b4beb920369928ULL},
+    {"newspaper page 1", 0x643534b4fa2482d1ULL},
+    {"newspaper page 2", 0x92cff7411380ab20ULL},
+    {"newspaper page 3", 0xc3bdb9c4ad0c9db9ULL},
+    {"newspaper page 4", 0xf57f9d2b6d2fbce5ULL},
+    {"newspaper page 5", 0x5ead6ea87fb24e35ULL},
+    {"newspaper page 6", 0x5e4fd6cc0646932dULL},
+    {"newspaper page 7", 0x7a472c925f7e6091ULL},
+    {"newspaper page 8", 0x5991778425e6d5d9ULL},
+    {"newspaper page 9", 0x88c36824caa6ed26ULL},
     {"side view", 0x88244f073aadbdb6ULL},
     {"side view reversed", 0xaeaa4d8e4e349610ULL},
     {"side view reversed and cut", 0x13d4eb6b24e39b4cULL},
     {"side view again", 0x88244f073aadbdb6ULL},
-    {"accounts", 0xd1b5709545a8a483ULL},
-    {"transfer list over Europe", 0x8f461ffb10856f08ULL},
+    {"accounts", 0x67fafd5b20c97601ULL},
+    {"transfer list over Europe", 0xbf06c584bb372453ULL},
 };
 
 class PagePictures : public ::testing::Test {

@@ -387,10 +387,13 @@ public:
     CPlayer* GetRandomKeeperOrAttacker();
     void SellPlayerToOtherClub(bool keeperOrAttacker);
     void SearchForTransferTarget(int position);
+    // The line a computer club buys for: the weakest line among those not
+    // yet as deep as a squad holds on average; -1 when none is.
+    int GetLineToStrengthen() const;
+    void StrengthenWeakestLine();
     void RepairPositionShortfalls();
     void ProcessHumanFinances();
     void ManagerLeaves(int reason);
-    uint32_t GetWeakestLine() const;
     bool IsDominatingLeague() const;
     // Stores the four figures and gives back the midfield's.
     uint8_t SetPositionFigures(uint8_t g, uint8_t d, uint8_t m, uint8_t a) {

@@ -112,7 +112,7 @@ void CClub::TradeWhenStruggling() {
             return;
         }
     }
-    SearchForTransferTarget(static_cast<int>(GetWeakestLine()));
+    StrengthenWeakestLine();
 }
 
 void CClub::BoardReview() {

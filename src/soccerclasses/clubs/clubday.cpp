@@ -147,7 +147,7 @@ void CClub::TradeForTheSquad() {
         TradeWhenStruggling();
         return;
     }
-    SearchForTransferTarget(static_cast<int>(GetWeakestLine()));
+    StrengthenWeakestLine();
 }
 
 void CClub::KeepSquadLimits() {
@@ -276,7 +276,7 @@ void CClub::ProcessWeekSquad(bool quiet) {
     if (!IsHumanManaged()) {
         for (int pass = 0; pass < 10; ++pass) {
             if (GetSquadSize() >= kSquadSlots || CountAvailablePlayers() > market::kSquadFloor) break;
-            SearchForTransferTarget(static_cast<int>(GetWeakestLine()));
+            StrengthenWeakestLine();
         }
         RepairPositionShortfalls();
         return;
@@ -288,9 +288,3 @@ void CClub::ProcessWeekSquad(bool quiet) {
     }
 }
 
-uint32_t CClub::GetWeakestLine() const {
-    uint32_t line = 0;
-    for (uint32_t p = 1; p < 4; ++p)
-        if (positionFigures_[p] < positionFigures_[0]) line = p;
-    return line;
-}

@@ -22,6 +22,14 @@
 namespace {
 
 constexpr int kPositionTarget[4] = {2, 6, 6, 5};
+// The most men of a line a club buys for: about what a squad holds on
+// average (the start-up's squads: 2.6 keepers, 8.7 defenders, 7.7
+// midfielders, 6.4 forwards). The weakest line compares the keeper's own
+// rating with a line's match figure, two strikers summed over three, so
+// nearly every club names its attack weakest, every time; without a depth
+// the forwards gathered at the clubs that could pay, and the rest, sold
+// down to the least a club keeps, ran short at every injury.
+constexpr int kLineDepth[4] = {3, 9, 8, 6};
 // Search kinds, as the player search reads them: players listed for
 // nothing, free agents, and players under contract within the price.
 constexpr int kSearchFreeListed = 1;
@@ -127,6 +135,24 @@ void CClub::SearchForTransferTarget(int position) {
     }
 }
 
+int CClub::GetLineToStrengthen() const {
+    // Each line below the keeper's figure is weak and the last such wins,
+    // as the board has always named it; a line already deep is passed over.
+    bool weak = false;
+    int line = -1;
+    for (int p = 1; p < 4; ++p) {
+        if (positionFigures_[size_t(p)] >= positionFigures_[0]) continue;
+        weak = true;
+        if (CountPlayersInPosition(p) < kLineDepth[p]) line = p;
+    }
+    if (!weak && CountPlayersInPosition(0) < kLineDepth[0]) line = 0;
+    return line;
+}
+
+void CClub::StrengthenWeakestLine() {
+    if (const int line = GetLineToStrengthen(); line >= 0) SearchForTransferTarget(line);
+}
+
 void CClub::RepairPositionShortfalls() {
     CWorldData* world = GetWorldData();
     // The available players of all four positions in one walk of the squad,
@@ -180,6 +206,10 @@ bool CClub::TransferOldPlayer(int position, CClub& receiver) {
         if (!seen || seen->GetPosition() != position || seen->GetAge() <= 30 || !IsPlayerAvailable(*seen) ||
             seen->Person().GetWeeksAtClub() <= 6)
             continue;
+        // He goes only if his club can spare him, as a bid for him would
+        // find: otherwise the shortage moves to the giver, who asks the
+        // next club of the division the next week, and on for ever.
+        if (CountAvailableInPosition(position) <= GetMinPlayersInPosition(position)) return false;
         CPlayer* p = GetPlayer(s);
         CContractOffer offer;
         offer.m_WeeklyWage = p->Person().GetWeeklyWage();

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string>
+#include <vector>
+
 #include "soccerclasses/career/humanmanager.h"
 #include "soccerclasses/clubs/clublist.h"
 #include "soccerclasses/people/availableemployee.h"
@@ -194,7 +198,7 @@ TEST_F(ClubWorld, LineStrengthsAndTheWeakestLine) {
     world.GetClubList().ReadFile(WriteClubs({Record("Harwick Albion", 0)}));
     CClub& club = *world.GetClubList().GetAt(0);
     club.SetPositionFigures(50, 40, 45, 60);
-    EXPECT_EQ(club.GetWeakestLine(), 2u);  // the later test that holds wins
+    EXPECT_EQ(club.GetLineToStrengthen(), 2);  // the later test that holds wins
     for (int pos : {0, 1, 1, 2, 2, 3}) club.AddPlayerToSquad(AddPlayer(pos));
     SetAbility(club.GetPlayerId(0), 60);
     SetAbility(club.GetPlayerId(1), 40);
@@ -207,6 +211,34 @@ TEST_F(ClubWorld, LineStrengthsAndTheWeakestLine) {
     Injure(club.GetPlayerId(5));
     EXPECT_EQ(club.CountInjuredPlayers(), 1);
     EXPECT_EQ(club.CountAvailableInFirstEleven(), 5);
+}
+
+// The weakest line is bought for only while it is thinner than a squad
+// holds on average: the next weak line serves, or none.
+TEST_F(ClubWorld, TheLineToStrengthenPassesOverADeepLine) {
+    struct Case {
+        std::array<uint8_t, 4> figures;  // keeper, defence, midfield, attack
+        std::array<int, 4> men;          // keepers, defenders, midfielders, forwards
+        int line;
+    } const cases[] = {
+        {{60, 50, 55, 40}, {2, 8, 7, 5}, 3},   // attack weakest and thin
+        {{60, 50, 55, 40}, {2, 8, 7, 6}, 2},   // six forwards: the midfield
+        {{60, 50, 65, 40}, {2, 8, 7, 6}, 1},   // the defence, the one weak line left
+        {{60, 50, 65, 40}, {2, 9, 7, 6}, -1},  // every weak line deep: no one bought
+        {{40, 50, 55, 60}, {2, 8, 7, 5}, 0},   // nothing below the keeper: a keeper
+        {{40, 50, 55, 60}, {3, 8, 7, 5}, -1},  // unless three are there already
+    };
+    std::vector<ClubFileRecord> records;
+    for (size_t i = 0; i < std::size(cases); ++i) records.push_back(Record("Club " + std::to_string(i), 0));
+    world.GetClubList().ReadFile(WriteClubs(records));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        CClub& club = *world.GetClubList().GetAt(int(i));
+        for (int pos = 0; pos < 4; ++pos)
+            for (int k = 0; k < c.men[size_t(pos)]; ++k) club.AddPlayerToSquad(AddPlayer(pos));
+        club.SetPositionFigures(c.figures[0], c.figures[1], c.figures[2], c.figures[3]);
+        EXPECT_EQ(club.GetLineToStrengthen(), c.line) << "case " << i;
+    }
 }
 
 }  // namespace

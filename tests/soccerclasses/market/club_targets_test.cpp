@@ -177,6 +177,25 @@ TEST_F(Targets, OldReserveIsHandedOver) {
     EXPECT_DOUBLE_EQ(giver.GetBankBalance(), 50000000.0);
 }
 
+// A club at the least it keeps of a position hands over no veteran of it:
+// the shortage would only move to it, and on round the division.
+TEST_F(Targets, OldReserveStaysWhenHisClubCannotSpareHim) {
+    CClub& giver = *L().GetAt(1);
+    const uint16_t veteran = giver.GetPlayerId(22 - 3);  // a reserve defender
+    ASSERT_EQ(world.GetPlayer(veteran)->GetPosition(), 1);
+    world.GetPlayer(veteran)->Person().SetAge(32);
+    ASSERT_EQ(giver.CountAvailableInPosition(1), 7);
+    int injured = 0;
+    for (int s = 0; s < kSquadSlots && injured < 2; ++s)
+        if (const CPlayer* p = giver.PlayerInSlot(s); p && p->GetPosition() == 1 && giver.GetPlayerId(s) != veteran) {
+            Injure(giver.GetPlayerId(s));
+            ++injured;
+        }
+    ASSERT_EQ(giver.CountAvailableInPosition(1), CClub::GetMinPlayersInPosition(1));
+    EXPECT_FALSE(giver.TransferOldPlayer(1, Club()));
+    EXPECT_GE(giver.FindSlotOfPlayer(veteran), 0);
+}
+
 TEST_F(Targets, OutOfContractPlayersGetOneToFourYears) {
     const uint16_t free1 = Club().GetPlayerId(2), keeps = Club().GetPlayerId(3);
     world.GetPlayer(free1)->Person().SetContractYears(0);

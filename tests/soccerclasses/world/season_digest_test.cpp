@@ -31,7 +31,7 @@ const std::vector<uint8_t> kDigestCountries = {150};
 struct PinnedDigests {
     uint64_t newGame, results, afterSeason;
 };
-constexpr PinnedDigests kPinned = {0x2b867775bd8ea9a7ULL, 0x81d69488fbb2e971ULL, 0xb79d96c732afba90ULL};
+constexpr PinnedDigests kPinned = {0x2b867775bd8ea9a7ULL, 0x4765887c7ae48b66ULL, 0xcb0f9bdeab3a0951ULL};
 
 TEST(SeasonDigest, ASmallWorldsSeasonPlaysTheSameMatchesAndSavesTheSameBytes) {
     testsupport::GameDriver game(kDigestCountries);
