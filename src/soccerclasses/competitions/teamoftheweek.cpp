@@ -19,15 +19,27 @@ void CTeamOfTheWeek::Reset() {
 
 int CTeamOfTheWeek::LineOfPlace(int place) { return place == 0 ? 0 : place <= 4 ? 1 : place <= 7 ? 2 : 3; }
 
+namespace {
+
+// A better man takes the place four times in ten.
+bool Takes(const CPlayerOfTheWeek& e, int ability, int positionSkill) {
+    return ability > e.m_Ability && positionSkill > e.m_PositionSkill && Random(10) < 6;
+}
+
+void Hold(CPlayerOfTheWeek& e, const std::string& player, const std::string& club, int ability, int positionSkill) {
+    e.m_Player = player;
+    e.m_Club = club;
+    e.m_Ability = static_cast<int8_t>(ability);
+    e.m_PositionSkill = static_cast<uint8_t>(positionSkill);
+}
+
+}  // namespace
+
 bool CTeamOfTheWeek::Consider(int place, const std::string& player, const std::string& club, int ability,
                               int positionSkill) {
     CPlayerOfTheWeek* e = GetAt(place);
-    if (!e) return false;
-    if (ability <= e->m_Ability || positionSkill <= e->m_PositionSkill || Random(10) >= 6) return false;
-    e->m_Player = player;
-    e->m_Club = club;
-    e->m_Ability = static_cast<int8_t>(ability);
-    e->m_PositionSkill = static_cast<uint8_t>(positionSkill);
+    if (!e || !Takes(*e, ability, positionSkill)) return false;
+    Hold(*e, player, club, ability, positionSkill);
     return true;
 }
 
@@ -54,10 +66,12 @@ bool CTeamOfTheWeek::Consider(int place, int squadSlot, const CClub& club) {
     CWorldData* w = GetWorldData();
     const CPlayer* p = w ? w->GetPlayer(club.GetPlayerId(squadSlot)) : nullptr;
     if (!p) return false;
-    // Most men of a match day are not better than the place's holder: their
-    // names are made only for one who may take it.
-    const CPlayerOfTheWeek* e = GetAt(place);
+    // Most men of a match day are not better than the place's holder, and a
+    // better one takes the place four times in ten: their names are made
+    // only for one who takes it.
+    CPlayerOfTheWeek* e = GetAt(place);
     const int ability = p->GetAbility(), positionSkill = p->m_Football.GetPositionSkill();
-    if (!e || ability <= e->m_Ability || positionSkill <= e->m_PositionSkill) return false;
-    return Consider(place, p->GetName(), club.GetName(), ability, positionSkill);
+    if (!e || !Takes(*e, ability, positionSkill)) return false;
+    Hold(*e, p->GetName(), club.GetName(), ability, positionSkill);
+    return true;
 }

@@ -118,10 +118,12 @@ void CMatchVars::SetSentOff(int side, int slot) {
 
 void CMatchVars::AppendWeights(int side, uint32_t a, uint32_t b) {
     size_t s = static_cast<size_t>(side & 1);
+    // The sums run beside the weights (both are only appended and cleared
+    // together): each is the one before plus the new weight.
+    const int n = m_WeightSums[s].GetSize();
+    const uint32_t sum = (n > 0 ? m_WeightSums[s].GetAt(n - 1) : 0u) + a;
     m_ShootingWeights[s].Add(a);
     m_SecondWeights[s].Add(b);
-    uint32_t sum = 0;
-    for (uint32_t w : m_ShootingWeights[s]) sum += w;
     m_WeightSums[s].Add(sum);
 }
 
