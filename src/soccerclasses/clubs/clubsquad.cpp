@@ -2,6 +2,10 @@
 #include <algorithm>
 #include <array>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "platform/msgformat.h"
 #include "platform/trace.h"
 #include "soccerclasses/career/humanmanager.h"
@@ -31,6 +35,50 @@ constexpr uint8_t kFormation[10][10] = {
 // Draws that find no one end here: a squad with nobody playable in reach
 // must not hold up the day.
 constexpr int kMaxDraws = 1000;
+
+// A team sheet's candidates for one kind of place: each squad slot's match
+// ability, 0 where the man does not fit or cannot play.
+using PlaceScores = std::array<int16_t, 32>;
+static_assert(kSquadSlots <= 32);
+
+// The first slot from `from` on with the highest score, as a walk taking
+// only a better man would find it; 0 when every score there is 0.
+int FirstBestFrom(const PlaceScores& row, int from) {
+#if defined(__SSE2__)
+    // Four blocks of eight; the slots before `from` count as 0.
+    const __m128i before = _mm_set1_epi16(static_cast<int16_t>(from - 1));
+    __m128i blocks[4];
+    __m128i top = _mm_setzero_si128();
+    for (int b = 0; b < 4; ++b) {
+        const int i = 8 * b;
+        const __m128i index = _mm_setr_epi16(static_cast<int16_t>(i), static_cast<int16_t>(i + 1),
+                                             static_cast<int16_t>(i + 2), static_cast<int16_t>(i + 3),
+                                             static_cast<int16_t>(i + 4), static_cast<int16_t>(i + 5),
+                                             static_cast<int16_t>(i + 6), static_cast<int16_t>(i + 7));
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row.data() + i));
+        blocks[b] = _mm_and_si128(v, _mm_cmpgt_epi16(index, before));
+        top = _mm_max_epi16(top, blocks[b]);
+    }
+    top = _mm_max_epi16(top, _mm_shuffle_epi32(top, _MM_SHUFFLE(1, 0, 3, 2)));
+    top = _mm_max_epi16(top, _mm_shuffle_epi32(top, _MM_SHUFFLE(2, 3, 0, 1)));
+    top = _mm_max_epi16(top, _mm_shufflelo_epi16(top, _MM_SHUFFLE(2, 3, 0, 1)));
+    const int best = static_cast<int16_t>(_mm_cvtsi128_si32(top));
+    if (best <= 0) return 0;
+    const __m128i wanted = _mm_set1_epi16(static_cast<int16_t>(best));
+    for (int b = 0; b < 4; ++b)
+        if (const int hits = _mm_movemask_epi8(_mm_cmpeq_epi16(blocks[b], wanted)))
+            return 8 * b + __builtin_ctz(static_cast<unsigned>(hits)) / 2;
+    return 0;
+#else
+    int bestSlot = 0, bestScore = 0;
+    for (int k = from; k < kSquadSlots; ++k)
+        if (row[size_t(k)] > bestScore) {
+            bestScore = row[size_t(k)];
+            bestSlot = k;
+        }
+    return bestSlot;
+#endif
+}
 
 }  // namespace
 
@@ -122,51 +170,40 @@ void CClub::SelectTeam(int substitutes) {
 
     // The eleven places are filled as FillSlotWithBestPlayer fills each, but
     // from one look at the squad: nobody's fitness or place changes while
-    // the sheet is made, only the slots they stand in.
-    struct SlotFacts {
-        bool playable = false;
-        uint8_t position = 0;
-        int ability = 0;
-    };
-    std::array<SlotFacts, kSquadSlots> facts{};
+    // the sheet is made, only the slots they stand in. One row of scores
+    // for each position and one for any outfield man, searched sixteen bytes
+    // at a time.
+    constexpr size_t kAnyOutfield = 4;
+    std::array<PlaceScores, 5> scores{};
+    std::array<bool, kSquadSlots> playable{};
     {
         const CPlayerList& players = GetWorldData()->GetPlayerList();
         for (int k = 0; k < kSquadSlots; ++k) {
             const uint16_t id = squad_[size_t(k)];
             const CPlayer* p = id == kEmptySlot ? nullptr : players.GetAt(id);
             if (!p || !IsPlayerAvailable(*p)) continue;
-            facts[size_t(k)] = {true, static_cast<uint8_t>(p->GetPosition()), p->GetMatchAbility()};
+            playable[size_t(k)] = true;
+            const int position = p->GetPosition();
+            const auto ability = static_cast<int16_t>(p->GetMatchAbility());
+            if (position <= 3) scores[size_t(position)][size_t(k)] = ability;
+            if (position != 0) scores[kAnyOutfield][size_t(k)] = ability;
         }
     }
     auto swapSlots = [&](int a, int b) {
         SwapSquadSlots(a, b);
-        std::swap(facts[size_t(a)], facts[size_t(b)]);
+        std::swap(playable[size_t(a)], playable[size_t(b)]);
+        for (PlaceScores& row : scores) std::swap(row[size_t(a)], row[size_t(b)]);
     };
     auto fillSlot = [&](int slot, int position) {
         if (position < 0 || position > 3) return;
-        // The first of the best, as a walk taking only a better man would
-        // find him; written without branches, which the squad's order makes
-        // unpredictable.
-        auto best = [&](bool anyOutfield) {
-            int bestSlot = 0, bestAbility = 0;
-            for (int k = slot; k < kSquadSlots; ++k) {
-                const SlotFacts& f = facts[size_t(k)];
-                const bool fits = f.playable & (anyOutfield ? f.position != 0 : f.position == position);
-                const int ability = fits ? f.ability : 0;
-                const bool better = ability > bestAbility;
-                bestAbility = better ? ability : bestAbility;
-                bestSlot = better ? k : bestSlot;
-            }
-            return bestSlot;
-        };
-        int found = best(false);
-        if (found == 0 && position != 0) found = best(true);
+        int found = FirstBestFrom(scores[size_t(position)], slot);
+        if (found == 0 && position != 0) found = FirstBestFrom(scores[kAnyOutfield], slot);
         if (found != 0 && found != slot) swapSlots(slot, found);
-        for (int tries = 0; !facts[size_t(slot)].playable && slot < kSquadSlots - 1 && tries < kMaxDraws; ++tries) {
+        for (int tries = 0; !playable[size_t(slot)] && slot < kSquadSlots - 1 && tries < kMaxDraws; ++tries) {
             const int j = slot + Random(kSquadSlots - 1 - slot);
             if (j != slot && squad_[size_t(j)] != kEmptySlot) swapSlots(slot, j);
         }
-        if (!facts[size_t(slot)].playable) platform::Trace("No playable player within reach of a squad slot\n");
+        if (!playable[size_t(slot)]) platform::Trace("No playable player within reach of a squad slot\n");
     };
     fillSlot(0, 0);
     for (int s = 1; s <= 10; ++s) fillSlot(s, GetFormationPosition(tactic_, s));
