@@ -28,12 +28,6 @@ void CPlayerRating::Add(uint8_t rating) {
     m_Ratings[0] = rating;
 }
 
-int CPlayerRating::GetAverage() const {
-    int sum = 0;
-    for (uint8_t r : m_Ratings) sum += r;
-    return std::clamp(sum / 6, 10, 99);
-}
-
 void CPlayerRating::Save(FILE* f) const { WriteGameFile(m_Ratings.data(), 1, m_Ratings.size(), f); }
 
 void CPlayerRating::Load(FILE* f) { ReadGameFile(m_Ratings.data(), m_Ratings.size(), f); }
@@ -127,10 +121,6 @@ uint8_t& CSoccerPlayer::SkillOfGroup(int group) {
 
 std::string CSoccerPlayer::GetPositionText() const {
     return platform::LoadString(21 + static_cast<uint32_t>(ClampedPosition()));
-}
-
-double CSoccerPlayer::GetFormFactor() const {
-    return m_Ability ? static_cast<double>(m_Rating.GetAverage()) / m_Ability : 1.0;
 }
 
 void CSoccerPlayer::SetBit(uint8_t& mask, uint8_t user, bool on) {

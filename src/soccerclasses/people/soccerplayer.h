@@ -2,6 +2,7 @@
 // The football half of every player-like person: position, ability and
 // skills, condition, development, ratings and who knows him; his generation,
 // training and development; his value, fees and wages.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -27,7 +28,12 @@ public:
     void Add(uint8_t rating);
     uint8_t GetLatest() const { return m_Ratings[0]; }
     uint8_t GetAt(int i) const { return m_Ratings.at(static_cast<size_t>(i)); }
-    int GetAverage() const;
+    // Read at every man's match figures: inline.
+    int GetAverage() const {
+        int sum = 0;
+        for (uint8_t r : m_Ratings) sum += r;
+        return std::clamp(sum / 6, 10, 99);
+    }
     void CopyFrom(const CPlayerRating& other) { m_Ratings = other.m_Ratings; }
     void Save(FILE* file) const;
     void Load(FILE* file);
@@ -79,7 +85,9 @@ public:
     uint8_t GetPositionSkill() const;
     std::string GetPositionText() const;
     uint32_t GetPositionLetterId() const { return 395 + static_cast<uint32_t>(ClampedPosition()); }
-    double GetFormFactor() const;
+    double GetFormFactor() const {
+        return m_Ability ? static_cast<double>(m_Rating.GetAverage()) / m_Ability : 1.0;
+    }
     bool HasImproved() const { return m_Ability > m_PreviousAbility; }
     bool HasDeclined() const { return m_Ability < m_PreviousAbility; }
 
