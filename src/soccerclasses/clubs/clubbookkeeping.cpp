@@ -38,12 +38,20 @@ MatchTexts TextsOf(const CFixture& f, const std::string& ground) {
 
 }  // namespace
 
+// Most matches set no record: their texts (dates, names, the score) are
+// made only for one that does.
 void CClub::UpdateRecordsFromMatch(const CFixture& f) {
+    const bool gate = f.m_Attendance > 0 && f.m_Attendance < GetStadiumCapacity();
+    const bool gateRecord = gate && (records_.IsHighestGate(f.m_Attendance) || records_.IsLowestGate(f.m_Attendance) ||
+                                     records_.IsRecordReceipts(f.m_Attendance * ticketPrice_));
+    if (!gateRecord && !records_.IsBiggestWin(f.m_HomeGoals, f.m_AwayGoals) &&
+        !records_.IsHeaviestDefeat(f.m_HomeGoals, f.m_AwayGoals))
+        return;
     const std::string date = GetWorldData()->GetDateText();
     const std::string opponent = f.GetAwayTeamName();
     // Only crowds below the ground's places are records: a sell-out's figure
     // is the capacity, not a count of who came.
-    if (f.m_Attendance > 0 && f.m_Attendance < GetStadiumCapacity()) {
+    if (gate) {
         records_.AddGate(f.m_Attendance, date, opponent);
         records_.AddReceipts(f.m_Attendance * ticketPrice_, date, opponent);
     }
@@ -55,6 +63,8 @@ void CClub::UpdateRecordsFromMatch(const CFixture& f) {
 }
 
 void CClub::UpdateRecordsFromAwayMatch(const CFixture& f) {
+    if (!records_.IsBiggestWin(f.m_AwayGoals, f.m_HomeGoals) && !records_.IsHeaviestDefeat(f.m_AwayGoals, f.m_HomeGoals))
+        return;
     const CClub* home = f.m_Home >= 0 ? GetWorldData()->GetClub(f.m_Home) : nullptr;
     const MatchTexts t = TextsOf(f, home ? home->GetStadiumName() : std::string());
     const std::string opponent = f.GetHomeTeamName();

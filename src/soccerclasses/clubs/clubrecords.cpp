@@ -29,12 +29,12 @@ void CClubRecords::SetTransferReceived(const std::string& player, const std::str
 }
 
 void CClubRecords::AddGate(int32_t crowd, const std::string& a, const std::string& b) {
-    if (crowd > highestGate_) {
+    if (IsHighestGate(crowd)) {
         highestGate_ = crowd;
         texts_[7] = a;
         texts_[8] = b;
     }
-    if (crowd < lowestGate_ || lowestGate_ == 0) {
+    if (IsLowestGate(crowd)) {
         lowestGate_ = crowd;
         texts_[9] = a;
         texts_[10] = b;
@@ -42,7 +42,7 @@ void CClubRecords::AddGate(int32_t crowd, const std::string& a, const std::strin
 }
 
 void CClubRecords::AddReceipts(double amount, const std::string& a, const std::string& b) {
-    if (amount <= receipts_) return;
+    if (!IsRecordReceipts(amount)) return;
     receipts_ = amount;
     texts_[11] = a;
     texts_[12] = b;
@@ -50,7 +50,7 @@ void CClubRecords::AddReceipts(double amount, const std::string& a, const std::s
 
 void CClubRecords::AddWin(uint8_t own, uint8_t opponent, const std::string& t1, const std::string& t2,
                           const std::string& t3, const std::string& t4) {
-    if (int(own) - int(opponent) <= int(winOwn_) - int(winAgainst_)) return;
+    if (!IsBiggestWin(own, opponent)) return;
     winOwn_ = own;
     winAgainst_ = opponent;
     texts_[21] = t1;
@@ -61,7 +61,7 @@ void CClubRecords::AddWin(uint8_t own, uint8_t opponent, const std::string& t1, 
 
 void CClubRecords::AddDefeat(uint8_t own, uint8_t opponent, const std::string& t1, const std::string& t2,
                              const std::string& t3, const std::string& t4) {
-    if (int(opponent) - int(own) <= int(defeatAgainst_) - int(defeatOwn_)) return;
+    if (!IsHeaviestDefeat(own, opponent)) return;
     defeatOwn_ = own;
     defeatAgainst_ = opponent;
     texts_[25] = t1;

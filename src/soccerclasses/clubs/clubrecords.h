@@ -16,6 +16,17 @@ public:
                 const std::string& t4);
     void AddDefeat(uint8_t own, uint8_t opponent, const std::string& t1, const std::string& t2, const std::string& t3,
                    const std::string& t4);
+    // Whether a match's figures set a record: most matches set none, and
+    // their texts need not be made.
+    bool IsHighestGate(int32_t crowd) const { return crowd > highestGate_; }
+    bool IsLowestGate(int32_t crowd) const { return crowd < lowestGate_ || lowestGate_ == 0; }
+    bool IsRecordReceipts(double amount) const { return amount > receipts_; }
+    bool IsBiggestWin(uint8_t own, uint8_t opponent) const {
+        return int(own) - int(opponent) > int(winOwn_) - int(winAgainst_);
+    }
+    bool IsHeaviestDefeat(uint8_t own, uint8_t opponent) const {
+        return int(opponent) - int(own) > int(defeatAgainst_) - int(defeatOwn_);
+    }
 
     // Season records. Each one exists once its text is set; until then the
     // first season's figure is taken whatever it is.

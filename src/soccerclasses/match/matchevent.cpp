@@ -7,9 +7,9 @@
 
 bool CMatchEvent::IsGoal() const { return IsHomeGoal() || IsAwayGoal(); }
 
-bool CMatchEventList::Add(int minute, int type, const std::string& name) {
+bool CMatchEventList::Add(int minute, int type, std::string name) {
     if (GetSize() >= kMaxEvents) return false;
-    OwningList::Add(std::make_unique<CMatchEvent>(static_cast<uint8_t>(minute), static_cast<uint8_t>(type), name));
+    OwningList::Add(std::make_unique<CMatchEvent>(static_cast<uint8_t>(minute), static_cast<uint8_t>(type), std::move(name)));
     return true;
 }
 

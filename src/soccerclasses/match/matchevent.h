@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "soccerclasses/world/extstring.h"
 #include "soccerclasses/world/owninglist.h"
@@ -22,7 +23,7 @@ public:
     static constexpr uint8_t kShootoutMinute = 255;
 
     CMatchEvent() = default;
-    CMatchEvent(uint8_t minute, uint8_t type, const std::string& name) : m_Minute(minute), m_Type(type), m_Name(name) {}
+    CMatchEvent(uint8_t minute, uint8_t type, std::string name) : m_Minute(minute), m_Type(type), m_Name(std::move(name)) {}
 
     bool IsGoal() const;
     bool IsHomeGoal() const { return m_Type == kHomeGoal || m_Type == kHomeOwnGoal || m_Type == kHomePenaltyGoal; }
@@ -38,8 +39,9 @@ public:
     // A list never holds more; play cannot produce as many.
     static constexpr int kMaxEvents = 149;
 
-    // False (and nothing added) when the list is full.
-    bool Add(int minute, int type, const std::string& name);
+    // False (and nothing added) when the list is full. The name is taken
+    // over: most are made for the event alone.
+    bool Add(int minute, int type, std::string name);
 
     int CountHomeBookings() const { return CountType(CMatchEvent::kHomeBooking); }
     int CountAwayBookings() const { return CountType(CMatchEvent::kAwayBooking); }
