@@ -41,22 +41,22 @@ constexpr uint8_t kPicturesEngland = 55;
 // The font set the digests below were recorded with.
 constexpr uint64_t kPinnedFonts = 0x22148e3f86aff399ULL;
 const std::map<std::string, uint64_t> kPinned = {
-    {"newspaper page 0", 0xd1b4beb920369928ULL},
-    {"newspaper page 1", 0x643534b4fa2482d1ULL},
-    {"newspaper page 2", 0x92cff7411380ab20ULL},
-    {"newspaper page 3", 0xc3bdb9c4ad0c9db9ULL},
-    {"newspaper page 4", 0xf57f9d2b6d2fbce5ULL},
-    {"newspaper page 5", 0x5ead6ea87fb24e35ULL},
-    {"newspaper page 6", 0x5e4fd6cc0646932dULL},
-    {"newspaper page 7", 0x7a472c925f7e6091ULL},
-    {"newspaper page 8", 0x5991778425e6d5d9ULL},
-    {"newspaper page 9", 0x88c36824caa6ed26ULL},
+    {"newspaper page 0", 0x6e3b5e4f8e290d5fULL},
+    {"newspaper page 1", 0xfe27c0d8c2b5529aULL},
+    {"newspaper page 2", 0x201bd9134205cc68ULL},
+    {"newspaper page 3", 0x21ddf85249e365ceULL},
+    {"newspaper page 4", 0x50ac5999c4a470e9ULL},
+    {"newspaper page 5", 0xd0f9974ed4278790ULL},
+    {"newspaper page 6", 0x37fea91b0e7838eaULL},
+    {"newspaper page 7", 0xd4745917b3cfaafeULL},
+    {"newspaper page 8", 0xaff78bfe8c148ff8ULL},
+    {"newspaper page 9", 0xbbc8a0f7f858e0b2ULL},
     {"side view", 0x88244f073aadbdb6ULL},
     {"side view reversed", 0xaeaa4d8e4e349610ULL},
     {"side view reversed and cut", 0x13d4eb6b24e39b4cULL},
     {"side view again", 0x88244f073aadbdb6ULL},
-    {"accounts", 0x67fafd5b20c97601ULL},
-    {"transfer list over Europe", 0xbf06c584bb372453ULL},
+    {"accounts", 0x2efe3af89278164eULL},
+    {"transfer list over Europe", 0xc5b7b64daa9c2d41ULL},
 };
 
 class PagePictures : public ::testing::Test {

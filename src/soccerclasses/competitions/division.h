@@ -234,6 +234,9 @@ public:
     void FillFormTable(CListRows& rows) const;
     // Each club puts Random(3) of its players on the transfer list.
     void ListRandomPlayers();
+    // Every club but the excluded one, each on an even chance: one draw a
+    // club, in club order.
+    void ForEachClubOnEvenChance(int excludedClub, const std::function<void(int, const CClub&)>& visit) const;
     // Every club but the excluded one is searched on an even chance: its
     // players into `players`, its name into `names`, the matches as rows.
     void SearchClubsForPlayers(const CPlayerSearch& search, CPlayerList& players, int excludedClub,

@@ -61,11 +61,16 @@ void CDivision::ListRandomPlayers() {
         if (CClub* club = ClubAt(c)) club->TransferListRandomPlayers(Random(3));
 }
 
-void CDivision::SearchClubsForPlayers(const CPlayerSearch& search, CPlayerList& players, int excludedClub,
-                                      std::vector<std::string>& names, CListRows* rows) const {
+void CDivision::ForEachClubOnEvenChance(int excludedClub, const std::function<void(int, const CClub&)>& visit) const {
     for (int c = m_FirstClub; c < m_FirstClub + m_ClubCount; ++c) {
         if (c == excludedClub) continue;
         const CClub* club = ClubAt(c);
-        if (club && Random(10) < 5) club->AddMatchingPlayers(search, players, names, rows);
+        if (club && Random(10) < 5) visit(c, *club);
     }
+}
+
+void CDivision::SearchClubsForPlayers(const CPlayerSearch& search, CPlayerList& players, int excludedClub,
+                                      std::vector<std::string>& names, CListRows* rows) const {
+    ForEachClubOnEvenChance(excludedClub,
+                            [&](int, const CClub& club) { club.AddMatchingPlayers(search, players, names, rows); });
 }

@@ -44,26 +44,6 @@ bool SearchesPosition(const CPlayerSearch& search, const CPlayer& p) {
     return search.GetPositionFlag(std::min(p.GetPosition(), 3));
 }
 
-// Every club of a country but one adds the players that match, then the
-// country's free players, who have no club (-1).
-void SearchCountry(const CCountry& country, const CPlayerSearch& search, int excludedClub, CExtDWordArray& players,
-                   CExtDWordArray& clubs) {
-    CWorldData* world = GetWorldData();
-    const CPlayerViewer viewer = CPlayerViewer::ComputerClub();
-    for (int d = 0; d < country.GetDivisionCount(); ++d) {
-        const CDivision* division = country.GetDivision(d);
-        if (!division) continue;
-        for (int c = division->GetFirstClub(); c < division->GetFirstClub() + division->GetClubCount(); ++c)
-            if (const CClub* club = c == excludedClub ? nullptr : world->GetClub(c))
-                club->CollectMatchingPlayers(c, players, clubs, search, viewer);
-    }
-    for (const CPlayer* p : country.GetFreePlayers()) {
-        if (!SearchesPosition(search, *p) || !p->MatchesSearch(search, viewer)) continue;
-        players.Add(static_cast<uint32_t>(world->GetPlayerList().FindIndex(p)));
-        clubs.Add(static_cast<uint32_t>(-1));
-    }
-}
-
 }  // namespace
 
 CPlayer* CClub::GetPlayer(int slot) const {
@@ -88,6 +68,23 @@ void CClub::CollectMatchingPlayers(int clubIndex, CExtDWordArray& players, CExtD
         if (!p || !SearchesPosition(search, *p) || !p->MatchesSearch(search, viewer)) continue;
         players.Add(squad_[size_t(s)]);
         clubs.Add(static_cast<uint32_t>(clubIndex));
+    }
+}
+
+void CClub::SearchCountryForTargets(const CCountry& country, const CPlayerSearch& search, CExtDWordArray& players,
+                                    CExtDWordArray& clubs) const {
+    CWorldData* world = GetWorldData();
+    const int self = world->GetClubList().GetIndex(this);
+    const CPlayerViewer viewer = CPlayerViewer::ComputerClub();
+    for (int d = 0; d < country.GetDivisionCount(); ++d)
+        if (const CDivision* division = country.GetDivision(d))
+            division->ForEachClubOnEvenChance(self, [&](int c, const CClub& club) {
+                club.CollectMatchingPlayers(c, players, clubs, search, viewer);
+            });
+    for (const CPlayer* p : country.GetFreePlayers()) {
+        if (!SearchesPosition(search, *p) || !p->MatchesSearch(search, viewer)) continue;
+        players.Add(static_cast<uint32_t>(world->GetPlayerList().FindIndex(p)));
+        clubs.Add(static_cast<uint32_t>(-1));
     }
 }
 
@@ -122,12 +119,14 @@ void CClub::SearchForTransferTarget(int position) {
     if (Random(100) <= division->GetAbroadSearchPercent())
         if (const CCountry* abroad = world->GetRandomLeagueCountry()) where = abroad;
     CExtDWordArray players, clubs;
-    SearchCountry(*where, search, world->GetClubList().GetIndex(this), players, clubs);
+    SearchCountryForTargets(*where, search, players, clubs);
 
     bool done = false;
     while (players.GetSize() > 0) {
         const int n = players.GetSize();
-        const int i = n == 1 ? 0 : std::min(Random(n), n - 1);
+        // The draw reaches the list's upper bound, its last man, only on the
+        // generator's top value.
+        const int i = n == 1 ? 0 : Random(n - 1);
         if (ApproachForPlayer(players.GetAt(i), static_cast<int>(clubs.GetAt(i))) && Random(20) != 1) done = true;
         players.RemoveAt(i);
         clubs.RemoveAt(i);

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "platform/random.h"
 #include "soccerclasses/career/humanmanager.h"
@@ -11,6 +14,7 @@
 #include "soccerclasses/people/playersearch.h"
 #include "soccerclasses/people/popularity.h"
 #include "soccerclasses/world/extdwordarray.h"
+#include "soccerclasses/world/globals.h"
 #include "soccerclasses/world/scriptedport.h"
 #include "support/clubs_world.h"
 
@@ -50,6 +54,17 @@ protected:
         return kEmptySlot;
     }
     CClubList& L() { return world.GetClubList(); }
+    // Attackers out of contract at 25: free agents.
+    std::vector<uint16_t> FreeAgentAttackers(CClub& club, int n) {
+        std::vector<uint16_t> ids;
+        for (int i = 0; i < n; ++i) {
+            const uint16_t id = AddPlayer(3);
+            world.GetPlayer(id)->Person().SetWeeksAtClub(20);
+            club.AddPlayerToSquad(id);
+            ids.push_back(id);
+        }
+        return ids;
+    }
     int CountFrom(const CClub& club, const std::vector<uint16_t>& ids) {
         int n = 0;
         for (uint16_t id : ids) n += club.FindSlotOfPlayer(id) >= 0;
@@ -59,13 +74,7 @@ protected:
 
 // Attackers out of contract stand only at the club abroad.
 TEST_F(Targets, SearchLooksAbroadByTheDivisionsPercentage) {
-    std::vector<uint16_t> foreign;
-    for (int i = 0; i < 8; ++i) {
-        const uint16_t id = AddPlayer(3);
-        world.GetPlayer(id)->Person().SetWeeksAtClub(20);  // out of contract at 25: a free agent
-        L().GetAt(2)->AddPlayerToSquad(id);
-        foreign.push_back(id);
-    }
+    const std::vector<uint16_t> foreign = FreeAgentAttackers(*L().GetAt(2), 8);
     for (int percent : {0, 100}) {
         platform::SeedRandom(9);
         world.GetDivisionList().GetAt(0)->SetAbroadSearchPercent(uint8_t(percent));
@@ -77,6 +86,27 @@ TEST_F(Targets, SearchLooksAbroadByTheDivisionsPercentage) {
         }
     }
     for (int c = 0; c < 3; ++c) EXPECT_LE(L().GetAt(c)->GetSquadSize(), uint32_t(kSquadSlots));
+}
+
+// The pick among the candidates draws up to the list's upper bound, which
+// it reaches only on the generator's top value: the man listed last, the
+// free agent in the other club's highest slot, is bought only when he is
+// the one candidate left.
+TEST_F(Targets, TheLastListedCandidateIsPickedOnlyWhenAlone) {
+    world.GetDivisionList().GetAt(0)->SetAbroadSearchPercent(0);
+    const std::vector<uint16_t> agents = FreeAgentAttackers(*L().GetAt(1), 10);
+    const uint16_t last = agents.back();
+    const std::vector<uint16_t> others(agents.begin(), agents.end() - 1);
+    platform::SeedRandom(5);
+    bool lastGone = false;
+    for (int i = 0; i < 600 && !lastGone; ++i) {
+        Club().SearchForTransferTarget(3);
+        lastGone = L().GetAt(1)->FindSlotOfPlayer(last) < 0;
+        if (lastGone) {
+            EXPECT_EQ(CountFrom(*L().GetAt(1), others), 0) << "after search " << i;
+        }
+    }
+    EXPECT_GE(CountFrom(Club(), others), 3);
 }
 
 // The search asks for men of the club's skill range (its row's ability
@@ -131,6 +161,67 @@ TEST_F(Targets, CollectMatchingPlayersPairsPlayersWithTheirClub) {
     EXPECT_EQ(clubs.GetSize(), 2);
     EXPECT_EQ(clubs.GetAt(0), 7u);
     EXPECT_EQ(clubs.GetAt(1), 7u);
+}
+
+// One country's league of six, each club with one attacker, and a free
+// attacker: the computer club's country search looks at each other club on
+// an even chance (one draw a club, in club order), never at its own, and
+// always at the free players.
+class CountrySearch : public ClubWorld {
+protected:
+    void SetUp() override {
+        ClubWorld::SetUp();
+        std::vector<ClubFileRecord> records;
+        for (int c = 0; c < kClubs; ++c) records.push_back(Record("Club " + std::to_string(c), 0));
+        world.GetClubList().ReadFile(WriteClubs(records));
+        world.GetCountryList().GetAt(1)->AddDivision(0);
+        world.GetDivisionList().GetAt(0)->SetClubRange(0, kClubs);
+        for (int c = 0; c < kClubs; ++c) {
+            const uint16_t id = AddPlayer(3);
+            world.GetPlayer(id)->Person().SetContractYears(3);
+            world.GetClubList().GetAt(c)->AddPlayerToSquad(id);
+        }
+        free = AddPlayer(3);
+        world.GetPlayer(free)->Person().SetContractYears(3);
+        world.GetCountryList().GetAt(1)->AddFreePlayer(world.GetPlayer(free));
+    }
+    static constexpr int kClubs = 6;
+    uint16_t free = 0;
+};
+
+TEST_F(CountrySearch, EachOtherClubIsLookedAtHalfTheTime) {
+    CClub& searcher = *world.GetClubList().GetAt(2);
+    CPlayerSearch attackers;
+    attackers.Set(3, 16, 40, 10, 99, 0.0f, 1e9f, 0, 3, 1);  // under contract, any price
+    constexpr int kSearches = 400;
+    std::array<int, kClubs> looked{}, drawn{};
+    int freeFound = 0;
+    platform::SeedRandom(11);
+    for (int i = 0; i < kSearches; ++i) {
+        CExtDWordArray players, clubs;
+        searcher.SearchCountryForTargets(*searcher.GetCountry(), attackers, players, clubs);
+        ASSERT_EQ(players.GetSize(), clubs.GetSize());
+        for (int k = 0; k < clubs.GetSize(); ++k) {
+            if (clubs.GetAt(k) == static_cast<uint32_t>(-1)) {
+                EXPECT_EQ(players.GetAt(k), free);
+                ++freeFound;
+            } else {
+                ++looked[clubs.GetAt(k)];
+            }
+        }
+    }
+    // The same seed drawn by hand, one draw for each club but the searcher.
+    platform::SeedRandom(11);
+    for (int i = 0; i < kSearches; ++i)
+        for (int c = 0; c < kClubs; ++c)
+            if (c != 2 && ::Random(10) < 5) ++drawn[c];
+    EXPECT_EQ(looked, drawn);
+    EXPECT_EQ(looked[2], 0);
+    EXPECT_EQ(freeFound, kSearches);
+    for (int c : {0, 1, 3, 4, 5}) {
+        EXPECT_GT(looked[c], kSearches * 4 / 10) << c;
+        EXPECT_LT(looked[c], kSearches * 6 / 10) << c;
+    }
 }
 
 // Too few fit keepers: a keeper in the reserves whose injury is nearly

@@ -31,7 +31,7 @@ const std::vector<uint8_t> kDigestCountries = {150};
 struct PinnedDigests {
     uint64_t newGame, results, afterSeason;
 };
-constexpr PinnedDigests kPinned = {0x2b867775bd8ea9a7ULL, 0x4765887c7ae48b66ULL, 0xcb0f9bdeab3a0951ULL};
+constexpr PinnedDigests kPinned = {0x2b867775bd8ea9a7ULL, 0x8cfc7644a748d883ULL, 0xde28ec035b53ebb0ULL};
 
 TEST(SeasonDigest, ASmallWorldsSeasonPlaysTheSameMatchesAndSavesTheSameBytes) {
     testsupport::GameDriver game(kDigestCountries);
