@@ -93,7 +93,7 @@ int CClub::CountAvailablePlayers() const {
 
 // The players the club could part with: a borrowed man is not its to sell.
 int CClub::CountAvailableNotOnLoan() const {
-    return CountSquad([](const CPlayer& p) { return IsPlayerAvailable(p) & !p.IsOnLoan(); });
+    return CountSquad([](const CPlayer& p) { return IsPlayerAvailable(p) && !p.IsOnLoan(); });
 }
 
 int CClub::CountSuspendedPlayers() const {
