@@ -161,34 +161,44 @@ void CClub::SelectTeam(int substitutes) {
         tactic_ = kTacticDraw[Random(10)];
         if (CHumanManager* h = GetHumanManager()) h->SetCurrentTactic(tactic_);
     }
-    const int wanted = 11 + substitutes;
-    const int available = CountAvailablePlayers();
-    if (available < wanted) AddGeneratedPlayers(wanted - available);
-
-    if (CountSuspendedPlayers() >= 3) instructions_[4] = 0;
-    else instructions_[4] = Random(3) == 2 ? 6 : 5;
-
     // The eleven places are filled as FillSlotWithBestPlayer fills each, but
     // from one look at the squad: nobody's fitness or place changes while
     // the sheet is made, only the slots they stand in. One row of scores
     // for each position and one for any outfield man, searched sixteen bytes
-    // at a time.
+    // at a time. The same look counts the available and the suspended men.
     constexpr size_t kAnyOutfield = 4;
     std::array<PlaceScores, 5> scores{};
     std::array<bool, kSquadSlots> playable{};
-    {
+    int available = 0, suspended = 0;
+    auto readSquad = [&] {
+        scores = {};
+        playable = {};
+        available = suspended = 0;
         const CPlayerList& players = GetWorldData()->GetPlayerList();
         for (int k = 0; k < kSquadSlots; ++k) {
             const uint16_t id = squad_[size_t(k)];
             const CPlayer* p = id == kEmptySlot ? nullptr : players.GetAt(id);
-            if (!p || !IsPlayerAvailable(*p)) continue;
+            if (!p) continue;
+            suspended += GetPlayerSuspension(*p) > 0;
+            if (!IsPlayerAvailable(*p)) continue;
+            ++available;
             playable[size_t(k)] = true;
             const int position = p->GetPosition();
             const auto ability = static_cast<int16_t>(p->GetMatchAbility());
             if (position <= 3) scores[size_t(position)][size_t(k)] = ability;
             if (position != 0) scores[kAnyOutfield][size_t(k)] = ability;
         }
+    };
+    readSquad();
+    const int wanted = 11 + substitutes;
+    if (available < wanted) {
+        AddGeneratedPlayers(wanted - available);
+        readSquad();
     }
+
+    if (suspended >= 3) instructions_[4] = 0;
+    else instructions_[4] = Random(3) == 2 ? 6 : 5;
+
     auto swapSlots = [&](int a, int b) {
         SwapSquadSlots(a, b);
         std::swap(playable[size_t(a)], playable[size_t(b)]);

@@ -177,7 +177,13 @@ void CFixture::SetUpSide(uint8_t side, int minute) {
     const CSoccerTactic* tactic = human ? club->GetTacticObject() : nullptr;
     if (human && !tactic) platform::Trace("SetUpSide: a human club without a formation\n");
 
-    const CPlayer* keeper = club->GetPlayer(0);
+    // The world's list looked up once for the eleven.
+    const CPlayerList& players = w->GetPlayerList();
+    auto inSlot = [&](int slot) -> const CPlayer* {
+        const uint16_t id = club->GetPlayerId(slot);
+        return id == kEmptySlot ? nullptr : players.GetAt(id);
+    };
+    const CPlayer* keeper = inSlot(0);
     // A keeper sent off keeps the side's keeper byte: nobody takes his place.
     int K = keeper ? keeper->GetMatchGoalkeeping() & 0xFF : 0;
     perf.SetFirstSlotRating(static_cast<uint8_t>(K), minute);
@@ -185,7 +191,7 @@ void CFixture::SetUpSide(uint8_t side, int minute) {
     int D = 0, M = 0, A = 0, temper = 0;
     int* sums = &mv.m_AttributeSums[static_cast<size_t>(s * 15)];
     for (int slot = 1; slot <= 10; ++slot) {
-        const CPlayer* p = club->GetPlayer(slot);
+        const CPlayer* p = inSlot(slot);
         if (!p || !p->CanPlay()) {
             // An empty slot or a player who cannot play counts for nothing.
             if (!p) platform::Trace("SetUpSide: an empty slot in the first eleven\n");

@@ -167,8 +167,12 @@ bool CMatchVars::LoadClubSettings(int side) {
     m_OnTheBreak[s] = in[3];
     // Ratings start from each player's true ability; an empty slot stays 0.
     std::array<uint8_t, CSoccerPlayerPerformanceList::kSlots> bases{};
-    for (int slot = 0; slot < CSoccerPlayerPerformanceList::kSlots; ++slot)
-        if (const CPlayer* p = club->GetPlayer(slot)) bases[static_cast<size_t>(slot)] = std::min<uint8_t>(p->GetAbility(), 99);
+    const CPlayerList& players = w->GetPlayerList();
+    for (int slot = 0; slot < CSoccerPlayerPerformanceList::kSlots; ++slot) {
+        const uint16_t id = club->GetPlayerId(slot);
+        if (const CPlayer* p = id == kEmptySlot ? nullptr : players.GetAt(id))
+            bases[static_cast<size_t>(slot)] = std::min<uint8_t>(p->GetAbility(), 99);
+    }
     m_Performance[s].StartMatch(bases);
     return true;
 }

@@ -231,7 +231,10 @@ bool CPlayer::Injure(const CClub& club, int group) {
     in.MakeFootballInjury(group, PhysioAbility(club));
     m_Person.LowerMorale(20);
     TellNewspaperInjury(club, WorldIndexOf(*this), in.m_TimeLeft / 2);
-    SendMessageToHuman(club, kCodeInjured, GetName(), platform::StrPrintf("%d", in.GetWeeksEstimate()), in.GetText(false));
+    // The message's texts are made only for a human's man.
+    if (club.IsHumanManaged())
+        SendMessageToHuman(club, kCodeInjured, GetName(), platform::StrPrintf("%d", in.GetWeeksEstimate()),
+                           in.GetText(false));
     return true;
 }
 

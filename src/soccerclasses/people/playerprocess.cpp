@@ -121,7 +121,7 @@ void CPlayer::UpdateAfterMatch(const CClub& club, uint8_t matchValue) {
         m_DisciplinePoints = static_cast<uint8_t>(m_DisciplinePoints - 22);
     } else if (m_MatchStatus == kMatchSentOff) {
         Suspend(1, club);
-    } else if (club.IsHumanManaged() && m_DisciplinePoints >= 19) {
+    } else if (m_DisciplinePoints >= 19 && club.IsHumanManaged()) {
         SendMessageToHuman(club, kCodeDisciplineWarning, GetName(), platform::StrPrintf("%d", m_MatchStatus));
     }
     if (CInjury* in = GetInjury()) in->SetSeverity(100);
