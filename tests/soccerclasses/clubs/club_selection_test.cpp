@@ -161,6 +161,21 @@ TEST_F(TeamSelection, ShortSquadGetsGeneratedPlayers) {
     EXPECT_EQ(Club().CountFilledSlots(), 16);
 }
 
+// The men made for a short squad stand on the sheet like the others: with
+// the only keeper suspended, a new keeper keeps goal; the suspended men
+// still count against the aggression.
+TEST_F(TeamSelection, AShortSquadsNewMenArePickedAndItsSuspensionsCounted) {
+    Squad({0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 1, 2, 3});
+    for (int s : {0, 12, 13}) world.GetPlayer(Club().GetPlayerId(s))->m_Suspension = 1;
+    const int before = world.GetPlayerList().GetSize();
+    Club().SelectTeam(5);  // 11 available, 16 wanted
+    ASSERT_EQ(world.GetPlayerList().GetSize(), before + 5);
+    EXPECT_GE(Club().GetPlayerId(0), before) << "a made keeper keeps goal";
+    EXPECT_EQ(PositionIn(0), 0);
+    for (int s = 0; s <= 15; ++s) EXPECT_TRUE(IsPlayerAvailable(*Club().PlayerInSlot(s))) << s;
+    EXPECT_EQ(Club().GetAggression(), 0);
+}
+
 // With nobody playable within reach the search ends and says so.
 TEST_F(TeamSelection, NoPlayablePlayerLeavesTheSlotAndEnds) {
     Squad({0, 1, 2});
