@@ -561,10 +561,12 @@ void CFixture::FinishMatch(int matchDay, uint8_t homeTactic, uint8_t awayTactic,
     CWorldData* w = GetWorldData();
     CMatchVars& mv = *w->GetMatchVars();
     if (m_Attendance <= 0) platform::Trace("FinishMatch: no attendance\n");
+    CPlayerList& players = w->GetPlayerList();
     for (int side = 0; side < 2; ++side)
         if (const CClub* club = mv.GetClub(side))
             for (int s = 0; s <= 10; ++s)
-                if (CPlayer* p = club->GetPlayer(s)) p->m_MinutesLastMatch = m_ScriptLength;
+                if (const uint16_t id = club->GetPlayerId(s); id != kEmptySlot)
+                    if (CPlayer* p = players.GetAt(id)) p->m_MinutesLastMatch = m_ScriptLength;
     if (CSoccerReferee* r = GetReferee()) r->AddMatch(m_Bookings[0] + m_Bookings[1], m_SendingsOff[0] + m_SendingsOff[1], m_Kind);
     const bool odd = (matchDay & 1) != 0;
     CClub* clubs[2] = {mv.GetHomeClub(), mv.GetAwayClub()};

@@ -24,8 +24,9 @@ void CPlayerRating::Init(uint8_t ability) {
 
 void CPlayerRating::Add(uint8_t rating) {
     assert(rating >= 1 && rating <= 100);
-    for (size_t i = m_Ratings.size() - 1; i > 0; --i) m_Ratings[i] = m_Ratings[i - 1];
-    m_Ratings[0] = rating;
+    // Every man's every match: five bytes moved in place, no call.
+    static_assert(std::tuple_size_v<decltype(m_Ratings)> == 6);
+    m_Ratings = {rating, m_Ratings[0], m_Ratings[1], m_Ratings[2], m_Ratings[3], m_Ratings[4]};
 }
 
 void CPlayerRating::Save(FILE* f) const { WriteGameFile(m_Ratings.data(), 1, m_Ratings.size(), f); }
