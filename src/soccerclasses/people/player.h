@@ -129,8 +129,6 @@ public:
         if (!humanClub && !newWeek && m_Injury < 0 && !(m_AskingPrice > 0.0) && m_Football.m_Energy == 99) return;
         UpdateDay(club, humanClub, newWeek, train);
     }
-    void UpdateDay(const CClub& club, bool humanClub, bool newWeek, bool train);
-    void WeeklyTraining(const CClub& club, bool humanClub);
     void AnnounceRetirement(const CClub& club);
     void UpdateAfterMatch(const CClub& club, uint8_t matchValue);
     // True only when he has just retired from a human-managed club.
@@ -277,6 +275,10 @@ public:
 private:
     friend class CPlayerList;
     void ClearCounters();
+    // The rest of Update's day, and the week's training within it: the
+    // club's daily walk reaches them only through Update.
+    void UpdateDay(const CClub& club, bool humanClub, bool newWeek, bool train);
+    void WeeklyTraining(const CClub& club, bool humanClub);
 };
 
 // The player's index in the world's player list; -1 when he is not in it.

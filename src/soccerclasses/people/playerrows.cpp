@@ -69,8 +69,11 @@ bool CPlayer::MatchesSearch(const CPlayerSearch& s, const CPlayerViewer& viewer)
     if (s.GetOption2() && !listed && !(s.GetOption4() && m_Suspension > 0)) return false;
     const uint8_t known = GetKnownAbility(false, viewer);
     if (s.m_Option3 && known == 0) return false;
-    if (s.GetOption4() == 1 && (GetAge() < s.GetMinAge() || GetAge() > s.GetMaxAge())) return false;
-    if (known && (known < s.GetMinSkill() || known > s.GetMaxSkill())) return false;
+    // The age and rating ranges count only while the filters are on (a
+    // computer club's search always has them on); an unknown rating passes.
+    const bool filtersOn = s.GetOption4() == 1;
+    if (filtersOn && (GetAge() < s.GetMinAge() || GetAge() > s.GetMaxAge())) return false;
+    if (filtersOn && known && (known < s.GetMinSkill() || known > s.GetMaxSkill())) return false;
     if (s.m_Option5 && IsInjured()) return false;
     // The value is worked out last, and only where the price range decides:
     // a computer club's market searches ask it of most of a country's men.

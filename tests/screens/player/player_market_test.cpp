@@ -95,6 +95,15 @@ protected:
         return e;
     }
     CPlayerSearch& Search() { return *world.GetCurrentPlayerSearch(); }
+    // Presses a page button the way the player does: a click on its middle.
+    void ClickButton(uint32_t id) {
+        const CXButton* button = nullptr;
+        for (int i = 0; i < Page()->GetButtonCount(); ++i)
+            if (Page()->GetButton(i).Id() == id) button = &Page()->GetButton(i);
+        ASSERT_NE(button, nullptr) << id;
+        const Rect b = button->WindowRect();
+        Click((b.left + b.right) / 2, (b.top + b.bottom) / 2);
+    }
 
     CPlayer *keeper = nullptr, *back = nullptr, *abroad = nullptr, *own = nullptr;
 };
@@ -458,6 +467,27 @@ TEST_F(MarketPages, ViewModesShowTheirControlsAndTheScoutViewTakesTenPlayers) {
     Press(1036);
     EXPECT_EQ(page->GetBackgroundName(), "gfx\\backgrounds\\50.bmp");
     Save("transfer-list-approach");
+}
+
+// The rating range narrows the list only while "Filters On" is ticked; a
+// man whose rating nobody has reported stays in it.
+TEST_F(MarketPages, TheRatingRangeFiltersOnlyWhileFiltersAreOn) {
+    back->Football().SetKnownBy(0);
+    Search().SetMinSkill(static_cast<uint8_t>(std::min(99, back->GetAbility() + 1)));
+    CPlayerScreen* page = OpenList();
+    ClickButton(1034);
+    ASSERT_EQ(page->GetViewMode(), CPlayerScreen::kFiltersView);
+    ASSERT_EQ(Search().GetOption4(), 0);
+    EXPECT_TRUE(Lists(back)) << "the filters are off";
+    ClickButton(1037);
+    ASSERT_EQ(Search().GetOption4(), 1);
+    EXPECT_FALSE(Lists(back));
+    EXPECT_TRUE(Lists(keeper)) << "an unreported rating passes";
+    // A second press on the same spot, late enough not to be a double click.
+    testsupport::RunVirtualTime(*backend, main, 600);
+    ClickButton(1037);
+    EXPECT_EQ(Search().GetOption4(), 0);
+    EXPECT_TRUE(Lists(back));
 }
 
 TEST_F(MarketPages, HandingPlayersToAScoutFollowsTheClickTable) {

@@ -100,6 +100,34 @@ TEST_F(PeopleRows, SearchWeighsKindPriceContractAndAge) {
     }
 }
 
+// The age and rating ranges are filters the manager turns on; a computer
+// club's search always has them on. A rating nobody has reported passes.
+TEST_F(PeopleRows, AgeAndRatingRangesCountOnlyWithTheFiltersOn) {
+    struct Case {
+        bool filtersOn;
+        int minSkill, maxSkill, maxAge;
+        bool ratingKnown;
+        bool found;
+    } cases[] = {
+        {false, 10, 99, 40, true, true},  {true, 10, 99, 40, true, true},   {false, 90, 99, 40, true, true},
+        {true, 90, 99, 40, true, false},  {true, 10, 20, 40, true, false},  {true, 90, 99, 40, false, true},
+        {false, 10, 99, 20, true, true},  {true, 10, 99, 20, true, false},
+    };
+    for (const Case& c : cases) {
+        CPlayer& p = Make(2, 25);
+        p.m_Person.SetContractYears(0);
+        ASSERT_GT(p.GetAbility(), 20);
+        ASSERT_LT(p.GetAbility(), 90);
+        CPlayerSearch search;
+        search.Set(2, 16, static_cast<uint8_t>(c.maxAge), static_cast<uint8_t>(c.minSkill),
+                   static_cast<uint8_t>(c.maxSkill), 0.0f, 1e9f, 0, 0, c.filtersOn ? 1 : 0);
+        const CPlayerViewer viewer = c.ratingKnown ? CPlayerViewer::ComputerClub() : CPlayerViewer{};
+        EXPECT_EQ(p.MatchesSearch(search, viewer), c.found)
+            << "filters " << c.filtersOn << " rating " << c.minSkill << "-" << c.maxSkill << " max age " << c.maxAge
+            << " known " << c.ratingKnown;
+    }
+}
+
 TEST_F(PeopleRows, ListsShowOnlyTheirPlayers) {
     CPlayer& keeper = Make(0, 28);
     CPlayer& striker = Make(3, 24);
