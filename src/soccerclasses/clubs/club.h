@@ -294,8 +294,9 @@ public:
     // Appends each squad player who matches, with the club's index beside him.
     void CollectMatchingPlayers(int clubIndex, CExtDWordArray& players, CExtDWordArray& clubs,
                                 const CPlayerSearch& search, const CPlayerViewer& viewer) const;
-    // A computer club's search of a country: the squads of its other clubs,
-    // each looked at on an even chance, then its free players (club -1).
+    // A computer club's search of a country: the country's search of its
+    // other clubs (CCountry::SearchClubsForPlayers), then its free players
+    // (club -1).
     void SearchCountryForTargets(const CCountry& country, const CPlayerSearch& search, CExtDWordArray& players,
                                  CExtDWordArray& clubs) const;
     // Hands a veteran reserve of the position to the receiving club for nothing.

@@ -234,13 +234,12 @@ public:
     void FillFormTable(CListRows& rows) const;
     // Each club puts Random(3) of its players on the transfer list.
     void ListRandomPlayers();
-    // Every club but the excluded one, each on an even chance: one draw a
-    // club, in club order.
-    void ForEachClubOnEvenChance(int excludedClub, const std::function<void(int, const CClub&)>& visit) const;
-    // Every club but the excluded one is searched on an even chance: its
-    // players into `players`, its name into `names`, the matches as rows.
-    void SearchClubsForPlayers(const CPlayerSearch& search, CPlayerList& players, int excludedClub,
-                               std::vector<std::string>& names, CListRows* rows) const;
+    // A computer club's search of the division: every club but the excluded
+    // one is looked at on an even chance (one draw a club, in club order),
+    // and the squad men who match go into `players`, their club's index
+    // beside each in `clubs`.
+    void SearchClubsForPlayers(const CPlayerSearch& search, CExtDWordArray& players, int excludedClub,
+                               CExtDWordArray& clubs) const;
     template <typename Row>
     void ForEachSquadPlayer(Row&& row) const;
 

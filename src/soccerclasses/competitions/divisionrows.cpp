@@ -61,16 +61,12 @@ void CDivision::ListRandomPlayers() {
         if (CClub* club = ClubAt(c)) club->TransferListRandomPlayers(Random(3));
 }
 
-void CDivision::ForEachClubOnEvenChance(int excludedClub, const std::function<void(int, const CClub&)>& visit) const {
+void CDivision::SearchClubsForPlayers(const CPlayerSearch& search, CExtDWordArray& players, int excludedClub,
+                                      CExtDWordArray& clubs) const {
+    const CPlayerViewer viewer = CPlayerViewer::ComputerClub();
     for (int c = m_FirstClub; c < m_FirstClub + m_ClubCount; ++c) {
         if (c == excludedClub) continue;
         const CClub* club = ClubAt(c);
-        if (club && Random(10) < 5) visit(c, *club);
+        if (club && Random(10) < 5) club->CollectMatchingPlayers(c, players, clubs, search, viewer);
     }
-}
-
-void CDivision::SearchClubsForPlayers(const CPlayerSearch& search, CPlayerList& players, int excludedClub,
-                                      std::vector<std::string>& names, CListRows* rows) const {
-    ForEachClubOnEvenChance(excludedClub,
-                            [&](int, const CClub& club) { club.AddMatchingPlayers(search, players, names, rows); });
 }

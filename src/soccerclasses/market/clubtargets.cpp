@@ -74,13 +74,8 @@ void CClub::CollectMatchingPlayers(int clubIndex, CExtDWordArray& players, CExtD
 void CClub::SearchCountryForTargets(const CCountry& country, const CPlayerSearch& search, CExtDWordArray& players,
                                     CExtDWordArray& clubs) const {
     CWorldData* world = GetWorldData();
-    const int self = world->GetClubList().GetIndex(this);
+    country.SearchClubsForPlayers(search, players, world->GetClubList().GetIndex(this), clubs);
     const CPlayerViewer viewer = CPlayerViewer::ComputerClub();
-    for (int d = 0; d < country.GetDivisionCount(); ++d)
-        if (const CDivision* division = country.GetDivision(d))
-            division->ForEachClubOnEvenChance(self, [&](int c, const CClub& club) {
-                club.CollectMatchingPlayers(c, players, clubs, search, viewer);
-            });
     for (const CPlayer* p : country.GetFreePlayers()) {
         if (!SearchesPosition(search, *p) || !p->MatchesSearch(search, viewer)) continue;
         players.Add(static_cast<uint32_t>(world->GetPlayerList().FindIndex(p)));

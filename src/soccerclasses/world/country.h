@@ -225,8 +225,10 @@ public:
     void FillPlayerCountList(CListRows& rows) const;
     void FillManagerList(CListRows& rows) const;
     void FillPlayerSearchList(CListRows& rows, const CPlayerSearch& search) const;
-    void SearchClubsForPlayers(const CPlayerSearch& search, CPlayerList& players, int excludedClub,
-                               std::vector<std::string>& names, CListRows* rows) const;
+    // A computer club's search of the country: every division's search
+    // (CDivision::SearchClubsForPlayers), top first.
+    void SearchClubsForPlayers(const CPlayerSearch& search, CExtDWordArray& players, int excludedClub,
+                               CExtDWordArray& clubs) const;
     // The free players as a club adds its squad (CClub::AddMatchingPlayers),
     // with no club name.
     void AddFreePlayers(const CPlayerSearch& search, CPlayerList& players, std::vector<std::string>& names,

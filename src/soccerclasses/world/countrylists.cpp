@@ -71,10 +71,9 @@ void CCountry::FillPlayerSearchList(CListRows& rows, const CPlayerSearch& search
     EachDivision(*this, [&](const CDivision& d) { d.FillPlayerSearchList(rows, search); });
     for (const CPlayer* p : m_FreePlayers) p->AddTransferRow(rows, std::string(), false, search);
 }
-void CCountry::SearchClubsForPlayers(const CPlayerSearch& search, CPlayerList& players, int excludedClub,
-                                     std::vector<std::string>& names, CListRows* rows) const {
-    EachDivision(*this, [&](const CDivision& d) { d.SearchClubsForPlayers(search, players, excludedClub, names, rows); });
-    AddFreePlayers(search, players, names, rows);
+void CCountry::SearchClubsForPlayers(const CPlayerSearch& search, CExtDWordArray& players, int excludedClub,
+                                     CExtDWordArray& clubs) const {
+    EachDivision(*this, [&](const CDivision& d) { d.SearchClubsForPlayers(search, players, excludedClub, clubs); });
 }
 void CCountry::AddFreePlayers(const CPlayerSearch& search, CPlayerList& players, std::vector<std::string>& names,
                               CListRows* rows) const {

@@ -375,19 +375,27 @@ TEST_F(ClubSummary, FederationsFillOverTheirMembers) {
     EXPECT_EQ(gates.Rows().size(), 6u);
 }
 
-TEST_F(ClubSummary, SearchSkipsTheExcludedClub) {
-    for (int c = 0; c < 6; ++c) Squad(c, {2});
-    CPlayerSearch search;
+// A computer club's search of a division: about half of the other clubs
+// are looked at, and of their squads only the men who match come back,
+// each beside his club.
+TEST_F(ClubSummary, SearchSkipsTheExcludedClubAndKeepsOnlyMatches) {
+    for (int c = 0; c < 6; ++c) Squad(c, {2, 1});
+    CPlayerSearch midfielders;
+    midfielders.Set(2, 16, 40, 10, 99, 0.0f, 1e9f, 0, 99, 1);  // any kind
     int searched = 0;
     for (int round = 0; round < 20; ++round) {
-        CPlayerList players(false);
-        std::vector<std::string> names;
-        world.GetDivision(0)->SearchClubsForPlayers(search, players, 3, names, nullptr);
-        EXPECT_EQ(players.GetSize(), int(names.size()));
-        for (const std::string& n : names) EXPECT_NE(n, "Club 3");
+        CExtDWordArray players, clubs;
+        world.GetDivision(0)->SearchClubsForPlayers(midfielders, players, 3, clubs);
+        ASSERT_EQ(players.GetSize(), clubs.GetSize());
+        for (int k = 0; k < players.GetSize(); ++k) {
+            EXPECT_NE(clubs.GetAt(k), 3u);
+            const int club = static_cast<int>(clubs.GetAt(k));
+            EXPECT_EQ(world.GetPlayer(static_cast<int>(players.GetAt(k)))->GetPosition(), 2);
+            EXPECT_GE(Club(club).FindSlotOfPlayer(static_cast<uint16_t>(players.GetAt(k))), 0);
+        }
         searched += players.GetSize();
     }
-    // About half of the five others each time.
+    // About half of the five others each time, one man each.
     EXPECT_GT(searched, 20);
     EXPECT_LT(searched, 80);
 }

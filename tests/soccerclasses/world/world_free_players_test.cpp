@@ -45,16 +45,16 @@ protected:
         const auto& free = scotland->GetFreePlayers();
         return std::find(free.begin(), free.end(), game->World().GetPlayer(id)) != free.end();
     }
-    // The rows a player search lists for the country.
+    // A computer club's search of the country for free agents offers him,
+    // with no club.
     bool FoundBySearch(uint16_t id) {
-        const auto player = reinterpret_cast<uintptr_t>(game->World().GetPlayer(id));
-        CPlayerSearch anyone;
-        CPlayerList players(false);
-        std::vector<std::string> names;
-        RecordingListRows rows;
-        scotland->SearchClubsForPlayers(anyone, players, -1, names, &rows);
-        return std::any_of(rows.Rows().begin(), rows.Rows().end(),
-                           [&](const RecordingListRows::Row& r) { return r.data1 == player; });
+        CPlayerSearch freeAgents;
+        freeAgents.m_Option1 = 2;
+        CExtDWordArray players, clubs;
+        game->World().GetClub(ComputerClub())->SearchCountryForTargets(*scotland, freeAgents, players, clubs);
+        for (int k = 0; k < players.GetSize(); ++k)
+            if (players.GetAt(k) == id) return clubs.GetAt(k) == static_cast<uint32_t>(-1);
+        return false;
     }
     int ComputerClub() {
         const CDivision& top = *scotland->GetDivision(0);
