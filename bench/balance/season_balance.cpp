@@ -190,6 +190,7 @@ void SeasonBalance::CountLeague(CWorldData& w, const CCountry& country) {
             league.clubs = d->GetClubCount();
             league.strengthClass = d->GetStrengthIndex();
             ++league.titles[w.GetClub(final.front())->GetName()];
+            league.strongestWon += champion == strongest.begin();
             ++m_FormationTitles[w.GetClub(final.front())->GetTactic()].first;
             for (int c : final) {
                 league.seen.insert(w.GetClub(c)->GetName());
@@ -322,7 +323,7 @@ SeasonFigures SeasonBalance::Close(CWorldData& w) {
             f.fewestChampions = std::min(f.fewestChampions, n);
             f.mostChampions = std::max(f.mostChampions, n);
             SeasonFigures::LeagueTitles l{league.country, league.clubs, league.strengthClass, league.seasons,
-                                          int(league.seen.size()), 0, 0, {}};
+                                          int(league.seen.size()), league.strongestWon, 0, 0, {}};
             if (league.seasons) l.firstGap = league.firstGap / league.seasons, l.fourthGap = league.fourthGap / league.seasons;
             l.titles.assign(league.titles.begin(), league.titles.end());
             std::stable_sort(l.titles.begin(), l.titles.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
@@ -636,8 +637,9 @@ void SeasonBalance::PrintSummary(FILE* out, const std::vector<SeasonFigures>& bl
         return a.titles.size() < b.titles.size();
     });
     for (const SeasonFigures::LeagueTitles& l : leagues) {
-        std::fprintf(out, "   %s (%d clubs, class %d, %d clubs played in it): %zu champions;", l.country.c_str(), l.clubs,
-                     l.strengthClass, l.clubsSeen, l.titles.size());
+        std::fprintf(out, "   %s (%d clubs, class %d, %d clubs played in it): %zu champions, the strongest won %d of %d;",
+                     l.country.c_str(), l.clubs, l.strengthClass, l.clubsSeen, l.titles.size(), l.strongestWon,
+                     l.seasons);
         std::fprintf(out, " pre-season strongest over the second %+.1f, the fourth %+.1f; titles", l.firstGap, l.fourthGap);
         for (const auto& [name, n] : l.titles) std::fprintf(out, " %s %d,", name.c_str(), n);
         std::fprintf(out, "\n");

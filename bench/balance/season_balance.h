@@ -49,10 +49,11 @@ struct SeasonFigures {
     double championsPerLeague = 0;
     int fewestChampions = 0, mostChampions = 0;
     // Each top division over the seasons so far: its titles by club, the clubs
-    // that played in it, and the pre-season strength gaps of its best clubs.
+    // that played in it, how often its pre-season strongest club won, and the
+    // pre-season strength gaps of its best clubs.
     struct LeagueTitles {
         std::string country;
-        int clubs = 0, strengthClass = 0, seasons = 0, clubsSeen = 0;
+        int clubs = 0, strengthClass = 0, seasons = 0, clubsSeen = 0, strongestWon = 0;
         double firstGap = 0, fourthGap = 0;  // mean strongest minus the second, minus the fourth
         std::vector<std::pair<std::string, int>> titles;  // most titles first
     };
@@ -133,7 +134,7 @@ private:
     // changes when it goes up or down), every club seen in it, the gaps summed.
     struct League {
         std::string country;
-        int clubs = 0, strengthClass = 0, seasons = 0;
+        int clubs = 0, strengthClass = 0, seasons = 0, strongestWon = 0;
         double firstGap = 0, fourthGap = 0;
         std::map<std::string, int> titles;
         std::set<std::string> seen;
