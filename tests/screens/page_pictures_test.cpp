@@ -41,22 +41,22 @@ constexpr uint8_t kPicturesEngland = 55;
 // The font set the digests below were recorded with.
 constexpr uint64_t kPinnedFonts = 0x22148e3f86aff399ULL;
 const std::map<std::string, uint64_t> kPinned = {
-    {"newspaper page 0", 0x6e3b5e4f8e290d5fULL},
-    {"newspaper page 1", 0xfe27c0d8c2b5529aULL},
-    {"newspaper page 2", 0x201bd9134205cc68ULL},
-    {"newspaper page 3", 0x21ddf85249e365ceULL},
-    {"newspaper page 4", 0x50ac5999c4a470e9ULL},
-    {"newspaper page 5", 0xd0f9974ed4278790ULL},
-    {"newspaper page 6", 0x37fea91b0e7838eaULL},
-    {"newspaper page 7", 0xd4745917b3cfaafeULL},
-    {"newspaper page 8", 0xaff78bfe8c148ff8ULL},
-    {"newspaper page 9", 0xbbc8a0f7f858e0b2ULL},
+    {"newspaper page 0", 0x48f0a4a49ccb1f6aULL},
+    {"newspaper page 1", 0x02e439af76546b62ULL},
+    {"newspaper page 2", 0x48d518f0d89b9517ULL},
+    {"newspaper page 3", 0x1498e3f8a711e2cfULL},
+    {"newspaper page 4", 0xfbcd8815685ddc00ULL},
+    {"newspaper page 5", 0xcc0c61445ccbec93ULL},
+    {"newspaper page 6", 0xb8b825ed893ba129ULL},
+    {"newspaper page 7", 0x1527af6a24e28e63ULL},
+    {"newspaper page 8", 0x6ad600c0cd049e1dULL},
+    {"newspaper page 9", 0x498cff44ba2496caULL},
     {"side view", 0x88244f073aadbdb6ULL},
     {"side view reversed", 0xaeaa4d8e4e349610ULL},
     {"side view reversed and cut", 0x13d4eb6b24e39b4cULL},
     {"side view again", 0x88244f073aadbdb6ULL},
-    {"accounts", 0x2efe3af89278164eULL},
-    {"transfer list over Europe", 0xc5b7b64daa9c2d41ULL},
+    {"accounts", 0x3ded5dc78ab29e23ULL},
+    {"transfer list over Europe", 0xee065238848ecba1ULL},
 };
 
 class PagePictures : public ::testing::Test {

@@ -86,22 +86,46 @@ TEST(ClubGenerator, StandsKeepTheRules) {
 }
 
 TEST(ClubGenerator, PopularityFollowsStanding) {
-    using clubgen::PickPopularity;
-    EXPECT_EQ(PickPopularity(55, 0, 0, 20, 100), 0);
+    // England: four divisions; a top division of 20, lower ones of 24.
+    const auto england = [](int tier, int place, int count) {
+        return int(clubgen::PickPopularity(55, tier, 4, place, count, 100));
+    };
+    EXPECT_EQ(england(0, 0, 20), 0);
     // A top division is spread wide: its best club far above its middle, and the
-    // second tier's best club inside its lower half, not above its middle.
-    const int topMiddle = PickPopularity(55, 0, 10, 20, 100), topLast = PickPopularity(55, 0, 19, 20, 100);
-    EXPECT_GE(topMiddle - PickPopularity(55, 0, 0, 20, 100), 15);
-    EXPECT_GT(PickPopularity(55, 1, 0, 24, 100), topMiddle);
-    EXPECT_LT(PickPopularity(55, 1, 0, 24, 100), topLast);
+    // second tier's best club about its middle, below its upper half.
+    const int topMiddle = england(0, 10, 20), topLast = england(0, 19, 20);
+    EXPECT_GE(topMiddle - england(0, 0, 20), 15);
+    EXPECT_GT(england(1, 0, 24), england(0, 5, 20));
+    EXPECT_LT(england(1, 0, 24), topLast);
     // Below the top, each tier's clubs below the tier above.
     for (int tier = 1; tier < 3; ++tier) {
-        EXPECT_LT(PickPopularity(55, tier, 0, 24, 100), PickPopularity(55, tier + 1, 0, 24, 100)) << tier;
-        EXPECT_LT(PickPopularity(55, tier, 23, 24, 100), PickPopularity(55, tier + 1, 23, 24, 100)) << tier;
+        EXPECT_LT(england(tier, 0, 24), england(tier + 1, 0, 24)) << tier;
+        EXPECT_LT(england(tier, 23, 24), england(tier + 1, 23, 24)) << tier;
     }
     // A small country's best club stands below a large one's; nothing past the league rows.
-    EXPECT_LT(PickPopularity(55, 0, 0, 20, 100), PickPopularity(1, 0, 0, 20, 100));
-    EXPECT_LE(PickPopularity(1, 9, 19, 20, 100), 97);
+    EXPECT_LT(england(0, 0, 20), int(clubgen::PickPopularity(1, 0, 1, 0, 20, 100)));
+    EXPECT_LE(int(clubgen::PickPopularity(1, 9, 10, 19, 20, 100)), 97);
+}
+
+TEST(ClubGenerator, ALargeTopDivisionAboveASecondTierHasThreeClearClubs) {
+    struct Case {
+        int tiers, count;
+        bool clear;
+    };
+    // Only a top division of 18 or more clubs with a division below it.
+    for (const Case& c : {Case{2, 18, true}, Case{4, 20, true}, Case{1, 20, false}, Case{2, 10, false}}) {
+        std::vector<int> rows;
+        for (int place = 0; place < c.count; ++place)
+            rows.push_back(clubgen::PickPopularity(86, 0, c.tiers, place, c.count, 100));
+        EXPECT_TRUE(std::is_sorted(rows.begin(), rows.end())) << c.tiers << " " << c.count;
+        EXPECT_EQ(rows.front(), 0) << c.tiers << " " << c.count;
+        // The bottom club stays where an even spread puts it.
+        EXPECT_EQ(rows.back(), clubgen::PickPopularity(86, 0, 1, c.count - 1, c.count, 100));
+        EXPECT_EQ(rows[3] - rows[2] >= 15, c.clear) << c.tiers << " " << c.count;
+        if (c.clear) {
+            EXPECT_EQ(rows[2], 2);
+        }
+    }
 }
 
 TEST(ClubGenerator, ManagersTakeTheirCountrysSurnames) {

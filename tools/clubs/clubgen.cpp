@@ -143,6 +143,14 @@ constexpr int kTopDivisionRows = 42;
 constexpr int kSecondTierRow = 28;
 constexpr int kTierStep = 12;
 constexpr int kLowerDivisionRows = 10;
+// A large top division with a second tier below sees some thirty clubs pass
+// through it in thirty seasons, and its best clubs' squads draw together over
+// the years (no band reaches above 99): spread evenly, the title went round a
+// dozen clubs. Its three best clubs stand clear of the rest, as the great
+// clubs of 1999 did, and the rest spread below them.
+constexpr int kClearFromClubs = 18;
+constexpr int kClearClubs = 3;
+constexpr int kClearGapRows = 20;
 
 int CountryBase(int id) {
     switch (id) {
@@ -337,11 +345,15 @@ std::string TownOfClubName(const std::string& name) {
     return town.empty() ? name : town;
 }
 
-uint8_t PickPopularity(int countryId, int tier, int place, int count, int rows) {
+uint8_t PickPopularity(int countryId, int tier, int tiers, int place, int count, int rows) {
     const int last = std::min(kLeagueRows, rows) - 1;
     const int span = tier == 0 ? kTopDivisionRows : kLowerDivisionRows;
     const int first = CountryBase(countryId) + (tier == 0 ? 0 : kSecondTierRow + (tier - 1) * kTierStep);
-    const int p = first + (count > 1 ? place * span / (count - 1) : 0);
+    int p = first + (count > 1 ? place * span / (count - 1) : 0);
+    if (tier == 0 && tiers > 1 && count >= kClearFromClubs)
+        p = place < kClearClubs ? first + place
+                                : first + kClearGapRows +
+                                      (place - kClearClubs) * (span - kClearGapRows) / (count - 1 - kClearClubs);
     return static_cast<uint8_t>(std::clamp(p, 0, std::max(last, 0)));
 }
 
@@ -366,7 +378,8 @@ Output Generate(const std::vector<CountryPlaces>& countries, const CPopularityLi
                 names.insert(name);
                 c.name = name;
                 c.secondName = cp.town;
-                c.popularity = PickPopularity(country.id, division.tier, place, count, popularity.GetSize());
+                c.popularity = PickPopularity(country.id, division.tier, static_cast<int>(country.divisions.size()),
+                                              place, count, popularity.GetSize());
                 c.secondPopularity = c.popularity;
                 if (cp.area >= 0) c.areaCode = cp.area;
                 else {

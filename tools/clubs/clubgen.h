@@ -57,8 +57,9 @@ struct Output {
 // blocks of Clubs.bin. Deterministic for a given table.
 Output Generate(const std::vector<CountryPlaces>& countries, const CPopularityList& popularity);
 
-// The popularity row of the club at `place` of `count` in a division.
-uint8_t PickPopularity(int countryId, int tier, int place, int count, int rows);
+// The popularity row of the club at `place` of `count` in a division of
+// tier `tier` (0 the top) of a country of `tiers` divisions.
+uint8_t PickPopularity(int countryId, int tier, int tiers, int place, int count, int rows);
 
 // The naming manner of a country.
 enum class Manner { kEnglish, kScottish, kGerman, kSpanish, kItalian, kFrench, kPortuguese, kDutch, kSlavic,

@@ -30,7 +30,8 @@ int main(int argc, char** argv) {
             for (int place = 0; place < d.ClubCount(); ++place) {
                 const worldtable::Club& club = d.clubs[static_cast<size_t>(place)];
                 clubs.push_back({club.index, c.id, d.strength,
-                                 clubgen::PickPopularity(c.id, static_cast<int>(tier), place, d.ClubCount(),
+                                 clubgen::PickPopularity(c.id, static_cast<int>(tier),
+                                                         static_cast<int>(c.divisions.size()), place, d.ClubCount(),
                                                          popularity.GetSize())});
             }
         }

@@ -31,7 +31,7 @@ const std::vector<uint8_t> kDigestCountries = {150};
 struct PinnedDigests {
     uint64_t newGame, results, afterSeason;
 };
-constexpr PinnedDigests kPinned = {0x2b867775bd8ea9a7ULL, 0x8cfc7644a748d883ULL, 0xde28ec035b53ebb0ULL};
+constexpr PinnedDigests kPinned = {0x850d0234b9733845ULL, 0x52c244478a497889ULL, 0x774b2dfd59b2757cULL};
 
 TEST(SeasonDigest, ASmallWorldsSeasonPlaysTheSameMatchesAndSavesTheSameBytes) {
     testsupport::GameDriver game(kDigestCountries);
