@@ -67,7 +67,7 @@ bool PopupMaySignPlayer(const PageMenuSubject& s) {
     const bool spare = seller && seller->CountFitPlayersInPosition(p->GetPosition()) >
                                      CClub::GetMinPlayersInPosition(p->GetPosition());
     if (!spare && !p->IsFreeAgent()) return false;
-    return p->GetRefusalText(*s.userClub, false) == "T";
+    return p->GetRefusalText(*s.userClub, false).IsAccepted();
 }
 
 CEmployee* PopupStaff(const PageMenuSubject& s) { return dynamic_cast<CEmployee*>(s.employee); }

@@ -59,7 +59,6 @@ constexpr int kReluctance[9][5] = {{0, 0, 1, 1, 2}, {1, 1, 2, 2, 3}, {2, 2, 3, 3
 
 int RoundLimit() { return std::max(8, Random(12)); }
 
-bool Willing(const std::string& refusal) { return refusal.empty() || refusal == "T"; }
 
 std::string Fmt(unsigned id, std::initializer_list<platform::MsgArg> args) {
     return platform::FormatMessageId(id, args);
@@ -473,10 +472,10 @@ void CPlayerScreen::OfferPlayerContract() {
     }
     ++m_nOffersMade;
     const bool renewal = m_nSubjectValue == -1;
-    const std::string refusal = player->GetRefusalText(*own, renewal);
-    if (!Willing(refusal)) {
+    const market::DealAnswer willing = player->GetRefusalText(*own, renewal);
+    if (!willing.IsAccepted()) {
         player->GetContractDemands(m_Demands, *own, player->GetClub());
-        AddReply(refusal, true);
+        AddReply(willing.text, true);
         own->AddBidTarget(*player);
         EndContractTalks(false);
         return;
@@ -487,8 +486,8 @@ void CPlayerScreen::OfferPlayerContract() {
         EndContractTalks(false);
         return;
     }
-    const std::string answer = player->AnswerOffer(m_Demands, *own, offer);
-    if (answer == "T" || answer.empty()) {
+    const market::DealAnswer answer = player->AnswerOffer(m_Demands, *own, offer);
+    if (answer.IsAccepted()) {
         AddReply(Fmt(26, {player->GetName(), offer.m_Years, own->GetName()}), true);
         if (renewal) {
             player->Person().ApplyContract(offer);
@@ -509,7 +508,7 @@ void CPlayerScreen::OfferPlayerContract() {
         EndContractTalks(false);
         return;
     }
-    AddReply(answer, true);
+    AddReply(answer.text, true);
 }
 
 // The buyer's side first (it keeps the agreed clause), then the seller's.
@@ -578,8 +577,8 @@ void CPlayerScreen::OfferEmployeeContract() {
     CContractOffer offer;
     offer.m_WeeklyWage = ReadField(kWageField);
     offer.m_Years = static_cast<int32_t>(ReadField(kYearsField));
-    const std::string reply = e->RespondToOffer(m_Demands, offer, *country);
-    if (reply == "T" || reply.empty()) {
+    const market::DealAnswer reply = e->RespondToOffer(m_Demands, offer, *country);
+    if (reply.IsAccepted()) {
         if (e->m_JobKind != CBasicEmployee::kScout) {
             for (int i = 0; i < own->Staff().GetSize(); ++i) {
                 CEmployee* held = own->Staff().GetAt(i);
@@ -612,9 +611,9 @@ void CPlayerScreen::OfferEmployeeContract() {
         EndContractTalks(true);
         return;
     }
-    if (m_nOffersMade < m_nRoundLimit && reply != "F") {
+    if (m_nOffersMade < m_nRoundLimit) {
         ++m_nOffersMade;
-        AddReply(reply, true);
+        AddReply(reply.text, true);
         return;
     }
     AddReply(Fmt(402, {e->GetName()}), true);

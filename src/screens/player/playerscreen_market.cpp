@@ -55,7 +55,6 @@ std::string MarketFmt(unsigned id, std::initializer_list<platform::MsgArg> args)
     return platform::FormatMessageId(id, args);
 }
 
-bool MarketWilling(const std::string& refusal) { return refusal.empty() || refusal == "T"; }
 
 CPlayerSearch& MarketSearch() {
     CWorldData* w = GetWorldData();
@@ -134,8 +133,7 @@ CPlayerScreen::Approach CPlayerScreen::CheckApproach(CPlayer& p, int page) {
         SayRefusal(MarketFmt(838, {his->GetName(), name}), index);
         return Approach::kRefused;
     }
-    const std::string refusal = p.GetRefusalText(*own, false);
-    if (!MarketWilling(refusal)) {
+    if (!p.GetRefusalText(*own, false).IsAccepted()) {
         if (price > 0) SayRefusal(MarketFmt(838, {his->GetName(), name}), index);
         else if (!p.IsListed() || (free && page != kScoutsPage))
             SayRefusal(MarketFmt(837, {name, own->GetName()}), index);

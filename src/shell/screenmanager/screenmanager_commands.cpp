@@ -136,8 +136,6 @@ void Tell(unsigned id, std::initializer_list<MsgArg> inserts) {
     UserMessageBoxText(Format(id, inserts), kBoxNotice, -1);
 }
 
-// "T" or nothing: the player has no objection.
-bool IsRefusal(const std::string& text) { return !text.empty() && text != "T"; }
 
 }  // namespace
 
@@ -351,9 +349,9 @@ void CScreenManager::BuyPlayer() {
         Tell(838, {his->GetName(), player->GetName()});
         return;
     }
-    const std::string refusal = player->GetRefusalText(*club, false);
-    if (IsRefusal(refusal)) {
-        UserMessageBoxText(refusal, kBoxNotice, static_cast<int>(index), &player->Person());
+    const market::DealAnswer willing = player->GetRefusalText(*club, false);
+    if (!willing.IsAccepted()) {
+        UserMessageBoxText(willing.text, kBoxNotice, static_cast<int>(index), &player->Person());
         return;
     }
     PersonPageParams p;

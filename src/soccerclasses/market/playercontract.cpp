@@ -168,10 +168,11 @@ bool CPlayer::FitsClub(const CClub& club) const {
     return !row || m_Football.FitsPopularity(*row, GetAge(), club.GetDivisionStrengthIndex());
 }
 
-std::string CPlayer::GetRefusalText(const CClub& club, bool renewal) const {
-    if (m_Person.GetStatus() == CPerson::kStatusRetiring) return platform::FormatMessageId(40, {GetName()});
-    if (FitsClub(club)) return "T";
-    return platform::FormatMessageId(renewal ? 331 : 41, {GetName()});
+market::DealAnswer CPlayer::GetRefusalText(const CClub& club, bool renewal) const {
+    using market::DealAnswer;
+    if (m_Person.GetStatus() == CPerson::kStatusRetiring) return DealAnswer::Refused(platform::FormatMessageId(40, {GetName()}));
+    if (FitsClub(club)) return DealAnswer::Accepted();
+    return DealAnswer::Refused(platform::FormatMessageId(renewal ? 331 : 41, {GetName()}));
 }
 
 bool CPlayer::IsWillingToSignFor(const CClub& club, bool show) const {
@@ -229,23 +230,25 @@ void CPlayer::GetContractDemands(CContractOffer& offer, const CClub& buyer, cons
     m_Football.GetContractDemands(offer, GetAge(), IsFreeAgent(), MoneyScaleOf(buyer.GetCountry()));
 }
 
-std::string CPlayer::AnswerOffer(const CContractOffer& d, const CClub& club, const CContractOffer& o) const {
+market::DealAnswer CPlayer::AnswerOffer(const CContractOffer& d, const CClub& club, const CContractOffer& o) const {
+    using market::DealAnswer;
+    if (o == d) return DealAnswer::Accepted();
     const std::string name = GetName();
-    if (o == d) return "T";
     const CCountry* country = club.GetCountry();
     const uint8_t percent = country ? country->GetWageFactor() : 100;
-    const int id = m_Football.CheckOffer(d, GetAge(), o, percent, IsFreeAgent());
-    if (id >= 0) return platform::FormatMessageId(static_cast<uint32_t>(id), {name});
-    if (o.m_Years < d.m_Years) return platform::FormatMessageId(28, {name});
+    // The fee and the wage are his football side's to judge, in its own words.
+    DealAnswer money = m_Football.GetOfferReply(d, GetAge(), o, percent, IsFreeAgent(), name);
+    if (!money.IsAccepted()) return money;
+    if (o.m_Years < d.m_Years) return DealAnswer::Refused(platform::FormatMessageId(28, {name}));
     if (o.m_Years >= 7 || (o.m_Years > d.m_Years && Random(o.m_Years + 1) > o.m_Years - d.m_Years) ||
         (GetAge() >= 34 && o.m_Years >= 4))
-        return platform::FormatMessageId(27, {name});
+        return DealAnswer::Refused(platform::FormatMessageId(27, {name}));
     if (o.m_Relocation < d.m_Relocation) {
         const double ratio = d.m_Relocation > 0 ? o.m_Relocation / d.m_Relocation : 1.0;
         const int chance = ratio > 0.89 ? 80 : ratio > 0.79 ? 60 : ratio > 0.69 ? 40 : ratio > 0.59 ? 20 : ratio > 0.49 ? 10 : 5;
-        if (Random(100) > chance) return platform::FormatMessageId(933, {name});
+        if (Random(100) > chance) return DealAnswer::Refused(platform::FormatMessageId(933, {name}));
     }
-    return "T";
+    return DealAnswer::Accepted();
 }
 
 bool CPlayer::AskToRenewContract(const CClub& club) {

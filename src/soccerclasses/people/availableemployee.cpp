@@ -21,31 +21,32 @@ CAvailableEmployee::CAvailableEmployee(const CCountry& country, const CPopularit
     m_WeeksOnMarket = 0;
 }
 
-std::string CAvailableEmployee::RespondToOffer(CContractOffer& d, const CContractOffer& o, const CCountry& country) {
+market::DealAnswer CAvailableEmployee::RespondToOffer(CContractOffer& d, const CContractOffer& o, const CCountry& country) {
+    using market::DealAnswer;
     const double factor = country.GetWageFactor();
     const double min = GetMinimumWage() / 100 * factor;
     const double max = GetMaximumWage() / 100 * factor;
     const std::string name = GetName();
-    if (o.m_WeeklyWage == d.m_WeeklyWage && o.m_Years == d.m_Years) return "T";
+    if (o.m_WeeklyWage == d.m_WeeklyWage && o.m_Years == d.m_Years) return DealAnswer::Accepted();
     if (min > o.m_WeeklyWage) {
         d.m_WeeklyWage = RoundMoney((d.m_WeeklyWage - min) / 2 + min, &country);
-        return platform::FormatMessageId(14, {name});
+        return DealAnswer::Refused(platform::FormatMessageId(14, {name}));
     }
     if (o.m_WeeklyWage < d.m_WeeklyWage && Random(10) < 8) {
         d.m_WeeklyWage = (d.m_WeeklyWage - min) / 2 + min;
-        return platform::FormatMessageId(14, {name});
+        return DealAnswer::Refused(platform::FormatMessageId(14, {name}));
     }
     if (max < o.m_WeeklyWage && o.m_WeeklyWage > d.m_WeeklyWage) {
         d.m_WeeklyWage = max;
-        return platform::FormatMessageId(15, {name});
+        return DealAnswer::Refused(platform::FormatMessageId(15, {name}));
     }
     if (o.m_Years <= Random(50) && o.m_Years >= 1) {
-        if (o.m_Years <= 9) return "T";
+        if (o.m_Years <= 9) return DealAnswer::Accepted();
         d.m_Years -= Random(d.m_Years);
-        return platform::FormatMessageId(27, {name});
+        return DealAnswer::Refused(platform::FormatMessageId(27, {name}));
     }
     d.m_Years += Random(d.m_Years);
-    return platform::FormatMessageId(28, {name});
+    return DealAnswer::Refused(platform::FormatMessageId(28, {name}));
 }
 
 void CAvailableEmployee::Save(FILE* f) const {

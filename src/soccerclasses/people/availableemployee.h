@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "soccerclasses/market/marketrules.h"
 #include "soccerclasses/people/employee.h"
 
 class CAvailableEmployee : public CBasicEmployee {
@@ -15,8 +16,9 @@ public:
     CAvailableEmployee(const CCountry& country, const CPopularity& row);
     explicit CAvailableEmployee(const CBasicEmployee& other) : CBasicEmployee(other) {}
 
-    // "T" when accepted, else the answer to show.
-    std::string RespondToOffer(CContractOffer& demand, const CContractOffer& offer, const CCountry& country);
+    // Accepted, or refused with the answer to show; he never breaks off
+    // without a word.
+    market::DealAnswer RespondToOffer(CContractOffer& demand, const CContractOffer& offer, const CCountry& country);
 
     void Save(FILE* file) const;
     void Load(FILE* file);

@@ -161,14 +161,16 @@ public:
     bool CanBeApproached() const;
     bool IsWillingToMove() const;
     bool FitsClub(const CClub& club) const;
-    std::string GetRefusalText(const CClub& club, bool renewal) const;
+    // Accepted when he will talk to the club; else his refusal to show.
+    market::DealAnswer GetRefusalText(const CClub& club, bool renewal) const;
     bool IsWillingToSignFor(const CClub& club, bool show) const;
     bool IsAboveValue(double amount, const CCountry& country) const;
     bool IsWithinClubStanding(const CClub& club) const;
     bool AgeChanceTest() const;
     void GetContractDemands(CContractOffer& offer, const CClub& buyer, const CClub* current) const;
-    // "T" for an acceptable offer, else the answer to show.
-    std::string AnswerOffer(const CContractOffer& demands, const CClub& club, const CContractOffer& offer) const;
+    // Accepted, or refused with his objection; the page writes the
+    // acceptance itself.
+    market::DealAnswer AnswerOffer(const CContractOffer& demands, const CClub& club, const CContractOffer& offer) const;
     bool AskToRenewContract(const CClub& club);
     // His own request for a new contract, raised in his last contract year
     // at a human-managed club; true when the human was asked.

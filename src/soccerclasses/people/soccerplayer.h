@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <string>
 
+#include "soccerclasses/market/marketrules.h"
 #include "soccerclasses/people/person.h"
 
 class CPopularity;
@@ -151,8 +152,8 @@ public:
     // A string id, or -1 when the offer is acceptable.
     int CheckOffer(const CContractOffer& demands, int age, const CContractOffer& offer,
                    uint8_t percent, bool freeAgent) const;
-    // "T" for an acceptable offer, else the text of CheckOffer's answer.
-    std::string GetOfferReply(const CContractOffer& demands, int age, const CContractOffer& offer,
+    // Accepted, or refused with the text of CheckOffer's answer.
+    market::DealAnswer GetOfferReply(const CContractOffer& demands, int age, const CContractOffer& offer,
                               uint8_t percent, bool freeAgent, const std::string& name) const;
     bool FitsPopularity(const CPopularity& row, int age, int position) const;
 

@@ -140,12 +140,11 @@ int CSoccerPlayer::CheckOffer(const CContractOffer& demands, int age, const CCon
     return -1;
 }
 
-std::string CSoccerPlayer::GetOfferReply(const CContractOffer& demands, int age,
-                                         const CContractOffer& offer, uint8_t percent,
-                                         bool freeAgent, const std::string& name) const {
-    int id = CheckOffer(demands, age, offer, percent, freeAgent);
-    if (id < 0) return "T";
-    return platform::FormatMessageId(static_cast<uint32_t>(id), {name});
+market::DealAnswer CSoccerPlayer::GetOfferReply(const CContractOffer& demands, int age, const CContractOffer& offer,
+                                                uint8_t percent, bool freeAgent, const std::string& name) const {
+    const int id = CheckOffer(demands, age, offer, percent, freeAgent);
+    if (id < 0) return market::DealAnswer::Accepted();
+    return market::DealAnswer::Refused(platform::FormatMessageId(static_cast<uint32_t>(id), {name}));
 }
 
 bool CSoccerPlayer::FitsPopularity(const CPopularity& row, int age, int position) const {

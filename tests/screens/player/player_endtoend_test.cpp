@@ -241,8 +241,7 @@ protected:
             if (!seller || seller->IsHumanManaged() || seller->CountAvailablePlayers() <= 18) continue;
             const int pos = p->GetPosition();
             if (seller->CountAvailableInPosition(pos) <= CClub::GetMinPlayersInPosition(pos)) continue;
-            const std::string refusal = p->GetRefusalText(*club, false);
-            if (!p->IsWillingToMove() || !(refusal.empty() || refusal == "T")) continue;
+            if (!p->IsWillingToMove() || !p->GetRefusalText(*club, false).IsAccepted()) continue;
             if (p->GetAskingPrice(*seller->GetCountry()) * 1.5 > club->GetTransferBudget()) continue;
             out.push_back(p);
         }

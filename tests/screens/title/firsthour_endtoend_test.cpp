@@ -636,8 +636,7 @@ TEST_F(FirstHourRun, ANewUsersFirstHourPlaysCleanAndTheSavedGameComesBack) {
         CClub* seller = p->GetClub();
         if (!seller || seller->IsHumanManaged() || seller->CountAvailablePlayers() <= 18) continue;
         if (seller->CountAvailableInPosition(p->GetPosition()) <= CClub::GetMinPlayersInPosition(p->GetPosition())) continue;
-        const std::string refusal = p->GetRefusalText(Club(), false);
-        if (!(refusal.empty() || refusal == "T")) continue;
+        if (!p->GetRefusalText(Club(), false).IsAccepted()) continue;
         if (p->GetAskingPrice(*seller->GetCountry()) > Club().GetTransferBudget()) continue;
         // The row clicked where it shows.
         list->SetTopRow(row);

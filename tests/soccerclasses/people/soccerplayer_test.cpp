@@ -295,9 +295,10 @@ TEST_F(FootballPart, CheckOfferAnswers) {
         if (c.freeAgent) d.m_SigningOnFee = 40000;
         EXPECT_EQ(p.CheckOffer(d, 25, c.offer, 100, c.freeAgent), c.answer) << c.what;
     }
-    EXPECT_EQ(p.GetOfferReply(demands, 25, demands, 100, false, "A.Name"), "T");
-    EXPECT_EQ(p.GetOfferReply(demands, 25, {12000, 1400, 0, 3}, 100, false, "A.Name"),
-              "A.Name will not accept such a low wage and asks that you increase your offer.");
+    EXPECT_TRUE(p.GetOfferReply(demands, 25, demands, 100, false, "A.Name").IsAccepted());
+    const market::DealAnswer low = p.GetOfferReply(demands, 25, {12000, 1400, 0, 3}, 100, false, "A.Name");
+    EXPECT_FALSE(low.IsAccepted());
+    EXPECT_EQ(low.text, "A.Name will not accept such a low wage and asks that you increase your offer.");
 }
 
 TEST_F(FootballPart, DemandsStayWithinTheBounds) {

@@ -192,7 +192,7 @@ TEST_F(Staff, MarketAnswersExactTermsWithoutADraw) {
     CContractOffer d{0, 700, 0, 2};
     CContractOffer o = d;
     const uint32_t state = platform::RandomState();
-    EXPECT_EQ(e.RespondToOffer(d, o, *country), "T");
+    EXPECT_TRUE(e.RespondToOffer(d, o, *country).IsAccepted());
     EXPECT_EQ(platform::RandomState(), state);
 }
 

@@ -412,22 +412,22 @@ TEST_F(PlayerTalks, TheAnswerToAnOfferJudgesMoneyThenSeasonsThenRelocation) {
     struct Case {
         const char* what;
         void (*change)(CContractOffer&);
-        const char* fragment;  // "T" for yes
+        const char* fragment;  // nullptr: he signs
     } cases[] = {
-        {"the demands", [](CContractOffer&) {}, "T"},
+        {"the demands", [](CContractOffer&) {}, nullptr},
         {"a low wage", [](CContractOffer& o) { o.m_WeeklyWage = 1; }, "such a low wage"},
         {"fewer seasons", [](CContractOffer& o) { o.m_Years = 2; }, "longer contract"},
         {"seven seasons", [](CContractOffer& o) { o.m_Years = 7; }, "that many seasons"},
-        {"more relocation", [](CContractOffer& o) { o.m_Relocation = 5000; }, "T"},
+        {"more relocation", [](CContractOffer& o) { o.m_Relocation = 5000; }, nullptr},
     };
     for (const Case& k : cases) {
         CContractOffer o = d;
         k.change(o);
-        const std::string answer = p.AnswerOffer(d, Club(), o);
-        if (std::string(k.fragment) == "T")
-            EXPECT_EQ(answer, "T") << k.what;
-        else
-            EXPECT_NE(answer.find(k.fragment), std::string::npos) << k.what << ": " << answer;
+        const market::DealAnswer answer = p.AnswerOffer(d, Club(), o);
+        EXPECT_EQ(answer.IsAccepted(), k.fragment == nullptr) << k.what << ": " << answer.text;
+        if (k.fragment) {
+            EXPECT_NE(answer.text.find(k.fragment), std::string::npos) << k.what << ": " << answer.text;
+        }
     }
     // From 34 four seasons are too many, even when asked for.
     CPlayer& veteran = Make(34);
@@ -435,7 +435,7 @@ TEST_F(PlayerTalks, TheAnswerToAnOfferJudgesMoneyThenSeasonsThenRelocation) {
     v.m_Years = 4;
     CContractOffer o = v;
     o.m_Relocation = 2000;
-    EXPECT_NE(veteran.AnswerOffer(v, Club(), o).find("that many seasons"), std::string::npos);
+    EXPECT_NE(veteran.AnswerOffer(v, Club(), o).text.find("that many seasons"), std::string::npos);
 }
 
 TEST_F(PlayerTalks, TheCloserTheRelocationTheLikelierHeSigns) {
@@ -446,9 +446,9 @@ TEST_F(PlayerTalks, TheCloserTheRelocationTheLikelierHeSigns) {
         for (int k = 0; k < 400; ++k) {
             CContractOffer o = d;
             o.m_Relocation = relocation;
-            const std::string answer = p.AnswerOffer(d, Club(), o);
-            if (answer != "T") {
-                EXPECT_NE(answer.find("relocation expenses"), std::string::npos) << answer;
+            const market::DealAnswer answer = p.AnswerOffer(d, Club(), o);
+            if (!answer.IsAccepted()) {
+                EXPECT_NE(answer.text.find("relocation expenses"), std::string::npos) << answer.text;
                 ++n;
             }
         }
