@@ -507,12 +507,14 @@ TEST_F(DealPages, AYouthTalksWithoutLimitAndAnEmployeeUpToHisRounds) {
     CYouth* youth = y.get();
     Club().Youths().Add(std::move(y));
     CEmployee* scout = Hire(Club(), CBasicEmployee::kScout, "Haggler", 1);
+    CAvailableEmployee* seeker = OnStaffMarket(CBasicEmployee::kScout, 55, "Seeker", 45);
     struct Case {
         void* who;
         int kind;
         bool limited;
     };
-    for (const Case c : {Case{youth, kPersonListYouths, false}, Case{scout, kPersonListStaff, true}}) {
+    for (const Case c : {Case{youth, kPersonListYouths, false}, Case{scout, kPersonListStaff, true},
+                         Case{seeker, kPersonListStaffMarket, true}}) {
         SCOPED_TRACE(c.kind);
         OpenContractTalks(c.who, c.kind);
         // Ten years and a wage of nothing: never taken.
@@ -529,10 +531,15 @@ TEST_F(DealPages, AYouthTalksWithoutLimitAndAnEmployeeUpToHisRounds) {
             EXPECT_EQ(offers, Page()->GetRoundLimit() + 1);
             EXPECT_GE(offers, 9);
             EXPECT_LE(offers, 13);
+            const std::vector<std::string>& replies = Page()->GetReplyLines();
+            ASSERT_FALSE(replies.empty());
+            EXPECT_EQ(replies.back(), platform::FormatMessageId(402, {c.kind == kPersonListStaff ? scout->GetName()
+                                                                                                   : seeker->GetName()}));
         } else {
             EXPECT_FALSE(Page()->TalksEnded()) << "a youth never walks away";
         }
     }
+    EXPECT_TRUE(Club().HasApproachedEmployee(*seeker)) << "he will not talk again";
 }
 
 TEST_F(DealPages, TheUsersOwnPlayerIsRenewedWhateverTheOpenerPassed) {
