@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -230,6 +231,9 @@ private:
     // before it is believed. Not saved.
     int32_t listSlot_ = -1;
 
+    // A human manager's man trains and his coach reports what moved.
+    [[gnu::noinline]] void TrainAndReport(const CClub& club, double general, double specific);
+
 public:
     uint8_t m_Suspension = 0;
     uint8_t m_MatchStatus = 0;
@@ -302,6 +306,9 @@ public:
     CPlayer* GetAt(int i) const {
         return static_cast<unsigned>(i) < slots_.size() ? slots_[static_cast<size_t>(i)] : nullptr;
     }
+    // The slots as they stand, for a walk that neither adds nor removes
+    // players (the list may move them when it grows).
+    std::span<CPlayer* const> Slots() const { return slots_; }
     void SetSize(int n);
     int CountPlayers() const;
 

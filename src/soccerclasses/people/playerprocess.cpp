@@ -91,6 +91,12 @@ void CPlayer::WeeklyTraining(const CClub& club, bool humanClub) {
         m_Football.Train(m_Person.GetAge(), general, specific);
         return;
     }
+    TrainAndReport(club, general, specific);
+}
+
+// Apart from the computer clubs' path, which then keeps no frame of its own
+// (a man's week at a computer club is most of a season's training).
+void CPlayer::TrainAndReport(const CClub& club, double general, double specific) {
     const auto skills = SkillGroup(m_Football), physical = PhysicalGroup(m_Football);
     m_Football.Train(m_Person.GetAge(), general, specific);
     const int up = Kind(skills, SkillGroup(m_Football), physical, PhysicalGroup(m_Football), true);

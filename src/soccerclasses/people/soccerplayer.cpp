@@ -61,7 +61,7 @@ void CSoccerPlayer::SetPosition(int position, bool leftFoot) {
     m_Position = static_cast<uint8_t>(std::clamp(position, 0, 3) | (leftFoot ? kLeftFoot : 0));
 }
 
-void CSoccerPlayer::ClampSkills() {
+void CSoccerPlayer::ClampSkillsOutOfRange() {
     for (uint8_t* s : {&m_Handling, &m_Tackling, &m_Passing, &m_Shooting}) {
         assert(*s < 250);
         *s = ClampByte(*s, 10, 99);

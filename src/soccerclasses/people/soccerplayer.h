@@ -75,7 +75,22 @@ public:
     void RecalculateAbility();
     // The weighted sum the ability rounds, in floating point.
     double AbilitySum() const;
-    void ClampSkills();
+    // Run at every man's training and match, and the skills nearly always
+    // lie in range already: one test of all four spares the four clamps.
+    void ClampSkills() {
+        if (!SkillsInRange(m_Handling, m_Tackling, m_Passing, m_Shooting)) ClampSkillsOutOfRange();
+    }
+    // True when all four position skills lie within 10..99 (each below 250).
+    static bool SkillsInRange(uint8_t handling, uint8_t tackling, uint8_t passing, uint8_t shooting) {
+        // The four bytes side by side, each tested in its own byte: one below
+        // 10 borrows into its top bit, one above 99 carries into it (28 + 100
+        // = 128), one of 128 or more has it set already. Only a byte that is
+        // out of range borrows or carries into the next.
+        const uint32_t four = handling | uint32_t{tackling} << 8 | uint32_t{passing} << 16 | uint32_t{shooting} << 24;
+        const uint32_t below = (four - 0x0A0A0A0Au) & ~four;
+        const uint32_t above = (four + 0x1C1C1C1Cu) | four;
+        return ((below | above) & 0x80808080u) == 0;
+    }
 
     int GetPosition() const { return m_Position & 0x7F; }
     uint8_t GetTopFlag() const { return m_Position & kLeftFoot; }
@@ -189,6 +204,7 @@ public:
 
 private:
     int ClampedPosition() const;
+    void ClampSkillsOutOfRange();
     void RestBelowFull(uint8_t age);
     uint8_t& SkillOfGroup(int group);
     void ApplyGains(double& p, double f, int group);

@@ -444,9 +444,11 @@ const CPlayer* CClub::PlayerInSlot(int slot) const {
 
 template <class Visit>
 void CClub::ForEachSquadPlayer(Visit visit) const {
-    const CPlayerList& players = GetWorldData()->GetPlayerList();
+    // The list's slots are read once, not at every man: a visit only reads
+    // (every club's day walks its squad several times).
+    const std::span<CPlayer* const> players = GetWorldData()->GetPlayerList().Slots();
     for (const uint16_t id : squad_)
-        if (const CPlayer* p = id == kEmptySlot ? nullptr : players.GetAt(id)) visit(*p);
+        if (const CPlayer* p = id != kEmptySlot && id < players.size() ? players[id] : nullptr) visit(*p);
 }
 
 void CClub::PrefetchSquad(bool withFootball, bool withRecord) const {
