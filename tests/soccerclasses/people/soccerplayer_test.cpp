@@ -92,6 +92,40 @@ TEST_F(FootballPart, AbilityInHundredthsRoundsAsTheFloatingFormula) {
     EXPECT_GT(halves, 1000);
 }
 
+// The four skills are tested for their range together, a byte each in one
+// word: every value a skill can hold in every place, beside neighbours that
+// are in range, just out of it or far out (a borrow or carry from one byte
+// must not hide or fake another's).
+TEST_F(FootballPart, SkillsRangeTestAgreesWithEachSkillsOwn) {
+    constexpr uint8_t kNeighbours[] = {0, 1, 9, 10, 11, 50, 98, 99, 100, 101, 127, 128, 129, 200, 227, 228, 249};
+    auto inRange = [](int v) { return v >= 10 && v <= 99; };
+    int tested = 0;
+    for (int place = 0; place < 4; ++place)
+        for (int v = 0; v < 250; ++v)
+            for (uint8_t a : kNeighbours)
+                for (uint8_t b : kNeighbours)
+                    for (uint8_t c : kNeighbours) {
+                        uint8_t s[4];
+                        const uint8_t others[3] = {a, b, c};
+                        for (int i = 0, k = 0; i < 4; ++i) s[i] = i == place ? static_cast<uint8_t>(v) : others[k++];
+                        const bool expected = inRange(s[0]) && inRange(s[1]) && inRange(s[2]) && inRange(s[3]);
+                        ASSERT_EQ(CSoccerPlayer::SkillsInRange(s[0], s[1], s[2], s[3]), expected)
+                            << int(s[0]) << " " << int(s[1]) << " " << int(s[2]) << " " << int(s[3]);
+                        ++tested;
+                    }
+    EXPECT_EQ(tested, 4 * 250 * 17 * 17 * 17);
+    // And the clamp behind it: a skill out of range on either side, the
+    // others left alone.
+    CSoccerPlayer p = Flat(CSoccerPlayer::kDefender, 50);
+    p.m_Passing = 9;
+    p.m_Shooting = 100;
+    p.ClampSkills();
+    EXPECT_EQ(p.m_Handling, 50);
+    EXPECT_EQ(p.m_Tackling, 50);
+    EXPECT_EQ(p.m_Passing, 10);
+    EXPECT_EQ(p.m_Shooting, 99);
+}
+
 TEST_F(FootballPart, RatingsAverageAndKnowledgeBits) {
     CPlayerRating r;
     r.Init(10);
