@@ -231,9 +231,6 @@ private:
     // before it is believed. Not saved.
     int32_t listSlot_ = -1;
 
-    // A human manager's man trains and his coach reports what moved.
-    [[gnu::noinline]] void TrainAndReport(const CClub& club, double general, double specific);
-
 public:
     uint8_t m_Suspension = 0;
     uint8_t m_MatchStatus = 0;
@@ -285,6 +282,8 @@ private:
     // club's daily walk reaches them only through Update.
     void UpdateDay(const CClub& club, bool humanClub, bool newWeek, bool train);
     void WeeklyTraining(const CClub& club, bool humanClub);
+    // A human manager's man trains and his coach reports what moved.
+    [[gnu::noinline]] void TrainAndReport(const CClub& club, double general, double specific);
 };
 
 // The player's index in the world's player list; -1 when he is not in it.
