@@ -391,7 +391,9 @@ public:
     int GetBreakLength() const;
     CPlayer* GetRandomKeeperOrAttacker();
     void SellPlayerToOtherClub(bool keeperOrAttacker);
-    void SearchForTransferTarget(int position);
+    // False when the club cannot search now (the window shut, a human
+    // manager): then nothing is drawn and nothing changes.
+    bool SearchForTransferTarget(int position);
     // The line a computer club buys for: the weakest line among those not
     // yet as deep as a squad holds on average; -1 when none is.
     int GetLineToStrengthen() const;

@@ -3,6 +3,7 @@
 // helpers the screens ask for.
 #include <algorithm>
 #include <iterator>
+#include <vector>
 
 #include "platform/msgformat.h"
 #include "platform/trace.h"
@@ -83,14 +84,14 @@ void CClub::SearchCountryForTargets(const CCountry& country, const CPlayerSearch
     }
 }
 
-void CClub::SearchForTransferTarget(int position) {
+bool CClub::SearchForTransferTarget(int position) {
     CWorldData* world = GetWorldData();
     CCountry* country = GetCountry();
     const CPopularity* row = GetPopularity();
     const CDivision* division = GetDivision();
-    if (!country || !row || !division || country->GetTransferWindow() == 0) return;
+    if (!country || !row || !division || country->GetTransferWindow() == 0) return false;
     // The board spends for computer managers only.
-    if (IsHumanManaged()) return;
+    if (IsHumanManaged()) return false;
     int kind = kSearchContracted;
     if (balance_ < 0.0) {
         const int n = Random(4) + 1;
@@ -127,6 +128,7 @@ void CClub::SearchForTransferTarget(int position) {
         clubs.RemoveAt(i);
         if (Random(2) == 1 || GetSquadSize() >= kSquadSlots || done) break;
     }
+    return true;
 }
 
 int CClub::GetLineToStrengthen() const {
@@ -149,45 +151,74 @@ void CClub::StrengthenWeakestLine() {
 
 void CClub::RepairPositionShortfalls() {
     CWorldData* world = GetWorldData();
-    // The available players of all four positions in one walk of the squad,
-    // walked again only after a pass that may have changed it.
+    const CPlayerList& players = world->GetPlayerList();
+    // The available players of all four positions in one walk of the
+    // squad, walked again only after a pass that changed it. A full squad,
+    // or one where every position holds its minimum (the walk stops
+    // there), leaves every position's turn to stop at once: most weeks
+    // most clubs have nothing to repair.
     int available[4] = {};
-    bool counted = false;
+    auto nothingToRepair = [&] {
+        if (GetSquadSize() >= kSquadSlots) return true;
+        std::fill(std::begin(available), std::end(available), 0);
+        int reached = 0;
+        for (const uint16_t id : squad_) {
+            const CPlayer* p = id == kEmptySlot ? nullptr : players.GetAt(id);
+            if (!p || !IsPlayerAvailable(*p)) continue;
+            if (const int at = p->GetPosition(); at < 4 && ++available[at] == market::kMinInPosition[at] && ++reached == 4)
+                return true;
+        }
+        return false;
+    };
+    if (nothingToRepair()) return;
+    // The clubs of the division that had no veteran to hand over since the
+    // last change: asked again, each would refuse again without a draw.
+    std::vector<int> refused;
     int passes = 0;
     for (int pos = 0; pos < 4 && passes < kRepairPasses; ++pos) {
-        while (passes < kRepairPasses) {
-            if (GetSquadSize() >= kSquadSlots) break;
-            if (!counted) {
-                std::fill(std::begin(available), std::end(available), 0);
-                for (int s = 0; s < kSquadSlots; ++s)
-                    if (const CPlayer* p = PlayerInSlot(s); p && IsPlayerAvailable(*p))
-                        if (const int at = p->GetPosition(); at >= 0 && at < 4) ++available[at];
-                counted = true;
-            }
-            if (available[pos] >= GetMinPlayersInPosition(pos)) break;
+        refused.clear();
+        while (passes < kRepairPasses && available[pos] < market::kMinInPosition[pos]) {
             ++passes;
-            counted = false;
+            bool changed = true;
             if (passes <= kSearchPasses) {
                 if (CountPlayersInPosition(pos) < kPositionTarget[pos]) {
-                    SearchForTransferTarget(pos);
+                    changed = SearchForTransferTarget(pos);
+                } else {
+                    CPlayer* cured = nullptr;
+                    for (int s = 19; s < kSquadSlots && !cured; ++s)
+                        if (CPlayer* p = GetPlayer(s); p && p->GetPosition() == pos && p->GetInjuryTimeEstimate() < 2)
+                            cured = p;
+                    if (cured) {
+                        // The cure changes only a man still injured.
+                        changed = cured->IsInjured();
+                        cured->HealNow();
+                    } else {
+                        changed = SearchForTransferTarget(pos);
+                    }
+                }
+                // A pass that changed nothing and drew nothing (the window
+                // shut, the cured man already fit) is repeated the same by
+                // every search pass after it: go on to the late passes.
+                if (!changed) {
+                    passes = kSearchPasses;
                     continue;
                 }
-                CPlayer* cured = nullptr;
-                for (int s = 19; s < kSquadSlots && !cured; ++s)
-                    if (CPlayer* p = GetPlayer(s); p && p->GetPosition() == pos && p->GetInjuryTimeEstimate() < 2)
-                        cured = p;
-                if (cured) cured->HealNow();
-                else SearchForTransferTarget(pos);
-                continue;
+            } else {
+                // Late passes: ask clubs of the division to hand over a veteran.
+                const CDivision* division = GetDivision();
+                const int self = world->GetClubList().GetIndex(this);
+                changed = false;
+                for (int ask = 0; division && ask < 30 && !changed; ++ask) {
+                    const int other = division->GetRandomNonHumanClub(self);
+                    CClub* club = other < 0 ? nullptr : world->GetClub(other);
+                    if (!club || std::find(refused.begin(), refused.end(), other) != refused.end()) continue;
+                    changed = club->TransferOldPlayer(pos, *this);
+                    if (!changed) refused.push_back(other);
+                }
+                if (!changed) continue;
+                refused.clear();
             }
-            // Late passes: ask clubs of the division to hand over a veteran.
-            const CDivision* division = GetDivision();
-            const int self = world->GetClubList().GetIndex(this);
-            for (int ask = 0; division && ask < 30; ++ask) {
-                const int other = division->GetRandomNonHumanClub(self);
-                CClub* club = other < 0 ? nullptr : world->GetClub(other);
-                if (club && club->TransferOldPlayer(pos, *this)) break;
-            }
+            if (nothingToRepair()) return;
         }
     }
 }
