@@ -253,8 +253,9 @@ public:
     int GetDivisionStrengthIndex() const;
 
     // Transfer market: listing, bids and loans, requests, targets, signings
-    // A computer club puts up to n (1..7) random players on the list.
-    void TransferListRandomPlayers(int n);
+    // A computer club puts up to n (1..7) random players on the list; the
+    // change in its count of men listed or out of contract.
+    int TransferListRandomPlayers(int n);
     void DelistPlayersInPosition(int position);
     // The club's look at its own list: too few fit men, or too few in a
     // position, and they come off it.

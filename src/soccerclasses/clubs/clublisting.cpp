@@ -35,19 +35,28 @@ int AppendPlayer(std::vector<uint32_t>& list, const CPlayer& player) {
 
 }  // namespace
 
-void CClub::TransferListRandomPlayers(int n) {
+int CClub::TransferListRandomPlayers(int n) {
     CCountry* country = GetCountry();
-    if (!country || IsHumanManaged() || CountAvailablePlayers() <= market::kSquadFloor ||
-        CountListedOrUncontractedPlayers() >= market::kMaxListedPerClub)
-        return;
+    if (!country || IsHumanManaged()) return 0;
+    // The squad's available men and those already on the market, in one walk.
+    int available = 0, onMarket = 0;
+    ForEachSquadPlayer([&](const CPlayer& p) {
+        available += IsPlayerAvailable(p);
+        onMarket += p.IsOnMarket();
+    });
+    if (available <= market::kSquadFloor || onMarket >= market::kMaxListedPerClub) return 0;
     CWorldData* world = GetWorldData();
+    int added = 0;
     for (int pass = 0; pass < std::clamp(n, 0, 7); ++pass) {
         const int slot = Random(4) == 1 ? DrawFilledSlot(0, 29) : DrawFilledSlot(11, 18);
-        if (slot < 0) return;
+        if (slot < 0) break;
         CPlayer* player = world->GetPlayer(squad_[size_t(slot)]);
         if (!player || player->GetAge() >= market::kNeverListedFromAge || !player->IsWillingToMove()) continue;
+        const bool was = player->IsOnMarket();
         player->ListAtPrice(market::DrawListingPrice(player->GetTransferFee(*country)), *country);
+        added += int(player->IsOnMarket()) - int(was);
     }
+    return added;
 }
 
 void CClub::DelistPlayersInPosition(int position) {

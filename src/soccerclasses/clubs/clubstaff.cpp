@@ -106,9 +106,7 @@ uint8_t CClub::CountInjuredPlayers() const {
 }
 
 int CClub::CountListedOrUncontractedPlayers() const {
-    return CountSquad([](const CPlayer& p) {
-        return (static_cast<int64_t>(p.m_AskingPrice) > 0) | (p.Person().GetContractYears() < 1);
-    });
+    return CountSquad([](const CPlayer& p) { return p.IsOnMarket(); });
 }
 
 // As the squad bookkeeping always did: one list that grows line by line,

@@ -3,6 +3,7 @@
 // helpers the screens ask for.
 #include <algorithm>
 #include <iterator>
+#include <span>
 #include <vector>
 
 #include "platform/msgformat.h"
@@ -151,7 +152,8 @@ void CClub::StrengthenWeakestLine() {
 
 void CClub::RepairPositionShortfalls() {
     CWorldData* world = GetWorldData();
-    const CPlayerList& players = world->GetPlayerList();
+    const std::span<CPlayer* const> players = world->GetPlayerList().Slots();
+    const size_t bound = std::min<size_t>(players.size(), kEmptySlot);
     // The available players of all four positions in one walk of the
     // squad, walked again only after a pass that changed it. A full squad,
     // or one where every position holds its minimum (the walk stops
@@ -163,7 +165,7 @@ void CClub::RepairPositionShortfalls() {
         std::fill(std::begin(available), std::end(available), 0);
         int reached = 0;
         for (const uint16_t id : squad_) {
-            const CPlayer* p = id == kEmptySlot ? nullptr : players.GetAt(id);
+            const CPlayer* p = id < bound ? players[id] : nullptr;
             if (!p || !IsPlayerAvailable(*p)) continue;
             if (const int at = p->GetPosition(); at < 4 && ++available[at] == market::kMinInPosition[at] && ++reached == 4)
                 return true;

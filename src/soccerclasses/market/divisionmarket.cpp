@@ -25,26 +25,43 @@ int CDivision::CountListedOrUncontractedPlayers() const {
     return n;
 }
 
+namespace {
+
+// The stocking asks only whether the division's market holds the men it
+// wants: the count stops at the club that brings it there.
+int CountOnMarketUpToWanted(const CDivision& d) {
+    CWorldData* world = GetWorldData();
+    int n = 0;
+    for (int c = d.GetFirstClub(); c < d.GetFirstClub() + d.GetClubCount() && n < market::kWantedOnDivisionMarket; ++c)
+        if (const CClub* club = world->GetClub(c)) n += club->CountListedOrUncontractedPlayers();
+    return n;
+}
+
+}  // namespace
+
 void CDivision::StockTransferMarket() {
     if (!IsStocked(*this)) return;
     CWorldData* world = GetWorldData();
     // A review lists and delists only the club's own men, so each club's
     // count taken straight after its review, while its men are still in
-    // the cache, sums to the division's count after them all.
+    // the cache, sums to the division's count after them all; it is taken
+    // only until the market holds the men it wants.
     int total = 0;
     for (int c = m_FirstClub; c < m_FirstClub + m_ClubCount; ++c)
         if (CClub* club = world->GetClub(c)) {
             club->ReviewTransferList();
-            total += club->CountListedOrUncontractedPlayers();
+            if (total < market::kWantedOnDivisionMarket) total += club->CountListedOrUncontractedPlayers();
         }
     TopUpTransferMarket(total);
 }
 
 void CDivision::StockTransferMarketOnly() {
     if (!IsStocked(*this)) return;
-    TopUpTransferMarket(CountListedOrUncontractedPlayers());
+    TopUpTransferMarket(CountOnMarketUpToWanted(*this));
 }
 
+// Only whether the total is below the wanted number decides; below it,
+// the total is the whole count, kept up with each listing's change.
 void CDivision::TopUpTransferMarket(int total) {
     if (m_ClubCount == 0) return;
     if (total >= market::kWantedOnDivisionMarket && Random(2) != 1) return;
@@ -53,8 +70,7 @@ void CDivision::TopUpTransferMarket(int total) {
         const int n = Random(6) + 6;
         for (int i = 0; i < n; ++i) {
             const int c = GetRandomNonHumanClub(-1);
-            if (CClub* club = c < 0 ? nullptr : world->GetClub(c)) club->TransferListRandomPlayers(1);
+            if (CClub* club = c < 0 ? nullptr : world->GetClub(c)) total += club->TransferListRandomPlayers(1);
         }
-        total = CountListedOrUncontractedPlayers();
     }
 }

@@ -73,6 +73,8 @@ public:
     uint8_t GetAge() const { return m_Person.GetAge(); }
     bool IsOnLoan() const { return m_LoanWeeks != 0; }
     bool IsListed() const { return m_AskingPrice > -1.0; }
+    // What a division's market counts: asking a fee (in whole money), or out of contract.
+    bool IsOnMarket() const { return static_cast<int64_t>(m_AskingPrice) > 0 || m_Person.GetContractYears() < 1; }
     bool IsFreeAgent() const { return m_Person.GetContractYears() == 0 && m_Person.GetAge() >= 24; }
 
     // --- Availability, discipline, statistics (match side) ---

@@ -11,6 +11,7 @@
 #include "soccerclasses/people/availableemployee.h"
 #include "soccerclasses/people/person.h"
 #include "soccerclasses/people/player.h"
+#include "soccerclasses/world/globals.h"
 #include "soccerclasses/world/scriptedport.h"
 #include "support/clubs_world.h"
 
@@ -106,6 +107,33 @@ TEST_F(Listing, RandomListingRefusals) {
         c.arrange();
         for (int round = 0; round < 20; ++round) Club().TransferListRandomPlayers(7);
         EXPECT_EQ(CountListed(Club()), 0) << c.what;
+    }
+}
+
+// What a listing answers is the change in the club's count of men listed
+// or out of contract, which the division's stocking adds up instead of
+// counting its clubs again: men already listed, out of contract, or
+// listed again at no price change it by nothing.
+TEST_F(Listing, RandomListingAnswersTheChangeInTheMarketCount) {
+    platform::SeedRandom(5);
+    for (int trial = 0; trial < 40; ++trial) {
+        TearDown();
+        SetUp();
+        // Among the reserves a listing mostly draws from (slots 11 to 18):
+        // one listed, one out of contract, one listed at less than a whole
+        // unit (on the list, not on the market); fewer than the five at
+        // which a club lists no more.
+        const int first = 11 + trial % 6;
+        Club().GetPlayer(first)->m_AskingPrice = 20000.0;
+        Club().GetPlayer(first + 1)->Person().SetContractYears(0);
+        Club().GetPlayer(first + 2)->m_AskingPrice = 0.5;
+        int count = Club().CountListedOrUncontractedPlayers();
+        for (int round = 0; round < 6; ++round) {
+            const int change = Club().TransferListRandomPlayers(::Random(6) + 1);
+            const int now = Club().CountListedOrUncontractedPlayers();
+            ASSERT_EQ(change, now - count) << "trial " << trial << ", round " << round;
+            count = now;
+        }
     }
 }
 

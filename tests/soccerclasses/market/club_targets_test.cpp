@@ -53,6 +53,11 @@ protected:
             if (const CPlayer* p = club.PlayerInSlot(s); p && p->GetPosition() == 0) return club.GetPlayerId(s);
         return kEmptySlot;
     }
+    static std::vector<uint16_t> SquadIds(const CClub& club) {
+        std::vector<uint16_t> ids;
+        for (int s = 0; s < kSquadSlots; ++s) ids.push_back(club.GetPlayerId(s));
+        return ids;
+    }
     CClubList& L() { return world.GetClubList(); }
     // Attackers out of contract at 25: free agents.
     std::vector<uint16_t> FreeAgentAttackers(CClub& club, int n) {
@@ -238,6 +243,28 @@ TEST_F(Targets, ShortfallRepairCuresANearlyFitReserve) {
     club.RepairPositionShortfalls();
     EXPECT_FALSE(world.GetPlayer(reserve)->IsInjured());
     EXPECT_EQ(club.CountFilledSlots(), 21);
+}
+
+// With the window shut and nothing to cure, no search pass can change the
+// squad: the repair still asks, in each of its six late passes, thirty
+// clubs of the division for a veteran, one draw of the division's pick
+// each, and no more.
+TEST_F(Targets, ShortfallRepairAsksThirtyClubsInEachLatePass) {
+    CClub& club = Club();
+    for (int s = 0; s < kSquadSlots; ++s)
+        if (const CPlayer* p = club.PlayerInSlot(s); p && p->GetPosition() == 0) Injure(club.GetPlayerId(s));
+    ASSERT_EQ(FirstReserveKeeper(club), kEmptySlot);
+    club.GetCountry()->SetTransferWindow(0);
+    const std::vector<uint16_t> squad = SquadIds(club);
+    platform::SeedRandom(9);
+    club.RepairPositionShortfalls();
+    const uint32_t after = platform::RandomState();
+    EXPECT_EQ(SquadIds(club), squad);
+
+    platform::SeedRandom(9);
+    const int self = L().GetIndex(&club);
+    for (int ask = 0; ask < 6 * 30; ++ask) club.GetDivision()->GetRandomNonHumanClub(self);
+    EXPECT_EQ(platform::RandomState(), after);
 }
 
 TEST_F(Targets, FullSquadIsNotRepaired) {
