@@ -46,6 +46,14 @@ bool SearchesPosition(const CPlayerSearch& search, const CPlayer& p) {
     return search.GetPositionFlag(std::min(p.GetPosition(), 3));
 }
 
+// Whether a club's search for a target can run now: its country's window
+// open, and a computer manager (the board spends for no one else).
+bool CanSearchForTarget(const CClub& club) {
+    const CCountry* country = club.GetCountry();
+    return country && club.GetPopularity() && club.GetDivision() && country->GetTransferWindow() != 0 &&
+           !club.IsHumanManaged();
+}
+
 }  // namespace
 
 CPlayer* CClub::GetPlayer(int slot) const {
@@ -86,13 +94,11 @@ void CClub::SearchCountryForTargets(const CCountry& country, const CPlayerSearch
 }
 
 bool CClub::SearchForTransferTarget(int position) {
+    if (!CanSearchForTarget(*this)) return false;
     CWorldData* world = GetWorldData();
     CCountry* country = GetCountry();
     const CPopularity* row = GetPopularity();
     const CDivision* division = GetDivision();
-    if (!country || !row || !division || country->GetTransferWindow() == 0) return false;
-    // The board spends for computer managers only.
-    if (IsHumanManaged()) return false;
     int kind = kSearchContracted;
     if (balance_ < 0.0) {
         const int n = Random(4) + 1;
@@ -147,6 +153,8 @@ int CClub::GetLineToStrengthen() const {
 }
 
 void CClub::StrengthenWeakestLine() {
+    // The lines are counted only for a search that can run.
+    if (!CanSearchForTarget(*this)) return;
     if (const int line = GetLineToStrengthen(); line >= 0) SearchForTransferTarget(line);
 }
 
