@@ -189,8 +189,10 @@ void CDivision::SendFirstMatchMessages(const CFixture& f) const {
 
 void CDivision::OfferToTeamOfTheWeek(const CClub& club) {
     const CHumanManager* h = club.GetHumanManager();
+    const CPlayerList& players = GetWorldData()->GetPlayerList();
     for (int s = 0; s < CHumanManager::kSquadSlots; ++s) {
-        CPlayer* p = GetWorldData()->GetPlayer(club.GetPlayerId(s));
+        const uint16_t id = club.GetPlayerId(s);
+        CPlayer* p = id == kEmptySlot ? nullptr : players.GetAt(id);
         if (!p) continue;
         // A human manager's players take the place of their selection
         // position; a computer club's first eleven take their slot's place.
@@ -202,7 +204,7 @@ void CDivision::OfferToTeamOfTheWeek(const CClub& club) {
             place = s;
         }
         if (place >= 0 && p->GetPosition() == CTeamOfTheWeek::LineOfPlace(place))
-            m_TeamOfTheWeek->Consider(place, s, club);
+            m_TeamOfTheWeek->Consider(place, *p, club);
         else
             p->RecordNonAppearance();
     }
@@ -250,11 +252,12 @@ void CDivision::PostResult(CFixture* f) {
     home->UpdateRecordsFromMatch(*f);
     away->UpdateRecordsFromAwayMatch(*f);
 
-    for (int i = 0; i < m_Fixtures.GetSize(); ++i)
-        if (m_Fixtures.GetAt(i) == f) {
-            m_NewsPaperEvents.SetResult(i, m_Fixtures);
-            break;
-        }
+    // The day's fixtures were the last ones taken: look there first.
+    int index = -1;
+    for (int i = std::min(m_NextFixture, m_Fixtures.GetSize()) - 1; i >= 0 && index < 0; --i)
+        if (m_Fixtures.GetAt(i) == f) index = i;
+    if (index < 0) index = m_Fixtures.IndexOf(f);
+    if (index >= 0) m_NewsPaperEvents.SetResult(index, m_Fixtures);
 
     if (!home->IsHumanManaged() && !away->IsHumanManaged()) return;
     const int b = LeagueDaySupportersBand(homePop - awayPop);

@@ -17,8 +17,6 @@ void CTeamOfTheWeek::Reset() {
     }
 }
 
-int CTeamOfTheWeek::LineOfPlace(int place) { return place == 0 ? 0 : place <= 4 ? 1 : place <= 7 ? 2 : 3; }
-
 namespace {
 
 // A better man takes the place four times in ten.
@@ -65,13 +63,16 @@ bool CTeamOfTheWeek::Consider(int place, int squadSlot, const CClub& club) {
     if (place < 0 || place >= kPlaces || squadSlot < 0 || squadSlot >= 30) return false;
     CWorldData* w = GetWorldData();
     const CPlayer* p = w ? w->GetPlayer(club.GetPlayerId(squadSlot)) : nullptr;
-    if (!p) return false;
+    return p && Consider(place, *p, club);
+}
+
+bool CTeamOfTheWeek::Consider(int place, const CPlayer& player, const CClub& club) {
     // Most men of a match day are not better than the place's holder, and a
     // better one takes the place four times in ten: their names are made
     // only for one who takes it.
     CPlayerOfTheWeek* e = GetAt(place);
-    const int ability = p->GetAbility(), positionSkill = p->m_Football.GetPositionSkill();
+    const int ability = player.GetAbility(), positionSkill = player.m_Football.GetPositionSkill();
     if (!e || !Takes(*e, ability, positionSkill)) return false;
-    Hold(*e, p->GetName(), club.GetName(), ability, positionSkill);
+    Hold(*e, player.GetName(), club.GetName(), ability, positionSkill);
     return true;
 }

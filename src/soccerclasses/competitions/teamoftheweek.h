@@ -9,6 +9,7 @@
 #include "soccerclasses/world/owninglist.h"
 
 class CClub;
+class CPlayer;
 
 class CPlayerOfTheWeek {
 public:
@@ -27,13 +28,15 @@ public:
     CTeamOfTheWeek();
     void Reset();
     // The line a place belongs to: 0 goalkeeper, 1 defence, 2 midfield, 3 attack.
-    static int LineOfPlace(int place);
+    static constexpr int LineOfPlace(int place) { return place == 0 ? 0 : place <= 4 ? 1 : place <= 7 ? 2 : 3; }
     // Offers a player for a place: he takes it when he is better both in
     // ability and in position skill, and the draw (6 in 11) allows.
     bool Consider(int place, const std::string& player, const std::string& club, int ability, int positionSkill);
     // Offers the club's player in a squad slot for a place: his true ability
     // and his skill for his own position.
     bool Consider(int place, int squadSlot, const CClub& club);
+    // The same for the club's player in hand.
+    bool Consider(int place, const CPlayer& player, const CClub& club);
     const CPlayerOfTheWeek* GetEntry(int place) const { return GetAt(place); }
 
     void Save(FILE* file) const;

@@ -13,7 +13,7 @@
 
 void CFixture::FillScriptFrom(uint8_t minute, CExtByteArray* script) {
     if (!script || minute >= script->GetSize() - 1) return;
-    for (int i = minute + 1; i < script->GetSize(); ++i) script->SetAt(i, 0);
+    script->FillFrom(0, minute + 1);
     SetGoalTargets(static_cast<uint8_t>(minute + 1), script);
     CMatchVars& mv = *GetWorldData()->GetMatchVars();
     // A computer side well ahead eases off.
@@ -117,9 +117,10 @@ void CFixture::AddAggressionEvents(uint8_t fromMinute, CExtByteArray* script) {
     const int planned[4] = {mv.m_PlannedBookings[0], mv.m_PlannedBookings[1], mv.m_PlannedSendingsOff[0],
                             mv.m_PlannedSendingsOff[1]};
     const int size = script->GetSize();
+    // At most 20 of a kind; a card beyond the plan draws nothing.
     for (int kind = 0; kind < 4; ++kind) {
-        for (int k = 0; k < 20; ++k) {
-            if (k >= planned[kind] || Random(size) <= fromMinute) continue;
+        for (int k = 0; k < std::min(planned[kind], 20); ++k) {
+            if (Random(size) <= fromMinute) continue;
             const int p = script->RandomIndexOf(0);
             if (Random(100) < 60 && p > fromMinute) script->SetAt(p, static_cast<uint8_t>(3 + kind));
         }

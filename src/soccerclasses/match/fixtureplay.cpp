@@ -3,12 +3,16 @@
 // match, injuries and the clubs' after-match steps. The goal and card
 // operations serve the match screen's engine as well.
 #include <algorithm>
+#include <array>
+#include <cstring>
+#include <string>
 
 #include "platform/trace.h"
 #include "soccerclasses/clubs/club.h"
 #include "soccerclasses/clubs/nonleagueclub.h"
 #include "soccerclasses/competitions/fixture.h"
 #include "soccerclasses/competitions/referee.h"
+#include "soccerclasses/match/matcheleven.h"
 #include "soccerclasses/match/matchvars.h"
 #include "soccerclasses/people/player.h"
 #include "soccerclasses/world/country.h"
@@ -41,28 +45,74 @@ int BestPlayingInLine(const CClub& club, int position) {
     return best;
 }
 
-int RandomPlayingInLine(const CClub& club, int position) {
-    const int s = club.GetRandomFitInLine(position, true);
-    return Found(s) && club.GetPlayer(s) && club.GetPlayer(s)->CanPlay() ? s : -1;
+// Both sides' elevens: held by a script while it is played, taken afresh
+// for each question otherwise.
+struct Elevens {
+    std::array<CMatchEleven, 2> side;
+    bool held = false;
+};
+Elevens g_Elevens;
+
+const CMatchEleven& Eleven(int side) {
+    CMatchEleven& e = g_Elevens.side[static_cast<size_t>(side & 1)];
+    if (!g_Elevens.held) e.Take(PlayVars().GetClub(side & 1));
+    return e;
+}
+
+// A script's pickers ask about the elevens at every goal and card: it holds
+// them from its first minute to its last (a match played whole holds them
+// from its plan to its injuries).
+class HeldElevens {
+public:
+    HeldElevens() : owner_(!g_Elevens.held) {
+        if (!owner_) return;
+        for (int s = 0; s < 2; ++s) g_Elevens.side[static_cast<size_t>(s)].Take(PlayVars().GetClub(s));
+        g_Elevens.held = true;
+    }
+    ~HeldElevens() {
+        if (owner_) g_Elevens.held = false;
+    }
+    HeldElevens(const HeldElevens&) = delete;
+    HeldElevens& operator=(const HeldElevens&) = delete;
+
+private:
+    bool owner_;
+};
+
+// Eight minutes of the script with nothing in them.
+bool QuietEight(const uint8_t* codes) {
+    uint64_t eight;
+    std::memcpy(&eight, codes, sizeof eight);
+    return eight == 0;
+}
+
+// The names the watched match's commentary reads at once. A script played
+// whole has no commentary, and the next match starts with none.
+void NameForCommentary(std::string& name, const CPlayer& p) {
+    if (!g_Elevens.held) name = p.Person().GetSurname();
 }
 
 }  // namespace
 
 CPlayer* CFixture::SidePlayer(int side, int slot) const {
+    if (g_Elevens.held && slot >= 0 && slot < CMatchEleven::kSlots)
+        return g_Elevens.side[static_cast<size_t>(side & 1)].Player(slot);
     const CClub* club = PlayVars().GetClub(side);
     return club && slot >= 0 && slot < kSquadSlots ? club->GetPlayer(slot) : nullptr;
 }
 
 bool CFixture::SideCanPlay(int side, int slot) const {
+    if (g_Elevens.held && slot >= 0 && slot < CMatchEleven::kSlots)
+        return g_Elevens.side[static_cast<size_t>(side & 1)].CanPlay(slot);
     const CPlayer* p = SidePlayer(side, slot);
     return p && p->CanPlay();
 }
 
 int CFixture::RandomDefender(int side) const {
-    const CClub* club = PlayVars().GetClub(side);
-    if (!club) return -1;
+    const CMatchEleven& eleven = Eleven(side);
+    if (!eleven.Club()) return -1;
     for (int position = 1; position <= 3; ++position) {
-        const int s = club->GetRandomFirstTeamSlot(position);
+        const int s = eleven.RandomSlot(position);
         if (s >= 0) return s;
     }
     return -1;
@@ -146,35 +196,49 @@ void CFixture::Play(int slot) {
     PrepareMatch(slot, &script);
     SetUpSide(0, 0);
     SetUpSide(1, 0);
-    FillScriptFrom(0, &script);
-    PlayScript(&script, m_ScriptLength);
-    CalcStatistics();
-    ChooseManOfTheMatch(slot);
-    if (slot != 999) {
-        CMatchVars& mv = PlayVars();
-        const CClub* home = mv.GetHomeClub();
-        const CClub* away = mv.GetAwayClub();
-        auto injuries = [&](int side, const CClub* club, uint8_t level) {
-            if (!club || !(club->IsHumanManaged() || club->HasEnoughAvailablePlayers())) return;
-            int n = 0;
-            for (int k = GetChanceCount(level); k > 0; --k) n += TryInjury(side);
-            m_Injuries[static_cast<size_t>(side)] = static_cast<uint8_t>(n);
-        };
-        injuries(0, home, mv.m_Aggression[1]);
-        injuries(1, away, mv.m_Aggression[0]);
-        FinishMatch(slot, home ? home->GetTacticIndex() : 0, away ? away->GetTacticIndex() : 0);
+    CMatchVars& mv = PlayVars();
+    const CClub* home = mv.GetHomeClub();
+    const CClub* away = mv.GetAwayClub();
+    {
+        // From the plan to the injuries only a card or an injury changes
+        // who can play, and each reads again the man it changed.
+        const HeldElevens elevens;
+        FillScriptFrom(0, &script);
+        PlayScript(&script, m_ScriptLength);
+        CalcStatistics();
+        ChooseManOfTheMatch(slot);
+        if (slot != 999) {
+            auto injuries = [&](int side, const CClub* club, uint8_t level) {
+                if (!club || !(club->IsHumanManaged() || club->HasEnoughAvailablePlayers())) return;
+                int n = 0;
+                for (int k = GetChanceCount(level); k > 0; --k) n += TryInjury(side);
+                m_Injuries[static_cast<size_t>(side)] = static_cast<uint8_t>(n);
+            };
+            injuries(0, home, mv.m_Aggression[1]);
+            injuries(1, away, mv.m_Aggression[0]);
+        }
     }
+    if (slot != 999) FinishMatch(slot, home ? home->GetTacticIndex() : 0, away ? away->GetTacticIndex() : 0);
     ReturnNonLeagueSlots();
 }
 
 void CFixture::PlayScript(CExtByteArray* script, int length) {
     if (!script) return;
+    const HeldElevens elevens;
     if (length > script->GetSize()) {
         platform::Trace("PlayScript: a length beyond the script\n");
         length = script->GetSize();
     }
+    // A red card re-plans the minutes after it in place: the script keeps
+    // its size, and most of its minutes are quiet.
+    const uint8_t* codes = script->GetData();
     for (int i = 0; i < length; ++i) {
-        const uint8_t code = script->GetAt(i);
+        if (i % 8 == 0 && i + 8 <= length && QuietEight(codes + i)) {
+            i += 7;
+            continue;
+        }
+        const uint8_t code = codes[i];
+        if (code == 0) continue;
         const auto minute = static_cast<uint8_t>(i + 90 * m_ExtraTime);
         switch (code) {
             case 1:
@@ -214,17 +278,19 @@ int CFixture::PickShooter(int side) {
     const CExtDWordArray& sums = mv.m_WeightSums[s];
     const int n = std::min(weights.GetSize(), sums.GetSize());
     if (n == 0 || sums.GetAt(n - 1) == 0) return 0;
+    const uint32_t* weight = weights.GetData();
+    const uint32_t* sum = sums.GetData();
     // A weight of 0 is never drawn, and a player who cannot play never shoots.
     for (int draw = 0; draw < 100; ++draw) {
-        const auto r = static_cast<uint32_t>(Random(static_cast<int>(sums.GetAt(n - 1))));
+        const auto r = static_cast<uint32_t>(Random(static_cast<int>(sum[n - 1])));
         for (int i = 0; i < n; ++i) {
-            if (sums.GetAt(i) < r || weights.GetAt(i) == 0) continue;
+            if (sum[i] < r || weight[i] == 0) continue;
             if (SideCanPlay(side, i + 1)) return i + 1;
             break;
         }
     }
     for (int i = 0; i < n; ++i)
-        if (weights.GetAt(i) > 0 && SideCanPlay(side, i + 1)) return i + 1;
+        if (weight[i] > 0 && SideCanPlay(side, i + 1)) return i + 1;
     return 0;
 }
 
@@ -254,7 +320,7 @@ void CFixture::RecordScorer(int side, uint8_t minute, int slot, uint8_t type) {
     CMatchVars& mv = PlayVars();
     CPlayer* p = SidePlayer(side, slot);
     if (!p) return;
-    mv.m_Names[0] = p->Person().GetSurname();
+    NameForCommentary(mv.m_Names[0], *p);
     m_Events.Add(minute, type, p->GetName());
     if (m_Kind <= 7) p->RecordGoal(m_Kind);
     mv.AddGoal(side, slot, minute);
@@ -274,7 +340,7 @@ void CFixture::ScoreGoal(int side, uint8_t minute, int slot, uint8_t penalty, in
         const int helper = PickOtherPlayer(s, slot);
         if (helper >= 0) {
             CPlayer* assistant = SidePlayer(s, helper);
-            mv.m_Names[1] = assistant->Person().GetSurname();
+            NameForCommentary(mv.m_Names[1], *assistant);
             mv.AddAssist(s, helper, minute);
             if (m_Kind <= 7) assistant->RecordKindTally(m_Kind);
         }
@@ -326,16 +392,18 @@ int CFixture::GiveCard(int side, int red, uint8_t minute) {
     CClub* club = mv.GetClub(s);
     const CClub* other = mv.GetClub(s ^ 1);
     if (!club || !other || (red != 0 && red != 1)) return -1;
-    const int slot = DrawCardedSlot(s);
+    const CMatchEleven& own = Eleven(s);
+    const CMatchEleven& theirs = Eleven(s ^ 1);
+    const int slot = own.DrawCarded();
     if (slot < 0) return -1;
-    CPlayer* carded = club->GetPlayer(slot);
+    CPlayer* carded = own.Player(slot);
     const int pos = carded->GetPosition();
     const int answer = pos <= 1 ? 3 : pos == 2 ? 2 : 1;
-    int fouled = other->GetRandomFirstTeamSlot(answer);
-    if (fouled < 0) fouled = other->GetRandomFirstTeamSlot(-1);
+    int fouled = theirs.RandomSlot(answer);
+    if (fouled < 0) fouled = theirs.RandomSlot(-1);
     if (fouled < 0) return -1;
-    mv.m_Names[2] = carded->Person().GetSurname();
-    mv.m_Names[3] = other->GetPlayer(fouled)->Person().GetSurname();
+    NameForCommentary(mv.m_Names[2], *carded);
+    NameForCommentary(mv.m_Names[3], *theirs.Player(fouled));
     if (red == 0) {
         carded->Book(*club);
         m_Events.Add(minute, 3 + s, carded->GetName());
@@ -349,68 +417,46 @@ int CFixture::GiveCard(int side, int red, uint8_t minute) {
         mv.SetSentOff(s, slot);
         club->AddSendingOff();
     }
+    // The carded man is no longer on the pitch, or cannot play on.
+    if (g_Elevens.held) g_Elevens.side[static_cast<size_t>(s)].Renew(slot);
     // The card costs the man's rating only in the watched engine's card
     // handlers; the quick path charges nothing for it.
     return slot;
 }
 
-int CFixture::DrawCardedSlot(int side) const {
-    const CClub* club = PlayVars().GetClub(side & 1);
-    if (!club) return -1;
-    static constexpr int kOffset[4] = {0, 10, 5, 5};
-    int weights[11] = {};
-    int total = 0;
-    for (int i = 0; i <= 10; ++i) {
-        const CPlayer* p = club->GetPlayer(i);
-        if (p) weights[i] = kOffset[std::clamp(p->GetPosition(), 0, 3)] + p->Person().GetTemperament();
-        total += weights[i];
-    }
-    if (total == 0) return -1;
-    for (int draw = 0; draw < 100; ++draw) {
-        const int r = Random(total);
-        int sum = 0;
-        for (int i = 0; i <= 10; ++i) {
-            sum += weights[i];
-            if (sum < r || weights[i] == 0) continue;
-            if (club->GetPlayer(i)->IsOnPitch()) return i;
-            break;
-        }
-    }
-    return -1;
-}
+int CFixture::DrawCardedSlot(int side) const { return Eleven(side).DrawCarded(); }
 
 int CFixture::PickSetPieceTaker(int side, uint8_t mode) {
-    const CClub* club = PlayVars().GetClub(side);
-    if (!club) return -1;
+    const CMatchEleven& eleven = Eleven(side);
+    if (!eleven.Club()) return -1;
     if (mode == 1 || (mode == 0 && Random(10) < 7)) {
-        const int d = RandomPlayingInLine(*club, 1);
+        const int d = eleven.RandomPlayingInLine(1);
         if (d >= 0) return d;
     }
     for (int position : {2, 3, 1}) {
-        const int s = RandomPlayingInLine(*club, position);
+        const int s = eleven.RandomPlayingInLine(position);
         if (s >= 0) return s;
     }
     return -1;
 }
 
 int CFixture::PickOtherPlayer(int side, int slot) {
-    const CClub* club = PlayVars().GetClub(side);
-    if (!club) return -1;
+    const CMatchEleven& eleven = Eleven(side);
+    if (!eleven.Club()) return -1;
     // Someone else must be able to help, or the search would never end.
     bool anyone = false;
     for (int s = 1; s <= 10 && !anyone; ++s)
-        if (s != slot && club->GetPlayer(s) && club->GetPlayer(s)->CanPlay() && club->GetPlayer(s)->GetPosition() >= 1)
-            anyone = true;
+        if (s != slot && eleven.CanPlay(s) && eleven.Player(s)->GetPosition() >= 1) anyone = true;
     if (!anyone) return -1;
     for (int tries = 0; tries < 100; ++tries) {
         int pick = -1;
         if (Random(10) > 7) {
-            pick = RandomPlayingInLine(*club, 1);
+            pick = eleven.RandomPlayingInLine(1);
         } else if (Random(10) < 7) {
-            pick = RandomPlayingInLine(*club, 2);
+            pick = eleven.RandomPlayingInLine(2);
         } else {
             for (int position : {3, 2, 1})
-                if ((pick = RandomPlayingInLine(*club, position)) >= 0) break;
+                if ((pick = eleven.RandomPlayingInLine(position)) >= 0) break;
         }
         if (pick >= 0 && pick != slot) return pick;
     }
@@ -506,14 +552,14 @@ void CFixture::ChooseManOfTheMatch(int matchDay) {
         side = m_HomeGoals > m_AwayGoals ? 0 : 1;
         const CClub* club = mv.GetClub(side);
         if (!club) return;
-        if (Random(100) >= 50) slot = Random(100) >= 75 ? RandomPlayingInLine(*club, 3) : BestPlayingInLine(*club, 3);
-        if (slot < 0) slot = Random(100) >= 75 ? RandomPlayingInLine(*club, 2) : BestPlayingInLine(*club, 2);
+        if (Random(100) >= 50) slot = Random(100) >= 75 ? Eleven(side).RandomPlayingInLine(3) : BestPlayingInLine(*club, 3);
+        if (slot < 0) slot = Random(100) >= 75 ? Eleven(side).RandomPlayingInLine(2) : BestPlayingInLine(*club, 2);
     } else {
         side = m_ShotsOn[1] < m_ShotsOn[0] ? 1 : 0;
         if (Random(100) >= 40) {
             side = m_ShotsOn[0] + m_ShotsOff[0] < m_ShotsOn[1] + m_ShotsOff[1] ? 1 : 0;
             if (const CClub* club = mv.GetClub(side))
-                slot = Random(100) >= 75 ? RandomPlayingInLine(*club, 1) : BestPlayingInLine(*club, 1);
+                slot = Random(100) >= 75 ? Eleven(side).RandomPlayingInLine(1) : BestPlayingInLine(*club, 1);
         } else if (SideCanPlay(side, 0)) {
             slot = 0;
         }
@@ -544,14 +590,16 @@ int CFixture::TryInjury(int side) {
     if (Random(10) > 4) return 0;
     int slot = 0;
     if (Random(60) != 1) {
-        slot = club->GetRandomFirstTeamSlot(-1);
+        slot = Eleven(s).RandomSlot(-1);
         if (slot < 0) return 0;
         if (slot == 0 && Random(60) != 1) return 0;
     }
     CPlayer* p = club->GetPlayer(slot);
     if (!p || p->IsInjured()) return 0;
-    if (!p->Injure(*club, 4)) return 0;
-    mv.m_Names[4] = p->Person().GetSurname();
+    const bool injured = p->Injure(*club, 4);
+    if (g_Elevens.held) g_Elevens.side[static_cast<size_t>(s)].Renew(slot);
+    if (!injured) return 0;
+    NameForCommentary(mv.m_Names[4], *p);
     mv.m_InjuredSlot = slot;
     return 1;
 }

@@ -9,6 +9,9 @@ bool CMatchEvent::IsGoal() const { return IsHomeGoal() || IsAwayGoal(); }
 
 bool CMatchEventList::Add(int minute, int type, std::string name) {
     if (GetSize() >= kMaxEvents) return false;
+    // Room for a match's usual goals and cards at once, rather than growing
+    // the list at its first, second, third and fifth event.
+    if (IsEmpty()) Reserve(kUsualEvents);
     OwningList::Add(std::make_unique<CMatchEvent>(static_cast<uint8_t>(minute), static_cast<uint8_t>(type), std::move(name)));
     return true;
 }

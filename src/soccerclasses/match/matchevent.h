@@ -38,6 +38,7 @@ class CMatchEventList : public OwningList<CMatchEvent> {
 public:
     // A list never holds more; play cannot produce as many.
     static constexpr int kMaxEvents = 149;
+    static constexpr int kUsualEvents = 8;
 
     // False (and nothing added) when the list is full. The name is taken
     // over: most are made for the event alone.

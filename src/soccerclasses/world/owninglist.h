@@ -15,6 +15,7 @@ public:
     OwningList& operator=(OwningList&&) = default;
 
     int GetSize() const { return static_cast<int>(items_.size()); }
+    void Reserve(int n) { items_.reserve(n > 0 ? static_cast<size_t>(n) : 0); }
     bool IsEmpty() const { return items_.empty(); }
     T* GetAt(int i) const {
         return i >= 0 && i < GetSize() ? items_[static_cast<size_t>(i)].get() : nullptr;
