@@ -98,8 +98,18 @@ void CheckWorldInvariants(CWorldData& w, std::vector<std::string>& problems) {
             const uint16_t p = club->GetPlayerId(s);
             if (p == 65535) continue;
             ++filled;
-            if (!w.GetPlayer(p)) problems.push_back("club " + std::to_string(c) + " holds a missing player");
             if (++holders[p] > 1) problems.push_back("player " + std::to_string(p) + " in two slots");
+            const CPlayer* player = w.GetPlayer(p);
+            if (!player) {
+                problems.push_back("club " + std::to_string(c) + " holds a missing player");
+                continue;
+            }
+            // A man's ability is always the rating of his skills as they
+            // stand: a match rates it again only when it moves a skill.
+            CSoccerPlayer rated = player->Football();
+            rated.RecalculateAbility();
+            if (!(rated == player->Football()))
+                problems.push_back("player " + std::to_string(p) + ": ability not that of his skills");
         }
         if (filled > kSquadSlots) problems.push_back("club " + std::to_string(c) + " over 30");
         if (club->GetManager() >= 0 && !w.GetManager(club->GetManager()))

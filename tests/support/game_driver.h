@@ -53,7 +53,8 @@ private:
 };
 
 // The invariants every day keeps: no player in two squads or two slots,
-// at most 30 players a club, every kept person index names someone, the
+// at most 30 players a club, every squad man's ability the rating of his
+// skills, every kept person index names someone, the
 // table places of every followed division a permutation, and the checks a
 // load makes of the lists' cross-references. Failures are added to
 // `problems`.

@@ -491,13 +491,19 @@ void CSoccerPlayer::Develop(int age, uint8_t rating) {
     r = std::clamp(r, 10, 99);
     m_Rating.Add(static_cast<uint8_t>(r));
     const int d = (m_Rating.GetLatest() - m_Ability) / 10;
+    if (d == 0) return;
     const uint8_t a = ClampByte(age, 0, 255);
     const double gain = CareerPathTable().GetGainFactor(m_CareerPath, a);
+    // The ability is rated again only when a skill moves (one match in a
+    // thousand); otherwise the last rating of these skills stands, as every
+    // step that moves a skill rates the ability after it.
     if (d > 0) {
         m_Progress[0] += gain * d;
+        if (m_Progress[0] < 0.8) return;
         ApplyGains(m_Progress[0], gain, -1);
-    } else if (d < 0) {
+    } else {
         m_Progress[0] -= -d * CareerPathTable().GetLossFactor(m_CareerPath, a);
+        if (m_Progress[0] > -0.8) return;
         ApplyLosses(m_Progress[0], gain);
     }
     RecalculateAbility();
