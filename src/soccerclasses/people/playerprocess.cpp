@@ -130,7 +130,8 @@ void CPlayer::UpdateAfterMatch(const CClub& club, uint8_t matchValue) {
     } else if (m_DisciplinePoints >= 19 && club.IsHumanManaged()) {
         SendMessageToHuman(club, kCodeDisciplineWarning, GetName(), platform::StrPrintf("%d", m_MatchStatus));
     }
-    if (CInjury* in = GetInjury()) in->SetSeverity(100);
+    if (m_Injury >= 0)
+        if (CInjury* in = GetInjury()) in->SetSeverity(100);
     m_MatchStatus = 0;
     m_MinutesLastMatch = 0;
 }

@@ -2,6 +2,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/trace.h"
 #include "soccerclasses/career/humanmanager.h"
@@ -174,6 +175,31 @@ TEST_F(TeamSelection, AShortSquadsNewMenArePickedAndItsSuspensionsCounted) {
     EXPECT_EQ(PositionIn(0), 0);
     for (int s = 0; s <= 15; ++s) EXPECT_TRUE(IsPlayerAvailable(*Club().PlayerInSlot(s))) << s;
     EXPECT_EQ(Club().GetAggression(), 0);
+}
+
+// Twenty available men are enough to risk the match's injuries; the
+// injured, the suspended and the sent off do not count, wherever they stand.
+TEST_F(TeamSelection, TwentyAvailableMenAreEnough) {
+    struct Case {
+        int men;
+        std::vector<int> outSlots;
+        bool enough;
+    };
+    const Case cases[] = {
+        {19, {}, false}, {20, {}, true}, {22, {0, 21}, true}, {22, {5, 12, 21}, false}, {30, {29}, true},
+    };
+    for (const Case& c : cases) {
+        list.GetAt(0)->DeleteSquadPlayers();
+        for (int i = 0; i < c.men; ++i) Squad({i % 4});
+        for (size_t k = 0; k < c.outSlots.size(); ++k) {
+            CPlayer& p = *world.GetPlayer(Club().GetPlayerId(c.outSlots[k]));
+            if (k % 3 == 0) Injure(Club().GetPlayerId(c.outSlots[k]));
+            if (k % 3 == 1) p.m_Suspension = 2;
+            if (k % 3 == 2) p.m_MatchStatus = CPlayer::kMatchSentOff;
+        }
+        EXPECT_EQ(Club().HasEnoughAvailablePlayers(), c.enough) << c.men << " men, " << c.outSlots.size() << " out";
+        EXPECT_EQ(Club().HasEnoughAvailablePlayers(), Club().CountAvailablePlayers() >= 20);
+    }
 }
 
 // With nobody playable within reach the search ends and says so.
