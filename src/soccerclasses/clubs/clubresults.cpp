@@ -55,13 +55,14 @@ void CClub::ProcessAfterMatch(int n, uint8_t tactic, int goalsFor, int goalsAgai
         for (int s = 0; s < kSquadSlots; ++s)
             if (CPlayer* p = w->GetPlayer(squad_[size_t(s)]); p && p->m_Suspension > 0) p->WeeklySuspensionStep(*this);
     const int played = std::clamp(n + 10, -1, kSquadSlots - 1);
+    // The men's ratings of this match from the side's record; without a
+    // record (a result entered without a match) each one's last one stands.
+    const auto ratings = fixture ? fixture->GetMatchRatings(side, played + 1) : std::array<uint8_t, CFixture::kRatedSlots>{};
     for (int s = 0; s < kSquadSlots; ++s) {
         CPlayer* p = w->GetPlayer(squad_[size_t(s)]);
         if (!p) continue;
         if (s <= played) {
-            // His rating of this match from the side's record; without a
-            // record (a result entered without a match) his last one stands.
-            const int rating = fixture ? fixture->GetMatchRating(side, s) : 0;
+            const int rating = s < CFixture::kRatedSlots ? ratings[size_t(s)] : 0;
             p->UpdateAfterMatch(*this, static_cast<uint8_t>(rating > 0 ? rating : p->Football().m_Rating.GetLatest()));
         } else {
             p->m_MatchStatus = 0;

@@ -22,6 +22,8 @@ struct CFixtureInfo;
 class CFixture {
 public:
     enum Kind : uint8_t { kLeague = 0, kCupHome = 1, kCupHome2 = 2, kNeutral = 4, kFriendly = 7 };
+    // The match squad's slots that a side's performance record rates.
+    static constexpr int kRatedSlots = 16;
 
     // A blank fixture: five substitutes allowed, then reset.
     CFixture();
@@ -139,9 +141,10 @@ public:
     // n: substitutions made by each side (the bench slots 11.. that took part).
     void FinishMatch(int matchDay, uint8_t homeTactic, uint8_t awayTactic, int homeSubstitutions = 0,
                      int awaySubstitutions = 0);
-    // The player's rating of the match just played, from the side's
-    // performance record of the squad slot: 0 when the record has none.
-    int GetMatchRating(int side, int slot) const;
+    // The players' ratings of the match just played, from the side's
+    // performance record of squad slots 0 to count - 1: 0 where the record
+    // has none.
+    std::array<uint8_t, kRatedSlots> GetMatchRatings(int side, int count) const;
     std::string GetManOfTheMatchName() const;
     std::string GetRefereeName() const;
     CSoccerReferee* GetReferee() const;

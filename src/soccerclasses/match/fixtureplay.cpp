@@ -146,12 +146,17 @@ std::string CFixture::GetRefereeName() const {
     return r ? r->m_Person.GetName() : std::string();
 }
 
-int CFixture::GetMatchRating(int side, int slot) const {
+std::array<uint8_t, CFixture::kRatedSlots> CFixture::GetMatchRatings(int side, int count) const {
+    static_assert(kRatedSlots == CSoccerPlayerPerformanceList::kSlots);
+    std::array<uint8_t, kRatedSlots> ratings{};
     CWorldData* w = GetWorldData();
-    if (!w || slot < 0 || slot >= CSoccerPlayerPerformanceList::kSlots) return 0;
+    if (!w) return ratings;
     // Extra time is played on the record's later minutes.
     const int minutes = m_ScriptLength + (m_ExtraTime ? 33 : 0);
-    return w->GetMatchVars()->GetPerformanceList(side).GetAverageRating(slot, minutes);
+    const CSoccerPlayerPerformanceList& record = w->GetMatchVars()->GetPerformanceList(side);
+    for (int slot = 0; slot < std::min(count, kRatedSlots); ++slot)
+        ratings[size_t(slot)] = static_cast<uint8_t>(record.GetAverageRating(slot, minutes));
+    return ratings;
 }
 
 std::string CFixture::GetManOfTheMatchName() const {
