@@ -32,8 +32,8 @@ std::string CSoccerPlayerCareerPathList::Check() const {
     auto groupReaches100 = [&](int first, int end) {
         int last = 0;
         for (int i = first; i < end; ++i) {
-            if (paths_[i]->m_Weight < last) return false;
-            last = paths_[i]->m_Weight;
+            if (paths_[i].m_Weight < last) return false;
+            last = paths_[i].m_Weight;
         }
         return last >= 100;
     };
@@ -41,8 +41,8 @@ std::string CSoccerPlayerCareerPathList::Check() const {
         return "a group's weights do not rise to 100";
     for (const auto& p : paths_)
         for (int a = 0; a < CSoccerPlayerCareerPath::kAges; ++a)
-            if (!std::isfinite(p->m_Gain[a]) || !std::isfinite(p->m_Loss[a]) || p->m_Gain[a] < 0 ||
-                p->m_Loss[a] < 0)
+            if (!std::isfinite(p.m_Gain[a]) || !std::isfinite(p.m_Loss[a]) || p.m_Gain[a] < 0 ||
+                p.m_Loss[a] < 0)
                 return "a factor is negative or not a number";
     return {};
 }
@@ -52,9 +52,7 @@ bool CSoccerPlayerCareerPathList::Load(FILE* f) {
     int32_t count = LoadCount(f, CSoccerPlayerCareerPath::kFileBytes);
     m_SecondGroupStart = LoadInt32(f);
     for (int i = 0; i < count && !GameFileDamaged(); ++i) {
-        auto p = std::make_unique<CSoccerPlayerCareerPath>();
-        p->Read(f);
-        paths_.push_back(std::move(p));
+        paths_.emplace_back().Read(f);
     }
     if (!GameFileDamaged()) {
         if (std::string why = Check(); !why.empty()) MarkGameFileDamaged(why.c_str());
@@ -75,18 +73,18 @@ bool CSoccerPlayerCareerPathList::LoadFile(const std::string& path, std::string*
 void CSoccerPlayerCareerPathList::Save(FILE* f) const {
     SaveInt32(f, GetSize());
     SaveInt32(f, m_SecondGroupStart);
-    for (const auto& p : paths_) p->Write(f);
+    for (const auto& p : paths_) p.Write(f);
 }
 
 const CSoccerPlayerCareerPath* CSoccerPlayerCareerPathList::GetAt(int i) const {
     if (i < 0 || i >= GetSize()) return nullptr;
-    return paths_[static_cast<size_t>(i)].get();
+    return &paths_[static_cast<size_t>(i)];
 }
 
 uint8_t CSoccerPlayerCareerPathList::PickFrom(int first, int end) const {
     int r = Random(99);
     for (int i = first; i < end; ++i)
-        if (paths_[static_cast<size_t>(i)]->m_Weight > r) return static_cast<uint8_t>(i);
+        if (paths_[static_cast<size_t>(i)].m_Weight > r) return static_cast<uint8_t>(i);
     // The reading checks make every group reach 100, so this is never hit.
     return static_cast<uint8_t>(std::max(first, end - 1));
 }

@@ -46,7 +46,7 @@ public:
     int GetSize() const { return static_cast<int>(paths_.size()); }
     int GetSecondGroupStart() const { return m_SecondGroupStart; }
     void SetSecondGroupStart(int start) { m_SecondGroupStart = start; }
-    void Add(const CSoccerPlayerCareerPath& p) { paths_.push_back(std::make_unique<CSoccerPlayerCareerPath>(p)); }
+    void Add(const CSoccerPlayerCareerPath& p) { paths_.push_back(p); }
     const CSoccerPlayerCareerPath* GetAt(int i) const;
 
     // Read at every man's training and match: inline.
@@ -66,9 +66,10 @@ private:
     const CSoccerPlayerCareerPath& Path(int path) const {
         assert(path >= 0 && path < GetSize());
         if (paths_.empty()) throw std::out_of_range("no career paths");
-        return *paths_[static_cast<size_t>(std::clamp(path, 0, GetSize() - 1))];
+        return paths_[static_cast<size_t>(std::clamp(path, 0, GetSize() - 1))];
     }
 
-    std::vector<std::unique_ptr<CSoccerPlayerCareerPath>> paths_;
+    // By value: the factors are one load away from the list.
+    std::vector<CSoccerPlayerCareerPath> paths_;
     int32_t m_SecondGroupStart = 0;
 };

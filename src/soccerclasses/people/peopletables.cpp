@@ -4,8 +4,15 @@
 
 #include "soccerclasses/world/worlddata.h"
 
-namespace {
+namespace peopletables_detail {
 const CSoccerPlayerCareerPathList* g_paths = nullptr;
+
+void NoCareerPaths() { throw std::logic_error("no career paths installed"); }
+}  // namespace peopletables_detail
+
+using peopletables_detail::g_paths;
+
+namespace {
 const CSkillMoneyValueList* g_money = nullptr;
 const CPopularityList* g_popularity = nullptr;
 }  // namespace
@@ -15,12 +22,6 @@ void InstallPeopleTables(const CSoccerPlayerCareerPathList* paths, const CSkillM
     g_paths = paths;
     g_money = money;
     g_popularity = popularity;
-}
-
-const CSoccerPlayerCareerPathList& CareerPathTable() {
-    if (g_paths) return *g_paths;
-    if (CWorldData* w = GetWorldData()) return w->GetCareerPathList();
-    throw std::logic_error("no career paths installed");
 }
 
 const CSkillMoneyValueList& SkillMoneyTable() {

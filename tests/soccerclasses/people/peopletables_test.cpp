@@ -303,6 +303,30 @@ TEST(CareerPathRules, AgesOutsideTheTableUseItsEnds) {
     for (int k = 0; k < 200; ++k) EXPECT_EQ(list.PickCareerPath(), 0);
 }
 
+TEST(CareerPathRules, TheTableInUseIsTheInstalledOneElseTheWorldsAndAnEmptyOneRefuses) {
+    CSoccerPlayerCareerPathList list;
+    CSoccerPlayerCareerPath p = PathOf(100);
+    p.m_Gain.fill(3.0);
+    list.Add(PathOf(100));
+    list.Add(p);
+    list.SetSecondGroupStart(1);
+    // A path past the list's end reads its last path (damaged data, never a crash).
+    EXPECT_EQ(list.GetGainFactor(200, 20), 3.0);
+
+    CWorldData world{CWorldData::Empty{}};
+    ScopedWorld installed(&world);
+    EXPECT_EQ(&CareerPathTable(), &world.GetCareerPathList());
+    EXPECT_THROW(CareerPathTable().GetGainFactor(0, 20), std::out_of_range);
+    InstallPeopleTables(&list, nullptr, nullptr);
+    EXPECT_EQ(&CareerPathTable(), &list);
+    InstallPeopleTables(nullptr, nullptr, nullptr);
+    {
+        ScopedWorld none(nullptr);
+        EXPECT_THROW(CareerPathTable(), std::logic_error);
+    }
+    EXPECT_EQ(&CareerPathTable(), &world.GetCareerPathList());
+}
+
 TEST(PopularityRules, AttendanceBandsAndBonuses) {
     CPopularityList list;
     CPopularity r = SoundRow();
