@@ -502,6 +502,8 @@ public:
     int32_t GetGraphScale() const;
     // As money in the country's currency, or the bare figure in that currency.
     std::string FormatTicketPrice(bool asMoney) const;
+    // A midfielder of this flair who can play adds to his side's goal plan.
+    static constexpr uint8_t kStrongMidfielderFlair = 86;
     int CountStrongMidfielders() const;
     void DeleteSquadPlayers();
     void PrepareForNewHumanManager();

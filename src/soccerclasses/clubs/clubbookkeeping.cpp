@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr uint8_t kStrongMidfielder = 86;
 constexpr int kFirstEleven = 11;
 
 // Goalkeeper, 4 defenders, 3 midfielders, 3 attackers; then a goalkeeper,
@@ -114,7 +113,7 @@ int CClub::CountStrongMidfielders() const {
     int n = 0;
     for (int s = 0; s < kFirstEleven; ++s) {
         const CPlayer* p = PlayerInSlot(s);
-        if (p && p->GetPosition() == 2 && CanPlayerPlay(*p) && p->Football().m_Flair >= kStrongMidfielder) ++n;
+        if (p && p->GetPosition() == 2 && CanPlayerPlay(*p) && p->Football().m_Flair >= kStrongMidfielderFlair) ++n;
     }
     return n;
 }

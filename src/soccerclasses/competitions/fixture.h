@@ -190,6 +190,8 @@ public:
     CPlayer* SidePlayer(int side, int slot) const;
     bool SideCanPlay(int side, int slot) const;
     int RandomDefender(int side) const;
+    // CClub::CountStrongMidfielders of a side's club; 0 for none.
+    int SideStrongMidfielders(int side) const;
     void RecordScorer(int side, uint8_t minute, int slot, uint8_t type);
 
 private:

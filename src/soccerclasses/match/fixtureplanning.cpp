@@ -46,8 +46,8 @@ void CFixture::SetGoalTargets(uint8_t fromMinute, CExtByteArray* script) {
     if (A(kAttack) < 15) ta >>= 1;
     th += GetTacticGoalTerm(0, mv.m_PassingStyle[0]);
     ta += GetTacticGoalTerm(1, mv.m_PassingStyle[1]);
-    if (const CClub* c = mv.GetHomeClub()) th += c->CountStrongMidfielders();
-    if (const CClub* c = mv.GetAwayClub()) ta += c->CountStrongMidfielders();
+    th += SideStrongMidfielders(0);
+    ta += SideStrongMidfielders(1);
     // The rare twists of fate push a side's goals while the plan allows.
     auto& twist = mv.m_Twist;
     if (twist[0] == 1) {

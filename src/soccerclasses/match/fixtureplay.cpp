@@ -108,6 +108,12 @@ bool CFixture::SideCanPlay(int side, int slot) const {
     return p && p->CanPlay();
 }
 
+int CFixture::SideStrongMidfielders(int side) const {
+    if (g_Elevens.held) return g_Elevens.side[static_cast<size_t>(side & 1)].CountStrongMidfielders();
+    const CClub* club = PlayVars().GetClub(side);
+    return club ? club->CountStrongMidfielders() : 0;
+}
+
 int CFixture::RandomDefender(int side) const {
     const CMatchEleven& eleven = Eleven(side);
     if (!eleven.Club()) return -1;

@@ -75,6 +75,15 @@ int CMatchEleven::RandomPlayingInLine(int position) const {
     return CanPlay(int(fit[0])) ? int(fit[0]) : -1;
 }
 
+int CMatchEleven::CountStrongMidfielders() const {
+    // The fit midfielders are listed already; only their flair is left.
+    constexpr int kMidfield = 2;
+    int n = 0;
+    for (int k = 0; k < fitCount_[kMidfield]; ++k)
+        if (players_[fitSlots_[kMidfield][size_t(k)]]->Football().m_Flair >= CClub::kStrongMidfielderFlair) ++n;
+    return n;
+}
+
 int CMatchEleven::DrawCarded() const {
     if (cardTotal_ == 0) return -1;
     for (int draw = 0; draw < 100; ++draw) {

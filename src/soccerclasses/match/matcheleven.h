@@ -41,6 +41,8 @@ public:
     // A slot drawn by the card weights (position and temperament) whose man
     // is on the pitch; -1 after 100 draws or with no weight at all.
     int DrawCarded() const;
+    // CClub::CountStrongMidfielders of the eleven held.
+    int CountStrongMidfielders() const;
 
 private:
     static bool InEleven(int slot) { return slot >= 0 && slot < kSlots; }
