@@ -61,6 +61,7 @@ TEST_F(MatchElevenTest, ItsPickersDrawAsTheClubsWalksOfTheEleven) {
         if (club.GetPlayerId(s) == kEmptySlot) bench = s;
     ASSERT_GE(bench, 0);
     platform::SeedRandom(41);
+    int strongSeen = 0;
     for (int round = 0; round < 400; ++round) {
         // An eleven of any make-up: lines, injuries, cards, now and then a
         // slot left empty.
@@ -70,6 +71,8 @@ TEST_F(MatchElevenTest, ItsPickersDrawAsTheClubsWalksOfTheEleven) {
             CPlayer* p = club.GetPlayer(s);
             if (!p) continue;
             p->Football().SetPosition(Random(4), false);
+            // Either side of the strong midfielder's flair.
+            p->Football().m_Flair = static_cast<uint8_t>(CClub::kStrongMidfielderFlair - 3 + Random(7));
             p->m_Injury = -1;
             if (Random(6) == 0) p->Injure(club, 4);
             const int card = Random(5);
@@ -81,6 +84,8 @@ TEST_F(MatchElevenTest, ItsPickersDrawAsTheClubsWalksOfTheEleven) {
             EXPECT_EQ(eleven.Player(s), club.GetPlayer(s));
             EXPECT_EQ(eleven.CanPlay(s), club.GetPlayer(s) && club.GetPlayer(s)->CanPlay());
         }
+        EXPECT_EQ(eleven.CountStrongMidfielders(), club.CountStrongMidfielders()) << round;
+        strongSeen += club.CountStrongMidfielders();
         for (int position = -2; position <= 4; ++position) {
             const auto seed = static_cast<uint32_t>(1000 + round * 10 + position);
             platform::SeedRandom(seed);
@@ -108,6 +113,7 @@ TEST_F(MatchElevenTest, ItsPickersDrawAsTheClubsWalksOfTheEleven) {
         }
         if (emptied >= 0) club.SwapSquadSlots(emptied, bench);
     }
+    EXPECT_GT(strongSeen, 0);
 }
 
 // A booked man is off the card draw and a man sent off plays no more: a
