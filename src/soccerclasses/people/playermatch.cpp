@@ -124,7 +124,8 @@ void CPlayer::Book(const CClub& club) {
     Inc(m_CareerBookings);
     m_DisciplinePoints = static_cast<uint8_t>(std::min(255, m_DisciplinePoints + 3));
     m_MatchStatus = kMatchBooked;
-    SendMessageToHuman(club, kCodeBooked, GetName());
+    // Only a human manager reads it: a computer club's man goes unnamed.
+    if (club.IsHumanManaged()) SendMessageToHuman(club, kCodeBooked, GetName());
 }
 
 void CPlayer::SendOff(const CClub& club) {
@@ -133,7 +134,7 @@ void CPlayer::SendOff(const CClub& club) {
     Inc(m_CareerSendingsOff);
     m_DisciplinePoints = static_cast<uint8_t>(std::min(255, m_DisciplinePoints + 6));
     m_MatchStatus = kMatchSentOff;
-    SendMessageToHuman(club, kCodeSentOff, GetName());
+    if (club.IsHumanManaged()) SendMessageToHuman(club, kCodeSentOff, GetName());
 }
 
 void CPlayer::Suspend(int n, const CClub& club) {
