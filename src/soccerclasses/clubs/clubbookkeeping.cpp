@@ -120,14 +120,19 @@ int CClub::CountStrongMidfielders() const {
 
 void CClub::DeleteSquadPlayers() {
     CWorldData* w = GetWorldData();
+    int gone[kSquadSlots];
+    int n = 0;
     for (int s = 0; s < kSquadSlots; ++s) {
         const uint16_t id = squad_[size_t(s)];
         if (id == kEmptySlot) continue;
         squad_[size_t(s)] = kEmptySlot;
-        if (!w->GetPlayer(id)) continue;
-        ForgetPlayerIndex(id);
-        w->GetPlayerList().DeleteAt(id);
+        if (!w->GetPlayer(id) || std::find(gone, gone + n, int(id)) != gone + n) continue;
+        gone[n++] = id;
     }
+    // Forgotten together, deleted in slot order: the list's free places
+    // are then reused as they were when each man went in turn.
+    ForgetPlayerIndexes(std::span<const int>(gone, size_t(n)));
+    for (int i = 0; i < n; ++i) w->GetPlayerList().DeleteAt(gone[i]);
 }
 
 void CClub::PrepareForNewHumanManager() {

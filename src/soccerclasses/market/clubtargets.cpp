@@ -73,10 +73,13 @@ CPlayer* CClub::GetRandomPlayer() const {
 
 void CClub::CollectMatchingPlayers(int clubIndex, CExtDWordArray& players, CExtDWordArray& clubs,
                                    const CPlayerSearch& search, const CPlayerViewer& viewer) const {
+    // Every club of a country is searched: the slots are read directly.
+    const CWorldData* w = GetWorldData();
     for (int s = 0; s < kSquadSlots; ++s) {
-        const CPlayer* p = PlayerInSlot(s);
+        const uint16_t id = squad_[size_t(s)];
+        const CPlayer* p = id == kEmptySlot ? nullptr : w->GetPlayer(id);
         if (!p || !SearchesPosition(search, *p) || !p->MatchesSearch(search, viewer)) continue;
-        players.Add(squad_[size_t(s)]);
+        players.Add(id);
         clubs.Add(static_cast<uint32_t>(clubIndex));
     }
 }

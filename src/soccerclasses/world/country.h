@@ -176,6 +176,7 @@ public:
     void HealFreePlayers();
     // A signed or deleted player is free no longer.
     void RemoveFreePlayer(const CPlayer* player);
+    void RemoveFreePlayers(const std::vector<const CPlayer*>& players);
 
     CCupList& GetCups() { return m_Cups; }
     const CCupList& GetCups() const { return m_Cups; }

@@ -115,6 +115,9 @@ void CCountry::AddFreePlayer(CPlayer* player) {
 }
 
 void CCountry::RemoveFreePlayer(const CPlayer* player) { std::erase(m_FreePlayers, player); }
+void CCountry::RemoveFreePlayers(const std::vector<const CPlayer*>& players) {
+    std::erase_if(m_FreePlayers, [&](const CPlayer* p) { return std::ranges::find(players, p) != players.end(); });
+}
 
 void CCountry::ReshuffleDivisionOrder() {
     if (m_Divisions.IsEmpty()) return;

@@ -3,10 +3,13 @@
 #include <algorithm>
 
 #include "soccerclasses/career/news.h"
+#include "soccerclasses/career/newspaperevents.h"
 #include "soccerclasses/clubs/clublist.h"
+#include "soccerclasses/competitions/division.h"
 #include "soccerclasses/competitions/fixture.h"
 #include "soccerclasses/people/employee.h"
 #include "soccerclasses/people/player.h"
+#include "soccerclasses/world/country.h"
 #include "soccerclasses/world/scriptedport.h"
 #include "support/clubs_world.h"
 
@@ -385,10 +388,27 @@ TEST_F(Bookkeeping, ResultsOnlyClubsGetAFullSquadForAFederationCup) {
         EXPECT_TRUE(row.FitsAbility(p.Football().GetAbility(), k)) << int(p.Football().GetAbility());
     }
     EXPECT_EQ(club.GetPlayerId(22), kEmptySlot);
-    // The non-league slot's players go again after their match.
+    // The non-league slot's players go again after their match, forgotten
+    // everywhere (all at once, as each would be in turn) before the list's
+    // places are freed.
+    const int first = club.GetPlayerId(0), last = club.GetPlayerId(21);
+    CNewsPaperEvents& events = world.GetDivision(0)->m_NewsPaperEvents;
+    events.m_InjuredPlayer = first;
+    events.m_TopScorer = last;
+    CCountry& free = *world.GetCountry(0);
+    free.AddFreePlayer(world.GetPlayer(last));
+    const size_t freeBefore = free.GetFreePlayers().size();
+    int lowest = first;
+    for (int s = 0; s < 22; ++s) lowest = std::min(lowest, int(club.GetPlayerId(s)));
     club.DeleteSquadPlayers();
     EXPECT_EQ(world.GetPlayerList().CountPlayers(), before);
     EXPECT_EQ(club.CountFilledSlots(), 0);
+    EXPECT_EQ(events.m_InjuredPlayer, -1);
+    EXPECT_EQ(events.m_TopScorer, -1);
+    EXPECT_EQ(free.GetFreePlayers().size(), freeBefore - 1);
+    // The next man takes the lowest place they left.
+    EXPECT_EQ(world.GetPlayerList().AddNewPlayer(), lowest);
+    world.GetPlayerList().DeleteAt(lowest);
     // A followed club keeps its own squad.
     Club().PrepareForFederationCup();
     EXPECT_EQ(Club().CountFilledSlots(), 1);
