@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <span>
 #include <memory>
 #include <string>
 #include <vector>
@@ -176,7 +177,7 @@ public:
     void HealFreePlayers();
     // A signed or deleted player is free no longer.
     void RemoveFreePlayer(const CPlayer* player);
-    void RemoveFreePlayers(const std::vector<const CPlayer*>& players);
+    void RemoveFreePlayers(std::span<const CPlayer* const> players);
 
     CCupList& GetCups() { return m_Cups; }
     const CCupList& GetCups() const { return m_Cups; }

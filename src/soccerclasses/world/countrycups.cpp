@@ -115,7 +115,7 @@ void CCountry::AddFreePlayer(CPlayer* player) {
 }
 
 void CCountry::RemoveFreePlayer(const CPlayer* player) { std::erase(m_FreePlayers, player); }
-void CCountry::RemoveFreePlayers(const std::vector<const CPlayer*>& players) {
+void CCountry::RemoveFreePlayers(std::span<const CPlayer* const> players) {
     std::erase_if(m_FreePlayers, [&](const CPlayer* p) { return std::ranges::find(players, p) != players.end(); });
 }
 
