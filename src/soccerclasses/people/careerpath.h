@@ -3,7 +3,6 @@
 // Goalkeepers draw from the first group, outfield players from the second.
 #include <algorithm>
 #include <array>
-#include <cassert>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -64,7 +63,8 @@ private:
     uint8_t PickFrom(int first, int end) const;
     static int AgeIndex(uint8_t age) { return std::clamp(static_cast<int>(age), 16, 40) - 16; }
     const CSoccerPlayerCareerPath& Path(int path) const {
-        assert(path >= 0 && path < GetSize());
+        // A path byte comes from a saved player: a damaged one reads the
+        // nearest end rather than stopping the game.
         if (paths_.empty()) throw std::out_of_range("no career paths");
         return paths_[static_cast<size_t>(std::clamp(path, 0, GetSize() - 1))];
     }
