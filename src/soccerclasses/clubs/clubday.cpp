@@ -56,7 +56,6 @@ CPlayer* CClub::GetRandomKeeperOrAttacker() {
 
 void CClub::ProcessDay(bool saturday, bool countryActive) {
     CWorldData* world = GetWorldData();
-    const int breakLength = GetBreakLength();
     // A Saturday of a followed country trains the squad: progress too.
     PrefetchSquad(saturday && countryActive);
     // Nothing in a player's day changes who manages the club.
@@ -76,7 +75,9 @@ void CClub::ProcessDay(bool saturday, bool countryActive) {
         BoardReview();
     }
     if (IsHumanManaged()) {
-        ProcessHumanDay(breakLength);
+        // Only a human manager's day asks for the break: nothing in the
+        // day so far moves the calendar, so it is read here.
+        ProcessHumanDay(GetBreakLength());
         return;
     }
     if (!countryActive || world->GetNewGameFlag() != 0) return;
@@ -261,21 +262,34 @@ void CClub::ProcessWeek(bool quiet) {
 
 void CClub::ProcessWeekSquad(bool quiet) {
     CWorldData* world = GetWorldData();
-    const int settled = CountAvailableNotOnLoan();
+    // One walk counts the available men and those of them the club owns;
+    // the first holds for the buying below unless the week's requests and
+    // loans touched the squad.
+    int available = 0, settled = 0;
+    ForEachSquadPlayer([&](const CPlayer& p) {
+        const bool counts = IsPlayerAvailable(p);
+        available += counts;
+        settled += counts && !p.IsOnLoan();
+    });
+    bool squadTouched = false;
     for (int s = 0; s < kSquadSlots; ++s) {
         const uint16_t id = squad_[size_t(s)];
         CPlayer* p = world->GetPlayer(id == kEmptySlot ? -1 : id);
         if (!p) continue;
         if (p->IsOnLoan() && p->m_LoanClub >= 0) {
+            if (!p->LoanWeekPasses()) continue;
+            squadTouched = true;
             // A player who went back leaves his slot to the next one.
-            if (p->LoanWeekPasses() && ProcessLoanEnd(s)) --s;
+            if (ProcessLoanEnd(s)) --s;
         } else if (settled > market::kSquadFloor && Random(75) == 2 && p->IsWillingToMove()) {
+            squadTouched = true;
             HandleTransferRequest(id, p);
         }
     }
     if (!IsHumanManaged()) {
         for (int pass = 0; pass < 10; ++pass) {
-            if (GetSquadSize() >= kSquadSlots || CountAvailablePlayers() > market::kSquadFloor) break;
+            if (pass > 0 || squadTouched) available = CountAvailablePlayers();
+            if (GetSquadSize() >= kSquadSlots || available > market::kSquadFloor) break;
             StrengthenWeakestLine();
         }
         RepairPositionShortfalls();

@@ -7,7 +7,9 @@
 #include "soccerclasses/career/humanmanager.h"
 #include "soccerclasses/clubs/clublist.h"
 #include "soccerclasses/clubs/clubplayers.h"
+#include "soccerclasses/market/marketrules.h"
 #include "soccerclasses/people/availableemployee.h"
+#include "soccerclasses/people/injury.h"
 #include "soccerclasses/people/manager.h"
 #include "soccerclasses/people/player.h"
 #include "soccerclasses/people/popularity.h"
@@ -97,6 +99,105 @@ TEST_F(ClubDay, DayStepsServeBansOnlyWhereTheLeagueIsPlayedByResults) {
         for (uint16_t id : {other, borrowed}) EXPECT_EQ(world.GetPlayer(id)->m_Suspension, step.left) << id;
     }
     for (const auto& m : world.GetUserList().GetAt(0)->GetInbox()) EXPECT_NE(m.code, 162);
+}
+
+// A computer club one man above the floor, one of its men borrowed from
+// the human club: when his loan ends in the week's step the club is at the
+// floor and looks to buy that same week (its search, with the account
+// overdrawn, first takes a loan); while he stays it does not.
+struct LoanEndCase {
+    int loanWeeks;
+    bool leavesAndSearches;
+};
+class ClubWeekLoanEnd : public ClubDay, public ::testing::WithParamInterface<LoanEndCase> {};
+
+TEST_P(ClubWeekLoanEnd, AComputerClubLooksToBuyInTheWeekABorrowedManLeaves) {
+    CClub& computer = *world.GetClubList().GetAt(1);
+    // Every line at its minimum with the club's own men, so that no line
+    // is short when the borrowed defender goes.
+    for (int pos : {0, 0, 0, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3}) computer.AddPlayerToSquad(AddPlayer(pos));
+    const uint16_t lent = AddPlayer(1);
+    Club().AddPlayerToSquad(lent);
+    Club().LoanOutPlayer(lent);
+    computer.LoanInPlayer(lent);
+    world.GetPlayer(lent)->StartLoan(0, GetParam().loanWeeks);
+    ASSERT_EQ(computer.CountAvailablePlayers(), market::kSquadFloor + 1);
+    // The defence, weaker than the keeper and short of its depth, is the
+    // line a search would strengthen.
+    computer.SetPositionFigures(60, 40, 60, 60);
+    computer.SetBankBalance(-1000.0);
+    ScriptedUserPort port;
+    computer.ProcessWeekSquad(true);
+    EXPECT_EQ(computer.FindSlotOfPlayer(lent) < 0, GetParam().leavesAndSearches);
+    EXPECT_EQ(computer.GetLoan() > 0.0, GetParam().leavesAndSearches);
+}
+
+INSTANTIATE_TEST_SUITE_P(LoanWeeks, ClubWeekLoanEnd, ::testing::Values(LoanEndCase{1, true}, LoanEndCase{5, false}));
+
+// A computer club ends its day at its listing limits, reckoned on its men
+// as their day left them: a defender whose injury ends today makes up the
+// defence (and the floor), so the listed defender stays listed; while the
+// injury lasts the club is short and takes him off the list.
+TEST_F(ClubDay, ListingLimitsCountTheMenAsTheirDayEnds) {
+    const struct {
+        uint8_t injuryDaysLeft;
+        bool staysListed;
+    } cases[] = {{1, true}, {5, false}};
+    CClub& computer = *world.GetClubList().GetAt(1);
+    computer.HireNewEmployee(CBasicEmployee::kHeadCoach);
+    for (int pos : {0, 0, 0, 1, 1, 1, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3}) computer.AddPlayerToSquad(AddPlayer(pos));
+    const uint16_t injured = AddPlayer(1), listed = AddPlayer(1);
+    computer.AddPlayerToSquad(injured);
+    computer.AddPlayerToSquad(listed);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.injuryDaysLeft));
+        Injure(injured);
+        world.GetInjuryList().GetAt(world.GetPlayer(injured)->m_Injury)->m_TimeLeft = c.injuryDaysLeft;
+        // Listed free: his day draws nothing, and only the limits touch him.
+        world.GetPlayer(listed)->m_AskingPrice = 0.0;
+        world.GetPlayer(listed)->m_WeeksListed = 3;
+        ASSERT_EQ(computer.CountAvailablePlayers(), market::kSquadFloor - 1);
+        platform::SeedRandom(7);
+        ScriptedUserPort port;
+        computer.ProcessDay(false, true);
+        EXPECT_EQ(world.GetPlayer(injured)->m_Injury < 0, c.injuryDaysLeft == 1);
+        EXPECT_EQ(world.GetPlayer(listed)->m_WeeksListed, c.staysListed ? 3 : 0);
+        EXPECT_EQ(world.GetPlayer(listed)->m_AskingPrice, c.staysListed ? 0.0 : -1.0);
+        Heal(injured);
+    }
+}
+
+// A trade of the day that leaves a line short is seen by the day's listing
+// limits: a club running away with its league overworks its first keeper,
+// and the other keeper, listed, comes off the list.
+TEST_F(ClubDay, ListingLimitsSeeTheDaysTrade) {
+    CClub& computer = *world.GetClubList().GetAt(1);
+    computer.HireNewEmployee(CBasicEmployee::kHeadCoach);
+    for (int pos : {0, 0, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3}) computer.AddPlayerToSquad(AddPlayer(pos));
+    CPlayer& first = *world.GetPlayer(computer.GetPlayerId(0));
+    CPlayer& second = *world.GetPlayer(computer.GetPlayerId(1));
+    ASSERT_EQ(first.GetPosition(), 0);
+    ASSERT_EQ(second.GetPosition(), 0);
+    second.m_AskingPrice = 0.0;
+    second.m_WeeksListed = 3;
+    // Ten games, thirty points: the board's own review waits, and the club
+    // dominates its league.
+    CTableData& row = computer.LeagueRow();
+    row.m_HomePlayed = row.m_AwayPlayed = 5;
+    row.m_Points = 30;
+    platform::SeedRandom(3);
+    ScriptedUserPort port;
+    {
+        // The day's trade (1 of 51), no sale (97 of 101), the overworking
+        // (0 of 101), its man drawn from slot 0 and a knock that keeps him
+        // out (83 of 100).
+        platform::ScopedRandomScript script{700, 32000, 0, 0, 27472};
+        computer.ProcessDay(false, true);
+        EXPECT_EQ(script.Pending(), 0);
+    }
+    ASSERT_FALSE(IsPlayerAvailable(first));
+    EXPECT_EQ(second.m_WeeksListed, 0);
+    EXPECT_EQ(second.m_AskingPrice, -1.0);
 }
 
 TEST_F(ClubDay, KeeperOrAttackerPickEnds) {
