@@ -258,8 +258,9 @@ public:
     int TransferListRandomPlayers(int n);
     void DelistPlayersInPosition(int position);
     // The club's look at its own list: too few fit men, or too few in a
-    // position, and they come off it.
-    void ReviewTransferList();
+    // position, and they come off it. Answers its count of men listed or
+    // out of contract after the look.
+    int ReviewTransferList();
     // The bid and loan lists: the new entry's index, -1 for a player
     // outside the world's list.
     int AddBidTarget(const CPlayer& player);

@@ -131,7 +131,24 @@ void CClub::HandleTransferRequest(uint16_t index, CPlayer* player) {
     if (!news.empty()) PostCountryNews(news);
 }
 
-void CClub::ReviewTransferList() { KeepSquadLimits(); }
+int CClub::ReviewTransferList() {
+    // The limits' counts and the market's in one walk: most weeks nothing
+    // comes off the list, and the count the division's stocking asks for
+    // next is the walk's own.
+    int available = 0, onMarket = 0, inPosition[4] = {};
+    ForEachSquadPlayer([&](const CPlayer& p) {
+        const bool counts = IsPlayerAvailable(p);
+        const int pos = p.GetPosition();
+        available += counts;
+        if (pos < 4) inPosition[pos] += counts;
+        onMarket += p.IsOnMarket();
+    });
+    bool within = available >= market::kSquadFloor;
+    for (int pos = 0; pos < 4 && within; ++pos) within = inPosition[pos] >= GetMinPlayersInPosition(pos);
+    if (within) return onMarket;
+    KeepSquadLimits();
+    return CountListedOrUncontractedPlayers();
+}
 
 int CClub::AddApproachedEmployee(const CAvailableEmployee& employee) {
     const CCountry* country = GetWorldData()->GetCurrentCountry();

@@ -42,15 +42,14 @@ int CountOnMarketUpToWanted(const CDivision& d) {
 void CDivision::StockTransferMarket() {
     if (!IsStocked(*this)) return;
     CWorldData* world = GetWorldData();
-    // A review lists and delists only the club's own men, so each club's
-    // count taken straight after its review, while its men are still in
-    // the cache, sums to the division's count after them all; it is taken
+    // A review delists only the club's own men, so the counts each review
+    // answers sum to the division's count after them all; they are added
     // only until the market holds the men it wants.
     int total = 0;
     for (int c = m_FirstClub; c < m_FirstClub + m_ClubCount; ++c)
         if (CClub* club = world->GetClub(c)) {
-            club->ReviewTransferList();
-            if (total < market::kWantedOnDivisionMarket) total += club->CountListedOrUncontractedPlayers();
+            const int listed = club->ReviewTransferList();
+            if (total < market::kWantedOnDivisionMarket) total += listed;
         }
     TopUpTransferMarket(total);
 }

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
+#include <vector>
 
 #include "platform/msgformat.h"
 #include "platform/random.h"
@@ -134,6 +136,54 @@ TEST_F(Listing, RandomListingAnswersTheChangeInTheMarketCount) {
             ASSERT_EQ(change, now - count) << "trial " << trial << ", round " << round;
             count = now;
         }
+    }
+}
+
+// The weekly review takes men off the list where the squad runs short
+// (too few available in all, or in a position) and answers the club's
+// count of men listed or out of contract after it. The squad: 22 men, the
+// positions in turn (six keepers, six defenders, five midfielders, five
+// forwards); every man listed but every third, every fifth out of contract.
+TEST_F(Listing, ReviewDelistsShortPositionsAndAnswersTheMarketCount) {
+    struct Case {
+        const char* what;
+        std::vector<int> unavailable;  // squad slots injured or suspended
+        bool all;                      // the whole list cleared
+        std::vector<int> positions;    // else the positions cleared
+    };
+    const Case cases[] = {
+        {"a full squad", {}, false, {}},
+        {"one keeper left, seventeen available", {0, 4, 8, 12, 16}, true, {}},
+        {"four defenders", {1, 5}, false, {1}},
+        {"four midfielders and four forwards", {2, 3}, false, {2, 3}},
+        {"seventeen available", {0, 4, 8, 12, 1}, true, {}},
+        {"eighteen available, two keepers", {0, 4, 8, 12}, false, {}},
+    };
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        for (int s = 0; s < 22; ++s) {
+            CPlayer& p = *Club().GetPlayer(s);
+            if (s % 3 != 0) p.m_AskingPrice = 5000.0 + s;
+            if (s % 5 == 0) p.Person().SetContractYears(0);
+        }
+        for (size_t k = 0; k < c.unavailable.size(); ++k) {
+            const int s = c.unavailable[k];
+            if (k % 2 == 0) Injure(Club().GetPlayerId(s));
+            else Club().GetPlayer(s)->m_Suspension = 2;
+        }
+        int expected = 0;
+        std::vector<bool> listed(22);
+        for (int s = 0; s < 22; ++s) {
+            const int pos = Club().GetPlayer(s)->GetPosition();
+            ASSERT_EQ(pos, s % 4);
+            const bool cleared = c.all || std::find(c.positions.begin(), c.positions.end(), pos) != c.positions.end();
+            listed[size_t(s)] = s % 3 != 0 && !cleared;
+            expected += listed[size_t(s)] || s % 5 == 0;
+        }
+        EXPECT_EQ(Club().ReviewTransferList(), expected) << c.what;
+        EXPECT_EQ(Club().CountListedOrUncontractedPlayers(), expected) << c.what;
+        for (int s = 0; s < 22; ++s) EXPECT_EQ(Club().GetPlayer(s)->IsListed(), listed[size_t(s)]) << c.what << ", slot " << s;
     }
 }
 
