@@ -168,11 +168,12 @@ void CClub::SelectTeam(int substitutes) {
     // at a time. The same look counts the available and the suspended men.
     constexpr size_t kAnyOutfield = 4;
     std::array<PlaceScores, 5> scores{};
-    std::array<bool, kSquadSlots> playable{};
+    std::array<bool, kSquadSlots> playable{}, outfield{};
     int available = 0, suspended = 0;
     auto readSquad = [&] {
         scores = {};
         playable = {};
+        outfield = {};
         available = suspended = 0;
         const CPlayerList& players = GetWorldData()->GetPlayerList();
         for (int k = 0; k < kSquadSlots; ++k) {
@@ -184,6 +185,7 @@ void CClub::SelectTeam(int substitutes) {
             ++available;
             playable[size_t(k)] = true;
             const int position = p->GetPosition();
+            outfield[size_t(k)] = position != 0;
             const auto ability = static_cast<int16_t>(p->GetMatchAbility());
             if (position <= 3) scores[size_t(position)][size_t(k)] = ability;
             if (position != 0) scores[kAnyOutfield][size_t(k)] = ability;
@@ -199,9 +201,17 @@ void CClub::SelectTeam(int substitutes) {
     if (suspended >= 3) instructions_[4] = 0;
     else instructions_[4] = Random(3) == 2 ? 6 : 5;
 
+    // A computer club's sheet marks nobody known: whether the club is a
+    // human's is asked once, not at each swap.
+    const bool human = IsHumanManaged();
     auto swapSlots = [&](int a, int b) {
-        SwapSquadSlots(a, b);
+        std::swap(squad_[size_t(a)], squad_[size_t(b)]);
+        if (human) {
+            MarkKnownToHuman(squad_[size_t(a)]);
+            MarkKnownToHuman(squad_[size_t(b)]);
+        }
         std::swap(playable[size_t(a)], playable[size_t(b)]);
+        std::swap(outfield[size_t(a)], outfield[size_t(b)]);
         for (PlaceScores& row : scores) std::swap(row[size_t(a)], row[size_t(b)]);
     };
     auto fillSlot = [&](int slot, int position) {
@@ -221,8 +231,7 @@ void CClub::SelectTeam(int substitutes) {
     const int lastSub = 10 + substitutes;
     for (int s = 11; s < lastSub && s < kSquadSlots; ++s) {
         auto fits = [&](int slot, bool keeperToo) {
-            const CPlayer* p = PlayerInSlot(slot);
-            return p && IsPlayerAvailable(*p) && (keeperToo || p->GetPosition() != 0);
+            return playable[size_t(slot)] && (keeperToo || outfield[size_t(slot)]);
         };
         if (fits(s, false)) continue;
         const int spread = std::max(18 - substitutes, 1);
@@ -241,7 +250,7 @@ void CClub::SelectTeam(int substitutes) {
             platform::Trace("No playable substitute within reach: slot left as it was\n");
             continue;
         }
-        SwapSquadSlots(s, j);
+        swapSlots(s, j);
     }
     if (lastSub < kSquadSlots) SelectBenchKeeper(lastSub);
     ChooseDesignatedPlayers();

@@ -1,6 +1,7 @@
 // Before a match: the clubs, teams, referee, script length and crowd; and
 // each side's strengths and shooting weights.
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "platform/msgformat.h"
@@ -169,9 +170,11 @@ void CFixture::SetUpSide(uint8_t side, int minute) {
     CWorldData* w = GetWorldData();
     CMatchVars& mv = *w->GetMatchVars();
     const int s = side & 1;
-    mv.ClearWeights(s);
     CClub* club = mv.GetClub(s);
-    if (!club) return;
+    if (!club) {
+        mv.ClearWeights(s);
+        return;
+    }
     CSoccerPlayerPerformanceList& perf = mv.GetPerformanceList(s);
     const bool human = club->IsHumanManaged();
     const CSoccerTactic* tactic = human ? club->GetTacticObject() : nullptr;
@@ -189,13 +192,14 @@ void CFixture::SetUpSide(uint8_t side, int minute) {
     perf.SetFirstSlotRating(static_cast<uint8_t>(K), minute);
 
     int D = 0, M = 0, A = 0, temper = 0;
+    // The ten men's shooting weights, handed over together after the walk.
+    std::array<uint32_t, 10> shooting{}, second{};
     int* sums = &mv.m_AttributeSums[static_cast<size_t>(s * 15)];
     for (int slot = 1; slot <= 10; ++slot) {
         const CPlayer* p = inSlot(slot);
         if (!p || !p->CanPlay()) {
             // An empty slot or a player who cannot play counts for nothing.
             if (!p) platform::Trace("SetUpSide: an empty slot in the first eleven\n");
-            mv.AppendWeights(s, 0, 0);
             perf.SetRating(slot, 0, minute);
             continue;
         }
@@ -210,14 +214,12 @@ void CFixture::SetUpSide(uint8_t side, int minute) {
             if (d + m + a >= 100) platform::Trace("SetUpSide: a player's contributions reach 100\n");
             sums[0] += f.m_Pace;
             sums[3] += f.m_Fitness;
-            mv.AppendWeights(s, static_cast<uint32_t>(fig.attacking * pr.depthFactor1),
-                             static_cast<uint32_t>(fig.skill68 * pr.depthFactor2));
+            shooting[size_t(slot - 1)] = static_cast<uint32_t>(fig.attacking * pr.depthFactor1);
+            second[size_t(slot - 1)] = static_cast<uint32_t>(fig.skill68 * pr.depthFactor2);
         } else {
             const int v = fig.ability;
             const int pos = p->GetPosition();
-            if (pos < 1 || pos > 3) {
-                mv.AppendWeights(s, 0, 0);
-            } else {
+            if (pos >= 1 && pos <= 3) {
                 (pos == 1 ? d : pos == 2 ? m : a) = v;
                 const int g = pos - 1;
                 sums[0 + g] += f.m_Pace;
@@ -226,8 +228,8 @@ void CFixture::SetUpSide(uint8_t side, int minute) {
                 sums[9 + g] += fig.midfield;
                 sums[12 + g] += f.m_Heading;
                 const int k = pos == 1 ? 1 : pos == 2 ? 2 : 8;
-                mv.AppendWeights(s, static_cast<uint32_t>(fig.attacking * k),
-                                 static_cast<uint32_t>(fig.skill68 * k));
+                shooting[size_t(slot - 1)] = static_cast<uint32_t>(fig.attacking * k);
+                second[size_t(slot - 1)] = static_cast<uint32_t>(fig.skill68 * k);
             }
         }
         perf.SetRating(slot, static_cast<uint8_t>(std::clamp(static_cast<int>(d + m + a), 0, 255)), minute);
@@ -236,6 +238,7 @@ void CFixture::SetUpSide(uint8_t side, int minute) {
         A = static_cast<int>(A + a);
         temper += p->Person().GetTemperament();
     }
+    mv.SetWeights(s, shooting.data(), second.data(), 10);
     mv.m_TemperTotal[static_cast<size_t>(s)] = static_cast<uint8_t>(temper);
     if (mv.m_WeightSums[static_cast<size_t>(s)].GetSize() == 0 ||
         mv.m_WeightSums[static_cast<size_t>(s)].GetAt(9) == 0)

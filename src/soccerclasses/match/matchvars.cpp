@@ -127,6 +127,23 @@ void CMatchVars::AppendWeights(int side, uint32_t a, uint32_t b) {
     m_WeightSums[s].Add(sum);
 }
 
+void CMatchVars::SetWeights(int side, const uint32_t* a, const uint32_t* b, int n) {
+    const size_t s = static_cast<size_t>(side & 1);
+    m_ShootingWeights[s].SetSize(n);
+    m_SecondWeights[s].SetSize(n);
+    m_WeightSums[s].SetSize(n);
+    uint32_t* shooting = m_ShootingWeights[s].GetData();
+    uint32_t* second = m_SecondWeights[s].GetData();
+    uint32_t* sums = m_WeightSums[s].GetData();
+    uint32_t sum = 0;
+    for (int i = 0; i < n; ++i) {
+        sum += a[i];
+        shooting[i] = a[i];
+        second[i] = b[i];
+        sums[i] = sum;
+    }
+}
+
 void CMatchVars::ClearWeights(int side) {
     size_t s = static_cast<size_t>(side & 1);
     m_ShootingWeights[s].RemoveAll();

@@ -104,6 +104,8 @@ public:
     // Shooting weights are kept whole: a strong attacker's weight does not
     // fit a byte.
     void AppendWeights(int side, uint32_t a, uint32_t b);
+    // A side's n weights in one go, as a clear and n appends would leave them.
+    void SetWeights(int side, const uint32_t* a, const uint32_t* b, int n);
     void ClearWeights(int side);
     void SwapSlots(int side, int a, int b);
 

@@ -126,4 +126,22 @@ TEST(MatchVariables, ResetAndTwists) {
     EXPECT_EQ(v.m_PlannedBookings[0], 2);
 }
 
+// A side's weights set in one go leave what a clear and the appends leave,
+// whatever the side held before (a longer list, or the other side's).
+TEST(MatchVariables, WeightsSetTogetherMatchWeightsAppended) {
+    const uint32_t a[10] = {0, 40, 0, 0, 160, 0, 7, 0, 0, 2500000000u};
+    const uint32_t b[10] = {3, 0, 1, 9, 80, 0, 0, 2, 0, 11};
+    CMatchVars appended, together;
+    appended.ClearWeights(1);
+    for (int i = 0; i < 10; ++i) appended.AppendWeights(1, a[i], b[i]);
+    for (int i = 0; i < 14; ++i) together.AppendWeights(1, 99, 99);
+    together.AppendWeights(0, 5, 5);
+    together.SetWeights(1, a, b, 10);
+    EXPECT_TRUE(together.m_ShootingWeights[1] == appended.m_ShootingWeights[1]);
+    EXPECT_TRUE(together.m_SecondWeights[1] == appended.m_SecondWeights[1]);
+    EXPECT_TRUE(together.m_WeightSums[1] == appended.m_WeightSums[1]);
+    EXPECT_EQ(together.m_WeightSums[1].GetAt(9), 2500000207u);
+    EXPECT_EQ(together.m_WeightSums[0].GetSize(), 1);
+}
+
 }  // namespace
