@@ -160,8 +160,7 @@ std::array<uint8_t, CFixture::kRatedSlots> CFixture::GetMatchRatings(int side, i
     // Extra time is played on the record's later minutes.
     const int minutes = m_ScriptLength + (m_ExtraTime ? 33 : 0);
     const CSoccerPlayerPerformanceList& record = w->GetMatchVars()->GetPerformanceList(side);
-    for (int slot = 0; slot < std::min(count, kRatedSlots); ++slot)
-        ratings[size_t(slot)] = static_cast<uint8_t>(record.GetAverageRating(slot, minutes));
+    record.GetAverageRatings(minutes, std::min(count, kRatedSlots), ratings.data());
     return ratings;
 }
 

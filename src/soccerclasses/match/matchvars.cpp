@@ -1,6 +1,7 @@
 #include "soccerclasses/match/matchvars.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 #include "soccerclasses/clubs/club.h"
@@ -72,8 +73,14 @@ void CMatchVars::Reset() {
     m_Work.RemoveAll();
     for (auto& n : m_Names) n.clear();
     m_InjuredSlot = 65535;
+    // Twelve rows of a side's sixteen slots at every match: once they have
+    // their length, they are cleared in place rather than through a call.
+    constexpr int kSlotsASide = 16;
     for (auto& kind : m_Counters)
-        for (auto& side : kind) side.SetSizeAndFill(16, 0);
+        for (auto& side : kind) {
+            if (side.GetSize() == kSlotsASide) std::memset(side.GetData(), 0, kSlotsASide);
+            else side.SetSizeAndFill(kSlotsASide, 0);
+        }
     m_AttributeSums.fill(0);
     if (Random(30) == 2) {
         switch (Random(6)) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstring>
 
 #include "soccerclasses/world/globals.h"
 
@@ -22,6 +23,14 @@ void CSoccerPlayerPerformance::Apply(int minute, int d) {
     }
     d = std::min(d, 99 - now);
     if (d > 0) m_Minutes.AddWithoutOverflow(static_cast<uint8_t>(d), minute);
+}
+
+void CSoccerPlayerPerformance::FillAll(uint8_t v) {
+    if (m_Minutes.GetSize() != kMinutes) {
+        m_Minutes.FillFrom(v, 0);
+        return;
+    }
+    std::memset(m_Minutes.GetData(), v, kMinutes);
 }
 
 int CSoccerPlayerPerformance::ScoreRandom(int minute) {
@@ -52,7 +61,7 @@ void CSoccerPlayerPerformanceList::StartMatch(const std::array<uint8_t, kSlots>&
         assert(bases[static_cast<size_t>(i)] < 100);
         p.m_Total = 0;
         p.m_Base = i <= 10 ? bases[static_cast<size_t>(i)] : 0;
-        p.m_Minutes.FillFrom(p.m_Base, 0);
+        p.FillAll(p.m_Base);
     }
 }
 
@@ -108,7 +117,8 @@ void CSoccerPlayerPerformanceList::SetRating(int slot, uint8_t value, int minute
     CSoccerPlayerPerformance& p = Slot(slot);
     p.m_Base = value;
     const int rating = std::clamp<int>(static_cast<int8_t>(p.m_Total + value), 10, 99);
-    p.m_Minutes.FillFrom(static_cast<uint8_t>(rating), ClampMinute(minute));
+    if (minute <= 0) p.FillAll(static_cast<uint8_t>(rating));
+    else p.m_Minutes.FillFrom(static_cast<uint8_t>(rating), ClampMinute(minute));
 }
 
 void CSoccerPlayerPerformanceList::SetOffsets(int32_t o1, int32_t o2, int32_t o3, int32_t o4, int minute) {
@@ -144,6 +154,12 @@ void CSoccerPlayerPerformanceList::ClearBefore(int slot, int minute) {
 int CSoccerPlayerPerformanceList::GetAverageRating(int slot, int n) const {
     n = std::clamp(n, 1, kMinutes);
     return std::min<int>(100, m_Slots.at(static_cast<size_t>(slot))->m_Minutes.AverageNonZero(static_cast<uint8_t>(n)));
+}
+
+void CSoccerPlayerPerformanceList::GetAverageRatings(int n, int count, uint8_t* out) const {
+    const auto minutes = static_cast<uint8_t>(std::clamp(n, 1, kMinutes));
+    for (int slot = 0; slot < std::min(count, kSlots); ++slot)
+        out[slot] = std::min<uint8_t>(100, m_Slots[static_cast<size_t>(slot)]->m_Minutes.AverageNonZero(minutes));
 }
 
 uint32_t CSoccerPlayerPerformanceList::GetTeamRating(int minute) const {

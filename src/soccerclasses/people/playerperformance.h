@@ -20,6 +20,10 @@ public:
     int ScoreRandom(int minute);
     // Signed value to a change of -6, -4, -2, 2, 4 or 6.
     int ScoreValue(int8_t value, int minute);
+    // Every minute to one value. The record's length is fixed, so this is a
+    // few stores rather than a call: both sides' records are filled at
+    // every match's start.
+    void FillAll(uint8_t v);
 
     uint8_t m_Total = 0;
     uint8_t m_Base = 0;
@@ -49,6 +53,8 @@ public:
     void ClearMinuteByte(int slot, int minute);
     void ClearBefore(int slot, int minute);
     int GetAverageRating(int slot, int n) const;
+    // GetAverageRating of slots 0 to count - 1, into out.
+    void GetAverageRatings(int n, int count, uint8_t* out) const;
     uint32_t GetTeamRating(int minute) const;
     uint32_t GetValueAt(int minute) const;
     // The defence, midfield and attack series at a minute, signed.

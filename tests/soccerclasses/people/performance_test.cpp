@@ -36,6 +36,50 @@ TEST(Performance, ASubstituteCountsFromHisMinute) {
     EXPECT_EQ(list.GetAverageRating(4, 90), (60 * 60 + 30 * 50) / 90);
 }
 
+// A match's start and a rating set at its first minute cover every minute,
+// extra time's last too; a rating set later leaves the minutes before it.
+TEST(Performance, StartAndFirstMinuteRatingFillTheWholeRecord) {
+    CSoccerPlayerPerformanceList list;
+    for (int slot = 0; slot < 16; ++slot)
+        for (int m = 0; m < 130; ++m) list.Slot(slot).m_Minutes.SetAt(m, static_cast<uint8_t>(1 + m % 7));
+    list.StartMatch(Bases(44));
+    for (int slot = 0; slot < 16; ++slot)
+        for (int m = 0; m < 130; ++m) ASSERT_EQ(list.GetMinuteByte(slot, m), slot <= 10 ? 44 : 0) << slot << " " << m;
+    list.SetRating(2, 71, 0);
+    list.SetFirstSlotRating(63, -5);
+    list.SetRating(5, 30, 75);
+    for (int m = 0; m < 130; ++m) {
+        ASSERT_EQ(list.GetMinuteByte(2, m), 71) << m;
+        ASSERT_EQ(list.GetMinuteByte(0, m), 63) << m;
+        ASSERT_EQ(list.GetMinuteByte(5, m), m < 75 ? 44 : 30) << m;
+    }
+}
+
+// The whole side's averages at once read as each slot's alone, over short,
+// normal and extra-time lengths and records with minutes at nought.
+TEST(Performance, ASideOfAveragesReadsAsEachSlotAlone) {
+    CSoccerPlayerPerformanceList list;
+    list.StartMatch(Bases(60));
+    list.ClearBefore(12, 70);
+    list.SetRating(12, 90, 70);
+    list.ClearBefore(13, 130);
+    for (int m = 0; m < 130; m += 3) list.Slot(4).m_Minutes.SetAt(m, 0);
+    for (int m = 0; m < 130; ++m) list.Slot(7).m_Minutes.SetAt(m, static_cast<uint8_t>(m % 2 ? 99 : 10 + m / 2));
+    list.Slot(9).m_Minutes.SetAt(0, 255);
+    for (const int n : {-4, 1, 17, 91, 94, 127, 130, 200}) {
+        for (const int count : {0, 11, 14, 16, 30}) {
+            std::array<uint8_t, 16> out{};
+            out.fill(0xEE);
+            list.GetAverageRatings(n, count, out.data());
+            for (int slot = 0; slot < 16; ++slot)
+                EXPECT_EQ(out[size_t(slot)], slot < count ? list.GetAverageRating(slot, n) : 0xEE)
+                    << n << " " << count << " " << slot;
+        }
+    }
+    EXPECT_EQ(list.GetAverageRating(13, 94), 0);
+    EXPECT_EQ(list.GetAverageRating(12, 94), 90);
+}
+
 TEST(Performance, TeamSeriesFollowTheEvents) {
     CSoccerPlayerPerformanceList list;
     list.StartMatch(Bases(60));

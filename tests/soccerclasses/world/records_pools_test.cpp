@@ -126,6 +126,26 @@ TEST(MatchVariables, ResetAndTwists) {
     EXPECT_EQ(v.m_PlannedBookings[0], 2);
 }
 
+// Each match starts from nought in every counter of both sides, the first
+// and the sixteenth slot too; a fresh set of variables gets its rows.
+TEST(MatchVariables, ResetClearsEveryCounterOfBothSides) {
+    CMatchVars v;
+    v.Reset();
+    for (int side = 0; side < 2; ++side)
+        for (int slot : {0, 7, 15}) {
+            v.AddBooking(side, slot);
+            v.SetSentOff(side, slot);
+            v.AddPossession(side, slot);
+            for (int k = 0; k < CMatchVars::kCounterKinds; ++k) v.m_Counters[size_t(k)][size_t(side)].SetAt(slot, 200);
+        }
+    v.Reset();
+    for (int k = 0; k < CMatchVars::kCounterKinds; ++k)
+        for (int side = 0; side < 2; ++side) {
+            ASSERT_EQ(v.m_Counters[size_t(k)][size_t(side)].GetSize(), 16);
+            for (int slot = 0; slot < 16; ++slot) EXPECT_EQ(v.GetCounter(k, side, slot), 0) << k << side << slot;
+        }
+}
+
 // A side's weights set in one go leave what a clear and the appends leave,
 // whatever the side held before (a longer list, or the other side's).
 TEST(MatchVariables, WeightsSetTogetherMatchWeightsAppended) {
