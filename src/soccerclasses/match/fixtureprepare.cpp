@@ -203,24 +203,30 @@ void CFixture::SetUpSide(uint8_t side, int minute) {
             perf.SetRating(slot, 0, minute);
             continue;
         }
-        double d = 0, m = 0, a = 0;
         const CSoccerPlayer& f = p->Football();
         const CPlayer::MatchFigures fig = p->GetMatchFigures();
+        int rating = 0;
         if (tactic) {
             const CPositionProfile pr = tactic->GetPositionProfile(slot - 1);
-            d = fig.defending / 100.0 * pr.defence;
-            m = fig.midfield / 100.0 * pr.midfield;
-            a = fig.attacking / 100.0 * pr.attack;
+            const double d = fig.defending / 100.0 * pr.defence;
+            const double m = fig.midfield / 100.0 * pr.midfield;
+            const double a = fig.attacking / 100.0 * pr.attack;
             if (d + m + a >= 100) platform::Trace("SetUpSide: a player's contributions reach 100\n");
             sums[0] += f.m_Pace;
             sums[3] += f.m_Fitness;
             shooting[size_t(slot - 1)] = static_cast<uint32_t>(fig.attacking * pr.depthFactor1);
             second[size_t(slot - 1)] = static_cast<uint32_t>(fig.skill68 * pr.depthFactor2);
+            rating = std::clamp(static_cast<int>(d + m + a), 0, 255);
+            D = static_cast<int>(D + d);
+            M = static_cast<int>(M + m);
+            A = static_cast<int>(A + a);
         } else {
-            const int v = fig.ability;
+            // Whole numbers throughout: the man's ability counts in his own
+            // line only.
             const int pos = p->GetPosition();
             if (pos >= 1 && pos <= 3) {
-                (pos == 1 ? d : pos == 2 ? m : a) = v;
+                rating = fig.ability;
+                (pos == 1 ? D : pos == 2 ? M : A) += fig.ability;
                 const int g = pos - 1;
                 sums[0 + g] += f.m_Pace;
                 sums[3 + g] += f.m_Fitness;
@@ -232,10 +238,7 @@ void CFixture::SetUpSide(uint8_t side, int minute) {
                 second[size_t(slot - 1)] = static_cast<uint32_t>(fig.skill68 * k);
             }
         }
-        perf.SetRating(slot, static_cast<uint8_t>(std::clamp(static_cast<int>(d + m + a), 0, 255)), minute);
-        D = static_cast<int>(D + d);
-        M = static_cast<int>(M + m);
-        A = static_cast<int>(A + a);
+        perf.SetRating(slot, static_cast<uint8_t>(rating), minute);
         temper += p->Person().GetTemperament();
     }
     mv.SetWeights(s, shooting.data(), second.data(), 10);
