@@ -1,6 +1,8 @@
 // The club's daily and weekly steps, the board's handling of an overdrawn
 // account, and a computer club's search for players.
 #include <algorithm>
+#include <bit>
+#include <span>
 
 #include "platform/msgformat.h"
 #include "platform/trace.h"
@@ -22,6 +24,13 @@ constexpr int kOverdraftChance[10] = {80, 70, 60, 50, 35, 20, 10, 5, 0, 0};
 // Random picks of a filled slot give up after this many draws.
 constexpr int kMaxDraws = 1000;
 constexpr uint8_t kNoLeagueMatch = 200;
+
+// What taking a man off the transfer list leaves: doing it again changes
+// nothing. The price is compared as its bits (-1.0 has but the one form),
+// without a floating-point compare.
+bool IsOffTheList(const CPlayer& p) {
+    return std::bit_cast<uint64_t>(p.m_AskingPrice) == std::bit_cast<uint64_t>(-1.0) && p.m_WeeksListed == 0;
+}
 
 }  // namespace
 
@@ -153,6 +162,13 @@ void CClub::TradeForTheSquad() {
 
 void CClub::KeepSquadLimits() {
     CWorldData* world = GetWorldData();
+    // The limits only ever take men off the list. Two squads in five have
+    // nobody on it, most days: their walk ends here, without a count.
+    const std::span<CPlayer* const> players = world->GetPlayerList().Slots();
+    // An empty slot's mark lies past every player.
+    const size_t bound = std::min<size_t>(players.size(), kEmptySlot);
+    const auto listed = [&](uint16_t id) { return id < bound && players[id] && !IsOffTheList(*players[id]); };
+    if (std::none_of(squad_.begin(), squad_.end(), listed)) return;
     // One walk of the squad counts the available players, all and by
     // position, as sums rather than decisions (every club, every day);
     // taking players off the list changes neither.

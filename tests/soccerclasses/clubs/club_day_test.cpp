@@ -137,12 +137,14 @@ INSTANTIATE_TEST_SUITE_P(LoanWeeks, ClubWeekLoanEnd, ::testing::Values(LoanEndCa
 // A computer club ends its day at its listing limits, reckoned on its men
 // as their day left them: a defender whose injury ends today makes up the
 // defence (and the floor), so the listed defender stays listed; while the
-// injury lasts the club is short and takes him off the list.
+// injury lasts the club is short and takes him off the list, his weeks on
+// it too, even when only those were left of his listing.
 TEST_F(ClubDay, ListingLimitsCountTheMenAsTheirDayEnds) {
     const struct {
         uint8_t injuryDaysLeft;
+        double askingPrice;
         bool staysListed;
-    } cases[] = {{1, true}, {5, false}};
+    } cases[] = {{1, 0.0, true}, {5, 0.0, false}, {5, -1.0, false}};
     CClub& computer = *world.GetClubList().GetAt(1);
     computer.HireNewEmployee(CBasicEmployee::kHeadCoach);
     for (int pos : {0, 0, 0, 1, 1, 1, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3}) computer.AddPlayerToSquad(AddPlayer(pos));
@@ -150,11 +152,12 @@ TEST_F(ClubDay, ListingLimitsCountTheMenAsTheirDayEnds) {
     computer.AddPlayerToSquad(injured);
     computer.AddPlayerToSquad(listed);
     for (const auto& c : cases) {
-        SCOPED_TRACE(int(c.injuryDaysLeft));
+        SCOPED_TRACE(testing::Message() << int(c.injuryDaysLeft) << " " << c.askingPrice);
         Injure(injured);
         world.GetInjuryList().GetAt(world.GetPlayer(injured)->m_Injury)->m_TimeLeft = c.injuryDaysLeft;
-        // Listed free: his day draws nothing, and only the limits touch him.
-        world.GetPlayer(listed)->m_AskingPrice = 0.0;
+        // Listed free or not at all: his day draws nothing, and only the
+        // limits touch him.
+        world.GetPlayer(listed)->m_AskingPrice = c.askingPrice;
         world.GetPlayer(listed)->m_WeeksListed = 3;
         ASSERT_EQ(computer.CountAvailablePlayers(), market::kSquadFloor - 1);
         platform::SeedRandom(7);
@@ -162,7 +165,7 @@ TEST_F(ClubDay, ListingLimitsCountTheMenAsTheirDayEnds) {
         computer.ProcessDay(false, true);
         EXPECT_EQ(world.GetPlayer(injured)->m_Injury < 0, c.injuryDaysLeft == 1);
         EXPECT_EQ(world.GetPlayer(listed)->m_WeeksListed, c.staysListed ? 3 : 0);
-        EXPECT_EQ(world.GetPlayer(listed)->m_AskingPrice, c.staysListed ? 0.0 : -1.0);
+        EXPECT_EQ(world.GetPlayer(listed)->m_AskingPrice, c.staysListed ? c.askingPrice : -1.0);
         Heal(injured);
     }
 }
