@@ -41,7 +41,7 @@ void CFixture::Reset() {
     if (m_SubsAllowed < 1) m_SubsAllowed = 1;
     ResetWorldSubstitutions(m_SubsAllowed);
     m_Home = m_Away = -1;
-    m_Events.RemoveAll();
+    m_Events.ReturnAll();
     m_Kind = 0;
     m_HomePossession = m_AwayPossession = 0;
     m_Bookings = m_SendingsOff = m_ShotsOn = m_ShotsOff = m_Corners = m_FreeKicks = m_Offsides = {0, 0};

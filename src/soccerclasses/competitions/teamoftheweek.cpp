@@ -73,6 +73,10 @@ bool CTeamOfTheWeek::Consider(int place, const CPlayer& player, const CClub& clu
     CPlayerOfTheWeek* e = GetAt(place);
     const int ability = player.GetAbility(), positionSkill = player.m_Football.GetPositionSkill();
     if (!e || !Takes(*e, ability, positionSkill)) return false;
-    Hold(*e, player.GetName(), club.GetName(), ability, positionSkill);
+    // Written over the names held, in the room they had.
+    player.Person().AssignName(e->m_Player);
+    e->m_Club = club.GetName();
+    e->m_Ability = static_cast<int8_t>(ability);
+    e->m_PositionSkill = static_cast<uint8_t>(positionSkill);
     return true;
 }

@@ -331,7 +331,7 @@ void CFixture::RecordScorer(int side, uint8_t minute, int slot, uint8_t type) {
     CPlayer* p = SidePlayer(side, slot);
     if (!p) return;
     NameForCommentary(mv.m_Names[0], *p);
-    m_Events.Add(minute, type, p->GetName());
+    m_Events.Add(minute, type, *p);
     if (m_Kind <= 7) p->RecordGoal(m_Kind);
     mv.AddGoal(side, slot, minute);
     uint8_t& goals = side == 0 ? m_HomeGoals : m_AwayGoals;
@@ -372,7 +372,7 @@ int CFixture::TryOwnGoal(int side, uint8_t minute, int defenderSlot) {
     uint8_t& goals = s == 0 ? m_HomeGoals : m_AwayGoals;
     goals = Inc(goals);
     m_ShotsOn[static_cast<size_t>(s)] = Inc(m_ShotsOn[static_cast<size_t>(s)]);
-    m_Events.Add(minute, 7 + s, p->GetName());
+    m_Events.Add(minute, 7 + s, *p);
     // Only the keeper is charged, as for any goal against.
     PlayVars().GetPerformanceList(s ^ 1).AddBadEvent(0, 5, minute);
     if (CPlayer* keeper = SidePlayer(s ^ 1, 0); keeper && m_Kind < kFriendly) keeper->RecordKeeperAppearance();
@@ -416,13 +416,13 @@ int CFixture::GiveCard(int side, int red, uint8_t minute) {
     NameForCommentary(mv.m_Names[3], *theirs.Player(fouled));
     if (red == 0) {
         carded->Book(*club);
-        m_Events.Add(minute, 3 + s, carded->GetName());
+        m_Events.Add(minute, 3 + s, *carded);
         m_Bookings[static_cast<size_t>(s)] = Inc(m_Bookings[static_cast<size_t>(s)]);
         mv.AddBooking(s, slot);
         club->AddBooking();
     } else {
         carded->SendOff(*club);
-        m_Events.Add(minute, 5 + s, carded->GetName());
+        m_Events.Add(minute, 5 + s, *carded);
         m_SendingsOff[static_cast<size_t>(s)] = Inc(m_SendingsOff[static_cast<size_t>(s)]);
         mv.SetSentOff(s, slot);
         club->AddSendingOff();
@@ -500,7 +500,7 @@ void CFixture::PlayPenaltyShootout() {
         const int s = lists[side].front();
         lists[side].erase(lists[side].begin());
         if (TakeShot(static_cast<uint8_t>(side), s, CMatchEvent::kShootoutMinute, 0)) {
-            m_Events.Add(CMatchEvent::kShootoutMinute, CMatchEvent::kHomeShootoutGoal + side, SidePlayer(side, s)->GetName());
+            m_Events.Add(CMatchEvent::kShootoutMinute, CMatchEvent::kHomeShootoutGoal + side, *SidePlayer(side, s));
             ++scored[side];
         }
     };

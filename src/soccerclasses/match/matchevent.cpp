@@ -2,18 +2,39 @@
 
 #include "platform/msgformat.h"
 #include "platform/stringtable.h"
+#include "soccerclasses/people/player.h"
 #include "soccerclasses/world/gamefile.h"
 #include "soccerclasses/world/worldlinks.h"
 
 bool CMatchEvent::IsGoal() const { return IsHomeGoal() || IsAwayGoal(); }
 
-bool CMatchEventList::Add(int minute, int type, std::string name) {
-    if (GetSize() >= kMaxEvents) return false;
+CMatchEvent* CMatchEventList::Append(int minute, int type) {
+    if (GetSize() >= kMaxEvents) return nullptr;
     // Room for a match's usual goals and cards at once, rather than growing
     // the list at its first, second, third and fifth event.
     if (IsEmpty()) Reserve(kUsualEvents);
-    OwningList::Add(std::make_unique<CMatchEvent>(static_cast<uint8_t>(minute), static_cast<uint8_t>(type), std::move(name)));
-    return true;
+    std::unique_ptr<CMatchEvent> e = TakePooledMatchEvent();
+    e->m_Minute = static_cast<uint8_t>(minute);
+    e->m_Type = static_cast<uint8_t>(type);
+    CMatchEvent* added = e.get();
+    OwningList::Add(std::move(e));
+    return added;
+}
+
+bool CMatchEventList::Add(int minute, int type, std::string name) {
+    CMatchEvent* e = Append(minute, type);
+    if (e) e->m_Name = std::move(name);
+    return e != nullptr;
+}
+
+bool CMatchEventList::Add(int minute, int type, const CPlayer& player) {
+    CMatchEvent* e = Append(minute, type);
+    if (e) player.Person().AssignName(e->m_Name);
+    return e != nullptr;
+}
+
+void CMatchEventList::ReturnAll() {
+    while (!IsEmpty()) ReturnPooledMatchEvent(TakeLast());
 }
 
 int CMatchEventList::CountType(uint8_t type) const {

@@ -10,6 +10,8 @@
 #include "soccerclasses/world/extstring.h"
 #include "soccerclasses/world/owninglist.h"
 
+class CPlayer;
+
 class CMatchEvent {
 public:
     enum Type : uint8_t {
@@ -43,6 +45,12 @@ public:
     // False (and nothing added) when the list is full. The name is taken
     // over: most are made for the event alone.
     bool Add(int minute, int type, std::string name);
+    // The same with the player's name, written straight into the event.
+    bool Add(int minute, int type, const CPlayer& player);
+    // Hands every event back to the world's pool, which the next Add takes
+    // from: each match day sets its fixtures again, and their events would
+    // otherwise be freed and made anew.
+    void ReturnAll();
 
     int CountHomeBookings() const { return CountType(CMatchEvent::kHomeBooking); }
     int CountAwayBookings() const { return CountType(CMatchEvent::kAwayBooking); }
@@ -76,6 +84,8 @@ public:
     void Load(FILE* file);
 
 private:
+    // The new last event with its minute and type; nullptr when full.
+    CMatchEvent* Append(int minute, int type);
     int CountType(uint8_t type) const;
     const CMatchEvent* NthGoal(bool home, int n) const;
     const CMatchEvent* NthOfType(uint8_t type, int n) const;

@@ -108,9 +108,19 @@ void CPerson::RaiseMorale(int by) { m_Morale = static_cast<uint8_t>(std::min(99,
 void CPerson::LowerMorale(int by) { m_Morale = static_cast<uint8_t>(std::max(0, m_Morale - by)); }
 
 std::string CPerson::GetName() const {
+    std::string name;
+    AssignName(name);
+    return name;
+}
+
+void CPerson::AssignName(std::string& out) const {
     assert(!m_Surname.empty());
-    if (m_Forename.empty() || m_Forename == "@") return m_Surname;
-    return m_Forename + "." + m_Surname;
+    if (m_Forename.empty() || m_Forename == "@") {
+        out = m_Surname;
+        return;
+    }
+    out.reserve(m_Forename.size() + 1 + m_Surname.size());
+    out.assign(m_Forename).append(1, '.').append(m_Surname);
 }
 
 std::string CPerson::GetAgeText() const { return platform::StrPrintf("%d", m_Age); }

@@ -120,6 +120,8 @@ public:
 
     // Texts.
     std::string GetName() const;
+    // The same name written over `out`, reusing its room.
+    void AssignName(std::string& out) const;
     std::string GetAgeText() const;
     std::string GetContractYearsText() const;
     std::string GetNationalityText() const;

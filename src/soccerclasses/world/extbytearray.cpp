@@ -35,8 +35,10 @@ void CExtByteArray::FillRange(uint8_t v, int start, int count) {
 void CExtByteArray::AddWithoutOverflow(uint8_t v, int start) {
     uint8_t* b = v_.data();
     const size_t n = v_.size();
+    // Compared in bytes, not in int, so that the loop vectorises.
+    const auto limit = static_cast<uint8_t>(255 - v);
     for (size_t i = static_cast<size_t>(std::max(start, 0)); i < n; ++i)
-        b[i] = b[i] + v <= 255 ? static_cast<uint8_t>(b[i] + v) : b[i];
+        b[i] = b[i] <= limit ? static_cast<uint8_t>(b[i] + v) : b[i];
 }
 
 void CExtByteArray::SubtractWithoutUnderflow(uint8_t v, int start) {

@@ -6,6 +6,9 @@
 #include <set>
 
 #include "platform/random.h"
+#include "soccerclasses/clubs/club.h"
+#include "soccerclasses/competitions/teamoftheweek.h"
+#include "soccerclasses/people/player.h"
 #include "soccerclasses/world/datafile.h"
 #include "support/records_roundtrip.h"
 
@@ -216,6 +219,48 @@ TEST(TeamOfTheWeek, PlacesAreTakenByBetterPlayersOnly) {
     ASSERT_TRUE(recordtest::Read(bytes, [&](FILE* f) { back.Load(f); }));
     EXPECT_EQ(back.GetEntry(0)->m_Ability, -10);
     EXPECT_EQ(recordtest::Write([&](FILE* f) { back.Save(f); }), bytes);
+}
+
+TEST(TeamOfTheWeek, AManWhoTakesAPlaceIsHeldByHisOwnNameAndClub) {
+    auto defender = [](const char* forename, const char* surname, uint8_t ability, uint8_t tackling) {
+        auto p = std::make_unique<CPlayer>();
+        p->Person().SetForename(forename);
+        p->Person().SetSurname(surname);
+        p->m_Football.SetPosition(1, false);
+        p->m_Football.m_Ability = ability;
+        p->m_Football.m_Tackling = tackling;
+        return p;
+    };
+    // A long name first, then shorter ones: nothing of the one before stays.
+    const auto first = defender("Maximiliano", "Fernandez-Castillo", 60, 70);
+    const auto second = defender("@", "Li", 70, 80);
+    const auto third = defender("", "Oyelaran", 75, 85);
+    CClub town, city;
+    town.SetName("Borough United Athletic");
+    city.SetName("Ely");
+    CTeamOfTheWeek team;
+    team.Reset();
+    platform::SeedRandom(5);
+    const struct {
+        const CPlayer& player;
+        const CClub& club;
+        const char* name;
+        const char* clubName;
+    } offers[] = {{*first, town, "Maximiliano.Fernandez-Castillo", "Borough United Athletic"},
+                  {*second, city, "Li", "Ely"},
+                  {*third, town, "Oyelaran", "Borough United Athletic"}};
+    for (const auto& o : offers) {
+        bool taken = false;
+        for (int i = 0; i < 100 && !taken; ++i) taken = team.Consider(2, o.player, o.club);
+        ASSERT_TRUE(taken) << o.name;
+        EXPECT_EQ(team.GetEntry(2)->m_Player, o.name);
+        EXPECT_EQ(team.GetEntry(2)->m_Player, o.player.GetName());
+        EXPECT_EQ(team.GetEntry(2)->m_Club, o.clubName);
+        EXPECT_EQ(int{team.GetEntry(2)->m_Ability}, int{o.player.GetAbility()});
+        EXPECT_EQ(int{team.GetEntry(2)->m_PositionSkill}, int{o.player.m_Football.GetPositionSkill()});
+    }
+    EXPECT_FALSE(team.Consider(2, *first, city));
+    EXPECT_EQ(team.GetEntry(2)->m_Player, "Oyelaran");
 }
 
 }  // namespace

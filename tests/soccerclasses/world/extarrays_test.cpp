@@ -106,6 +106,26 @@ TEST(ExtByteArray, Operations) {
     o.DecrementNonZero();
     EXPECT_EQ(o, (CExtByteArray{249, 243, 9}));
 
+    // A match record's length, with bytes either side of every limit: the
+    // long loops work sixteen bytes at a time, and each byte keeps its rule.
+    for (const int start : {-3, 0, 1, 17, 64, 129, 130})
+        for (const int v : {1, 6, 128, 255}) {
+            CExtByteArray before;
+            before.SetSizeAndFill(130, 0);
+            for (int i = 0; i < 130; ++i) before.SetAt(i, static_cast<uint8_t>(i * 37 + 200));
+            // Each side of both limits, within the vectorised stretch.
+            for (const int b : {255 - v, 256 - v, v - 1, v}) before.SetAt(110 + (b & 7), static_cast<uint8_t>(b));
+            CExtByteArray up = before, down = before;
+            up.AddWithoutOverflow(static_cast<uint8_t>(v), start);
+            down.SubtractWithoutUnderflow(static_cast<uint8_t>(v), start);
+            for (int i = 0; i < 130; ++i) {
+                const int b = before.GetAt(i);
+                const bool touched = i >= start;
+                EXPECT_EQ(up.GetAt(i), touched && b + v <= 255 ? b + v : b) << start << " " << v << " " << i;
+                EXPECT_EQ(down.GetAt(i), touched && b >= v ? b - v : b) << start << " " << v << " " << i;
+            }
+        }
+
     CExtByteArray r{3, 0, 2};
     for (int v : {1, 2, 3}) EXPECT_EQ(r.IndexOfRunningSum(v), 0) << v;
     for (int v : {4, 5}) EXPECT_EQ(r.IndexOfRunningSum(v), 2) << v;

@@ -2,9 +2,13 @@
 // reset clears the world's substitution record.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "platform/random.h"
 #include "soccerclasses/competitions/fixture.h"
 #include "soccerclasses/match/matchvars.h"
+#include "soccerclasses/people/player.h"
 #include "soccerclasses/world/worlddata.h"
 #include "support/records_roundtrip.h"
 
@@ -48,6 +52,41 @@ TEST_F(RecordPools, EventListLoadsTakeFromAndReturnToThePool) {
     ASSERT_TRUE(recordtest::Read(bytes5, [&](FILE* f) { five.Load(f); }));
     EXPECT_EQ(world.GetMatchEventPoolSize(), pool);
     EXPECT_EQ(five.CountHomeBookings(), 5);
+}
+
+TEST_F(RecordPools, AFixturesEventsGoBackToThePoolAtItsResetAndTheNextMatchTakesThem) {
+    CPlayer full, single, bare;
+    full.Person().SetForename("Alessandro");
+    full.Person().SetSurname("Del Piero-Rossini");  // longer than a string keeps inline
+    single.Person().SetForename("@");
+    single.Person().SetSurname("Ito");
+    bare.Person().SetSurname("Kahn");
+    CFixture f;
+    ASSERT_TRUE(f.Init(0, 1, 2, 5, 3, 0, 0));
+    const int idle = world.GetMatchEventPoolSize();
+    ASSERT_TRUE(f.m_Events.Add(10, CMatchEvent::kHomeGoal, full));
+    ASSERT_TRUE(f.m_Events.Add(20, CMatchEvent::kAwayBooking, single));
+    ASSERT_TRUE(f.m_Events.Add(30, CMatchEvent::kHomeSendingOff, bare));
+    EXPECT_EQ(f.m_Events.GetAt(0)->m_Name, "Alessandro.Del Piero-Rossini");
+    EXPECT_EQ(f.m_Events.GetAt(0)->m_Name, full.GetName());
+    EXPECT_EQ(f.m_Events.GetAt(1)->m_Name, "Ito");
+    EXPECT_EQ(f.m_Events.GetAt(2)->m_Name, "Kahn");
+    const int inUse = world.GetMatchEventPoolSize();
+    EXPECT_EQ(inUse, std::max(0, idle - 3));
+
+    // The next match on the same fixture reuses them; nothing of the old
+    // event is left in the new one.
+    ASSERT_TRUE(f.Init(0, 1, 2, 5, 3, 0, 0));
+    EXPECT_TRUE(f.m_Events.IsEmpty());
+    EXPECT_EQ(world.GetMatchEventPoolSize(), inUse + 3);
+    ASSERT_TRUE(f.m_Events.Add(5, CMatchEvent::kAwayGoal, bare));
+    ASSERT_TRUE(f.m_Events.Add(6, CMatchEvent::kHomeBooking, full));
+    ASSERT_TRUE(f.m_Events.Add(7, CMatchEvent::kAwayOwnGoal, std::string("Og")));
+    EXPECT_EQ(world.GetMatchEventPoolSize(), inUse);
+    EXPECT_EQ(f.m_Events.GetAwayGoalText(0), "Kahn 5");
+    EXPECT_EQ(f.m_Events.GetHomeBookingText(0), "Alessandro.Del Piero-Rossini (6) ");
+    EXPECT_TRUE(f.m_Events.IsAwayGoalOwnGoal(1));
+    EXPECT_EQ(f.m_Events.GetAt(2)->m_Name, "Og");
 }
 
 TEST_F(RecordPools, FixtureResetClearsTheWorldsSubstitutionRecord) {
