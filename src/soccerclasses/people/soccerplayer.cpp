@@ -387,8 +387,8 @@ void CSoccerPlayer::SpillOver(int group, int r, int delta) {
     }
 }
 
-void CSoccerPlayer::ApplyGains(double& p, double f, int group) {
-    if (p < 0.8) return;
+bool CSoccerPlayer::ApplyGains(double& p, double f, int group) {
+    if (p < 0.8) return false;
     const int r = Random(100);
     const int t = static_cast<int>(f);
     const int spillGroup = group < 0 ? ClampedPosition() : group;
@@ -400,6 +400,7 @@ void CSoccerPlayer::ApplyGains(double& p, double f, int group) {
         if (Random(3) < t && m_Flair < 99) ++m_Flair;
         if (Random(3) < t && m_Dribbling < 99) ++m_Dribbling;
     }
+    return true;
 }
 
 void CSoccerPlayer::ApplyLosses(double& p, double f) {
@@ -427,7 +428,9 @@ void CSoccerPlayer::Train(int age, double general, double specific) {
     m_PreviousAbility = m_Ability;
     const double f = CareerPathTable().GetGainFactor(m_CareerPath, ClampByte(age, 0, 255));
     m_Progress[0] += f * general;
-    ApplyGains(m_Progress[0], f, -1);
+    // Most weeks move no skill: the ability, rated after every step that
+    // moves one, then stands as it is.
+    bool moved = ApplyGains(m_Progress[0], f, -1);
     // The general gain is clamped before the groups' gains; the ability,
     // which none of them reads, is rated once after them all.
     ClampSkills();
@@ -436,7 +439,7 @@ void CSoccerPlayer::Train(int age, double general, double specific) {
     for (int g = 0; g < 4; ++g) {
         double& p = m_Progress[static_cast<size_t>(g + 1)];
         p += f * (m_Training[static_cast<size_t>(g)] * specific * 0.025);
-        ApplyGains(p, f, g);
+        moved |= ApplyGains(p, f, g);
     }
 
     const int group = AgeGroup(age);
@@ -455,10 +458,12 @@ void CSoccerPlayer::Train(int age, double general, double specific) {
     }
     if (m_PaceUpTicks >= 8 && m_Pace < 99) {
         ++m_Pace;
+        moved = true;
         m_PaceUpTicks = 0;
     }
     if (m_PaceDownTicks >= 8 && m_Pace > 0) {
         --m_Pace;
+        moved = true;
         m_PaceDownTicks = 0;
     }
 
@@ -471,13 +476,14 @@ void CSoccerPlayer::Train(int age, double general, double specific) {
     }
     if (m_StrengthTicks >= 10 && m_Strength < 99) {
         ++m_Strength;
+        moved = true;
         m_StrengthTicks = 0;
     }
 
     i = Intensity(m_Training[6], specific);
     m_Energy = ClampByte(m_Energy - kFitnessCost[i], 30, 99);
     m_Fitness = ClampByte(m_Fitness + kFitnessChange[i], 30, 99);
-    RecalculateAbility();
+    if (moved) RecalculateAbility();
 }
 
 void CSoccerPlayer::TrainAvailableYouth(int age, uint8_t youthDevelopment) {

@@ -207,7 +207,8 @@ private:
     void ClampSkillsOutOfRange();
     void RestBelowFull(uint8_t age);
     uint8_t& SkillOfGroup(int group);
-    void ApplyGains(double& p, double f, int group);
+    // True when a skill moved.
+    bool ApplyGains(double& p, double f, int group);
     void ApplyLosses(double& p, double f);
     void SpillOver(int group, int r, int delta);
     const CSkillMoneyValue& MoneyRow(int age) const;

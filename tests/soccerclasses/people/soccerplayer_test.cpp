@@ -249,6 +249,49 @@ TEST_F(FootballPart, HardFitnessTrainingNeverTakesEnergyBelow30) {
     EXPECT_EQ(p.m_Fitness, 99);
 }
 
+// A week that moves no skill keeps the ability it had; a week that moves any
+// skill the ability reads, a pace or strength step included, rates it again.
+TEST_F(FootballPart, TrainingRatesTheAbilityWhenAnySkillMoves) {
+    struct Case {
+        const char* what;
+        double progress0, progress3;  // general, passing
+        uint8_t paceTicks, strengthTicks;
+        int pace, strength, passing, ability;  // after the week
+    };
+    // A midfielder of 50 with pace 50 and strength 33 sums 49.49: a point of
+    // pace (+0.04) or of strength (+0.03) tips him to 50, as passing does.
+    const Case cases[] = {
+        {"nothing moves", 0.0, 0.0, 0, 0, 50, 33, 50, 49},
+        {"a general point", 0.79, 0.0, 0, 0, 50, 33, 51, 50},
+        {"a passing point", 0.0, 0.79, 0, 0, 50, 33, 51, 50},
+        {"a point of pace", 0.0, 0.0, 7, 0, 51, 33, 50, 50},
+        {"a point of strength", 0.0, 0.0, 0, 9, 50, 34, 50, 50},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform::SeedRandom(7);
+        CSoccerPlayer p = Flat(CSoccerPlayer::kMidfielder, 50);
+        p.m_CareerPath = 1;  // gain factor 0.5: no spill-over, no flair
+        p.m_Pace = 50;
+        p.m_Strength = 33;
+        p.m_Training = {0, 0, 4, 0, 40, 40, 0};
+        p.RecalculateAbility();
+        ASSERT_EQ(p.m_Ability, 49);
+        p.m_Progress[0] = c.progress0;
+        p.m_Progress[3] = c.progress3;
+        p.m_PaceUpTicks = c.paceTicks;
+        p.m_StrengthTicks = c.strengthTicks;
+        p.Train(18, 0.04, 0.25);
+        EXPECT_EQ(p.m_Pace, c.pace);
+        EXPECT_EQ(p.m_Strength, c.strength);
+        EXPECT_EQ(p.m_Passing, c.passing);
+        EXPECT_EQ(p.m_Ability, c.ability);
+        CSoccerPlayer rated = p;
+        rated.RecalculateAbility();
+        EXPECT_EQ(rated.m_Ability, p.m_Ability);
+    }
+}
+
 TEST_F(FootballPart, ConditionAfterMatchesAndRest) {
     struct Case {
         int minutes, bracket;
