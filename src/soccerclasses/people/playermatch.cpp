@@ -76,14 +76,25 @@ class EffectiveScale {
 public:
     explicit EffectiveScale(const CPlayer& p)
         : form_(p.m_Football.GetFormFactor()),
-          injured_(p.GetInjury() != nullptr),
-          injury_(injured_ ? (100 - std::min<int>(p.GetInjurySeverity(), 100)) / 100.0 : 1.0),
           elated_(p.m_Person.GetMorale() > 90),
           low_(p.m_Person.GetMorale() < 25),
-          tired_(p.m_Football.m_Energy < 70) {}
+          tired_(p.m_Football.m_Energy < 70) {
+        // One look at the injury list, not one for the injury and one more
+        // for its severity.
+        if (const CInjury* in = p.GetInjury()) {
+            injured_ = true;
+            injury_ = (100 - std::min<int>(in->GetSeverity(), 100)) / 100.0;
+        }
+        plain_ = !injured_ && !elated_ && !low_ && !tired_;
+    }
+
+    // Most men on most days: fit, rested, neither elated nor low.
+    bool Plain() const { return plain_; }
+    int OfPlain(int base) const { return Rounded(base * form_); }
 
     int Of(int base) const {
         double v = base * form_;
+        if (plain_) return Rounded(v);
         if (injured_) {
             if (injury_ == 0.0) return 0;
             v *= injury_;
@@ -91,14 +102,17 @@ public:
         if (elated_) v *= 1.05;
         if (low_) v *= 0.98;
         if (tired_) v *= 0.9;
-        return std::clamp(static_cast<int>(v + 0.5), 10, 99);
+        return Rounded(v);
     }
 
 private:
+    static int Rounded(double v) { return std::clamp(static_cast<int>(v + 0.5), 10, 99); }
+
     double form_;
-    bool injured_;
-    double injury_;
+    double injury_ = 1.0;
+    bool injured_ = false;
     bool elated_, low_, tired_;
+    bool plain_;
 };
 
 int Effective(const CPlayer& p, int base) { return EffectiveScale(p).Of(base); }
@@ -114,8 +128,12 @@ int CPlayer::GetMatchAttacking() const { return Effective(*this, m_Football.m_Sh
 
 CPlayer::MatchFigures CPlayer::GetMatchFigures() const {
     const EffectiveScale scale(*this);
-    return {scale.Of(m_Football.GetAbility()), scale.Of(m_Football.m_Tackling), scale.Of(m_Football.m_Passing),
-            scale.Of(m_Football.m_Heading), scale.Of(m_Football.m_Shooting)};
+    const CSoccerPlayer& f = m_Football;
+    if (scale.Plain())
+        return {scale.OfPlain(f.GetAbility()), scale.OfPlain(f.m_Tackling), scale.OfPlain(f.m_Passing),
+                scale.OfPlain(f.m_Heading), scale.OfPlain(f.m_Shooting)};
+    return {scale.Of(f.GetAbility()), scale.Of(f.m_Tackling), scale.Of(f.m_Passing), scale.Of(f.m_Heading),
+            scale.Of(f.m_Shooting)};
 }
 
 void CPlayer::Book(const CClub& club) {
