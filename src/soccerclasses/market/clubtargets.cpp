@@ -73,11 +73,12 @@ CPlayer* CClub::GetRandomPlayer() const {
 
 void CClub::CollectMatchingPlayers(int clubIndex, CExtDWordArray& players, CExtDWordArray& clubs,
                                    const CPlayerSearch& search, const CPlayerViewer& viewer) const {
-    // Every club of a country is searched: the slots are read directly.
-    const CWorldData* w = GetWorldData();
-    for (int s = 0; s < kSquadSlots; ++s) {
-        const uint16_t id = squad_[size_t(s)];
-        const CPlayer* p = id == kEmptySlot ? nullptr : w->GetPlayer(id);
+    // Every club of a country is searched: the list's slots are read once
+    // (the search only reads), and the empty mark lies past their bound.
+    const std::span<CPlayer* const> list = GetWorldData()->GetPlayerList().Slots();
+    const size_t bound = std::min<size_t>(list.size(), kEmptySlot);
+    for (const uint16_t id : squad_) {
+        const CPlayer* p = id < bound ? list[id] : nullptr;
         if (!p || !SearchesPosition(search, *p) || !p->MatchesSearch(search, viewer)) continue;
         players.Add(id);
         clubs.Add(static_cast<uint32_t>(clubIndex));
