@@ -88,12 +88,9 @@ public:
         plain_ = !injured_ && !elated_ && !low_ && !tired_;
     }
 
-    // Most men on most days: fit, rested, neither elated nor low.
-    bool Plain() const { return plain_; }
-    int OfPlain(int base) const { return Rounded(base * form_); }
-
     int Of(int base) const {
         double v = base * form_;
+        // Most men on most days: fit, rested, neither elated nor low.
         if (plain_) return Rounded(v);
         if (injured_) {
             if (injury_ == 0.0) return 0;
@@ -129,9 +126,6 @@ int CPlayer::GetMatchAttacking() const { return Effective(*this, m_Football.m_Sh
 CPlayer::MatchFigures CPlayer::GetMatchFigures() const {
     const EffectiveScale scale(*this);
     const CSoccerPlayer& f = m_Football;
-    if (scale.Plain())
-        return {scale.OfPlain(f.GetAbility()), scale.OfPlain(f.m_Tackling), scale.OfPlain(f.m_Passing),
-                scale.OfPlain(f.m_Heading), scale.OfPlain(f.m_Shooting)};
     return {scale.Of(f.GetAbility()), scale.Of(f.m_Tackling), scale.Of(f.m_Passing), scale.Of(f.m_Heading),
             scale.Of(f.m_Shooting)};
 }
