@@ -1,10 +1,13 @@
-// The match clips and the sounds made a second time: every file the
-// generators write again is byte for byte the one the build shipped, so two
-// builds of the same sources ship the same data. (A build that takes its
-// data from another build has no generators to run.)
+// The data made a second time: every file the generators write again is
+// byte for byte the one the build shipped, so two builds of the same sources
+// ship the same data. In a tree that takes its data from another build (CI's
+// sanitizer tree, built by Clang, where the data came from GCC's), this
+// tree's tools make it again, so that two compilers must agree: the order
+// of a call's arguments, floating-point contraction and unset memory are
+// each compiler's own.
 #include <gtest/gtest.h>
 
-#if defined(VT_MAKE_CLIPS) && defined(VT_MAKE_SOUNDS)
+#if defined(VT_MAKE_STARTUP_FILES) && defined(VT_MAKE_SOUNDS)
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -61,6 +64,21 @@ int RegenCompareTree(const fs::path& made, const fs::path& shipped) {
     return files;
 }
 
+// The start-up database: its tools in the build's order (the clubs' tool
+// reads the popularity table the people tool writes).
+TEST(DataRegeneration, TheStartUpFilesOfASecondGenerationAreTheShippedBytes) {
+    const fs::path out = testenv::TestFolder() / "startup-again";
+    int tools = 0;
+    for (const char* tool : {VT_MAKE_STARTUP_FILES}) {
+        EXPECT_EQ(RegenRunTool(tool, out), 0) << tool;
+        ++tools;
+    }
+    EXPECT_EQ(tools, 7);
+    // The nineteen start-up files.
+    EXPECT_EQ(RegenCompareTree(out, testenv::GameDir()), 19);
+}
+
+#ifdef VT_MAKE_CLIPS
 TEST(DataRegeneration, TheClipArchivesOfASecondGenerationAreTheShippedBytes) {
     const fs::path out = testenv::TestFolder() / "clips-again";
     ASSERT_EQ(RegenRunTool(VT_MAKE_CLIPS, out), 0);
@@ -69,6 +87,8 @@ TEST(DataRegeneration, TheClipArchivesOfASecondGenerationAreTheShippedBytes) {
         EXPECT_TRUE(fs::exists(out / f)) << f;
     EXPECT_EQ(RegenCompareTree(out, testenv::GameDir()), 4);
 }
+
+#endif
 
 TEST(DataRegeneration, TheSoundsOfASecondGenerationAreTheShippedBytes) {
     const fs::path out = testenv::TestFolder() / "sounds-again";

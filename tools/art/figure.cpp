@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "runtime_math.h"
+
 namespace art {
 
 namespace {
@@ -29,7 +31,7 @@ struct Skeleton {
 
 constexpr double kThigh = 0.25, kShin = 0.25, kUpperArm = 0.155, kForeArm = 0.145;
 
-P At(P o, double angleFromDown, double len) { return {o.u + std::sin(angleFromDown) * len, o.v - std::cos(angleFromDown) * len}; }
+P At(P o, double angleFromDown, double len) { return {o.u + RuntimeSin(angleFromDown) * len, o.v - RuntimeCos(angleFromDown) * len}; }
 
 Limb Leg(P hip, double thigh, double shin) {
     Limb l{hip, At(hip, Deg(thigh), kThigh), {}};
@@ -45,7 +47,7 @@ Limb Arm(P shoulder, double upper, double fore) {
 void SideTorso(Skeleton& s, double lean) {
     // Leans the upper body forward by `lean` degrees about the hip.
     const double a = Deg(lean);
-    auto up = [&](double len) { return P{s.hip.u + std::sin(a) * len, s.hip.v + std::cos(a) * len}; };
+    auto up = [&](double len) { return P{s.hip.u + RuntimeSin(a) * len, s.hip.v + RuntimeCos(a) * len}; };
     s.chest = up(0.20);
     s.shoulderN = s.shoulderF = up(0.29);
     s.neck = up(0.34);
@@ -72,10 +74,10 @@ Skeleton Build(const PoseState& ps) {
     case Pose::Carry: {
         const bool run = ps.pose == Pose::Run;
         const double amp = run ? 38 : ps.pose == Pose::Limp ? 14 : 22;
-        const double t1 = amp * std::sin(a), t2 = -t1;
-        const double b1 = (run ? 20 : 6) + (run ? 70 : 25) * std::max(0.0, std::sin(a + 2.2));
-        const double b2 = (run ? 20 : 6) + (run ? 70 : 25) * std::max(0.0, std::sin(a + 2.2 + kPi));
-        s.hip.v = 0.5 - (run ? 0.03 : 0.01) + (run ? 0.025 : 0.008) * std::fabs(std::cos(a));
+        const double t1 = amp * RuntimeSin(a), t2 = -t1;
+        const double b1 = (run ? 20 : 6) + (run ? 70 : 25) * std::max(0.0, RuntimeSin(a + 2.2));
+        const double b2 = (run ? 20 : 6) + (run ? 70 : 25) * std::max(0.0, RuntimeSin(a + 2.2 + kPi));
+        s.hip.v = 0.5 - (run ? 0.03 : 0.01) + (run ? 0.025 : 0.008) * std::fabs(RuntimeCos(a));
         SideTorso(s, run ? 12 : ps.pose == Pose::Limp ? 10 : 4);
         s.legN = Leg(s.hip, t1, t1 - b1);
         s.legF = Leg(s.hip, t2, t2 - b2);
@@ -201,7 +203,7 @@ Skeleton Build(const PoseState& ps) {
             s.armF = Arm(s.shoulderF, 75, 95);
         }
         if (ps.pose == Pose::Handshake) s.armN = Arm(s.shoulderN, 45, 80);
-        if (ps.pose == Pose::Shout) s.armN = Arm(s.shoulderN, 120 + 15 * std::sin(a), 130 + 15 * std::sin(a));
+        if (ps.pose == Pose::Shout) s.armN = Arm(s.shoulderN, 120 + 15 * RuntimeSin(a), 130 + 15 * RuntimeSin(a));
         if (ps.pose == Pose::Throw) {
             const double ang = 200 - 80 * ph;
             s.armN = Arm(s.shoulderN, ang, ang + 30);
@@ -231,7 +233,7 @@ Skeleton Build(const PoseState& ps) {
         s.armN = Arm(s.shoulderN, 12, 8);
         s.armF = Arm(s.shoulderF, -12, -8);
         if (ps.pose == Pose::ArmsUp) {
-            const double w = 8 * std::sin(a);
+            const double w = 8 * RuntimeSin(a);
             s.armN = Arm(s.shoulderN, 150 + w, 165 + w);
             s.armF = Arm(s.shoulderF, -150 - w, -165 - w);
         }
@@ -246,12 +248,12 @@ Skeleton Build(const PoseState& ps) {
             s.armF = Arm(s.shoulderF, -70, -100);
         }
         if (ps.pose == Pose::Clap) {
-            const double c = 12 * std::sin(a);
+            const double c = 12 * RuntimeSin(a);
             s.armN = Arm(s.shoulderN, 25, -60 - c);
             s.armF = Arm(s.shoulderF, -25, 60 + c);
         }
         if (ps.pose == Pose::Wave) {
-            const double c = 18 * std::sin(a);
+            const double c = 18 * RuntimeSin(a);
             s.armN = Arm(s.shoulderN, 150, 150 + c);
             s.propInN = true;
         }
@@ -260,7 +262,7 @@ Skeleton Build(const PoseState& ps) {
             s.armF = Arm(s.shoulderF, -168, -178);
         }
         if (ps.pose == Pose::Stretch) {
-            const double c = 20 * std::sin(a);
+            const double c = 20 * RuntimeSin(a);
             s.armN = Arm(s.shoulderN, 160 + c, 175 + c);
             s.armF = Arm(s.shoulderF, -160 + c, -175 + c);
         }
@@ -271,7 +273,7 @@ Skeleton Build(const PoseState& ps) {
 }
 
 P Rotate(P p, P pivot, double angle) {
-    const double c = std::cos(angle), si = std::sin(angle);
+    const double c = RuntimeCos(angle), si = RuntimeSin(angle);
     const double du = p.u - pivot.u, dv = p.v - pivot.v;
     return {pivot.u + du * c - dv * si, pivot.v + du * si + dv * c};
 }
@@ -409,14 +411,14 @@ void DrawFigure(Canvas8& canvas, double footX, double footY, double height, cons
     if (ps.pose == Pose::Dive) {
         // Towards the facing side: tip over and fly.
         RotateAll(s, {0, 0.3}, -Deg(85) * std::min(1.0, ph * 1.6));
-        lift += 0.28 * std::sin(kPi * std::min(1.0, ph));
+        lift += 0.28 * RuntimeSin(kPi * std::min(1.0, ph));
     } else if (ps.pose == Pose::Fall) {
         RotateAll(s, {0, 0.0}, -Deg(90) * ph);
-        lift += 0.12 * std::sin(kPi * ph);
+        lift += 0.12 * RuntimeSin(kPi * ph);
     } else if (ps.pose == Pose::Lie) {
         RotateAll(s, {0, 0.0}, -Deg(90));
     } else if (ps.pose == Pose::Jump || ps.pose == Pose::Header) {
-        lift += 0.22 * std::sin(kPi * ph);
+        lift += 0.22 * RuntimeSin(kPi * ph);
     }
     if (ps.pose == Pose::Dive || ps.pose == Pose::Fall || ps.pose == Pose::Lie) {
         // Rotated bodies rest on the ground rather than sink below it.

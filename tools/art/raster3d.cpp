@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "runtime_math.h"
+
 namespace art {
 
 namespace {
@@ -51,11 +53,11 @@ View3 View3::TopDown(double scale, double x0, double y0) {
 View3 View3::ThreeQuarter(double yawDeg, double pitchDeg, double scale, double ox, double oy) {
     const double yaw = yawDeg * M_PI / 180, pitch = pitchDeg * M_PI / 180;
     // The horizontal direction the eye looks along (y grows southwards).
-    const Vec3 look{-std::sin(yaw), -std::cos(yaw), 0};
+    const Vec3 look{-RuntimeSin(yaw), -RuntimeCos(yaw), 0};
     View3 v;
-    v.right = {std::cos(yaw), -std::sin(yaw), 0};
-    v.down = {-look.x * std::sin(pitch), -look.y * std::sin(pitch), -std::cos(pitch)};
-    v.forward = {look.x * std::cos(pitch), look.y * std::cos(pitch), -std::sin(pitch)};
+    v.right = {RuntimeCos(yaw), -RuntimeSin(yaw), 0};
+    v.down = {-look.x * RuntimeSin(pitch), -look.y * RuntimeSin(pitch), -RuntimeCos(pitch)};
+    v.forward = {look.x * RuntimeCos(pitch), look.y * RuntimeCos(pitch), -RuntimeSin(pitch)};
     v.scale = scale;
     v.ox = ox;
     v.oy = oy;

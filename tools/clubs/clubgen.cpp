@@ -131,6 +131,15 @@ const T& Pick(const std::vector<T>& v) {
     return v[static_cast<size_t>(RandomByte(static_cast<int>(v.size())))];
 }
 
+// A ground's name: a pattern of the country's manner with the town and a
+// surname. The surname is drawn first, in its own statement: two draws as
+// arguments of one call come in whatever order the compiler picks, and the
+// shipped data was made with this one.
+std::string GroundName(const MannerText& text, const std::string& town) {
+    const char* surname = Pick(text.surnames);
+    return Fill(Pick(text.grounds), town, surname);
+}
+
 // Rows 0..97 are for league clubs; the last rows are left to non-league clubs.
 constexpr int kLeagueRows = 98;
 // A top division spreads its clubs over many rows, so that the best club's
@@ -415,7 +424,7 @@ Output Generate(const std::vector<CountryPlaces>& countries, const CPopularityLi
                 const auto target = static_cast<int32_t>(crowd * room);
                 std::string ground;
                 for (int tries = 0; ground.empty() || grounds.count(ground); ++tries)
-                    ground = tries < 30 ? Fill(Pick(text.grounds), cp.town, Pick(text.surnames))
+                    ground = tries < 30 ? GroundName(text, cp.town)
                                         : cp.town + " Ground " + std::to_string(tries - 29);
                 grounds.insert(ground);
                 const bool taylor = country.id == 55 && division.tier <= 1;
@@ -437,7 +446,7 @@ Output Generate(const std::vector<CountryPlaces>& countries, const CPopularityLi
             const std::string town = small.empty() ? country.name : small[size_t(RandomByte(int(small.size())))].town;
             std::string ground;
             for (int tries = 0; ground.empty() || used.count(ground); ++tries)
-                ground = tries < 20 ? Fill(Pick(text.grounds), town, Pick(text.surnames))
+                ground = tries < 20 ? GroundName(text, town)
                                     : town + " Recreation Ground " + std::to_string(tries - 19);
             used.insert(ground);
             out.stadiums.push_back(MakeStadium(ground, 1500, 3, country.id == 55,

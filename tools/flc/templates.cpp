@@ -17,7 +17,10 @@ using art::Pose;
 constexpr double kGoalX = kPitchLength, kMidY = kPitchWidth / 2;
 
 // A small deterministic generator per clip, for the variety of looks and
-// places.
+// places. Two draws never sit in the arguments of one call, where the
+// compiler picks their order (GCC from the last argument, Clang from the
+// first): the later argument is drawn first, in a statement of its own, the
+// order the shipped clips were made in.
 struct Dice {
     uint32_t s;
     explicit Dice(uint32_t seed) : s(seed * 2654435761u + 12345u) {}
@@ -126,7 +129,8 @@ int Shoot(Scene& s, Dice& d, int a, int keeper, int f, const Finish& fin, int fr
         const double bx = from.x + (kGoalX - from.x) * 0.35, by = from.y + (kMidY - from.y) * 0.35;
         const int hit = f + std::max(3, flight / 3);
         s.Kick(f, hit, bx, by, 0.6, 0.1, slot);
-        s.Kick(hit, std::min(hit + 10, frames - 1), bx - d.Real(6, 12), by + d.Real(-8, 8), 0.0, 2.0, kLongBall);
+        const double toY = by + d.Real(-8, 8);
+        s.Kick(hit, std::min(hit + 10, frames - 1), bx - d.Real(6, 12), toY, 0.0, 2.0, kLongBall);
         return hit;
     }
     return arrive;
@@ -178,7 +182,9 @@ bool Attack(const Params& p, Scene& s, Dice& d, std::string* error) {
             f += per;
             break;
         }
-        const int recv = s.Add(Role::Side, d.Int(16), At(tx - d.Real(5, 9), ty + d.Real(-4, 4), Pose::Run, 1));
+        const double ry = ty + d.Real(-4, 4);
+        const double rx = tx - d.Real(5, 9);
+        const int recv = s.Add(Role::Side, d.Int(16), At(rx, ry, Pose::Run, 1));
         s.Move(recv, 0, f + per, tx - 0.7, ty, Pose::Run, 1);
         const bool lofted = last && cross;
         s.Hold(carrier, f - 2, Pose::Kick, tx >= s.BallAt(f).x ? 1 : -1, 5);
@@ -249,7 +255,8 @@ bool Attack(const Params& p, Scene& s, Dice& d, std::string* error) {
             s.Move(def.front(), f - 6, f, ax + 0.5, ay, Pose::Run, -1);
             s.Hold(def.front(), f, Pose::Header, -1, 6);
         }
-        s.Kick(f, std::min(f + 12, F - 1), ax - d.Real(20, 30), ay + d.Real(-10, 10), 0, 6, kLongBall);
+        const double toY = ay + d.Real(-10, 10);
+        s.Kick(f, std::min(f + 12, F - 1), ax - d.Real(20, 30), toY, 0, 6, kLongBall);
     } else {
         if (error) *error = "unknown finish " + finish;
         return false;
@@ -361,7 +368,8 @@ bool Corner(const Params& p, Scene& s, Dice& d, std::string*) {
     s.Hold(taker, 16, Pose::Stand, 1);
     s.Move(taker, 18, 23, kGoalX - 1.2, top ? cy + 0.6 : cy - 0.6, Pose::Run, 1);
     s.Hold(taker, 23, Pose::Kick, 1, 5);
-    s.Kick(25, s.frames - 1, kGoalX - 7 - d.Real(0, 3), kMidY + d.Real(-3, 3), 2.0, 4.0, kLongBall);
+    const double toY = kMidY + d.Real(-3, 3);
+    s.Kick(25, s.frames - 1, kGoalX - 7 - d.Real(0, 3), toY, 2.0, 4.0, kLongBall);
     return true;
 }
 
@@ -380,8 +388,10 @@ bool FreeKick(const Params& p, Scene& s, Dice& d, std::string* error) {
     }
     const int keeper = AddKeeper(s, d, kMidY + (by - kMidY) * 0.15);
     const int taker = s.Add(Role::Side, d.Int(16), At(bx - 3.5, by - 1.2, Pose::Stand, 1));
-    s.Add(Role::Side, d.Int(16), At(bx + 12, by + 8 + d.Real(0, 4), Pose::Stand, 1));
-    s.Add(Role::Other, d.Int(16), At(bx + 13, by + 9 + d.Real(0, 4), Pose::Stand, -1));
+    const double sideY = by + 8 + d.Real(0, 4);
+    s.Add(Role::Side, d.Int(16), At(bx + 12, sideY, Pose::Stand, 1));
+    const double otherY = by + 9 + d.Real(0, 4);
+    s.Add(Role::Other, d.Int(16), At(bx + 13, otherY, Pose::Stand, -1));
     if (stage == "setup") {
         const int ref = s.Add(Role::Referee, 3, At(bx + 1, by + 2, Pose::Stand, 1));
         s.Move(ref, 2, 14, wx - 0.5, wy + 1.8, Pose::Walk, 1);
@@ -728,7 +738,9 @@ bool Phase(const Params& p, Scene& s, Dice& d, std::string* error) {
         for (int i = 0; i < 6; ++i) {
             const double x = cx - 14 + i * 5.5 + d.Real(-1, 1), y = kMidY - 6 + d.Real(-6, 10);
             const int a = s.Add(Role::Side, d.Int(16), At(x, y, Pose::Stand));
-            const int b = s.Add(Role::Other, d.Int(16), At(x + 1.4 + d.Real(0, 1.5), y + d.Real(-2, 2), Pose::Stand));
+            const double nearY = y + d.Real(-2, 2);
+            const double nearX = x + 1.4 + d.Real(0, 1.5);
+            const int b = s.Add(Role::Other, d.Int(16), At(nearX, nearY, Pose::Stand));
             if (act == "walkoff") {
                 s.Move(a, d.Int(5), F - 1, cx - 2 + i * 0.6, kMidY + 24, Pose::Walk);
                 s.Move(b, d.Int(5), F - 1, cx + 1 + i * 0.6, kMidY + 25, Pose::Walk);

@@ -96,8 +96,8 @@ void Typing(Rng& rng, Stereo& loop, float gain, float pan, float busy) {
         int keys = 2 + rng.Int(6);
         for (int k = 0; k < keys; ++k) {
             Mono key = KeyClick(rng, false);
-            Place(loop, key, Samples(t), gain * rng.Range(0.6f, 1.0f),
-                  pan + rng.Range(-0.05f, 0.05f), true);
+            const float keyPan = pan + rng.Range(-0.05f, 0.05f);
+            Place(loop, key, Samples(t), gain * rng.Range(0.6f, 1.0f), keyPan, true);
             t += rng.Range(0.09f, 0.17f);
         }
         Mono space = KeyClick(rng, true);
@@ -407,8 +407,10 @@ std::vector<Built> Financial(Rng& rng) {
         Stereo s(Samples(1.5f));
         float t = 0;
         for (int k = 0; k < 9; ++k) {
-            Mono coin = Ceramic(rng, rng.Range(3300, 4600), rng.Range(0.12f, 0.3f));
-            Place(s, coin, Samples(t), rng.Range(0.5f, 1.0f), rng.Range(-0.3f, 0.3f));
+            const float ring = rng.Range(0.12f, 0.3f);
+            Mono coin = Ceramic(rng, rng.Range(3300, 4600), ring);
+            const float pan = rng.Range(-0.3f, 0.3f);
+            Place(s, coin, Samples(t), rng.Range(0.5f, 1.0f), pan);
             t += rng.Range(0.06f, 0.16f);
         }
         out.push_back(Spot(f, "spot2.wav", InRoom(std::move(s), kOffice, 0.4f)));

@@ -80,8 +80,12 @@ Mono LoopSwell(size_t n, int cycles, float lo, float hi) {
 void Shouts(Rng& rng, Stereo& loop, int count, float hzLo, float hzHi, float gain) {
     for (int k = 0; k < count; ++k) {
         const float len = rng.Range(0.4f, 1.1f);
-        Mono v = CrowdVowel(rng, len, 6 + rng.Int(10), rng.Range(hzLo, hzHi), rng.Range(hzLo, hzHi), rng.Int(5), 0.05f, 0.3f);
-        Place(loop, v, static_cast<size_t>(rng.Uniform() * static_cast<float>(loop.size())), gain, rng.Range(-0.8f, 0.8f), true);
+        const int vowel = rng.Int(5);
+        const float hz1 = rng.Range(hzLo, hzHi);
+        const float hz0 = rng.Range(hzLo, hzHi);
+        Mono v = CrowdVowel(rng, len, 6 + rng.Int(10), hz0, hz1, vowel, 0.05f, 0.3f);
+        const float pan = rng.Range(-0.8f, 0.8f);
+        Place(loop, v, static_cast<size_t>(rng.Uniform() * static_cast<float>(loop.size())), gain, pan, true);
     }
 }
 
@@ -158,8 +162,10 @@ std::vector<Built> MatchDaySounds() {
     {  // whistles from the stands
         Stereo s = CrowdBed(rng, 0.38f, 0.2f, 520, 30);
         for (int k = 0; k < 9; ++k) {
-            Mono w = Whistle(rng, rng.Range(1800, 3200), {rng.Range(0.3f, 0.9f)}, 0.0f);
-            Place(s, w, static_cast<size_t>(rng.Uniform() * static_cast<float>(n)), 0.18f, rng.Range(-0.9f, 0.9f), true);
+            const float blast = rng.Range(0.3f, 0.9f);
+            Mono w = Whistle(rng, rng.Range(1800, 3200), {blast}, 0.0f);
+            const float pan = rng.Range(-0.9f, 0.9f);
+            Place(s, w, static_cast<size_t>(rng.Uniform() * static_cast<float>(n)), 0.18f, pan, true);
         }
         out.push_back(MatchLoop("loop 19.wav", std::move(s)));
     }

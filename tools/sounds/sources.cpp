@@ -267,9 +267,10 @@ Stereo Babble(Rng& rng, size_t n, int voices, float pitchLo, float pitchHi,
     Stereo out(n);
     for (int v = 0; v < voices; ++v) {
         Mono one(n, 0.0f);
-        Talk(rng, one, rng.Range(pitchLo, pitchHi), syllablesPerSecond * rng.Range(0.8f, 1.2f),
-             talkiness);
-        Place(out, one, 0, rng.Range(0.4f, 1.0f), rng.Range(-0.8f, 0.8f));
+        const float rate = syllablesPerSecond * rng.Range(0.8f, 1.2f);
+        Talk(rng, one, rng.Range(pitchLo, pitchHi), rate, talkiness);
+        const float pan = rng.Range(-0.8f, 0.8f);
+        Place(out, one, 0, rng.Range(0.4f, 1.0f), pan);
     }
     return out;
 }
@@ -329,7 +330,8 @@ Stereo Applause(Rng& rng, size_t n, float rate, const Mono& density, bool wrap) 
     std::vector<Mono> claps;
     for (int k = 0; k < 12; ++k) {
         Mono c = Noise(Samples(0.06f), rng);
-        Filter(c, Biquad::BandPass(rng.Range(800, 2600), rng.Range(1.2f, 2.5f)));
+        const float q = rng.Range(1.2f, 2.5f);
+        Filter(c, Biquad::BandPass(rng.Range(800, 2600), q));
         ApplyDecay(c, 0.0008f, rng.Range(0.03f, 0.06f));
         claps.push_back(std::move(c));
     }
@@ -338,18 +340,20 @@ Stereo Applause(Rng& rng, size_t n, float rate, const Mono& density, bool wrap) 
         expected += rate * density[i] / kRate;
         while (expected >= 1.0) {
             expected -= rng.Uniform() * 2.0;
-            Place(out, claps[static_cast<size_t>(rng.Int(12))], i, rng.Range(0.3f, 1.0f),
-                  rng.Range(-0.9f, 0.9f), wrap);
+            const float pan = rng.Range(-0.9f, 0.9f);
+            const float gain = rng.Range(0.3f, 1.0f);
+            Place(out, claps[static_cast<size_t>(rng.Int(12))], i, gain, pan, wrap);
         }
     }
     return out;
 }
 
 Mono KeyClick(Rng& rng, bool space) {
-    Mono a = Click(rng, space ? rng.Range(180, 230) : rng.Range(300, 420), rng.Range(2500, 4200),
-                   space ? 0.05f : 0.03f, 0.5f);
+    const float bright = rng.Range(2500, 4200);
+    Mono a = Click(rng, space ? rng.Range(180, 230) : rng.Range(300, 420), bright, space ? 0.05f : 0.03f, 0.5f);
     // The key bottoms out, then comes back up a moment later.
-    Mono b = Click(rng, rng.Range(500, 700), rng.Range(3000, 5000), 0.02f, 0.4f);
+    const float upBright = rng.Range(3000, 5000);
+    Mono b = Click(rng, rng.Range(500, 700), upBright, 0.02f, 0.4f);
     size_t up = Samples(rng.Range(0.06f, 0.11f));
     a.resize(std::max(a.size(), up + b.size()), 0.0f);
     for (size_t i = 0; i < b.size(); ++i) a[up + i] += b[i] * 0.35f;

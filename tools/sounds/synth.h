@@ -14,6 +14,10 @@ constexpr float kPi = 3.14159265358979f;
 
 size_t Samples(float seconds);
 
+// Two draws never sit in the arguments of one call, where the compiler picks
+// their order (GCC from the last argument, Clang from the first): where a
+// call takes two, the later argument is drawn first, in a statement of its
+// own, the order the shipped sounds were made in.
 class Rng {
 public:
     explicit Rng(uint32_t seed) : s_(seed * 2654435761u + 0x9E3779B9u) { Next(); }

@@ -42,7 +42,11 @@ PressRgb PressScaled(PressRgb a, double f) { return {a.r * f, a.g * f, a.b * f};
 PressRgb operator+(PressRgb a, PressRgb b) { return {a.r + b.r, a.g + b.g, a.b + b.b}; }
 double PressLum(PressRgb c) { return 0.299 * c.r + 0.587 * c.g + 0.114 * c.b; }
 
-// A small deterministic generator (splitmix64), one per picture.
+// A small deterministic generator (splitmix64), one per picture. Two draws
+// never sit in the arguments of one call, where the compiler picks their
+// order (GCC from the last argument, Clang from the first): the later
+// arguments are drawn first, in statements of their own, the order the
+// shipped photographs were made in.
 class PressRng {
 public:
     // The seed is scrambled first: neighbouring seeds must not give one
@@ -351,7 +355,8 @@ void Crowd(PressImage& im, double y0, double y1, double size, PressRng& rng, con
             body = PressScaled(body, rng.R(0.6, 1.0));
             const double up = rng.Chance(0.15) ? size * 0.5 : 0;  // standing
             im.Oval(x, y - up, size * 0.48, size * 0.55, body);
-            im.Oval(x, y - size * 0.62 - up, size * 0.25, size * 0.3, PressScaled(kPressSkins[rng.I(5)], rng.R(0.7, 1.0)));
+            const double shade = rng.R(0.7, 1.0);
+            im.Oval(x, y - size * 0.62 - up, size * 0.25, size * 0.3, PressScaled(kPressSkins[rng.I(5)], shade));
             if (rng.Chance(0.08)) im.Stroke(x, y - up, x + rng.R(-0.3, 0.3) * size, y - size * 1.5 - up, size * 0.2, body);
         }
     }
@@ -628,14 +633,21 @@ void BigCelebration(PressImage& im, PressRng& rng) {
     PressCast cast(im);
     // Team-mates running in behind, the scorer in front.
     const int mates = 1 + rng.I(3);
-    for (int i = 0; i < mates; ++i)
-        cast.Draw(rng.R(5, 105), rng.R(95, 115), rng.R(55, 75), cast.Player(k, rng), rng.Chance(0.5) ? Pose::Run : Pose::ArmsUp,
-                  rng.U(), rng.Chance(0.5) ? 1 : -1);
+    for (int i = 0; i < mates; ++i) {
+        const int facing = rng.Chance(0.5) ? 1 : -1;
+        const double phase = rng.U();
+        const Pose pose = rng.Chance(0.5) ? Pose::Run : Pose::ArmsUp;
+        const FigureStyle st = cast.Player(k, rng);
+        const double height = rng.R(55, 75), footY = rng.R(95, 115);
+        cast.Draw(rng.R(5, 105), footY, height, st, pose, phase, facing);
+    }
     static const Pose kJoy[4] = {Pose::ArmsUp, Pose::KneeSlide, Pose::Jump, Pose::Point};
     const Pose p = kJoy[rng.I(4)];
     const double h = rng.R(105, 130);
-    cast.Draw(rng.R(45, 66), p == Pose::KneeSlide ? 148 : 146, h, cast.Player(k, rng), p, p == Pose::Jump ? 0.5 : rng.U(),
-              rng.Chance(0.5) ? 1 : -1);
+    const int facing = rng.Chance(0.5) ? 1 : -1;
+    const double phase = p == Pose::Jump ? 0.5 : rng.U();
+    const FigureStyle scorer = cast.Player(k, rng);
+    cast.Draw(rng.R(45, 66), p == Pose::KneeSlide ? 148 : 146, h, scorer, p, phase, facing);
     cast.Print();
 }
 
@@ -646,9 +658,14 @@ void BigShot(PressImage& im, PressRng& rng) {
     const int dir = rng.Chance(0.5) ? 1 : -1;
     const double fx = dir > 0 ? rng.R(35, 50) : rng.R(61, 76);
     const double h = rng.R(95, 120);
-    if (rng.Chance(0.7))
-        cast.Draw(fx - dir * rng.R(20, 35), 132, h * 0.85, cast.Player(o, rng), rng.Chance(0.5) ? Pose::Run : Pose::Tackle, rng.U(), dir);
-    cast.Draw(fx, 145, h, cast.Player(k, rng), Pose::Kick, rng.R(0.45, 0.7), dir);
+    if (rng.Chance(0.7)) {
+        const double phase = rng.U();
+        const Pose pose = rng.Chance(0.5) ? Pose::Run : Pose::Tackle;
+        const FigureStyle st = cast.Player(o, rng);
+        cast.Draw(fx - dir * rng.R(20, 35), 132, h * 0.85, st, pose, phase, dir);
+    }
+    const double phase = rng.R(0.45, 0.7);
+    cast.Draw(fx, 145, h, cast.Player(k, rng), Pose::Kick, phase, dir);
     cast.Print();
     Ball(im, fx + dir * h * 0.34, 145 - h * 0.08 - rng.R(0, 10), h * 0.05);
 }
@@ -656,7 +673,8 @@ void BigShot(PressImage& im, PressRng& rng) {
 void BigHeader(PressImage& im, PressRng& rng) {
     const PressKit k = RandomKit(rng), o = OtherKit(rng, k);
     Sky(im, 60, rng);
-    Crowd(im, rng.R(30, 50), 90, rng.R(5, 7), rng, k, 6);
+    const double crowdSize = rng.R(5, 7);
+    Crowd(im, rng.R(30, 50), 90, crowdSize, rng, k, 6);
     Pitch(im, 90, rng, false);
     PressCast cast(im);
     const int dir = rng.Chance(0.5) ? 1 : -1;
@@ -678,9 +696,13 @@ void BigSave(PressImage& im, PressRng& rng) {
     const int dir = rng.Chance(0.5) ? 1 : -1;
     const double h = rng.R(80, 100);
     const bool dive = rng.Chance(0.7);
-    cast.Draw(55 - dir * 20, 132, h, cast.Keeper(rng), dive ? Pose::Dive : Pose::Catch, dive ? rng.R(0.45, 0.65) : 0.5, dir);
+    const double phase = dive ? rng.R(0.45, 0.65) : 0.5;
+    cast.Draw(55 - dir * 20, 132, h, cast.Keeper(rng), dive ? Pose::Dive : Pose::Catch, phase, dir);
     cast.Print();
-    if (dive) Ball(im, 55 + dir * rng.R(28, 42), 132 - h * rng.R(0.7, 0.95), h * 0.055);
+    if (dive) {
+        const double ballY = 132 - h * rng.R(0.7, 0.95);
+        Ball(im, 55 + dir * rng.R(28, 42), ballY, h * 0.055);
+    }
     else Ball(im, 55 - dir * 20, 132 - h * 0.62, h * 0.055);
 }
 
@@ -690,7 +712,9 @@ void BigTackle(PressImage& im, PressRng& rng) {
     PressCast cast(im);
     const int dir = rng.Chance(0.5) ? 1 : -1;
     const double h = rng.R(85, 105);
-    cast.Draw(55 + dir * 18, 132, h, cast.Player(o, rng), rng.Chance(0.5) ? Pose::Fall : Pose::Run, rng.R(0.2, 0.5), dir);
+    const double phase = rng.R(0.2, 0.5);
+    const Pose pose = rng.Chance(0.5) ? Pose::Fall : Pose::Run;
+    cast.Draw(55 + dir * 18, 132, h, cast.Player(o, rng), pose, phase, dir);
     cast.Draw(55 - dir * 18, 146, h, cast.Player(k, rng), Pose::Tackle, 0.5, dir);
     cast.Print();
     Ball(im, 55 + dir * rng.R(5, 25), 143, h * 0.05);
@@ -700,7 +724,9 @@ void Confetti(PressImage& im, PressRng& rng, double density) {
     const int n = int(im.W() * im.H() * density);
     for (int i = 0; i < n; ++i) {
         const double x = rng.R(0, im.W()), y = rng.R(0, im.H());
-        im.Box(x, y, x + rng.R(0.6, 1.5), y + rng.R(0.4, 1.0), KitRgb(rng.I(16)));
+        const PressRgb colour = KitRgb(rng.I(16));
+        const double y1 = y + rng.R(0.4, 1.0);
+        im.Box(x, y, x + rng.R(0.6, 1.5), y1, colour);
     }
 }
 
@@ -709,8 +735,12 @@ void BigTrophy(PressImage& im, PressRng& rng) {
     Crowd(im, 0, 90, rng.R(5, 8), rng, k, 6);
     Pitch(im, 90, rng, false);
     PressCast cast(im);
-    for (int i = 0; i < 4; ++i)
-        cast.Draw(rng.R(0, 111), rng.R(120, 135), rng.R(60, 75), cast.Player(k, rng), i % 2 ? Pose::ArmsUp : Pose::Clap, rng.U());
+    for (int i = 0; i < 4; ++i) {
+        const double phase = rng.U();
+        const FigureStyle st = cast.Player(k, rng);
+        const double height = rng.R(60, 75), footY = rng.R(120, 135);
+        cast.Draw(rng.R(0, 111), footY, height, st, i % 2 ? Pose::ArmsUp : Pose::Clap, phase);
+    }
     const double h = rng.R(95, 110), fx = rng.R(48, 62);
     cast.Draw(fx, 160, h, cast.Player(k, rng), Pose::HoldUp, 0.5);
     cast.Print();
@@ -720,7 +750,8 @@ void BigTrophy(PressImage& im, PressRng& rng) {
 
 void BigManager(PressImage& im, PressRng& rng) {
     const PressKit k = RandomKit(rng);
-    Crowd(im, 0, rng.R(55, 75), rng.R(5, 8), rng, k, 7);
+    const double crowdSize = rng.R(5, 8);
+    Crowd(im, 0, rng.R(55, 75), crowdSize, rng, k, 7);
     const double top = im.H() * 0.48;
     Boards(im, top, top + 10, rng, 4);
     Pitch(im, top + 10, rng);
@@ -729,7 +760,10 @@ void BigManager(PressImage& im, PressRng& rng) {
     const Pose p = kTouchline[rng.I(5)];
     const int dir = rng.Chance(0.5) ? 1 : -1;
     if (rng.Chance(0.5)) cast.Draw(55 + dir * 40, 150, 105, cast.Suit(rng, true), Pose::Stand, 0, dir);
-    cast.Draw(rng.R(45, 65), 158, rng.R(120, 140), cast.Suit(rng), p, rng.U(), dir);
+    const double phase = rng.U();
+    const FigureStyle suit = cast.Suit(rng);
+    const double height = rng.R(120, 140);
+    cast.Draw(rng.R(45, 65), 158, height, suit, p, phase, dir);
     cast.Print();
 }
 
@@ -741,11 +775,16 @@ void BigCrowd(PressImage& im, PressRng& rng) {
     for (int i = 0; i < 3; ++i) {
         FigureStyle fan = cast.Player({k.shirt, {40, 40, 60}, {40, 40, 60}}, rng);
         fan.trousers = true;
-        cast.Draw(15 + i * 40 + rng.R(-6, 6), 180, rng.R(110, 130), fan, i == 1 ? Pose::Wave : (rng.Chance(0.5) ? Pose::ArmsUp : Pose::Clap),
-                  rng.U());
+        const double phase = rng.U();
+        const Pose pose = i == 1 ? Pose::Wave : (rng.Chance(0.5) ? Pose::ArmsUp : Pose::Clap);
+        const double height = rng.R(110, 130);
+        cast.Draw(15 + i * 40 + rng.R(-6, 6), 180, height, fan, pose, phase);
     }
     cast.Print();
-    if (rng.Chance(0.7)) Scarf(im, rng.R(30, 80), rng.R(60, 80), rng.R(18, 26), k);
+    if (rng.Chance(0.7)) {
+        const double size = rng.R(18, 26), y = rng.R(60, 80);
+        Scarf(im, rng.R(30, 80), y, size, k);
+    }
 }
 
 void BigWall(PressImage& im, PressRng& rng) {
@@ -754,7 +793,10 @@ void BigWall(PressImage& im, PressRng& rng) {
     PressCast cast(im);
     const int n = 3 + rng.I(3);
     for (int i = 0; i < n; ++i) cast.Draw(18 + i * (75.0 / n), 98, 62, cast.Player(o, rng), Pose::Stand, 0);
-    cast.Draw(rng.R(30, 80), 148, rng.R(80, 95), cast.Player(k, rng), Pose::Kick, 0.2, rng.Chance(0.5) ? 1 : -1);
+    const int facing = rng.Chance(0.5) ? 1 : -1;
+    const FigureStyle taker = cast.Player(k, rng);
+    const double height = rng.R(80, 95);
+    cast.Draw(rng.R(30, 80), 148, height, taker, Pose::Kick, 0.2, facing);
     cast.Print();
     Ball(im, rng.R(40, 70), 143, 4);
 }
@@ -764,8 +806,17 @@ void BigDejected(PressImage& im, PressRng& rng) {
     ActionBackdrop(im, rng, k, rng.R(35, 60));
     PressCast cast(im);
     static const Pose kSad[3] = {Pose::Kneel, Pose::Lie, Pose::Crouch};
-    if (rng.Chance(0.6)) cast.Draw(rng.R(10, 100), 110, 60, cast.Player(k, rng), Pose::Walk, rng.U(), rng.Chance(0.5) ? 1 : -1);
-    cast.Draw(rng.R(45, 65), 146, rng.R(100, 120), cast.Player(k, rng), kSad[rng.I(3)], 0.8, rng.Chance(0.5) ? 1 : -1);
+    if (rng.Chance(0.6)) {
+        const int facing = rng.Chance(0.5) ? 1 : -1;
+        const double phase = rng.U();
+        const FigureStyle st = cast.Player(k, rng);
+        cast.Draw(rng.R(10, 100), 110, 60, st, Pose::Walk, phase, facing);
+    }
+    const int facing = rng.Chance(0.5) ? 1 : -1;
+    const Pose pose = kSad[rng.I(3)];
+    const FigureStyle st = cast.Player(k, rng);
+    const double height = rng.R(100, 120);
+    cast.Draw(rng.R(45, 65), 146, height, st, pose, 0.8, facing);
     cast.Print();
 }
 
@@ -777,14 +828,21 @@ void SideConference(PressImage& im, PressRng& rng) {
     PressBoard(im, rng);
     PressCast cast(im);
     const int people = 1 + rng.I(2);
-    for (int i = 0; i < people; ++i)
-        cast.Draw(people == 1 ? rng.R(45, 65) : 30 + i * 50, 95, 80, cast.Suit(rng), i == 0 && rng.Chance(0.4) ? Pose::Point : Pose::Stand, 0);
+    for (int i = 0; i < people; ++i) {
+        const Pose pose = i == 0 && rng.Chance(0.4) ? Pose::Point : Pose::Stand;
+        const FigureStyle suit = cast.Suit(rng);
+        cast.Draw(people == 1 ? rng.R(45, 65) : 30 + i * 50, 95, 80, suit, pose, 0);
+    }
     cast.Print();
     // The table's front and the microphones on it.
     im.Box(0, 52, im.W(), im.H(), {40, 44, 60});
     im.Box(0, 52, im.W(), 54, {200, 200, 210});
     const int mics = 3 + rng.I(4);
-    for (int i = 0; i < mics; ++i) Microphone(im, 20 + i * (70.0 / mics) + rng.R(-3, 3), 42 + rng.R(-2, 2), 11, KitRgb(rng.I(16)));
+    for (int i = 0; i < mics; ++i) {
+        const PressRgb flag = KitRgb(rng.I(16));
+        const double y = 42 + rng.R(-2, 2);
+        Microphone(im, 20 + i * (70.0 / mics) + rng.R(-3, 3), y, 11, flag);
+    }
 }
 
 void SideSigning(PressImage& im, PressRng& rng) {
@@ -806,7 +864,11 @@ void SideSigning(PressImage& im, PressRng& rng) {
 void SideTraining(PressImage& im, PressRng& rng) {
     Sky(im, 26, rng);
     // A tree line behind the training pitches.
-    for (double x = -4; x < im.W() + 4; x += rng.R(5, 9)) im.Oval(x, 24, rng.R(4, 7), rng.R(6, 10), {40 + rng.R(0, 20), 80 + rng.R(0, 30), 40});
+    for (double x = -4; x < im.W() + 4; x += rng.R(5, 9)) {
+        const PressRgb leaves{40 + rng.R(0, 20), 80 + rng.R(0, 30), 40};
+        const double ry = rng.R(6, 10);
+        im.Oval(x, 24, rng.R(4, 7), ry, leaves);
+    }
     Pitch(im, 28, rng);
     const PressKit k = RandomKit(rng);
     PressCast cast(im);
@@ -815,14 +877,19 @@ void SideTraining(PressImage& im, PressRng& rng) {
         static const Pose kDrills[5] = {Pose::Run, Pose::Stretch, Pose::Jump, Pose::Walk, Pose::Kick};
         FigureStyle st = cast.Player(k, rng);
         st.longSleeves = rng.Chance(0.5);
-        cast.Draw(rng.R(5, 106), rng.R(45, 70), rng.R(26, 40), st, kDrills[rng.I(5)], rng.U(), rng.Chance(0.5) ? 1 : -1);
+        const int facing = rng.Chance(0.5) ? 1 : -1;
+        const double phase = rng.U();
+        const Pose pose = kDrills[rng.I(5)];
+        const double height = rng.R(26, 40), footY = rng.R(45, 70);
+        cast.Draw(rng.R(5, 106), footY, height, st, pose, phase, facing);
     }
     cast.Print();
     for (int i = 0; i < 6; ++i) {
         const double x = 10 + i * 17 + rng.R(-3, 3), y = rng.R(50, 68);
         im.Polygon({{x - 1.5, y}, {x + 1.5, y}, {x, y - 3}}, {250, 140, 20});
     }
-    Ball(im, rng.R(10, 100), rng.R(58, 68), 1.5);
+    const double ballY = rng.R(58, 68);
+    Ball(im, rng.R(10, 100), ballY, 1.5);
 }
 
 void SideStadium(PressImage& im, PressRng& rng) {
@@ -834,7 +901,13 @@ void SideStadium(PressImage& im, PressRng& rng) {
     Floodlight(im, rng.R(92, 106), 1, top);
     im.Box(0, 62, im.W(), im.H(), {120, 118, 112});
     PressCast cast(im);
-    for (int i = 0; i < 4 + rng.I(5); ++i) cast.Draw(rng.R(0, 111), rng.R(64, 74), rng.R(14, 18), cast.Suit(rng), Pose::Walk, rng.U(), rng.Chance(0.5) ? 1 : -1);
+    for (int i = 0; i < 4 + rng.I(5); ++i) {
+        const int facing = rng.Chance(0.5) ? 1 : -1;
+        const double phase = rng.U();
+        const FigureStyle suit = cast.Suit(rng);
+        const double height = rng.R(14, 18), footY = rng.R(64, 74);
+        cast.Draw(rng.R(0, 111), footY, height, suit, Pose::Walk, phase, facing);
+    }
     cast.Print();
 }
 
@@ -850,16 +923,21 @@ void SideWideAction(PressImage& im, PressRng& rng) {
     std::sort(ys.begin(), ys.end());
     for (auto [y, i] : ys) {
         const double h = 12 + (y - 30) * 0.55;
-        cast.Draw(rng.R(5, 106), y, h, cast.Player(i % 2 ? o : k, rng), rng.Chance(0.7) ? Pose::Run : Pose::Kick, rng.U(),
-                  rng.Chance(0.5) ? 1 : -1);
+        const int facing = rng.Chance(0.5) ? 1 : -1;
+        const double phase = rng.U();
+        const Pose pose = rng.Chance(0.7) ? Pose::Run : Pose::Kick;
+        const FigureStyle st = cast.Player(i % 2 ? o : k, rng);
+        cast.Draw(rng.R(5, 106), y, h, st, pose, phase, facing);
     }
     cast.Print();
-    Ball(im, rng.R(20, 90), rng.R(45, 65), 1.6);
+    const double ballY = rng.R(45, 65);
+    Ball(im, rng.R(20, 90), ballY, 1.6);
 }
 
 void SideCrowd(PressImage& im, PressRng& rng) {
     const PressKit k = RandomKit(rng);
-    Crowd(im, 0, 72, rng.R(5, 9), rng, k, rng.Chance(0.5) ? 2 : 0);
+    const int blur = rng.Chance(0.5) ? 2 : 0;
+    Crowd(im, 0, 72, rng.R(5, 9), rng, k, blur);
     if (rng.Chance(0.5)) {
         // A banner along the front of the stand.
         const double y = rng.R(40, 60);
@@ -876,9 +954,13 @@ void SideDugout(PressImage& im, PressRng& rng) {
     im.Polygon({{0, 10}, {im.W(), 10}, {im.W(), 18}, {0, 22}}, {170, 190, 200});
     for (double x = 3; x < im.W(); x += 11) im.Box(x, 44, x + 9, 52, PressScaled(k.shirt, 0.8));
     PressCast cast(im);
-    for (int i = 0; i < 5; ++i)
-        cast.Draw(8 + i * 22 + rng.R(-3, 3), 66, rng.R(40, 46), i == 2 ? cast.Suit(rng) : cast.Suit(rng, true),
-                  i == 2 ? (rng.Chance(0.5) ? Pose::Shout : Pose::Point) : Pose::Crouch, rng.U(), 1);
+    for (int i = 0; i < 5; ++i) {
+        const double phase = rng.U();
+        const Pose pose = i == 2 ? (rng.Chance(0.5) ? Pose::Shout : Pose::Point) : Pose::Crouch;
+        const FigureStyle suit = i == 2 ? cast.Suit(rng) : cast.Suit(rng, true);
+        const double height = rng.R(40, 46);
+        cast.Draw(8 + i * 22 + rng.R(-3, 3), 66, height, suit, pose, phase, 1);
+    }
     cast.Print();
     im.Box(0, 64, im.W(), im.H(), {64, 128, 56});
 }
@@ -890,8 +972,10 @@ void SideReferee(PressImage& im, PressRng& rng) {
     Pitch(im, 32, rng);
     PressCast cast(im);
     const int dir = rng.Chance(0.5) ? 1 : -1;
-    cast.Draw(55 + dir * 25, 84, 62, cast.Player(o, rng), rng.Chance(0.5) ? Pose::Protest : Pose::Stand, 0.5, -dir);
-    cast.Draw(55 - dir * 10, 90, 70, cast.Referee(rng, rng.Chance(0.4)), Pose::RaiseArm, 0.5, dir);
+    const Pose pose = rng.Chance(0.5) ? Pose::Protest : Pose::Stand;
+    cast.Draw(55 + dir * 25, 84, 62, cast.Player(o, rng), pose, 0.5, -dir);
+    const bool red = rng.Chance(0.4);
+    cast.Draw(55 - dir * 10, 90, 70, cast.Referee(rng, red), Pose::RaiseArm, 0.5, dir);
     cast.Print();
 }
 
@@ -902,10 +986,14 @@ void SideFans(PressImage& im, PressRng& rng) {
     for (int i = 0; i < 5; ++i) {
         FigureStyle fan = cast.Player({k.shirt, {40, 40, 60}, {40, 40, 60}}, rng);
         fan.trousers = true;
-        cast.Draw(10 + i * 23 + rng.R(-4, 4), 100, rng.R(65, 80), fan, rng.Chance(0.5) ? Pose::ArmsUp : Pose::Jump, rng.U());
+        const double phase = rng.U();
+        const Pose pose = rng.Chance(0.5) ? Pose::ArmsUp : Pose::Jump;
+        const double height = rng.R(65, 80);
+        cast.Draw(10 + i * 23 + rng.R(-4, 4), 100, height, fan, pose, phase);
     }
     cast.Print();
-    Scarf(im, rng.R(30, 80), rng.R(20, 35), 14, k);
+    const double scarfY = rng.R(20, 35);
+    Scarf(im, rng.R(30, 80), scarfY, 14, k);
 }
 
 // ---- The small photographs: grey, 52 x 44 ----
@@ -975,7 +1063,8 @@ void SmallPortrait(PressImage& im, PressRng& rng, const PressFaceParts& parts, b
     } else {
         im.Stroke(cx, 32, cx, 46, 0.6, {220, 220, 220});
     }
-    PressFace(im, parts, RandomFace(rng, manager), cx - 11.5, 3.5 + rng.R(-1, 1.5));
+    const double faceTop = 3.5 + rng.R(-1, 1.5);
+    PressFace(im, parts, RandomFace(rng, manager), cx - 11.5, faceTop);
 }
 
 void SmallObject(PressImage& im, PressRng& rng, int n) {
