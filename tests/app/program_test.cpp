@@ -436,6 +436,16 @@ void Replace(const fs::path& link, const std::string& bytes) {
     std::ofstream(link, std::ios::binary) << bytes;
 }
 
+// The file's bytes, as many, all zero.
+void Zero(const fs::path& link) { Replace(link, std::string(fs::file_size(link), '\0')); }
+
+// The file with one byte changed, its size kept.
+void ChangeByte(const fs::path& link, size_t at) {
+    std::string bytes = testsupport::ReadFileText(link);
+    bytes.at(at) = static_cast<char>(bytes[at] ^ 0x20);
+    Replace(link, bytes);
+}
+
 }  // namespace
 
 // Every start-up file the world cannot do without, missing or damaged, the
@@ -451,7 +461,7 @@ TEST(ProgramTest, AStartUpFailureNamesTheFileAndWhatToDo) {
         std::string where;  // the folder's origin, as the message gives it
         bool viaSettings = false;
     };
-    const std::vector<Case> cases = {
+    std::vector<Case> cases = {
         {"CareerPaths", [](const fs::path& d) { fs::remove(d / "CareerPaths.bin"); }, "CareerPaths.bin", "VANTOREL_GAME_DIR"},
         {"Currency", [](const fs::path& d) { fs::remove(d / "Currency.bin"); }, "Currency.bin", "VANTOREL_GAME_DIR"},
         {"DivStren", [](const fs::path& d) { fs::remove(d / "DivStren.bin"); }, "DivStren.bin", "VANTOREL_GAME_DIR"},
@@ -463,7 +473,19 @@ TEST(ProgramTest, AStartUpFailureNamesTheFileAndWhatToDo) {
         {"no Data folder", [](const fs::path& d) { fs::remove_all(d); }, "Data", "VANTOREL_GAME_DIR"},
         {"intro clip", [](const fs::path& d) { fs::remove(d.parent_path() / "SND" / "intro.avi"); }, "intro.avi", "VANTOREL_GAME_DIR"},
         {"install.ini names the wrong folder", [](const fs::path&) {}, "Data", "install.ini", true},
+        // Files read only when a new game starts, and files whose readers
+        // cannot tell damage from a small table: the data set's manifest
+        // names them at the start.
+        {"a letter of GameInfo", [](const fs::path& d) { ChangeByte(d / "GameInfo.bin", 8); }, "Damaged file : Data\\GameInfo.bin", "VANTOREL_GAME_DIR"},
+        {"a byte of players", [](const fs::path& d) { ChangeByte(d / "players.bin", 100000); }, "Damaged file : Data\\players.bin", "VANTOREL_GAME_DIR"},
+        {"Clubs cut short", [](const fs::path& d) { Replace(d / "Clubs.bin", testsupport::ReadFileText(d / "Clubs.bin").substr(0, 1000)); }, "Damaged file : Data\\Clubs.bin", "VANTOREL_GAME_DIR"},
+        {"no manifest", [](const fs::path& d) { fs::remove(d / "Manifest.txt"); }, "Manifest.txt", "VANTOREL_GAME_DIR"},
+        {"damaged manifest", [](const fs::path& d) { Zero(d / "Manifest.txt"); }, "Damaged file : Data\\Manifest.txt", "VANTOREL_GAME_DIR"},
     };
+    for (const char* file : {"fixtures.bin", "cups.bin", "FedCups.bin", "PlayOffs.bin", "Shields.bin", "players.bin",
+                             "Plans.bin", "Division.bin", "Stadiums.bin", "Clubs.bin", "GameInfo.bin"})
+        cases.push_back({std::string("zeroed ") + file, [file](const fs::path& d) { Zero(d / file); },
+                         std::string("Damaged file : Data\\") + file, "VANTOREL_GAME_DIR"});
     int n = 0;
     for (const Case& c : cases) {
         const fs::path game = GameFolderWith("game-" + std::to_string(n++), c.damage);

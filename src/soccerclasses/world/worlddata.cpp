@@ -18,6 +18,7 @@
 #include "soccerclasses/people/popularity.h"
 #include "soccerclasses/people/skillmoneyvalue.h"
 #include "soccerclasses/world/datafile.h"
+#include "soccerclasses/world/datamanifest.h"
 #include "soccerclasses/world/gamefile.h"
 #include "soccerclasses/world/gameflags.h"
 #include "soccerclasses/world/userport.h"
@@ -398,6 +399,9 @@ int CWorldData::GetMatchEventPoolSize() const { return m_MatchEventPool->GetSize
 std::unique_ptr<CWorldData> StartWorld() {
     ReadCurrencyOptions();
     try {
+        // Most start-up files are read only when a new game starts, and a
+        // zeroed table reads as a small one: the whole set is checked first.
+        CheckDataManifest();
         return std::make_unique<CWorldData>();
     } catch (const DataFileError& e) {
         ResetGameFileChannel();

@@ -1,14 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <set>
+#include <string>
+
 #include "platform/files.h"
 #include "platform/random.h"
 #include "soccerclasses/competitions/fixture.h"
 #include "soccerclasses/match/matchevent.h"
+#include "soccerclasses/world/datamanifest.h"
 #include "soccerclasses/world/gamefile.h"
 #include "soccerclasses/world/scriptedport.h"
 #include "soccerclasses/world/userport.h"
 #include "soccerclasses/world/worlddata.h"
 #include "soccerclasses/world/worldlinks.h"
+#include "support/file_bytes.h"
 #include "support/test_env.h"
 
 namespace {
@@ -138,9 +144,10 @@ TEST_F(WorldTest, MissingStartUpFileIsReportedThroughThePort) {
     ScriptedUserPort port;
     EXPECT_EQ(StartWorld(), nullptr);
     ASSERT_EQ(port.Boxes().size(), 1u);
-    // The file, where the game's data was looked for, and what to do.
+    // The file (the first looked for: the list of the others), where the
+    // game's data was looked for, and what to do.
     EXPECT_EQ(port.Boxes()[0].text,
-              "ERROR! Cannot find file : " + (testenv::TestFolder() / "disc" / "Data" / "Currency.bin").string() +
+              "ERROR! Cannot find file : " + (testenv::TestFolder() / "disc" / "Data" / "Manifest.txt").string() +
                   "\n\nIts game data is read from " + (testenv::TestFolder() / "empty").string() +
                   ".\nVantorel 2000 cannot start without it. Install the game again, or set VANTOREL_GAME_DIR to "
                   "the folder that holds its Data folder.");
@@ -162,6 +169,25 @@ TEST_F(WorldTest, DamagedStartUpFileIsReportedThroughThePort) {
     platform::ResetFolders();
     auto world = StartWorld();
     EXPECT_NE(world, nullptr) << "the built game folder is whole";
+}
+
+// The build's manifest lists every start-up file the build wrote, each as
+// it is: a tool's new file cannot be left out of the check at the start.
+TEST_F(WorldTest, TheManifestListsEveryStartUpFileAsBuilt) {
+    const auto text = testsupport::ReadFileText(testenv::GameDir() / "Data" / "Manifest.txt");
+    const auto entries = DecodeDataManifest(text);
+    ASSERT_TRUE(entries.has_value()) << text;
+    std::set<std::string> listed, found;
+    for (const DataManifestEntry& e : *entries) {
+        listed.insert(e.gamePath);
+        const auto bytes = platform::ReadWholeFile(platform::MapPath(testenv::GameDir(), e.gamePath));
+        ASSERT_TRUE(bytes.has_value()) << e.gamePath;
+        EXPECT_EQ(DescribeDataFile(e.gamePath, *bytes), e) << e.gamePath;
+    }
+    for (const auto& f : std::filesystem::directory_iterator(testenv::GameDir() / "Data"))
+        if (f.path().filename() != "Manifest.txt") found.insert("Data\\" + f.path().filename().string());
+    EXPECT_EQ(listed, found);
+    EXPECT_EQ(EncodeDataManifest(*entries), text) << "written in name order";
 }
 
 TEST_F(WorldTest, PortAnswersFromATableAndRecords) {

@@ -1,0 +1,34 @@
+#pragma once
+// What a whole set of start-up files is: each file of the game's Data
+// folder with its size and CRC-32, written by the data build beside them
+// ("Data\\Manifest.txt") and checked when the program starts. A file zeroed,
+// cut short or changed is named there, before a game is built from it: most
+// of the files are read only when a new game starts, and several readers
+// cannot tell a damaged table from a small one.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+inline constexpr const char* kDataManifestFile = "Data\\Manifest.txt";
+
+struct DataManifestEntry {
+    std::string gamePath;  // "Data\\Clubs.bin"
+    uint64_t size = 0;
+    uint32_t crc = 0;
+    bool operator==(const DataManifestEntry&) const = default;
+};
+
+// The entry of a file's bytes.
+DataManifestEntry DescribeDataFile(std::string gamePath, const std::vector<uint8_t>& bytes);
+
+// The manifest's text, its entries in name order whatever order they come in
+// (the build's output must not depend on the order the files are named).
+std::string EncodeDataManifest(std::vector<DataManifestEntry> entries);
+// The entries of a manifest's text; nullopt when it is not one.
+std::optional<std::vector<DataManifestEntry>> DecodeDataManifest(std::string_view text);
+
+// Reads the manifest and every file it lists; throws DataFileError naming
+// the manifest, or the first file that is missing or differs from its entry.
+void CheckDataManifest();
