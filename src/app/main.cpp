@@ -9,6 +9,7 @@
 //   --frames DIR          with --headless or a script: write every shown frame into DIR
 //   --screenshot FILE     with --headless or a script: write the last frame shown to FILE
 //   --desktop WxH         headless: the desktop's usable size (default 1024x768)
+#include <charconv>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -55,8 +56,16 @@ bool Parse(int argc, char** argv, Options& o) {
         else if (a == "--frames") { if (!next(o.frames)) return false; }
         else if (a == "--screenshot") { if (!next(o.screenshot)) return false; }
         else if (a == "--run-ms") {
+            // A whole number of milliseconds: "abc" or "5s" read as 0
+            // would end the run at once without a word.
             if (!next(v)) return false;
-            o.runMs = std::atoll(v.c_str());
+            const char* end = v.c_str() + v.size();
+            auto [at, ec] = std::from_chars(v.c_str(), end, o.runMs);
+            if (ec != std::errc() || at != end || o.runMs < 0) {
+                std::fprintf(stderr, "vantorel: --run-ms takes a whole number of milliseconds, not \"%s\"\n",
+                             v.c_str());
+                return false;
+            }
         } else if (a == "--desktop") {
             if (!next(v) || std::sscanf(v.c_str(), "%dx%d", &o.desktop.cx, &o.desktop.cy) != 2) return false;
         } else o.gameArgs.push_back(a);

@@ -144,6 +144,19 @@ TEST(ProgramTest, HeadlessWithNothingToDriveItSaysSoAndEnds) {
     EXPECT_NE(r.errors.find("without --headless"), std::string::npos) << r.errors;
 }
 
+// A run time that is not a whole number of milliseconds is refused with
+// what was wrong, instead of being read as 0 and ending the run at once.
+TEST(ProgramTest, ARunTimeThatIsNoNumberIsRefused) {
+    for (const char* bad : {"abc", "5s", "-3", ""}) {
+        Program p({"--headless", "--run-ms", bad});
+        Outcome r = p.Wait();
+        EXPECT_EQ(r.code, 2) << bad << ": " << r.errors;
+        EXPECT_NE(r.errors.find("--run-ms takes a whole number of milliseconds, not \"" + std::string(bad) + "\""),
+                  std::string::npos) << r.errors;
+        EXPECT_NE(r.errors.find("usage: vantorel"), std::string::npos) << r.errors;
+    }
+}
+
 TEST(ProgramTest, AnInstalledGameStartsFromItsPrefixToTheTitlePage) {
     const fs::path prefix = testenv::TestFolder() / "prefix";
     const fs::path log = testenv::TestFolder() / "install.log";
@@ -519,7 +532,9 @@ TEST(ProgramTest, AStartUpFailureNamesTheFileAndWhatToDo) {
 TEST(ProgramTest, AStartUpFailureShowsItsBoxInTheRealWindow) {
     XServer x;
     if (!x.Ready()) GTEST_SKIP() << "no Xvfb here";
-    const fs::path game = GameFolderWith("game-real", [](const fs::path& d) { fs::remove(d / "CareerPaths.bin"); });
+    // Where a player might keep it: the folder's name makes the box's lines long.
+    const fs::path game = GameFolderWith("home/player/Games/Football management/Vantorel 2000, installed from the disc",
+                                         [](const fs::path& d) { fs::remove(d / "CareerPaths.bin"); });
     // SDL's X11 box leaves a buffer of the system's message bus behind at
     // exit: not ours to report.
     Program p({}, {"WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "VANTOREL_GAME_DIR", "ASAN_OPTIONS"},
@@ -580,6 +595,8 @@ TEST(ProgramTest, AStartUpFailureShowsItsBoxInTheRealWindow) {
     // Something is drawn in it: the box's picture is not of one colour.
     XWindowAttributes a{};
     XGetWindowAttributes(display, box, &a);
+    // Its lines are broken to fit the 1024-pixel screen, the last words in it.
+    EXPECT_LE(a.width, 1024);
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     XImage* image = XGetImage(display, box, 0, 0, unsigned(a.width), unsigned(a.height), AllPlanes, ZPixmap);
     ASSERT_NE(image, nullptr);

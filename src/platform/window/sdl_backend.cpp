@@ -252,7 +252,7 @@ public:
     }
 
     static int ShowSdlMessageBox(SDL_Window* parent, std::string_view text, std::string_view caption, uint32_t type) {
-        std::string t = Cp1252ToUtf8(text), c = Cp1252ToUtf8(caption);
+        std::string t = Cp1252ToUtf8(WrapSystemBoxText(text)), c = Cp1252ToUtf8(caption);
         std::vector<SDL_MessageBoxButtonData> buttons;
         auto add = [&](int id, const char* label, uint32_t flags) { buttons.push_back({flags, id, label}); };
         const uint32_t enter = SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, esc = SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
@@ -366,6 +366,53 @@ private:
 };
 
 }  // namespace
+
+namespace {
+
+// `word` (no spaces) in pieces of at most `columns` letters, each ending
+// after its last '/' when it holds one.
+std::vector<std::string_view> WordPieces(std::string_view word, size_t columns) {
+    std::vector<std::string_view> pieces;
+    while (word.size() > columns) {
+        size_t cut = word.substr(0, columns).rfind('/');
+        cut = cut == std::string_view::npos || cut == 0 ? columns : cut + 1;
+        pieces.push_back(word.substr(0, cut));
+        word.remove_prefix(cut);
+    }
+    pieces.push_back(word);
+    return pieces;
+}
+
+}  // namespace
+
+std::string WrapSystemBoxText(std::string_view text, size_t columns) {
+    std::string out;
+    for (size_t start = 0; start <= text.size();) {
+        size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        std::string line;
+        for (size_t w = start; w < end;) {
+            size_t we = text.find(' ', w);
+            if (we == std::string_view::npos || we > end) we = end;
+            const auto pieces = WordPieces(text.substr(w, we - w), columns);
+            for (size_t i = 0; i < pieces.size(); ++i) {
+                // A word's later pieces each start a line of their own.
+                const bool fits = line.empty() || (i == 0 && line.size() + 1 + pieces[i].size() <= columns);
+                if (!fits) {
+                    out += line + '\n';
+                    line.clear();
+                }
+                if (!line.empty()) line += ' ';
+                line += pieces[i];
+            }
+            w = we + 1;
+        }
+        out += line;
+        if (end < text.size()) out += '\n';
+        start = end + 1;
+    }
+    return out;
+}
 
 std::unique_ptr<Backend> OpenSdlBackend(std::string* error) {
     const char* x11 = std::getenv("DISPLAY");

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <string>
+
 #include "platform/window/notify.h"
 #include "platform/window/sdl_backend.h"
 #include "platform/window/services.h"
@@ -101,6 +104,41 @@ TEST(SdlBackendTest, WholeScaleFactor) {
                           Case{{3840, 2160}, 3}, Case{{640, 480}, 1}}) {
         EXPECT_EQ(WholeScale(c.usable, {800, 600}), c.scale) << c.usable.cx << "x" << c.usable.cy;
     }
+}
+
+// The system box's text in lines a screen holds: between words, a long path
+// after one of its '/', a word without one where it must; the text's own
+// line breaks kept.
+TEST(SdlBackendTest, SystemBoxTextIsBrokenIntoLinesTheScreenHolds) {
+    struct Case {
+        const char* text;
+        size_t columns;
+        const char* wrapped;
+    };
+    const Case cases[] = {
+        {"short enough", 20, "short enough"},
+        {"one two three four", 9, "one two\nthree\nfour"},
+        {"first\n\nthird line here", 10, "first\n\nthird line\nhere"},
+        {"read from /home/player/games/vantorel/data, the folder", 20,
+         "read from\n/home/player/games/\nvantorel/data, the\nfolder"},
+        {"abcdefghijklmnopqrstuvwxyz", 10, "abcdefghij\nklmnopqrst\nuvwxyz"},
+        {"", 10, ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(WrapSystemBoxText(c.text, c.columns), c.wrapped) << c.text;
+    // The start-up box's own words, at the box's width.
+    const std::string box = WrapSystemBoxText(
+        "ERROR! Cannot find file : /tmp/a-long-folder-for-tests/test_app/ProgramTest.AStartUpFailureShowsItsBoxInTheRealWindow/"
+        "game-real/Data/CareerPaths.bin\n\nIts game data is read from /tmp/a-long-folder-for-tests, the folder "
+        "VANTOREL_GAME_DIR names.\nVantorel 2000 cannot start without it. Install the game again, or set "
+        "VANTOREL_GAME_DIR to the folder that holds its Data folder.");
+    size_t longest = 0;
+    for (size_t at = 0; at <= box.size();) {
+        const size_t end = std::min(box.find('\n', at), box.size());
+        longest = std::max(longest, end - at);
+        at = end + 1;
+    }
+    EXPECT_LE(longest, kSystemBoxColumns) << box;
+    EXPECT_NE(box.find("Data folder."), std::string::npos) << "the last words are kept";
 }
 
 }  // namespace

@@ -111,6 +111,32 @@ TEST(IntroClipTest, DamagedFilesAreRefusedOrEndAtTheDamage) {
     EXPECT_FALSE(clip->DecodeFrame(0, picture));
 }
 
+// The intro's fuzz target starts from the seeds in the tree: without a clip
+// that opens, every mutation stops at the file's checks and the frame
+// decoder is never reached. Each seed opens and plays a key frame and the
+// delta frames after it.
+TEST(IntroClipTest, TheFuzzSeedsAreClipsWhoseFramesDecode) {
+    const auto folder = testenv::SourceDir() / "fuzz" / "seeds" / "fuzz_intro";
+    ASSERT_TRUE(std::filesystem::is_directory(folder)) << folder;
+    int seeds = 0;
+    for (const auto& e : std::filesystem::directory_iterator(folder)) {
+        SCOPED_TRACE(e.path().string());
+        std::string why;
+        auto clip = CIntroClip::ReadFile(e.path().string(), &why);
+        ASSERT_NE(clip, nullptr) << why;
+        ASSERT_GE(clip->FrameCount(), 2);
+        platform::win::Picture picture;
+        for (int f = 0; f < clip->FrameCount(); ++f) {
+            EXPECT_TRUE(clip->DecodeFrame(f, picture)) << f;
+            EXPECT_EQ(clip->IsKeyFrame(f), f == 0) << f;
+        }
+        // Small, so that the fuzzer's runs stay quick.
+        EXPECT_LE(std::filesystem::file_size(e.path()), 64u * 1024);
+        ++seeds;
+    }
+    EXPECT_GE(seeds, 1);
+}
+
 TEST(IntroClipTest, TheShippedIntroKeepsItsRules) {
     const auto path = testenv::GameDir() / "SND" / "intro.avi";
     ASSERT_TRUE(std::filesystem::exists(path));
