@@ -1048,7 +1048,7 @@ void CPlayerScreen::ReleaseEmployee(CEmployee& e) {
     if (!own || !w || e.GetClub() != own) return;
     const int index = own->Staff().FindIndex(&e);
     if (index < 0) return;
-    const double cost = e.Person().GetContractCost(false, w->GetWeek());
+    const double cost = e.Person().GetContractCost(true, w->GetWeek());
     auto* manager = dynamic_cast<CScreenManager*>(Parent());
     if (cost > 0) {
         const std::string text = Fmt(425, {e.GetName(), MoneyText(cost, own)});

@@ -994,22 +994,27 @@ TEST_F(DealPages, ReleasesAskFirstPayAndGoBack) {
     EXPECT_NEAR(Club().GetBankBalance(), balance - payOff, 1.0) << "the compensation leaves the balance";
     EXPECT_EQ(Page()->GetPage(), 102) << "back to the page before";
 
-    // An employee sacked: 425 names his contract money.
+    // An employee sacked with years left: 425 names four weeks' wages, as
+    // the Job Centre and the pop-up menu do, and that is what leaves the bank.
     CEmployee* coach = Hire(Club(), CBasicEmployee::kHeadCoach, "Sacked", 4);
     coach->Person().SetWeeklyWage(500);
+    const std::string coachName = coach->GetName();
+    std::string fourWeeks;
+    Club().GetCountry()->FormatMoney(fourWeeks, 4 * 500.0);
     Open(102);
     Open(60, coach, kPersonListStaff);
     port.AnswerNext(kAnswerNo);
     Press(537);
     ASSERT_FALSE(port.Boxes().empty());
-    const std::string sack = port.Boxes().back().text;
-    EXPECT_EQ(sack.rfind("You will have to pay ", 0), 0u) << sack;
-    EXPECT_NE(sack.find("wish to sack " + coach->GetName()), std::string::npos) << sack;
+    EXPECT_EQ(port.Boxes().back().text, platform::FormatMessageId(425, {coachName, fourWeeks}));
     EXPECT_GE(Club().Staff().FindIndex(coach), 0);
     const int staff = Club().Staff().GetSize();
+    const double beforeSack = Club().GetBankBalance();
     port.AnswerNext(kAnswerYes);
     Press(537);
+    EXPECT_EQ(port.Boxes().back().text, platform::FormatMessageId(425, {coachName, fourWeeks}));
     EXPECT_EQ(Club().Staff().GetSize(), staff - 1);
+    EXPECT_DOUBLE_EQ(Club().GetBankBalance(), beforeSack - 4 * 500.0) << "the amount asked is the amount taken";
     EXPECT_EQ(Page()->GetPage(), 102);
 
     // A youth let go: 842, then he is gone.
