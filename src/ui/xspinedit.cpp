@@ -14,7 +14,9 @@
 using namespace platform::win;
 using platform::gfx::Canvas;
 
-CXSpinedit::CXSpinedit() : m_pEdit(std::make_unique<CXEdit>()) {}
+// Without double clicks: a quick second click on an arrow is a press like
+// the first, so the arrows step as often as they are clicked.
+CXSpinedit::CXSpinedit() : m_pEdit(std::make_unique<CXEdit>()) { SetClassStyle(ClassStyle() & ~CS_DBLCLKS); }
 
 CXSpinedit::~CXSpinedit() = default;
 
