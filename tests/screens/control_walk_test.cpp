@@ -614,16 +614,19 @@ TEST_F(ControlWalk, EveryControlOfEveryPageAnswersThePlayersPress) {
     EXPECT_GT(pressed, Share(100));
 }
 
-// The same walk a few weeks into the season, when the lists of results,
-// scorers, bookings, messages and managers have rows to press.
-class ControlWalkMidSeason : public ControlWalk {
+// A walk a few weeks into the season, when the lists of results, scorers,
+// bookings, messages and managers have rows to press.
+template <class Walk>
+class InMidSeason : public Walk {
 protected:
     void SetUp() override {
-        daysBeforeStart = kMidSeasonDays;
-        ControlWalk::SetUp();
+        this->daysBeforeStart = kMidSeasonDays;
+        Walk::SetUp();
     }
-    bool InShortRunShare(int screen) const override { return screen >= kShortRunSplit; }
+    bool InShortRunShare(int screen) const override { return screen >= ControlWalk::kShortRunSplit; }
 };
+
+using ControlWalkMidSeason = InMidSeason<ControlWalk>;
 
 TEST_F(ControlWalkMidSeason, EveryControlAnswersInMidSeason) {
     const int pages = WalkAll();
@@ -851,14 +854,7 @@ TEST_F(SortWalk, EverySortableColumnSortsByWhatItShowsBothWays) {
     EXPECT_GT(columnsReversed, Share(20));
 }
 
-class SortWalkMidSeason : public SortWalk {
-protected:
-    void SetUp() override {
-        daysBeforeStart = kMidSeasonDays;
-        SortWalk::SetUp();
-    }
-    bool InShortRunShare(int screen) const override { return screen >= kShortRunSplit; }
-};
+using SortWalkMidSeason = InMidSeason<SortWalk>;
 
 TEST_F(SortWalkMidSeason, EverySortableColumnSortsByWhatItShowsBothWaysInMidSeason) {
     SortAll();
