@@ -387,6 +387,8 @@ TEST_F(SpinTest, MoneyStepsOnTheTidyLadderInThousandsWhereTheCurrencyAbbreviates
     EXPECT_EQ(k.GetValue(), 250'000);
     EXPECT_EQ(k.GetText(), "250000");
     EXPECT_EQ(k.GetMax(), 5000);
+    EXPECT_EQ(k.GetSymbolText(), "tF") << "thousands of francs, as the money texts put it after the figure";
+    EXPECT_EQ(Make(0, 1000, 100, 1, &plain).GetSymbolText(), "\xA3");
     SetWorldData(nullptr);
 }
 

@@ -18,6 +18,7 @@
 #include "soccerclasses/people/popularity.h"
 #include "soccerclasses/people/youth.h"
 #include "soccerclasses/world/country.h"
+#include "soccerclasses/world/currency.h"
 #include "support/open_page.h"
 
 namespace playertest {
@@ -341,6 +342,30 @@ TEST_F(DealPages, MoneyFieldsReadBackTheirBaseAmountUntilChanged) {
     EXPECT_EQ(page->ReadField(CPlayerScreen::kAmountField), 401000);
     amount.SetValue(400, false);
     EXPECT_EQ(page->ReadField(CPlayerScreen::kAmountField), 400123) << "back to the shown value: the price again";
+}
+
+// In pesetas (252 to the pound, thousands after the figure) a price of
+// 520m is a fraction of a pound: the page offers it as the price shown
+// everywhere else, not one unit below it.
+TEST_F(DealPages, AnAskingPriceInAnotherCurrencyIsOfferedAsItIsShown) {
+    struct Restore {
+        ~Restore() { ResetCurrencyDisplay(); }
+    } restore;
+    CurrencyDisplay& shown = GetCurrencyDisplay();
+    shown.option = 0;
+    shown.rate = 252;
+    shown.symbol = "Pts";
+    shown.symbolAfter = 1;
+    shown.separatorFlag = 1;
+    shown.abbreviate = 1;
+    target->m_AskingPrice = 520e6 / 252;
+    std::string price;
+    Club().GetCountry()->FormatMoney(price, target->m_AskingPrice);
+    ASSERT_EQ(price, "520mPts");
+    CPlayerScreen* page = OpenDeal(22, target);
+    EXPECT_NE(LastReply().find(price), std::string::npos) << LastReply();
+    EXPECT_DOUBLE_EQ(page->ReadField(CPlayerScreen::kAmountField), target->m_AskingPrice)
+        << "the offer left alone is the price";
 }
 
 TEST_F(DealPages, AHugeBidInAWeakCurrencyIsReadWithoutOverflow) {
