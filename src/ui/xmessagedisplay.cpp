@@ -29,6 +29,9 @@ bool CXMessageDisplay::Create(const std::string&, uint32_t style, const Rect& re
                  "gfx\\scroll\\downarrow.bmp", "gfx\\scroll\\scrollball.bmp", this);
     m_Bar.SetScrollInfo(0, 0, 0, 0, 0);
     m_Bar.Show(false);
+    // Lines put in before the panel had its size are laid out again now.
+    m_bBarShown = 0;
+    m_bShowBarPending = 0;
     m_nTopLine = 0;
     const auto& tm = m_pFont->Metrics();
     m_nLineHeight = std::max(1, tm.height + tm.externalLeading);
@@ -42,6 +45,7 @@ void CXMessageDisplay::Clear() {
     m_Colours.clear();
     m_Heights.clear();
     m_bBarShown = 0;
+    m_bShowBarPending = 0;
     m_Bar.SetScrollInfo(0, 0, 0, 0, 0);
     m_Bar.Show(false);
     m_nScrollRange = 0;
@@ -73,7 +77,10 @@ bool CXMessageDisplay::UpdateLayout() {
         m_TextArea.right -= m_Bar.WindowRect().Width();
         Measure();
         m_nScrollRange = std::max(0, m_nTotalLines - m_nVisibleLines);
-        m_Bar.SetScrollInfo(0, m_nScrollRange, m_nScrollRange, m_nVisibleLines, m_nScrollRange);
+        // The thumb stands where the text is: at its end it would leave the
+        // down arrow nothing to do while the text still shows its top.
+        m_nTopLine = std::min(m_nTopLine, m_nScrollRange);
+        m_Bar.SetScrollInfo(0, m_nScrollRange, m_nTopLine, m_nVisibleLines, m_nTopLine);
         return m_bShowBarPending != 0;
     }
     Measure();

@@ -14,7 +14,9 @@
 using namespace platform::win;
 using platform::gfx::Canvas;
 
-CXSpinedit::CXSpinedit() : m_pEdit(std::make_unique<CXEdit>()) {}
+// Without double clicks: a quick second click on an arrow is a press like
+// the first, so the arrows step as often as they are clicked.
+CXSpinedit::CXSpinedit() : m_pEdit(std::make_unique<CXEdit>()) { SetClassStyle(ClassStyle() & ~CS_DBLCLKS); }
 
 CXSpinedit::~CXSpinedit() = default;
 
@@ -59,9 +61,11 @@ bool CXSpinedit::Create(const std::string& windowName, uint32_t style, const Rec
     int left = m_nArrowWidth + 3;
     int right = m_nClientWidth - m_nArrowWidth - 3;
     if (m_pCurrency) {
-        m_strSymbol = m_pCurrency->Symbol();
-        if (Abbreviates()) m_strSymbol += m_pCurrency->Suffix();
         m_bSymbolAfter = m_pCurrency->SymbolAfter() ? 1 : 0;
+        // The thousands' "t" stands next to the figure, as in the money
+        // texts: "£t" before it, "tPts" after it.
+        const std::string suffix = Abbreviates() ? m_pCurrency->Suffix() : std::string();
+        m_strSymbol = m_bSymbolAfter ? suffix + m_pCurrency->Symbol() : m_pCurrency->Symbol() + suffix;
         const int w = m_pFont->Measure(m_strSymbol) + 2;
         if (m_bSymbolAfter)
             right -= w;

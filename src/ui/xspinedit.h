@@ -66,6 +66,8 @@ public:
     // The range in the shown units (thousands where the currency
     // abbreviates); the value is kept inside it.
     void SetShownRange(double minimum, double maximum);
+    // The currency's symbol (with the thousands' suffix) drawn beside the number.
+    const std::string& GetSymbolText() const { return m_strSymbol; }
     double GetShownMin() const { return m_dMin; }
     double GetShownMax() const { return m_dMax; }
     // In the bound currency (not in base money).

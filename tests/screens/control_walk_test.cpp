@@ -16,8 +16,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <functional>
 #include <iostream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -612,21 +614,251 @@ TEST_F(ControlWalk, EveryControlOfEveryPageAnswersThePlayersPress) {
     EXPECT_GT(pressed, Share(100));
 }
 
-// The same walk a few weeks into the season, when the lists of results,
-// scorers, bookings, messages and managers have rows to press.
-class ControlWalkMidSeason : public ControlWalk {
+// A walk a few weeks into the season, when the lists of results, scorers,
+// bookings, messages and managers have rows to press.
+template <class Walk>
+class InMidSeason : public Walk {
 protected:
     void SetUp() override {
-        daysBeforeStart = kMidSeasonDays;
-        ControlWalk::SetUp();
+        this->daysBeforeStart = kMidSeasonDays;
+        Walk::SetUp();
     }
-    bool InShortRunShare(int screen) const override { return screen >= kShortRunSplit; }
+    bool InShortRunShare(int screen) const override { return screen >= ControlWalk::kShortRunSplit; }
 };
+
+using ControlWalkMidSeason = InMidSeason<ControlWalk>;
 
 TEST_F(ControlWalkMidSeason, EveryControlAnswersInMidSeason) {
     const int pages = WalkAll();
     EXPECT_GT(pages, Share(40));
     EXPECT_GT(pressed, Share(150));
+}
+
+// What a cell shows, as a player orders it: a role, a date, an amount (money
+// with its thousands and millions, a count with its unit), or else its words.
+// A cell with no letter or digit shows nothing to order by.
+class Shown {
+public:
+    enum Kind { None, Role, Date, Amount, Words };
+
+    static Kind KindOf(const std::string& t) {
+        if (std::none_of(t.begin(), t.end(), [](char ch) { return std::isalnum(static_cast<unsigned char>(ch)); }))
+            return None;
+        if (RoleOrder(t) > 0) return Role;
+        if (std::regex_match(t, DateForm())) return Date;
+        // A score orders by its first figure, the home side's goals.
+        if (std::regex_match(t, AmountForm()) || std::regex_match(t, ScoreForm())) return Amount;
+        return Words;
+    }
+
+    // Orders two cells of a column whose every shown cell is of `kind`:
+    // -1, 0 or 1.
+    static int Compare(Kind kind, const std::string& a, const std::string& b) {
+        if (kind == Words) {
+            const std::string x = Padded(a), y = Padded(b);
+            const int c = std::memcmp(x.data(), y.data(), 32);
+            return (c > 0) - (c < 0);
+        }
+        const double x = Key(kind, a), y = Key(kind, b);
+        return (x > y) - (x < y);
+    }
+
+private:
+    static const std::regex& DateForm() {
+        static const std::regex r(R"(^\s*((Sun|Mon|Tue|Wed|Thu|Fri|Sat) )?\d{1,2} [A-Z][a-z]{2} \d{2}\s*$)");
+        return r;
+    }
+    // One figure, perhaps signed and with a symbol before, its thousands
+    // grouped, a "t" or "m" after it and a unit after that.
+    static const std::regex& AmountForm() {
+        static const std::regex r(R"(^\s*-?[^\d\s-]*\d[\d,.]*[^\d]*$)");
+        return r;
+    }
+    static const std::regex& ScoreForm() {
+        static const std::regex r(R"(^\s*\d+ - \d+\s*$)");
+        return r;
+    }
+    static int RoleOrder(const std::string& t) {
+        static const char* const kRoles[4][3] = {{"G", "Goalkeeper", "Head Coach"},
+                                                 {"D", "Defender", "Head Physio"},
+                                                 {"M", "Midfielder", ""},
+                                                 {"F", "Attacker", ""}};
+        for (int r = 0; r < 4; ++r)
+            for (const char* name : kRoles[r])
+                if (*name && t == name) return r + 1;
+        return 0;
+    }
+    static std::string Padded(const std::string& t) {
+        std::string p = t.substr(0, 32);
+        p.resize(32, ' ');
+        return p;
+    }
+    static double Key(Kind kind, const std::string& t) {
+        if (kind == Role) return RoleOrder(t);
+        if (kind == Date) return DateKey(t);
+        return AmountKey(t);
+    }
+    static double DateKey(const std::string& t) {
+        static const std::string kMonths = "JanFebMarAprMayJunJulAugSepOctNovDec";
+        std::smatch m;
+        static const std::regex parts(R"((\d{1,2}) ([A-Z][a-z]{2}) (\d{2})\s*$)");
+        if (!std::regex_search(t, m, parts)) return 0;
+        int year = std::stoi(m[3]);
+        year += year < 50 ? 2000 : 1900;
+        const size_t month = kMonths.find(m[2].str());
+        return (year * 100.0 + (month == std::string::npos ? 0 : month / 3 + 1)) * 100 + std::stoi(m[1]);
+    }
+    static double AmountKey(const std::string& t) {
+        const size_t first = t.find_first_of("0123456789");
+        size_t end = first;
+        while (end < t.size() && (std::isdigit(static_cast<unsigned char>(t[end])) || t[end] == ',' || t[end] == '.'))
+            ++end;
+        std::string figure = t.substr(first, end - first);
+        while (!figure.empty() && !std::isdigit(static_cast<unsigned char>(figure.back()))) figure.pop_back();
+        // Groups of three after a separator are thousands; anything else
+        // after a point is a fraction.
+        static const std::regex grouped(R"(^\d{1,3}([,.]\d{3})+$)");
+        double v = 0;
+        if (std::regex_match(figure, grouped)) {
+            for (char ch : figure)
+                if (std::isdigit(static_cast<unsigned char>(ch))) v = v * 10 + (ch - '0');
+        } else {
+            figure.erase(std::remove(figure.begin(), figure.end(), ','), figure.end());
+            v = std::stod(figure);
+        }
+        if (end < t.size() && t[end] == 't') v *= 1e3;
+        if (end < t.size() && t[end] == 'm') v *= 1e6;
+        const bool negative = t.find('-') < first;
+        return negative ? -v : v;
+    }
+};
+
+// The order of the list's rows that a sort moves, by the column: 1 when
+// they stand in ascending order, -1 descending, 0 when every shown value is
+// the same, 2 when neither. A fixed row stays and breaks the order in two.
+int ShownOrder(const CListControl& l, int col, std::string* why) {
+    const int n = (l.m_nRowLimit != -1 && l.m_nRowLimit < l.GetRowCount()) ? l.m_nRowLimit : l.GetRowCount();
+    Shown::Kind kind = Shown::None;
+    for (int r = 0; r < n; ++r) {
+        const Shown::Kind k = Shown::KindOf(l.GetItemText(r, col));
+        if (k == Shown::None || k == kind) continue;
+        // Figures among words, or roles among other texts, read as words.
+        kind = kind == Shown::None ? k : Shown::Words;
+    }
+    bool up = true, down = true;
+    const char* last = nullptr;
+    for (int r = 0; r < n; ++r) {
+        const CListCell* cell = l.GetCell(r, col);
+        if (cell && cell->style == 1) {
+            last = nullptr;
+            continue;
+        }
+        const char* t = l.GetItemText(r, col);
+        if (Shown::KindOf(t) == Shown::None) continue;
+        if (last) {
+            const int c = Shown::Compare(kind, last, t);
+            if (c > 0 && up) *why = std::string("\"") + last + "\" before \"" + t + "\"";
+            if (c < 0 && down) *why = std::string("\"") + last + "\" before \"" + t + "\"";
+            up = up && c <= 0;
+            down = down && c >= 0;
+        }
+        last = t;
+    }
+    if (up && down) return 0;
+    return up ? 1 : down ? -1 : 2;
+}
+
+// Every sortable column of every list a page fills, pressed on its header
+// as a player presses it: the rows come in the order of what the column
+// shows, and a second press turns that order round.
+class SortWalk : public ControlWalk {
+protected:
+    // The header of column `col`, in the list's owner's coordinates; false
+    // when the list shows no header there.
+    static bool HeaderPoint(const CListControl& l, int col, Point* p) {
+        const Rect area = l.GetListRect();
+        int left = area.left;
+        for (int c = 0; c < col; ++c) left += l.GetColumnWidth(c) + l.m_nColumnGap;
+        const int width = l.GetColumnWidth(col) + l.m_nColumnGap;
+        if (width < 3) return false;
+        *p = Point{left + std::min(width / 2, 10), area.top + l.GetHeaderHeight() / 2};
+        return p->x < area.right && l.RowFromPoint(p->x, p->y) < 0;
+    }
+
+    void SortLists(int screen) {
+        std::vector<CListControl*> lists;
+        std::function<void(Window*)> visit = [&](Window* parent) {
+            for (Window* w : parent->Children()) {
+                if (!w->IsAlive() || !w->IsVisible()) continue;
+                if (auto* l = dynamic_cast<CListControl*>(w))
+                    lists.push_back(l);
+                else
+                    visit(w);
+            }
+        };
+        visit(Page());
+        for (CListControl* l : lists) {
+            if (l->GetRowCount() < 2) continue;
+            for (int col = 0; col < l->GetColumnCount(); ++col) {
+                if (g_nCurrentScreen != screen || !l->IsAlive()) return;
+                SortColumn(screen, *l, col);
+            }
+        }
+    }
+
+    void SortColumn(int screen, CListControl& l, int col) {
+        Point p;
+        if (!HeaderPoint(l, col, &p) || Ui::Get().WindowFromPoint(l.Parent()->ClientToScreen(p)) != &l) return;
+        SCOPED_TRACE(testing::Message() << "screen " << screen << " list " << l.Id() << " column " << col << " \""
+                                        << (l.GetColumnHeader(col) ? l.GetColumnHeader(col) : "") << "\"");
+        PressAt(*l.Parent(), p);
+        if (g_nCurrentScreen != screen || !l.IsAlive() || l.GetPressedHeaderColumn() != col) return;
+        ++columnsSorted;
+        std::string why;
+        const int first = ShownOrder(l, col, &why);
+        EXPECT_NE(first, 2) << "the rows are not in the column's order: " << why;
+        PressAt(*l.Parent(), p);
+        const int second = ShownOrder(l, col, &why);
+        if (first == 0) return;  // every row shows the same
+        ++columnsReversed;
+        EXPECT_EQ(second, -first) << "a second press turns the order round: " << why;
+    }
+
+    int SortAll() {
+        int pages = 0;
+        for (int screen = 1; screen < 120; ++screen) {
+            if (!WalkedByCommand(screen)) continue;
+            if (testenv::ShortRuns() && !InShortRunShare(screen)) continue;
+            if (screen == kTransferListPage && !World().GetCurrentCountry()->GetTransferWindow()) continue;
+            if (!OpenByCommand(screen)) continue;
+            ++pages;
+            const std::vector<Point> tabs = DrawnTabs(Page());
+            if (tabs.empty()) SortLists(screen);
+            for (const Point& tab : tabs) {
+                if (g_nCurrentScreen != screen && !OpenByCommand(screen)) break;
+                PressAt(*Page(), tab);
+                SortLists(screen);
+            }
+        }
+        std::cout << "[sort walk] " << pages << " pages, " << columnsSorted << " columns sorted, " << columnsReversed
+                  << " of them with rows to turn round\n";
+        return pages;
+    }
+
+    int columnsSorted = 0;
+    int columnsReversed = 0;
+};
+
+TEST_F(SortWalk, EverySortableColumnSortsByWhatItShowsBothWays) {
+    SortAll();
+    EXPECT_GT(columnsReversed, Share(20));
+}
+
+using SortWalkMidSeason = InMidSeason<SortWalk>;
+
+TEST_F(SortWalkMidSeason, EverySortableColumnSortsByWhatItShowsBothWaysInMidSeason) {
+    SortAll();
+    EXPECT_GT(columnsReversed, Share(40));
 }
 
 // A player opened from Team Selection by a double click on his name is an

@@ -101,6 +101,31 @@ TEST_F(PanelTest, ScrollingStopsAtTheEnds) {
     EXPECT_EQ(panel.GetScrollBar().GetPos(), 3);
 }
 
+// Filled, cleared before it was drawn and filled again with a short text,
+// the panel shows no bar; a text too long for it shows the bar, and a
+// click on its down arrow scrolls the text.
+TEST_F(PanelTest, TheBarShowsOnlyForTextThatDoesNotFitAndItsArrowScrolls) {
+    Make(0);
+    for (int i = 0; i < 40; ++i) panel.AddLine("Line " + std::to_string(i));
+    panel.Clear();
+    panel.AddLine("Short");
+    panel.Redraw();
+    Drain();
+    EXPECT_FALSE(panel.GetScrollBar().IsVisible()) << "one short line fits";
+
+    panel.Clear();
+    for (int i = 0; i < 40; ++i) panel.AddLine("Line " + std::to_string(i));
+    panel.Redraw();
+    Drain();
+    CXScroll& bar = panel.GetScrollBar();
+    ASSERT_TRUE(bar.IsVisible());
+    const Rect r = bar.WindowRect();
+    const Point arrow{(r.left + r.right) / 2, r.bottom - bar.GetArrowHeight() / 2};
+    backend->Click(main.ScreenToClient(page->ClientToScreen(arrow)), MouseButton::Left, 20);
+    RunFor(600);
+    EXPECT_GT(panel.GetTopLine(), 0) << "the down arrow scrolls";
+}
+
 TEST_F(PanelTest, NoDrawingOnceThePageIsGone) {
     Make(0);
     panel.AddLine("x");

@@ -297,6 +297,26 @@ TEST_F(SpinTest, AClickMakesOneStepAndOneNotice) {
     EXPECT_EQ(spy->Count(kMsgSpinStepped), 2);
 }
 
+// Quick clicks on an arrow, as a player clicks through the window system:
+// every second press within the double-click time comes as a double click,
+// and each click is a step all the same.
+TEST_F(SpinTest, QuickClicksOnAnArrowEachMakeAStep) {
+    CXSpinedit& s = Make(16, 45, 35, 1);
+    const Point up = main.ScreenToClient(s.ClientToScreen(Up()));
+    const Point down = main.ScreenToClient(s.ClientToScreen(Down()));
+    backend->MoveTo(up, 10);
+    for (int i = 0; i < 4; ++i) backend->Click(up, MouseButton::Left, 150);
+    RunFor(1000);
+    EXPECT_EQ(s.GetShownValue(), 39) << "four clicks 150 ms apart";
+    EXPECT_EQ(spy->Count(kMsgSpinStepped), 4);
+    backend->MoveTo(down, 10);
+    backend->Click(down, MouseButton::Left, 100);
+    backend->Click(down, MouseButton::Left, 100);
+    RunFor(1000);
+    EXPECT_EQ(s.GetShownValue(), 37) << "a double click on the down arrow";
+    EXPECT_EQ(spy->Count(kMsgSpinStepped), 6);
+}
+
 TEST_F(SpinTest, TypedValuesAreBoundAndAnEmptyTextStartsFromTheMinimum) {
     CXSpinedit& s = Make(10, 50, 20, 1);
     CXEdit& e = s.GetEdit();
@@ -367,6 +387,8 @@ TEST_F(SpinTest, MoneyStepsOnTheTidyLadderInThousandsWhereTheCurrencyAbbreviates
     EXPECT_EQ(k.GetValue(), 250'000);
     EXPECT_EQ(k.GetText(), "250000");
     EXPECT_EQ(k.GetMax(), 5000);
+    EXPECT_EQ(k.GetSymbolText(), "tF") << "thousands of francs, as the money texts put it after the figure";
+    EXPECT_EQ(Make(0, 1000, 100, 1, &plain).GetSymbolText(), "\xA3");
     SetWorldData(nullptr);
 }
 

@@ -156,7 +156,9 @@ void CPlayerScreen::SetupPurchasePanel(bool refresh) {
         if (own->GetLoansThisSeason() >= kMaxPendingPurchases)
             if (CXButton* make = GetPageButton(1)) make->Enable(false);
     }
-    const double price = player->m_AskingPrice > -1.0 ? std::floor(player->m_AskingPrice) : 0.0;
+    // The price as shown everywhere else: cut to a whole unit of base money,
+    // a price in a currency of small units would show one unit below it.
+    const double price = player->m_AskingPrice > -1.0 ? player->m_AskingPrice : 0.0;
     if (m_bOfferMode) {
         SetLabel(GetPageLabel(0), platform::LoadString(10231));
         SetLabel(GetPageLabel(kAmountLabel), platform::LoadString(588));
@@ -249,7 +251,7 @@ void CPlayerScreen::EvaluateOffer() {
     }
     const bool humanSeller = m_pSeller->GetHumanManager() != nullptr;
     // A bid in a weak currency can pass what an int holds: clamp in base money.
-    const double amount = std::clamp(std::floor(ReadField(kAmountField)), 0.0, double(kMaxBid));
+    const double amount = std::clamp(ReadField(kAmountField), 0.0, double(kMaxBid));
     const CCountry* sellerCountry = m_pSeller->GetCountry();
     if (!own->CanAfford(amount)) {
         AddReply(platform::LoadString(400), true);
@@ -269,7 +271,7 @@ void CPlayerScreen::EvaluateOffer() {
     if (!humanSeller) ++m_nOffersMade;
     const CCountry* current = w->GetCurrentCountry() ? w->GetCurrentCountry() : sellerCountry;
     const double asking = player->m_AskingPrice > -1.0
-                              ? std::floor(player->m_AskingPrice)
+                              ? player->m_AskingPrice
                               : double(player->GetAdjustedValue(current ? current->GetWageFactor() : 100));
     const int sellOn = GetDealField(kSellOnField).IsAlive() && GetDealField(kSellOnField).IsSpinEnabled()
                            ? static_cast<int>(ReadField(kSellOnField))
@@ -1048,7 +1050,7 @@ void CPlayerScreen::ReleaseEmployee(CEmployee& e) {
     if (!own || !w || e.GetClub() != own) return;
     const int index = own->Staff().FindIndex(&e);
     if (index < 0) return;
-    const double cost = e.Person().GetContractCost(false, w->GetWeek());
+    const double cost = e.Person().GetContractCost(true, w->GetWeek());
     auto* manager = dynamic_cast<CScreenManager*>(Parent());
     if (cost > 0) {
         const std::string text = Fmt(425, {e.GetName(), MoneyText(cost, own)});

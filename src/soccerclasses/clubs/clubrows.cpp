@@ -34,10 +34,9 @@ void CClub::AddTopScorerRows(CListRows& list) const {
 }
 
 void CClub::AddDisciplineRows(CListRows& list) const {
-    const int games = LeagueRow().GetPlayed();
-    if (games < 1) return;
+    if (LeagueRow().GetPlayed() < 1) return;
     for (int s = 0; s < kSquadSlots; ++s)
-        if (const CPlayer* p = PlayerInSlot(s)) p->AddDisciplineRow(list, games);
+        if (const CPlayer* p = PlayerInSlot(s)) p->AddDisciplineRow(list);
 }
 
 // Kind filter 5 shows every kind.

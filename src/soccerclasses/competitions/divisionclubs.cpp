@@ -84,11 +84,9 @@ void CDivision::FillPlayerSearchList(CListRows& rows, const CPlayerSearch& searc
 }
 
 void CDivision::FillDisciplineList(CListRows& rows) const {
-    // Each row shows the league games of the player's club; a club that has
-    // played none has nothing to show yet.
+    // A club that has played no league game has nothing to show yet.
     ForEachSquadPlayer([&](CClub& club, const CPlayer& p) {
-        const int games = club.LeagueRow().GetPlayed();
-        if (games > 0) p.AddDisciplineRow(rows, games);
+        if (club.LeagueRow().GetPlayed() > 0) p.AddDisciplineRow(rows);
     });
 }
 

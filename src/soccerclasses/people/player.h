@@ -212,7 +212,8 @@ public:
     bool MatchesSearch(const CPlayerSearch& search) const { return MatchesSearch(search, CPlayerViewer::Current()); }
     bool MatchesSearch(const CPlayerSearch& search, const CPlayerViewer& viewer) const;
     void AddTransferRow(CListRows& list, const std::string& text, bool actual, const CPlayerSearch& search) const;
-    void AddDisciplineRow(CListRows& list, int leagueGames) const;
+    // His discipline row: his own games of the season beside his bookings.
+    void AddDisciplineRow(CListRows& list) const;
     void AddInjuryRow(CListRows& list) const;
     void AddScorerRow(CListRows& list, const std::string& text) const;
     void AddManOfTheMatchRow(CListRows& list, const std::string& text) const;

@@ -108,9 +108,10 @@ void CPlayer::AddTransferRow(CListRows& list, const std::string& text, bool actu
     list.SetItem(row, 4, price);
 }
 
-void CPlayer::AddDisciplineRow(CListRows& list, int leagueGames) const {
+void CPlayer::AddDisciplineRow(CListRows& list) const {
     const int row = AddNamedRow(list, *this, false);
-    list.SetItemNumber(row, 2, leagueGames);
+    // His own games of the season, against which his bookings count.
+    list.SetItemNumber(row, 2, m_SeasonAppearances);
     list.SetItemNumber(row, 3, m_SeasonBookings);
     list.SetItemNumber(row, 4, m_SeasonSendingsOff);
     list.SetItemNumber(row, 5, (m_SeasonBookings + 2 * m_SeasonSendingsOff) * 3);

@@ -159,6 +159,25 @@ TEST_F(DisciplinePages, PlayerPointsAreThreeAPerBookingAndSixPerSendingOff) {
     }
 }
 
+// "Played" beside a man's bookings is his own games of the season, not his
+// club's: a man who came on in few of them shows few.
+TEST_F(DisciplinePages, PlayedIsEachMansOwnGames) {
+    RunDays(60);
+    CDisciplineScreen* page = OpenDiscipline(CDisciplineScreen::kPlayerPage);
+    ASSERT_TRUE(ClickTreeNode(club));
+    CListControl& list = *page->GetDisciplineList();
+    ASSERT_GT(list.GetRowCount(), 1);
+    std::vector<int> played;
+    for (int r = 0; r < list.GetRowCount(); ++r) {
+        const auto* man = reinterpret_cast<const CPlayer*>(list.GetItemData(r));
+        ASSERT_NE(man, nullptr);
+        played.push_back(std::atoi(list.GetItemText(r, 2)));
+        EXPECT_EQ(played.back(), man->m_SeasonAppearances) << man->GetName();
+    }
+    EXPECT_NE(*std::min_element(played.begin(), played.end()), *std::max_element(played.begin(), played.end()))
+        << "men of one club who played different numbers of games";
+}
+
 TEST_F(DisciplinePages, TheWorldScopeIsHeadedRestOfTheWorldAndPage88ShowsTheScopeAsItsTitle) {
     EXPECT_EQ(CDisciplineScreen::ScopeName(0, 0, 0), "Rest of the World");
     CDisciplineScreen* page = OpenDiscipline(CDisciplineScreen::kRefereeInfoPage);

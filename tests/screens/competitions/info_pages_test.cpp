@@ -507,6 +507,36 @@ TEST_F(InfoPages, TheDescriptionPanelBreaksItsTextAtEachLineEnd) {
 }
 
 
+// Cup & League Information as a player reads it: the panel's scroll bar
+// shows only while the text does not fit (its scrolling is the panel's own
+// test).
+TEST_F(InfoPages, TheDescriptionShowsNoScrollBarForTextThatFits) {
+    Command(19416);
+    PageCommand(CInfoScreen::kCompetitionInfo);
+    ASSERT_EQ(g_nCurrentScreen, CInfoScreen::kDescriptionPage);
+    platform::win::Window& frame = *app->GetMainFrame();
+    testsupport::RunVirtualTime(*backend, frame, 600);
+    CXMessageDisplay& panel = Current()->GetTextPanel();
+    EXPECT_LE(panel.GetTotalLines(), panel.GetVisibleLines()) << "the hint fits";
+    EXPECT_FALSE(panel.GetScrollBar().IsVisible()) << "no bar for the hint";
+
+    std::vector<std::pair<const void*, int>> nodes;
+    for (int d = 0; d < Scotland().GetDivisionCount(); ++d) nodes.push_back({Scotland().GetDivision(d), 0});
+    for (int c = 0; c < Scotland().GetCups().GetSize(); ++c)
+        nodes.push_back({Scotland().GetCups().GetAt(c), kTreeKindCompetition});
+    int shown = 0;
+    for (const auto& [node, kind] : nodes) {
+        if (!ClickTreeNode(node, kind)) continue;
+        testsupport::RunVirtualTime(*backend, frame, 600);
+        SCOPED_TRACE(Current()->GetHeading()->GetText());
+        ++shown;
+        const bool over = panel.GetTotalLines() > panel.GetVisibleLines();
+        EXPECT_EQ(panel.GetScrollBar().IsVisible(), over)
+            << panel.GetTotalLines() << " lines in " << panel.GetVisibleLines();
+    }
+    EXPECT_GE(shown, 3);
+}
+
 // The information section as a player reaches it after a human match day:
 // the tool bar's Info, the hub's Highest Gates and Cup & League
 // Information, the menu's Man of the Match and Match Results, a summary

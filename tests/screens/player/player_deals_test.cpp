@@ -18,6 +18,7 @@
 #include "soccerclasses/people/popularity.h"
 #include "soccerclasses/people/youth.h"
 #include "soccerclasses/world/country.h"
+#include "soccerclasses/world/currency.h"
 #include "support/open_page.h"
 
 namespace playertest {
@@ -341,6 +342,30 @@ TEST_F(DealPages, MoneyFieldsReadBackTheirBaseAmountUntilChanged) {
     EXPECT_EQ(page->ReadField(CPlayerScreen::kAmountField), 401000);
     amount.SetValue(400, false);
     EXPECT_EQ(page->ReadField(CPlayerScreen::kAmountField), 400123) << "back to the shown value: the price again";
+}
+
+// In pesetas (252 to the pound, thousands after the figure) a price of
+// 520m is a fraction of a pound: the page offers it as the price shown
+// everywhere else, not one unit below it.
+TEST_F(DealPages, AnAskingPriceInAnotherCurrencyIsOfferedAsItIsShown) {
+    struct Restore {
+        ~Restore() { ResetCurrencyDisplay(); }
+    } restore;
+    CurrencyDisplay& shown = GetCurrencyDisplay();
+    shown.option = 0;
+    shown.rate = 252;
+    shown.symbol = "Pts";
+    shown.symbolAfter = 1;
+    shown.separatorFlag = 1;
+    shown.abbreviate = 1;
+    target->m_AskingPrice = 520e6 / 252;
+    std::string price;
+    Club().GetCountry()->FormatMoney(price, target->m_AskingPrice);
+    ASSERT_EQ(price, "520mPts");
+    CPlayerScreen* page = OpenDeal(22, target);
+    EXPECT_NE(LastReply().find(price), std::string::npos) << LastReply();
+    EXPECT_DOUBLE_EQ(page->ReadField(CPlayerScreen::kAmountField), target->m_AskingPrice)
+        << "the offer left alone is the price";
 }
 
 TEST_F(DealPages, AHugeBidInAWeakCurrencyIsReadWithoutOverflow) {
@@ -994,22 +1019,27 @@ TEST_F(DealPages, ReleasesAskFirstPayAndGoBack) {
     EXPECT_NEAR(Club().GetBankBalance(), balance - payOff, 1.0) << "the compensation leaves the balance";
     EXPECT_EQ(Page()->GetPage(), 102) << "back to the page before";
 
-    // An employee sacked: 425 names his contract money.
+    // An employee sacked with years left: 425 names four weeks' wages, as
+    // the Job Centre and the pop-up menu do, and that is what leaves the bank.
     CEmployee* coach = Hire(Club(), CBasicEmployee::kHeadCoach, "Sacked", 4);
     coach->Person().SetWeeklyWage(500);
+    const std::string coachName = coach->GetName();
+    std::string fourWeeks;
+    Club().GetCountry()->FormatMoney(fourWeeks, 4 * 500.0);
     Open(102);
     Open(60, coach, kPersonListStaff);
     port.AnswerNext(kAnswerNo);
     Press(537);
     ASSERT_FALSE(port.Boxes().empty());
-    const std::string sack = port.Boxes().back().text;
-    EXPECT_EQ(sack.rfind("You will have to pay ", 0), 0u) << sack;
-    EXPECT_NE(sack.find("wish to sack " + coach->GetName()), std::string::npos) << sack;
+    EXPECT_EQ(port.Boxes().back().text, platform::FormatMessageId(425, {coachName, fourWeeks}));
     EXPECT_GE(Club().Staff().FindIndex(coach), 0);
     const int staff = Club().Staff().GetSize();
+    const double beforeSack = Club().GetBankBalance();
     port.AnswerNext(kAnswerYes);
     Press(537);
+    EXPECT_EQ(port.Boxes().back().text, platform::FormatMessageId(425, {coachName, fourWeeks}));
     EXPECT_EQ(Club().Staff().GetSize(), staff - 1);
+    EXPECT_DOUBLE_EQ(Club().GetBankBalance(), beforeSack - 4 * 500.0) << "the amount asked is the amount taken";
     EXPECT_EQ(Page()->GetPage(), 102);
 
     // A youth let go: 842, then he is gone.

@@ -358,8 +358,12 @@ TEST_F(DivisionWithSquads, ListFillsAddRowsWithoutClearing) {
     Club(5)->LeagueRow().AddHomeResult(2, 0, 3, 1, 0);
     Club(5)->LeagueRow().AddHomeResult(1, 1, 3, 1, 0);
     division.FillDisciplineList(discipline);
-    ASSERT_EQ(discipline.Rows().size(), 2u);  // each player of the club that has
-    EXPECT_EQ(discipline.Rows()[0].cells[2], "2");  // its league games
+    ASSERT_EQ(discipline.Rows().size(), 2u);  // each player of the club that has played
+    EXPECT_EQ(discipline.Rows()[0].cells[2], "0") << "his own games, not his club's two";
+    const_cast<CPlayer*>(reinterpret_cast<const CPlayer*>(discipline.Rows()[1].data1))->m_SeasonAppearances = 1;
+    RecordingListRows again;
+    division.FillDisciplineList(again);
+    EXPECT_EQ(again.Rows()[1].cells[2], "1");
 
     world.GetPlayer(AddPlayer(2, 1, 0))->m_SeasonMotm = 2;
     RecordingListRows motm;

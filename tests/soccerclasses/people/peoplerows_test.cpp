@@ -146,7 +146,9 @@ TEST_F(PeopleRows, ListsShowOnlyTheirPlayers) {
     EXPECT_EQ(motm.Rows().size(), 1u);
     striker.m_SeasonBookings = 2;
     striker.m_SeasonSendingsOff = 1;
-    striker.AddDisciplineRow(discipline, 12);
+    striker.m_SeasonAppearances = 9;
+    striker.AddDisciplineRow(discipline);
+    EXPECT_EQ(discipline.Rows()[0].cells[2], "9") << "his own games";
     EXPECT_EQ(discipline.Rows()[0].cells[5], "12");
     // An absence that does not list as an injury stays out of the list.
     striker.m_Injury = world.GetInjuryList().NewInjury();
