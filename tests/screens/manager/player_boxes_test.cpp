@@ -18,6 +18,7 @@
 #include "platform/stringtable.h"
 #include "platform/window/ui.h"
 #include "screens/pages.h"
+#include "screens/player/playerscreen.h"
 #include "shell/faces/photofit.h"
 #include "shell/gameui/usermessagebox.h"
 #include "shell/screenglobals.h"
@@ -29,6 +30,7 @@
 #include "soccerclasses/people/manager.h"
 #include "soccerclasses/people/player.h"
 #include "soccerclasses/world/country.h"
+#include "ui/listcontrol.h"
 #include "support/app_fixture.h"
 #include "support/game_driver.h"
 #include "support/scripted_match_driver.h"
@@ -246,6 +248,33 @@ TEST_F(PlayerBoxes, ASeasonsQuestionsComeAgainOnlyWhenSomethingChanged) {
     RecordProperty("requests", int(requests.size()));
     RecordProperty("thinCover", thinCover);
     EXPECT_GT(asked + thinCover, 0);
+}
+
+// A man sold: Club Transfers shows, where the fee stands, what reached the
+// club's bank, not the whole fee.
+TEST_F(PlayerBoxes, ClubTransfersShowWhatASaleBroughtToTheBank) {
+    CPlayer* man = club->GetPlayer(20);
+    ASSERT_NE(man, nullptr);
+    const std::string name = man->GetName();
+    CClub* buyer = W().GetClub(W().GetClubList().GetIndex(club) + 1);
+    ASSERT_NE(buyer, nullptr);
+    const double before = club->GetBankBalance();
+    club->SellPlayer(static_cast<uint16_t>(CClub::FindWorldIndex(*man)), 300000, *buyer, false, false);
+    const double banked = club->GetBankBalance() - before;
+    ASSERT_GT(banked, 0);
+    ASSERT_LT(banked, 300000) << "the deal's costs";
+
+    Command(32805);  // the player menu's Club Transfers
+    auto* page = dynamic_cast<CPlayerScreen*>(manager->GetCurrentPage());
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->GetPage(), 24);
+    CListControl& list = *page->GetPageList(0);
+    std::string shown;
+    for (int r = 0; r < list.GetRowCount(); ++r)
+        if (name == list.GetItemText(r, 1)) shown = list.GetItemText(r, 3);
+    std::string bank;
+    club->GetCountry()->FormatMoney(bank, banked);
+    EXPECT_EQ(shown, bank) << "the sale's row shows what the bank received";
 }
 
 }  // namespace
