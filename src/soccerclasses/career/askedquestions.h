@@ -11,7 +11,7 @@ class CAskedQuestions {
 public:
     enum Kind : uint8_t {
         kRenewalRequest,   // a man in his contract's last year asks for talks; state: the season
-        kTransferRequest,  // a man asks to leave; state: the season
+        kTransferRequest,  // a man asks to leave and is refused; state: the season
         kThinCover,        // the board's "buy a ..." for a position; state: the fit men in it
     };
 

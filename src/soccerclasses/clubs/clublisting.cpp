@@ -91,10 +91,14 @@ void CClub::HandleTransferRequest(uint16_t index, CPlayer* player) {
         player->Unsettle();
     };
     if (human) {
-        // A man who has had his answer this season does not ask again.
+        // A man refused this season is not asked about again: the refusal
+        // stands, and he takes it as before, his words going to the inbox.
         CHumanManager* user = GetHumanManager();
-        if (user && !user->Asked().AskAgain(CAskedQuestions::kTransferRequest, index, GetWorldData()->GetSeason()))
+        if (user && !user->Asked().AskAgain(CAskedQuestions::kTransferRequest, index, GetWorldData()->GetSeason())) {
+            SendMessageToHuman(FormatMessageId(PickReaction(), {player->GetName()}));
+            player->Unsettle();
             return;
+        }
         const std::string question = FormatMessageId(132, {player->GetName(), name_, GetManagerName()});
         for (;;) {
             // The three buttons answer 6, 7 and 2 in order.
@@ -106,11 +110,16 @@ void CClub::HandleTransferRequest(uint16_t index, CPlayer* player) {
                 continue;
             }
             // Nobody answered: the program is ending, and nothing is decided.
-            if (answer == kAnswerNone) return;
+            if (answer == kAnswerNone) {
+                if (user) user->Asked().Forget(CAskedQuestions::kTransferRequest, index);
+                return;
+            }
             if (answer != 2) {
                 refuse();
                 return;
             }
+            // Listed: should he ask again, the question is put again.
+            if (user) user->Asked().Forget(CAskedQuestions::kTransferRequest, index);
             break;
         }
     } else if (Random(1) != 1) {
