@@ -12,6 +12,8 @@
 #include "shell/view.h"
 #include "soccerclasses/career/humanmanager.h"
 #include "soccerclasses/clubs/club.h"
+#include "soccerclasses/market/marketrules.h"
+#include "soccerclasses/market/transferhistory.h"
 #include "soccerclasses/people/employee.h"
 #include "soccerclasses/people/manager.h"
 #include "soccerclasses/people/player.h"
@@ -497,7 +499,17 @@ void CPlayerScreen::BuildClubTransfersPage() {
     list->ResetContent();
     const CCountry* country = MoneyCountry(club);
     // The logs: transfers in (bought) and out (sold).
-    club->TransferHistory(m_nTransfersView ? 0 : 1).FillList(*list, country);
+    const CTransferHistoryList& log = club->TransferHistory(m_nTransfersView ? 0 : 1);
+    log.FillList(*list, country);
+    // A sale's fee is shown as what reached the club's bank; the rest went
+    // in the deal's costs.
+    if (m_nTransfersView == 0 && country)
+        for (int r = 0; r < list->GetRowCount() && r < log.GetSize(); ++r)
+            if (!log.GetAt(r)->IsFree()) {
+                std::string received;
+                country->FormatMoney(received, market::AmountReceived(log.GetAt(r)->m_Fee));
+                list->SetItem(r, 3, received);
+            }
     for (int r = 0; r < list->GetRowCount(); ++r) list->SetRowData2(r, kPersonListPlayers);
     if (CXButton* bought = GetPageButton(0)) bought->Enable(m_nTransfersView == 0);
     if (CXButton* sold = GetPageButton(1)) sold->Enable(m_nTransfersView == 1);

@@ -79,12 +79,14 @@ void CNavigatorTree::RefreshTable(int mode) {
     CDivision* d = w->GetCurrentDivision();
     if (!d) return;
     const int today = w->GetMatchTime().GetDays();
-    // A cache built for another day is rebuilt, however valid.
-    if (m_nCacheDay == today && (mode != 1 || m_bCacheValid)) return;
+    // A cache built for another day, or for another division (a second
+    // manager took the desk), is rebuilt, however valid.
+    if (m_nCacheDay == today && m_pCacheDivision == d && (mode != 1 || m_bCacheValid)) return;
     m_bCacheValid = mode == 1 ? 1 : 0;
     m_Cache.fill({});
     if (mode != 1) return;
     m_nCacheDay = today;
+    m_pCacheDivision = d;
     ++m_nCacheBuilds;
     const std::vector<int> order = ClubsByPosition(w, d);
     for (size_t p = 0; p < order.size() && p < m_Cache.size(); ++p) {
@@ -111,6 +113,8 @@ void CNavigatorTree::PanelText(Canvas& dc, const platform::gfx::FontRef& font, u
 
 void CNavigatorTree::DrawPanel(Canvas& dc) {
     m_nPanelRows = 0;
+    m_pPanelDivision = nullptr;
+    m_PanelClubs.clear();
     switch (GetPanelMode()) {
         case 1: DrawTable(dc); break;
         case 2: DrawClubCard(dc, false); break;
@@ -142,6 +146,7 @@ void CNavigatorTree::DrawTable(Canvas& dc) {
         }
     }
     const auto bold8 = PanelFont(true, 8), regular8 = PanelFont(false, 8);
+    m_pPanelDivision = d;
     PanelText(dc, bold8, kWhite, platform::gfx::TA_LEFT, 44, 19, d->GetName());
     m_Flag.DrawTransparent(dc, 21, 21, key);
     PanelText(dc, regular8, kWhite, platform::gfx::TA_LEFT, 39, 36, platform::LoadString(606));
@@ -153,7 +158,8 @@ void CNavigatorTree::DrawTable(Canvas& dc) {
         PanelText(dc, regular8, kWhite, platform::gfx::TA_CENTER, mid, 80, platform::LoadString(424));
     } else {
         std::vector<TableRow> rows;
-        if (m_bCacheValid) {
+        // The rows are the heading's division's, whatever the cache holds.
+        if (m_bCacheValid && m_pCacheDivision == d) {
             for (const TableRow& r : m_Cache)
                 if (r.club >= 0) rows.push_back(r);
         } else {
@@ -167,6 +173,7 @@ void CNavigatorTree::DrawTable(Canvas& dc) {
             if (y + 15 > kTodayY) break;
             GetTableRow().DrawTransparent(dc, 13, y + 2, key);
             ++m_nPanelRows;
+            m_PanelClubs.push_back(rows[p].club);
             const CClub* c = w->GetClub(rows[p].club);
             const uint32_t colour = c && c->IsHumanManaged() ? kYellow : kWhite;
             PanelText(dc, regular8, colour, platform::gfx::TA_RIGHT, 30, y, platform::StrPrintf("%d", int(p) + 1));

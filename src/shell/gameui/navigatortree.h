@@ -5,8 +5,11 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "ui/tree.h"
+
+class CDivision;
 
 class CNavigatorTree : public CTree {
 public:
@@ -27,6 +30,9 @@ public:
     static int TableRowTop(int row, int clubs);
     const std::string& GetLoadedFlag() const { return m_strFlagLoaded; }
     int GetPanelRowsDrawn() const { return m_nPanelRows; }
+    // The division the table was last drawn for, and its clubs drawn, top down.
+    const CDivision* GetPanelDivisionDrawn() const { return m_pPanelDivision; }
+    const std::vector<int>& GetPanelClubsDrawn() const { return m_PanelClubs; }
 
 protected:
     void DrawPanel(platform::gfx::Canvas& dc) override;
@@ -41,10 +47,13 @@ private:
     std::array<TableRow, kTableRows> m_Cache{};
     uint8_t m_bCacheValid = 0;
     int m_nCacheDay = -1;
+    const CDivision* m_pCacheDivision = nullptr;  // whose clubs the rows are
     int m_nCacheBuilds = 0;
     CXBitmap m_Flag;
     std::string m_strFlagLoaded;
     int m_nPanelRows = 0;
+    const CDivision* m_pPanelDivision = nullptr;
+    std::vector<int> m_PanelClubs;
 };
 
 // The name of the current manager's opponent today (found by club index);

@@ -161,6 +161,9 @@ private:
     // installs it.
     void OpenPage(PageClass kind, int screen, bool record, bool enableToolBar, const PageParams& params = {});
     void OnToolboxCommand(uint32_t id);
+    // After the days just run: the manager's page for a current user who lost
+    // his job in them; false (nothing done) otherwise.
+    bool LandOutOfWork(bool wasEmployed);
     // Back as the tool box does it; true when a page was shown.
     bool Back();
     // The person actions of the pop-up menus.

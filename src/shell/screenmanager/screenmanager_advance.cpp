@@ -31,6 +31,14 @@ void AdvanceClearMessages(CWorldData& w) {
         if (CHumanManager* h = w.GetUserList().GetAt(i); h && h->HasManager()) h->ClearMessages();
 }
 
+// Whether the current user's manager holds a job.
+bool AdvanceUserEmployed(CWorldData& w) {
+    const CManager* m = w.GetCurrentManager();
+    return m && m->IsEmployed();
+}
+
+constexpr uint32_t kManagerSection = 19410;
+
 CMainFrame* AdvanceFrame() { return dynamic_cast<CMainFrame*>(Ui::Get().MainWindow()); }
 
 void AdvanceEndWaitCursor() {
@@ -62,6 +70,7 @@ void CScreenManager::MoveHalfWeekAhead() {
     CWorldData* w = GetWorldData();
     CBrixholmView* view = GetView();
     if (!w) return;
+    const bool employed = AdvanceUserEmployed(*w);
     if (view) view->SetAllToolBarButtons(false);
     Ui::Get().BeginWaitCursor();
     w->SetCurrentUserByManager(-1);
@@ -81,14 +90,25 @@ void CScreenManager::MoveHalfWeekAhead() {
     AdvanceEndWaitCursor();
     if (!w->HasHumanManager())
         StartNewGame();
-    else
+    else if (!LandOutOfWork(employed))
         Send(WM_COMMAND, kCommandNewspaper, 0);
+}
+
+// A manager who lost his job in the days just run goes on from the manager's
+// page, where the job agency speaks to him and Manager Vacancies opens: his
+// club's pages would show nothing.
+bool CScreenManager::LandOutOfWork(bool wasEmployed) {
+    CWorldData* w = GetWorldData();
+    if (!w || !wasEmployed || AdvanceUserEmployed(*w)) return false;
+    OnToolboxCommand(kManagerSection);
+    return true;
 }
 
 void CScreenManager::SkipToNextMatchDate() {
     CWorldData* w = GetWorldData();
     CBrixholmView* view = GetView();
     if (!w) return;
+    const bool employed = AdvanceUserEmployed(*w);
     g_bNewspaperRefresh = 1;
     if (!g_bHumanMatchToday) {
         if (view) view->SetAllToolBarButtons(false);
@@ -112,5 +132,8 @@ void CScreenManager::SkipToNextMatchDate() {
     SetTreeMode(0);
     RedrawTree();
     AdvanceEndWaitCursor();
-    if (!w->HasHumanManager()) StartNewGame();
+    if (!w->HasHumanManager())
+        StartNewGame();
+    else
+        LandOutOfWork(employed);
 }

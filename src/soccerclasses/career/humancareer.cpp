@@ -54,6 +54,7 @@ void CHumanManager::JoinClub(int clubIndex) {
     }
 
     ClearMessages();
+    m_Asked.Clear();
     w->GetManagerList().AppointManager(m_ManagerIndex, clubIndex, *club);
     // His formations start afresh before the club's set-up hands him the
     // one its team sheet is picked for.

@@ -469,6 +469,7 @@ void CHumanManager::Save(FILE* f) const {
 
 void CHumanManager::Load(FILE* f) {
     ClearMessages();
+    m_Asked.Clear();
     m_FriendlyRefusals.clear();
     m_ManagerIndex = GetI32(f);
     m_ReservedByte = GetU8(f);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "soccerclasses/career/askedquestions.h"
 #include "soccerclasses/career/news.h"
 #include "soccerclasses/competitions/trophyhistory.h"
 #include "soccerclasses/market/transfernegotiation.h"
@@ -167,6 +168,8 @@ public:
 
     // His advisors and contacts.
     CEmployeeList& GetContacts() { return m_Contacts; }
+    // The day's questions already put to him (not saved).
+    CAskedQuestions& Asked() { return m_Asked; }
     const CEmployeeList& GetContacts() const { return m_Contacts; }
     void FillStaffList(CListRows& list, int group) const { m_Contacts.FillGroupList(list, group); }
 
@@ -292,6 +295,7 @@ private:
     AdvisorMessage m_Deferred;
     CEmployeeList m_Contacts;
     std::vector<int32_t> m_FriendlyRefusals;
+    CAskedQuestions m_Asked;
 
     friend class CUserList;
 };

@@ -55,11 +55,22 @@ void CClub::CheckSquadConcerns() {
     for (int s = 0; s < kSquadSlots; ++s)
         if (const CPlayer* p = PlayerInSlot(s)) available += IsPlayerAvailable(*p);
     if (available == kSquadSlots) return;
-    if (CountAvailableInPosition(0) < GetMinPlayersInPosition(0) && Random(18) == 1)
-        TellManager(FormatMessageId(150, {name_, kPositionNames[0]}));
-    for (int pos = 1; pos < 4; ++pos) {
-        if (CountAvailableInPosition(pos) < GetMinPlayersInPosition(pos) && Random(18) == 1) {
+    // The board speaks of a position again only when its cover has grown
+    // thinner since, or was whole again in between.
+    CAskedQuestions* asked = GetHumanManager() ? &GetHumanManager()->Asked() : nullptr;
+    auto warn = [&](int pos, int fit) {
+        if (!asked || asked->FellSinceTold(CAskedQuestions::kThinCover, pos, fit))
             TellManager(FormatMessageId(150, {name_, kPositionNames[pos]}));
+    };
+    int fit[4];
+    for (int pos = 0; pos < 4; ++pos) {
+        fit[pos] = CountAvailableInPosition(pos);
+        if (asked && fit[pos] >= GetMinPlayersInPosition(pos)) asked->Forget(CAskedQuestions::kThinCover, pos);
+    }
+    if (fit[0] < GetMinPlayersInPosition(0) && Random(18) == 1) warn(0, fit[0]);
+    for (int pos = 1; pos < 4; ++pos) {
+        if (fit[pos] < GetMinPlayersInPosition(pos) && Random(18) == 1) {
+            warn(pos, fit[pos]);
             break;
         }
     }

@@ -5,6 +5,7 @@
 
 #include "platform/msgformat.h"
 #include "platform/stringtable.h"
+#include "soccerclasses/career/humanmanager.h"
 #include "soccerclasses/clubs/club.h"
 #include "soccerclasses/clubs/clubplayers.h"
 #include "soccerclasses/people/availableemployee.h"
@@ -24,6 +25,11 @@ constexpr unsigned kRefusedRequestTexts[] = {123, 124, 125, 126, 127, 129, 130};
 unsigned PickReaction() {
     constexpr int n = static_cast<int>(std::size(kRefusedRequestTexts));
     return kRefusedRequestTexts[std::min(Random(n - 1), n - 1)];
+}
+
+// The man's own answer to a refused request: his words, his face.
+void TellPlayerReaction(uint16_t index, const CPlayer& player) {
+    UserMessageBoxText(FormatMessageId(PickReaction(), {player.GetName()}), kBoxNotice, index, &player.Person());
 }
 
 int AppendPlayer(std::vector<uint32_t>& list, const CPlayer& player) {
@@ -81,10 +87,18 @@ void CClub::HandleTransferRequest(uint16_t index, CPlayer* player) {
     if (!player || CountAvailableNotOnLoan() < 19) return;
     const bool human = IsHumanManaged();
     auto refuse = [&] {
-        UserMessageBoxText(FormatMessageId(PickReaction(), {player->GetName()}), kBoxNotice, manager_, ManagerFace());
+        TellPlayerReaction(index, *player);
         player->Unsettle();
     };
     if (human) {
+        // A man refused this season is not asked about again: the refusal
+        // stands, and he takes it as before, his words going to the inbox.
+        CHumanManager* user = GetHumanManager();
+        if (user && !user->Asked().AskAgain(CAskedQuestions::kTransferRequest, index, GetWorldData()->GetSeason())) {
+            SendMessageToHuman(FormatMessageId(PickReaction(), {player->GetName()}));
+            player->Unsettle();
+            return;
+        }
         const std::string question = FormatMessageId(132, {player->GetName(), name_, GetManagerName()});
         for (;;) {
             // The three buttons answer 6, 7 and 2 in order.
@@ -96,11 +110,16 @@ void CClub::HandleTransferRequest(uint16_t index, CPlayer* player) {
                 continue;
             }
             // Nobody answered: the program is ending, and nothing is decided.
-            if (answer == kAnswerNone) return;
+            if (answer == kAnswerNone) {
+                if (user) user->Asked().Forget(CAskedQuestions::kTransferRequest, index);
+                return;
+            }
             if (answer != 2) {
                 refuse();
                 return;
             }
+            // Listed: should he ask again, the question is put again.
+            if (user) user->Asked().Forget(CAskedQuestions::kTransferRequest, index);
             break;
         }
     } else if (Random(1) != 1) {
@@ -125,7 +144,7 @@ void CClub::HandleTransferRequest(uint16_t index, CPlayer* player) {
             ReleasePlayer(index, std::max(0.0, player->GetRemainingWages()));
         } else {
             player->WithdrawFromList();
-            UserMessageBoxText(FormatMessageId(PickReaction(), {player->GetName()}), kBoxNotice, manager_, ManagerFace());
+            TellPlayerReaction(index, *player);
         }
     }
     if (!news.empty()) PostCountryNews(news);

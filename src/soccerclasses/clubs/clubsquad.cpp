@@ -138,18 +138,19 @@ bool CClub::ValidateHumanSelection(int substitutes) const {
         int slot = -1;
         for (int s = 0; s < kSquadSlots && slot < 0; ++s)
             if (h->GetSelection(s) == k && squad_[size_t(s)] != kEmptySlot) slot = s;
-        std::string text;
         if (slot < 0) {
-            text = platform::FormatMessageId(586, {k, GetManagerName()});
-        } else {
-            const CPlayer& p = *PlayerInSlot(slot);
-            if (p.IsInjured())
-                text = platform::FormatMessageId(117, {k, p.GetName(), GetName()});
-            else if (GetPlayerSuspension(p) > 0)
-                text = platform::FormatMessageId(118, {k, int(GetPlayerSuspension(p)), p.GetName(), GetName()});
+            UserMessageBoxText(platform::FormatMessageId(586, {k, GetManagerName()}), kBoxNotice, manager_, ManagerFace());
+            return false;
         }
+        // A box about a man shows his face.
+        const CPlayer& p = *PlayerInSlot(slot);
+        std::string text;
+        if (p.IsInjured())
+            text = platform::FormatMessageId(117, {k, p.GetName(), GetName()});
+        else if (GetPlayerSuspension(p) > 0)
+            text = platform::FormatMessageId(118, {k, int(GetPlayerSuspension(p)), p.GetName(), GetName()});
         if (!text.empty()) {
-            UserMessageBoxText(text, kBoxNotice, manager_, ManagerFace());
+            UserMessageBoxText(text, kBoxNotice, squad_[size_t(slot)], &p.Person());
             return false;
         }
     }

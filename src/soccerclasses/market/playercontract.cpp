@@ -335,6 +335,10 @@ bool CPlayer::RequestContractRenewal(CClub& club) {
     if (IsOnLoan() || m_Person.GetContractYears() != 1) return false;
     if (Random(5) != 1) return false;
     if (!IsWillingToSignFor(club, false) || m_Person.GetStatus() != 0) return false;
+    // Once a season: his answer stands until his contract or the season moves on.
+    CHumanManager* user = club.GetHumanManager();
+    if (user && !user->Asked().AskAgain(CAskedQuestions::kRenewalRequest, WorldIndexOf(*this), GetWorldData()->GetSeason()))
+        return false;
     const std::string text = platform::FormatMessageId(39, {club.GetName(), GetName()});
     SendTextToHuman(club, text);
     for (;;) {

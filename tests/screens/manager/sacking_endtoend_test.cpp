@@ -125,6 +125,13 @@ TEST_F(SackedManager, TheBoardSacksHimAndHeFindsANewClubOnManagerVacancies) {
     ASSERT_FALSE(User().IsEmployed()) << "sacked after a defeat";
     EXPECT_NE(std::find(boxTexts.begin(), boxTexts.end(), sackedText), boxTexts.end()) << "the board's box";
     EXPECT_GT(driver.opened, 0) << "the club's matches were played on the match screen";
+    // He lands where a man out of work goes on: the manager's page, whose
+    // job agency speaks to him and whose Manager Vacancies is open to him.
+    Drain();
+    auto* landing = dynamic_cast<CManagerScreen*>(manager->GetCurrentPage());
+    ASSERT_NE(landing, nullptr) << "not a page of no data";
+    EXPECT_EQ(landing->GetPage(), CManagerScreen::kHubPage);
+    SaveShot("sacked-landing");
 
     // The squad section says why its pages stay shut, and its buttons
     // show greyed and open nothing.
