@@ -305,7 +305,9 @@ void WriteGameFile(const void* source, size_t size, size_t count, FILE* file) {
     }
 }
 
-int CloseGameFile(FILE* file) {
+int CloseGameFile(FILE* file) { return CloseGameFile(file, {}); }
+
+int CloseGameFile(FILE* file, const std::function<bool(const std::string& written)>& accept) {
     Channel& c = Ch();
     if (!c.file || file != c.file) {
         platform::Trace("== No file open to close==\n");
@@ -318,13 +320,19 @@ int CloseGameFile(FILE* file) {
     }
     if (std::fclose(c.file) != 0 && !c.readMode) SystemFailure("close failed");
     c.file = nullptr;
-    if (!c.temporary.empty()) {
-        if (!c.damaged && std::rename(c.temporary.c_str(), c.target.c_str()) != 0)
-            SystemFailure("rename failed");
-        if (c.damaged) std::remove(c.temporary.c_str());
-        else if (!SyncFolderOf(c.target)) SystemFailure("folder sync failed");
+    if (c.temporary.empty()) return c.damaged ? kGameFileFailed : kGameFileClosed;
+    // The reader `accept` opens clears the channel: what is left to do is
+    // kept here.
+    const std::string temporary = c.temporary, target = c.target;
+    if (!c.damaged && accept) {
+        const bool accepted = accept(temporary);
+        ResetGameFileChannel();
+        if (!accepted) Damage("the written file was not accepted");
     }
-    return c.damaged ? kGameFileFailed : kGameFileClosed;
+    if (!Ch().damaged && std::rename(temporary.c_str(), target.c_str()) != 0) SystemFailure("rename failed");
+    if (Ch().damaged) std::remove(temporary.c_str());
+    else if (!SyncFolderOf(target)) SystemFailure("folder sync failed");
+    return Ch().damaged ? kGameFileFailed : kGameFileClosed;
 }
 
 uint32_t GameFileChecksum() {

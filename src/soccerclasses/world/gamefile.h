@@ -29,6 +29,12 @@ void ReadGameFile(void* dest, size_t count, FILE* file);
 void SkipGameFile(void* ignored, size_t count, FILE* file);
 void WriteGameFile(const void* source, size_t size, size_t count, FILE* file);
 int CloseGameFile(FILE* file);
+// Closes a file open for writing as CloseGameFile does, except that the
+// written and synced temporary file is first given to `accept` (by its
+// path, with the channel free for reading it): the target is replaced only
+// when it answers true; otherwise the temporary file is removed, the target
+// stays as it was and the result is kGameFileFailed.
+int CloseGameFile(FILE* file, const std::function<bool(const std::string& written)>& accept);
 
 // Opens `path` for reading, runs `load` on it and closes it. False, with the
 // reason in `why`, when the file cannot be opened, `load` fails, or the file

@@ -43,7 +43,12 @@ std::string CheckClubs(CWorldData& w) {
         const int32_t manager = club->GetManager();
         if (manager != -1 && !w.GetManager(manager)) return Club(c) + " names a manager who does not exist";
         if (!w.GetStadium(club->GetStadiumIndex())) return Club(c) + " plays at a stadium that does not exist";
-        if (!w.GetDivision(club->GetDivisionIndex())) return Club(c) + " in a division that does not exist";
+        const CDivision* division = w.GetDivision(club->GetDivisionIndex());
+        if (!division) return Club(c) + " in a division that does not exist";
+        // A place's division is the one whose block holds it; a followed
+        // country's club keeps its accounts, which its save writes.
+        if (!division->HoldsClub(c)) return Club(c) + " names a division that does not hold it";
+        if (club->IsCountryActive() && !club->GetAccounts()) return Club(c) + " of a followed country without accounts";
     }
     // A free player stands in no squad and on one country's list.
     for (const auto& country : w.GetCountryList())
