@@ -5,6 +5,7 @@
 #include <unistd.h>
 #include <libdeflate.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <signal.h>
@@ -33,6 +34,8 @@ struct Channel {
     std::string temporary;
     uint32_t crc = 0;         // of the bytes before crcMark in this block, and every block before
     size_t crcMark = 0;
+    int32_t textLimit = CExtString::kMaxLength;
+    bool plainTexts = false;  // a NUL in a text field is damage
 };
 
 // Every field read goes through it: a function's static would be checked
@@ -379,6 +382,22 @@ int RemoveStaleGameFileTemporaries(const std::string& folder) {
 bool GameFileIsOpen() { return Ch().file != nullptr; }
 bool GameFileDamaged() { return Ch().damaged; }
 void MarkGameFileDamaged(const char* why) { Damage(why); }
+
+void LimitGameFileTexts(int32_t maxLength) {
+    Channel& c = Ch();
+    c.textLimit = std::min(maxLength, CExtString::kMaxLength);
+    c.plainTexts = true;
+}
+
+bool GameFileTextLengthFits(int32_t length) {
+    if (length >= 0 && length <= Ch().textLimit) return true;
+    Damage("text field length");
+    return false;
+}
+
+void CheckGameFileTextLetters(std::string_view letters) {
+    if (Ch().plainTexts && letters.find('\0') != std::string_view::npos) Damage("a NUL in a text field");
+}
 
 uint64_t GameFileBytesLeft() {
     const Channel& c = Ch();

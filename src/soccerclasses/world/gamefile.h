@@ -71,6 +71,18 @@ void SetGameFileWatch(GameFileWatch* watch);
 // A reader names the section it starts; nothing unless a watch is set.
 void NoteGameFileSection(const char* name);
 
+// A saved game holds shorter texts than the start-up files: its reader sets
+// the limit once the file is open, and until the next open a text field
+// longer than `maxLength` letters, or one with a NUL among them, marks the
+// file damaged.
+void LimitGameFileTexts(int32_t maxLength);
+// Whether a text field of that length may be read from the open file; false
+// marks it damaged.
+bool GameFileTextLengthFits(int32_t length);
+// The letters of a text field read: a NUL among them, under a limit, marks
+// the file damaged.
+void CheckGameFileTextLetters(std::string_view letters);
+
 bool GameFileIsOpen();
 // True once the file read or written has gone wrong; cleared by the next open.
 bool GameFileDamaged();

@@ -42,6 +42,9 @@ constexpr unsigned kWouldNotLoadText = 64040;
 // megabytes: a file of this size is no saved game and is not read through.
 constexpr uint64_t kMaxSaveBytes = uint64_t(1) << 30;
 constexpr const char* kSaveExtension = "qzs";
+// The texts a game writes are names, news and messages, none near this
+// long; a longer one, or one with a NUL inside, was never written by it.
+constexpr int32_t kLongestSavedText = 2000;
 // The progress page's steps: the frame, then eleven sections.
 constexpr int kSaveProgressSteps = 13;
 
@@ -269,6 +272,7 @@ bool CWorldData::LoadCompetitionSections(FILE* file) {
 }
 
 bool CWorldData::ReadSavedGame(FILE* f, bool progress) {
+    LimitGameFileTexts(kLongestSavedText);
     NoteGameFileSection("marker");
     bool ok = ReadFirstMarker(f, m_SaveMarker);
     NoteGameFileSection("country selection");

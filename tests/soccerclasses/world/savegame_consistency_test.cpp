@@ -149,14 +149,34 @@ TEST_F(SaveConsistency, AClubRecordNamingAnotherDivisionIsRefused) {
     EXPECT_EQ(CWorldData::LoadGame(Path("good.qzs").string()), 1);
 }
 
+// A tie of the cups not yet played, of a round with two or more.
+CFixtureList* UnplayedTies(CWorldData& w) {
+    for (const auto& country : w.GetCountryList())
+        for (const auto& cup : country->GetCups())
+            for (int i = 0; i < cup->GetRoundCount(); ++i) {
+                CFixtureList& ties = cup->GetRound(i)->m_Ties;
+                if (ties.GetSize() >= 2 && !ties.GetAt(0)->HasBeenPrepared() && !ties.GetAt(1)->HasBeenPrepared())
+                    return &ties;
+            }
+    return nullptr;
+}
+
 // A world in which one value no longer agrees with the rest: its save says
 // "File Not Saved" and leaves the file it had; the same world written by a
 // program without the checks is refused by the load, naming what is wrong.
 TEST_F(SaveConsistency, AWorldItsOwnLoadWouldRefuseIsNeverReportedSaved) {
+    // A cup drawn and not yet played.
+    for (int day = 0; day < 200 && !UnplayedTies(W()); ++day) game->RunDays(1);
+    CFixtureList* ties = UnplayedTies(W());
+    ASSERT_NE(ties, nullptr);
     const std::vector<uint8_t> good = Saved("game.qzs");
     CClub& club = *W().GetClub(DivisionOf(kScotland, 0).GetFirstClub());
+    const std::string name = club.GetName();
+    CPlayer& man = *W().GetPlayer(club.GetPlayerId(0));
+    const int position = man.Football().GetPosition();
     CCup& cup = *W().GetCountry(kAustralia)->GetCups().GetAt(0);
     const int stranger = W().GetDivision(UnfollowedDivisions()[0])->GetFirstClub();
+    const int16_t home = ties->GetAt(1)->m_Home;
     struct Fault {
         const char* what;
         std::function<void()> make, undo;
@@ -166,6 +186,17 @@ TEST_F(SaveConsistency, AWorldItsOwnLoadWouldRefuseIsNeverReportedSaved) {
     const Fault faults[] = {
         {"a cup round moved to another day", [&] { ++cup.GetRound(0)->m_MatchSlot; },
          [&] { --cup.GetRound(0)->m_MatchSlot; }, "competitions unlike the game data's"},
+        {"a club's name of 5,000 letters", [&] { club.SetName(std::string(5000, 'a')); },
+         [&] { club.SetName(name); }, "text field length"},
+        {"a club's name with a NUL inside", [&] { club.SetName(name + std::string(1, '\0') + "x"); },
+         [&] { club.SetName(name); }, "a NUL in a text field"},
+        {"a player whose ability his skills do not give",
+         [&] { man.Football().SetPosition((position + 1) % 4, false); },
+         [&] { man.Football().SetPosition(position, false); }, "has an ability his skills do not give"},
+        {"a player on loan from another club", [&] { man.m_LoanClub = stranger; }, [&] { man.m_LoanClub = -1; },
+         "men on loan here"},
+        {"a club in two ties of one day", [&] { ties->GetAt(1)->m_Home = ties->GetAt(0)->m_Home; },
+         [&] { ties->GetAt(1)->m_Home = home; }, "in two ties of one day"},
         {"a followed club moved to the other division of its league",
          [&] { club.SetDivisionIndex(DivisionIndexOf(kScotland, 1)); },
          [&] { club.SetDivisionIndex(DivisionIndexOf(kScotland, 0)); }, "names a division that does not hold it"},
@@ -176,6 +207,9 @@ TEST_F(SaveConsistency, AWorldItsOwnLoadWouldRefuseIsNeverReportedSaved) {
     };
     for (const Fault& f : faults) {
         f.make();
+        if (std::string(f.what) == "a player whose ability his skills do not give") {
+            ASSERT_FALSE(man.Football().AbilityAgreesWithSkills());
+        }
         const size_t boxes = game->Port().Boxes().size();
         EXPECT_FALSE(W().SaveGame(Path("game.qzs").string())) << f.what;
         EXPECT_EQ(game->Port().Boxes().size(), boxes + 1) << f.what;
