@@ -10,6 +10,7 @@
 
 #include "soccerclasses/world/gamefile.h"
 #include "soccerclasses/world/worlddata.h"
+#include "support/file_bytes.h"
 #include "support/game_driver.h"
 
 namespace testsupport {
@@ -158,8 +159,11 @@ DamageResult TryDamagedSave(const std::filesystem::path& path, const std::vector
     }
     DamageResult r;
     if (!CWorldData::LoadGame(path.string())) return r;
-    CWorldData& w = *GetWorldData();
     std::vector<std::string> problems;
+    // What loaded saves again at once, and what was played saves and loads.
+    const std::string next = path.string() + ".next";
+    if (!GetWorldData()->SaveGame(next)) problems.push_back("the save after the load was refused");
+    CWorldData& w = *GetWorldData();
     CheckWorldInvariants(w, problems);
     SeasonChecker season(w);
     for (int day = 0; day < days && problems.empty(); ++day) {
@@ -167,6 +171,10 @@ DamageResult TryDamagedSave(const std::filesystem::path& path, const std::vector
         CheckWorldInvariants(w, problems);
         season.AfterDay(w, problems);
     }
+    if (problems.empty() && !w.SaveGame(next)) problems.push_back("the save after play was refused");
+    else if (problems.empty() && !CWorldData::LoadGame(next)) problems.push_back("the game saved after play did not load");
+    std::error_code ec;
+    std::filesystem::remove(next, ec);
     for (const std::string& p : problems)
         if (std::find(baseline.begin(), baseline.end(), p) == baseline.end()) r.problems.push_back(p);
     r.outcome = r.problems.empty() ? DamageOutcome::kHarmless : DamageOutcome::kBroke;
@@ -177,6 +185,14 @@ std::string DescribeDamage(const SavedFieldMap& map, const DamageCase& c) {
     const SavedField& f = map.fields[c.field];
     return map.sections[static_cast<size_t>(f.section)] + ": " + (f.bytes ? "bytes" : std::to_string(f.width * 8) + "-bit") +
            " field at " + std::to_string(f.offset) + ", " + c.what;
+}
+
+std::vector<uint8_t> WriteGameUnchecked(const std::filesystem::path& path) {
+    FILE* f = OpenGameFile(path.string(), "wb");
+    if (!f) return {};
+    GetWorldData()->WriteSavedGame(f);
+    if (CloseGameFile(f) != kGameFileClosed) return {};
+    return ReadFileBytes(path);
 }
 
 }  // namespace testsupport

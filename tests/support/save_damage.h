@@ -52,12 +52,18 @@ struct DamageResult {
 };
 
 // Writes `bytes` to `path` and loads it through the game's own load over the
-// running game. Taken, the game is played `days` days under the world's
-// invariants and the season checks; a problem also found in `baseline` (the
-// undamaged file's run) is not the damage's.
+// running game. Taken, the game is saved at once, played `days` days under
+// the world's invariants and the season checks, then saved and loaded again
+// (a save or load refused is a problem); a problem also found in `baseline`
+// (the undamaged file's run) is not the damage's.
 DamageResult TryDamagedSave(const std::filesystem::path& path, const std::vector<uint8_t>& bytes, int days,
                             const std::vector<std::string>& baseline = {});
 
 std::string DescribeDamage(const SavedFieldMap& map, const DamageCase& c);
+
+// The installed world written to `path` as a program without the save's
+// checks would write it (nothing checked before, nothing read back); the
+// file's bytes.
+std::vector<uint8_t> WriteGameUnchecked(const std::filesystem::path& path);
 
 }  // namespace testsupport

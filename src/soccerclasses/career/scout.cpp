@@ -342,15 +342,14 @@ void CScout::Load(FILE* f) {
         e.state = head[4];
         if (length == 0) {
             e.estimate = head[9];
-        } else if (length < 0 || length > CExtString::kMaxLength) {
-            MarkGameFileDamaged("text field length");
-        } else if (static_cast<uint64_t>(length) - 1 > GameFileBytesLeft()) {
+        } else if (GameFileTextLengthFits(length) && static_cast<uint64_t>(length) - 1 > GameFileBytesLeft()) {
             MarkGameFileDamaged("text field past the end");
-        } else {
+        } else if (!GameFileDamaged()) {
             // The tenth byte was the text's first.
             e.text.resize(static_cast<size_t>(length));
             e.text[0] = static_cast<char>(head[9]);
             ReadGameFile(e.text.data() + 1, e.text.size() - 1, f);
+            CheckGameFileTextLetters(e.text);
             e.estimate = GetU8(f);
         }
         entries_.resize(entries_.size() + pending);

@@ -227,7 +227,13 @@ void CClub::Load(FILE* f) {
     // The lines read name players the world's index has not seen.
     if (CWorldData* w = GetWorldData()) w->GetClubList().DropNamedPlayerIndex();
     trophies_.Load(f);
-    if (IsCountryActive()) {
+    // The accounts' block comes before the division in the record: whether it
+    // is there is decided from the division this place has in the fresh
+    // world (a place keeps its division for good, clubs move between
+    // places), and the division read must be of a country followed alike,
+    // as the save decides from it.
+    const bool followed = IsCountryActive();
+    if (followed) {
         if (!accounts_) CreateAccounts();
         if (!form_) form_ = std::make_unique<CCurrentForm>();
         accounts_->Load(f);
@@ -267,6 +273,7 @@ void CClub::Load(FILE* f) {
     weekOpeningBalance_ = GetF64(f);
     weekNet_ = GetF64(f);
     division_ = GetI32(f);
+    if (IsCountryActive() != followed) MarkGameFileDamaged("a club's division of a country followed otherwise");
     yearFounded_ = GetI16(f);
     lowestGate_ = GetI32(f);
     squad_ = GetWords(f);

@@ -70,6 +70,14 @@ void CSoccerPlayer::ClampSkillsOutOfRange() {
 
 void CSoccerPlayer::RecalculateAbility() {
     ClampSkills();
+    m_Ability = AbilityOfSkills();
+}
+
+bool CSoccerPlayer::AbilityAgreesWithSkills() const {
+    return SkillsInRange(m_Handling, m_Tackling, m_Passing, m_Shooting) && m_Ability == AbilityOfSkills();
+}
+
+uint8_t CSoccerPlayer::AbilityOfSkills() const {
     const int H = m_Handling, T = m_Tackling, P = m_Passing, S = m_Shooting;
     const int str = m_Strength, pace = m_Pace, head = m_Heading, flair = m_Flair;
     // The weights in hundredths give the sum exactly; whole numbers are
@@ -83,11 +91,8 @@ void CSoccerPlayer::RecalculateAbility() {
         case kMidfielder: n = 80 * P + 3 * (flair + head + str + S) + 4 * (pace + T); break;
         default: n = 70 * S + 5 * (P + T) + 3 * (flair + str) + 4 * pace + 10 * head; break;
     }
-    if (n % 100 != 50) {
-        m_Ability = ClampByte((n + 50) / 100, 10, 99);
-        return;
-    }
-    m_Ability = ClampByte(static_cast<int>(AbilitySum() + 0.5), 10, 99);
+    if (n % 100 != 50) return ClampByte((n + 50) / 100, 10, 99);
+    return ClampByte(static_cast<int>(AbilitySum() + 0.5), 10, 99);
 }
 
 double CSoccerPlayer::AbilitySum() const {

@@ -73,8 +73,13 @@ public:
 
     // Ability from the four position skills by the weights of the position.
     void RecalculateAbility();
+    // Whether the four position skills are in range and give the ability
+    // held (a loaded game's check).
+    bool AbilityAgreesWithSkills() const;
     // The weighted sum the ability rounds, in floating point.
     double AbilitySum() const;
+    // The ability the four position skills give, by the position's weights.
+    uint8_t AbilityOfSkills() const;
     // Run at every man's training and match, and the skills nearly always
     // lie in range already: one test of all four spares the four clamps.
     void ClampSkills() {

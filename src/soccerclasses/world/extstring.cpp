@@ -10,16 +10,14 @@ void CExtString::Save(FILE* file) const { SaveTextField(file, *this); }
 void CExtString::Load(FILE* file) {
     int32_t length = LoadInt32(file);
     clear();
-    if (length < 0 || length > kMaxLength) {
-        MarkGameFileDamaged("text field length");
-        return;
-    }
+    if (!GameFileTextLengthFits(length)) return;
     if (static_cast<uint64_t>(length) > GameFileBytesLeft()) {
         MarkGameFileDamaged("text field past the end");
         return;
     }
     resize(static_cast<size_t>(length));
     if (length > 0) ReadGameFile(data(), static_cast<size_t>(length), file);
+    CheckGameFileTextLetters(*this);
 }
 
 void CExtString::LoadFixed(FILE* file, int n) {

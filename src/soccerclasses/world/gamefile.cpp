@@ -5,6 +5,7 @@
 #include <unistd.h>
 #include <libdeflate.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <signal.h>
@@ -33,6 +34,8 @@ struct Channel {
     std::string temporary;
     uint32_t crc = 0;         // of the bytes before crcMark in this block, and every block before
     size_t crcMark = 0;
+    int32_t textLimit = CExtString::kMaxLength;
+    bool plainTexts = false;  // a NUL in a text field is damage
 };
 
 // Every field read goes through it: a function's static would be checked
@@ -305,7 +308,9 @@ void WriteGameFile(const void* source, size_t size, size_t count, FILE* file) {
     }
 }
 
-int CloseGameFile(FILE* file) {
+int CloseGameFile(FILE* file) { return CloseGameFile(file, {}); }
+
+int CloseGameFile(FILE* file, const std::function<bool(const std::string& written)>& accept) {
     Channel& c = Ch();
     if (!c.file || file != c.file) {
         platform::Trace("== No file open to close==\n");
@@ -318,13 +323,19 @@ int CloseGameFile(FILE* file) {
     }
     if (std::fclose(c.file) != 0 && !c.readMode) SystemFailure("close failed");
     c.file = nullptr;
-    if (!c.temporary.empty()) {
-        if (!c.damaged && std::rename(c.temporary.c_str(), c.target.c_str()) != 0)
-            SystemFailure("rename failed");
-        if (c.damaged) std::remove(c.temporary.c_str());
-        else if (!SyncFolderOf(c.target)) SystemFailure("folder sync failed");
+    if (c.temporary.empty()) return c.damaged ? kGameFileFailed : kGameFileClosed;
+    // The reader `accept` opens clears the channel: what is left to do is
+    // kept here.
+    const std::string temporary = c.temporary, target = c.target;
+    if (!c.damaged && accept) {
+        const bool accepted = accept(temporary);
+        ResetGameFileChannel();
+        if (!accepted) Damage("the written file was not accepted");
     }
-    return c.damaged ? kGameFileFailed : kGameFileClosed;
+    if (!Ch().damaged && std::rename(temporary.c_str(), target.c_str()) != 0) SystemFailure("rename failed");
+    if (Ch().damaged) std::remove(temporary.c_str());
+    else if (!SyncFolderOf(target)) SystemFailure("folder sync failed");
+    return Ch().damaged ? kGameFileFailed : kGameFileClosed;
 }
 
 uint32_t GameFileChecksum() {
@@ -371,6 +382,22 @@ int RemoveStaleGameFileTemporaries(const std::string& folder) {
 bool GameFileIsOpen() { return Ch().file != nullptr; }
 bool GameFileDamaged() { return Ch().damaged; }
 void MarkGameFileDamaged(const char* why) { Damage(why); }
+
+void LimitGameFileTexts(int32_t maxLength) {
+    Channel& c = Ch();
+    c.textLimit = std::min(maxLength, CExtString::kMaxLength);
+    c.plainTexts = true;
+}
+
+bool GameFileTextLengthFits(int32_t length) {
+    if (length >= 0 && length <= Ch().textLimit) return true;
+    Damage("text field length");
+    return false;
+}
+
+void CheckGameFileTextLetters(std::string_view letters) {
+    if (Ch().plainTexts && letters.find('\0') != std::string_view::npos) Damage("a NUL in a text field");
+}
 
 uint64_t GameFileBytesLeft() {
     const Channel& c = Ch();

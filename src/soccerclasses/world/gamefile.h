@@ -29,6 +29,12 @@ void ReadGameFile(void* dest, size_t count, FILE* file);
 void SkipGameFile(void* ignored, size_t count, FILE* file);
 void WriteGameFile(const void* source, size_t size, size_t count, FILE* file);
 int CloseGameFile(FILE* file);
+// Closes a file open for writing as CloseGameFile does, except that the
+// written and synced temporary file is first given to `accept` (by its
+// path, with the channel free for reading it): the target is replaced only
+// when it answers true; otherwise the temporary file is removed, the target
+// stays as it was and the result is kGameFileFailed.
+int CloseGameFile(FILE* file, const std::function<bool(const std::string& written)>& accept);
 
 // Opens `path` for reading, runs `load` on it and closes it. False, with the
 // reason in `why`, when the file cannot be opened, `load` fails, or the file
@@ -64,6 +70,18 @@ public:
 void SetGameFileWatch(GameFileWatch* watch);
 // A reader names the section it starts; nothing unless a watch is set.
 void NoteGameFileSection(const char* name);
+
+// A saved game holds shorter texts than the start-up files: its reader sets
+// the limit once the file is open, and until the next open a text field
+// longer than `maxLength` letters, or one with a NUL among them, marks the
+// file damaged.
+void LimitGameFileTexts(int32_t maxLength);
+// Whether a text field of that length may be read from the open file; false
+// marks it damaged.
+bool GameFileTextLengthFits(int32_t length);
+// The letters of a text field read: a NUL among them, under a limit, marks
+// the file damaged.
+void CheckGameFileTextLetters(std::string_view letters);
 
 bool GameFileIsOpen();
 // True once the file read or written has gone wrong; cleared by the next open.

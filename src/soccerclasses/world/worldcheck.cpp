@@ -43,7 +43,12 @@ std::string CheckClubs(CWorldData& w) {
         const int32_t manager = club->GetManager();
         if (manager != -1 && !w.GetManager(manager)) return Club(c) + " names a manager who does not exist";
         if (!w.GetStadium(club->GetStadiumIndex())) return Club(c) + " plays at a stadium that does not exist";
-        if (!w.GetDivision(club->GetDivisionIndex())) return Club(c) + " in a division that does not exist";
+        const CDivision* division = w.GetDivision(club->GetDivisionIndex());
+        if (!division) return Club(c) + " in a division that does not exist";
+        // A place's division is the one whose block holds it; a followed
+        // country's club keeps its accounts, which its save writes.
+        if (!division->HoldsClub(c)) return Club(c) + " names a division that does not hold it";
+        if (club->IsCountryActive() && !club->GetAccounts()) return Club(c) + " of a followed country without accounts";
     }
     // A free player stands in no squad and on one country's list.
     for (const auto& country : w.GetCountryList())
@@ -196,6 +201,80 @@ std::string CheckCups(CWorldData& w) {
     return fault;
 }
 
+// A loan is booked three times: the man's lender, the lender's count of men
+// out and the borrower's count of men in; a lender that is his own club, or
+// one that does not count him, would take back a man it never owned.
+std::string CheckLoans(CWorldData& w) {
+    CClubList& clubs = w.GetClubList();
+    std::vector<int> lent(static_cast<size_t>(clubs.GetRealCount()), 0);
+    for (int c = 0; c < clubs.GetRealCount(); ++c) {
+        const CClub* club = clubs.GetAt(c);
+        int borrowed = 0;
+        for (int s = 0; s < kSquadSlots; ++s) {
+            const uint16_t id = club->GetPlayerId(s);
+            const CPlayer* p = id == kEmptySlot ? nullptr : w.GetPlayer(id);
+            if (!p || p->m_LoanClub == -1) continue;
+            if (p->m_LoanClub == c) return "player " + std::to_string(id) + " on loan from his own club";
+            ++lent[static_cast<size_t>(p->m_LoanClub)];
+            ++borrowed;
+        }
+        if (borrowed != club->GetPlayersOnLoanHere()) return Club(c) + " counts other men on loan here";
+    }
+    for (int c = 0; c < clubs.GetRealCount(); ++c)
+        if (lent[static_cast<size_t>(c)] != clubs.GetAt(c)->GetPlayersOutsideSlots())
+            return Club(c) + " counts other men out on loan";
+    return {};
+}
+
+// A man's ability is what his skills give.
+std::string CheckAbilities(CWorldData& w) {
+    CPlayerList& players = w.GetPlayerList();
+    for (int i = 0; i < players.GetSize(); ++i) {
+        const CPlayer* p = players.GetAt(i);
+        if (p && !p->Football().AbilityAgreesWithSkills())
+            return "player " + std::to_string(i) + " has an ability his skills do not give";
+    }
+    return {};
+}
+
+// A tie not yet played is the club's one match of its day, in every cup of
+// the world; a country's cup is of its own clubs and the non-league ones.
+std::string CheckCupDays(CWorldData& w) {
+    std::vector<std::vector<int>> byDay;
+    std::string fault;
+    auto take = [&](const CCup& cup, const CFixtureList& list, int day, int first, int last) {
+        for (int t = 0; t < list.GetSize() && fault.empty(); ++t) {
+            const CFixture* f = list.GetAt(t);
+            if (f->HasBeenPrepared()) continue;
+            for (int club : {int(f->m_Home), int(f->m_Away)}) {
+                if (club >= 0 && first >= 0 && (club < first || club > last))
+                    fault = std::string(cup.m_Name) + ": a tie of another country's club";
+                if (static_cast<size_t>(day) >= byDay.size()) byDay.resize(static_cast<size_t>(day) + 1);
+                byDay[static_cast<size_t>(day)].push_back(club);
+            }
+        }
+    };
+    auto each = [&](const CCup& cup, int first, int last) {
+        for (int i = 0; i < cup.GetRoundCount(); ++i) {
+            const CCupRound* r = cup.GetRound(i);
+            take(cup, r->m_Ties, r->m_MatchSlot, first, last);
+            if (r->HasReplaySlot()) take(cup, r->m_Replays, r->m_ReplaySlot, first, last);
+        }
+    };
+    for (const auto& country : w.GetCountryList())
+        for (const auto& cup : country->GetCups()) each(*cup, country->FirstClubIndex(), country->LastClubIndex());
+    for (const auto& s : w.GetCharityShieldList()) each(*s, -1, -1);
+    for (const auto& p : w.GetPlayOffList()) each(*p, -1, -1);
+    for (const auto& c : w.GetFederationCupList()) each(*c, -1, -1);
+    if (!fault.empty()) return fault;
+    for (std::vector<int>& day : byDay) {
+        std::sort(day.begin(), day.end());
+        if (std::adjacent_find(day.begin(), day.end()) != day.end())
+            return Club(*std::adjacent_find(day.begin(), day.end())) + " in two ties of one day";
+    }
+    return {};
+}
+
 }  // namespace
 
 std::string FindTableFault(CWorldData& w) {
@@ -279,7 +358,7 @@ std::vector<std::string> CompetitionDefinitions(CWorldData& w) {
 
 std::string FindWorldReferenceFault(CWorldData& w) {
     for (auto check : {CheckClubs, CheckPeople, CheckCompetitions, CheckClock, CheckSelection, CheckCups,
-                       CheckCupPlaces, FindTableFault}) {
+                       CheckCupPlaces, CheckCupDays, CheckLoans, CheckAbilities, FindTableFault}) {
         std::string fault = check(w);
         if (!fault.empty()) return fault;
     }

@@ -254,8 +254,9 @@ public:
 
     // Saving and loading a game (".qzs" files in the save folder).
     // The save goes to a temporary file that replaces the old one only when
-    // fully written; any failure shows 406 and leaves the old file. True
-    // when the game was written.
+    // fully written and read back whole by the game's own load; a world
+    // whose lists contradict each other is not written. Any failure shows
+    // 406 and leaves the old file. True when the game was written.
     bool SaveGame(const std::string& path) const;
     // Builds a fresh world from the file's country selection, reads the
     // file into it and, only when the whole file read well, makes it the
@@ -270,9 +271,21 @@ public:
     // Choose and load; a path whose extension is not exactly "qzs" is
     // refused with 411. LoadGame's result, 0 when nothing was loaded.
     static int LoadGameDialog();
+    // A fresh world of the selection's countries with the saved game at
+    // `path` read into it, installed (the currency display its own); the
+    // draws are as the read left them. nullptr when the file is refused,
+    // the running world, its currency display and the game-in-progress flag
+    // as they were.
+    static std::unique_ptr<CWorldData> ReadIntoFreshWorld(const std::string& path, const uint8_t* selection,
+                                                          bool progress);
     // The whole saved game after it was opened, into this world's lists:
     // false when the file is damaged in any way (this world is then spoilt).
-    bool ReadSavedGame(FILE* file);
+    // `progress`: the progress page steps as the sections are read.
+    bool ReadSavedGame(FILE* file, bool progress = true);
+    // The whole saved game, checksum included, into a file opened for
+    // writing, as this world holds it (SaveGame checks first that its own
+    // load will take it).
+    void WriteSavedGame(FILE* file) const;
     // The saved game's sections after the clock, in their order.
     void SaveSections(FILE* file) const;
     // False when a marker differs or the file is damaged. Sections that a

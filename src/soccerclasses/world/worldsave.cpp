@@ -10,6 +10,7 @@
 #include "platform/msgformat.h"
 #include "platform/random.h"
 #include "platform/stringtable.h"
+#include "platform/trace.h"
 #include "soccerclasses/clubs/clublist.h"
 #include "soccerclasses/competitions/charityshield.h"
 #include "soccerclasses/competitions/federationcup.h"
@@ -36,10 +37,14 @@ constexpr unsigned kSavingText = 938;
 constexpr unsigned kLoadingText = 939;
 constexpr unsigned kSaveFolderIsAFileText = 64011;
 constexpr unsigned kNewerFormatText = 64012;
+constexpr unsigned kWouldNotLoadText = 64040;
 // The largest saved game, all 71 countries seasons on, is tens of
 // megabytes: a file of this size is no saved game and is not read through.
 constexpr uint64_t kMaxSaveBytes = uint64_t(1) << 30;
 constexpr const char* kSaveExtension = "qzs";
+// The texts a game writes are names, news and messages, none near this
+// long; a longer one, or one with a NUL inside, was never written by it.
+constexpr int32_t kLongestSavedText = 2000;
 // The progress page's steps: the frame, then eleven sections.
 constexpr int kSaveProgressSteps = 13;
 
@@ -231,6 +236,25 @@ SaveFileRequest SaveDialogRequest(bool save) {
     return r;
 }
 
+// The written game read as a load reads it, into a world of its own that is
+// then let go: whatever the read changed of the running game (the world
+// installed, the currency display, the draws, the game-in-progress flag a
+// new world clears) is put back.
+bool ReadsBack(const CWorldData& w, const std::string& written) {
+    CWorldData* running = GetWorldData();
+    const CurrencyDisplay display = GetCurrencyDisplay();
+    const platform::RandomSnapshot draws = platform::TakeRandomSnapshot();
+    const uint8_t inProgress = g_bGameInProgress;
+    std::unique_ptr<CWorldData> back = CWorldData::ReadIntoFreshWorld(written, w.GetCountrySelection(), false);
+    const bool ok = back != nullptr;
+    SetWorldData(running);
+    GetCurrencyDisplay() = display;
+    back.reset();
+    platform::RestoreRandomSnapshot(draws);
+    g_bGameInProgress = inProgress;
+    return ok;
+}
+
 }  // namespace
 
 void CWorldData::SaveSections(FILE* file) const { SaveSectionRange(*this, file, 0, kSectionCount, true); }
@@ -247,7 +271,8 @@ bool CWorldData::LoadCompetitionSections(FILE* file) {
     return LoadSectionRange(*this, file, kCompetitionSectionsFrom, kCompetitionSectionsTo, false, kSaveFormat);
 }
 
-bool CWorldData::ReadSavedGame(FILE* f) {
+bool CWorldData::ReadSavedGame(FILE* f, bool progress) {
+    LimitGameFileTexts(kLongestSavedText);
     NoteGameFileSection("marker");
     bool ok = ReadFirstMarker(f, m_SaveMarker);
     NoteGameFileSection("country selection");
@@ -258,14 +283,14 @@ bool CWorldData::ReadSavedGame(FILE* f) {
     if (!header) MarkGameFileDamaged("header text");
     NoteGameFileSection("clock");
     m_Clock.Load(f);
-    StepSaveProgress();
+    if (progress) StepSaveProgress();
     // What the start-up files define of the competitions, as built for this
     // load: the file carries it again and must not change it.
     const std::vector<std::string> definitions = CompetitionDefinitions(*this);
-    ok = ok && header && LoadSections(f, header->format);
+    ok = ok && header && LoadSectionRange(*this, f, 0, kSectionCount, progress, header->format);
     NoteGameFileSection("marker");
     ok = ok && LoadMarker(f, m_SaveMarker.c_str());
-    StepSaveProgress();
+    if (progress) StepSaveProgress();
     if (!ok || !ReadChecksum(f, *header)) return false;
     m_AccountsDate = header->accountsDate;
     // Fields that each fit but name what does not exist or contradict each
@@ -280,16 +305,7 @@ bool CWorldData::ReadSavedGame(FILE* f) {
     return true;
 }
 
-bool CWorldData::SaveGame(const std::string& path) const {
-    // What a save cut short left behind goes before this one adds its own.
-    std::filesystem::path folder = std::filesystem::path(path).parent_path();
-    RemoveStaleGameFileTemporaries(folder.empty() ? "." : folder.string());
-    FILE* f = OpenGameFile(path, "wb");
-    if (!f) {
-        UserMessageBoxWithReason(kNotSavedText, GameFileFailureReason(), kBoxNotice, -1);
-        return false;
-    }
-    GetUserPort().ShowProgress(kSaveProgressSteps, platform::LoadString(kSavingText), 0, 0);
+void CWorldData::WriteSavedGame(FILE* f) const {
     m_SaveMarker.Save(f);
     WriteGameFile(m_CountrySelection.data(), 1, m_CountrySelection.size(), f);
     CExtString(HeaderText(kSaveFormat, m_AccountsDate)).Save(f);
@@ -299,12 +315,71 @@ bool CWorldData::SaveGame(const std::string& path) const {
     m_SaveMarker.Save(f);
     SaveUInt32(f, GameFileChecksum());
     StepSaveProgress();
-    // The old file is replaced only by a temporary one written in full.
-    if (CloseGameFile(f) != kGameFileClosed) {
+}
+
+bool CWorldData::SaveGame(const std::string& path) const {
+    // What a save cut short left behind goes before this one adds its own.
+    std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    RemoveStaleGameFileTemporaries(folder.empty() ? "." : folder.string());
+    // A world whose lists contradict each other would write what its own
+    // load refuses, or fail on the way: it is not written.
+    if (const std::string fault = FindWorldReferenceFault(Mutable(*this)); !fault.empty()) {
+        platform::TraceF("== not saved: %s ==\n", fault.c_str());
+        UserMessageBoxWithReason(kNotSavedText, platform::LoadString(kWouldNotLoadText), kBoxNotice, -1);
+        return false;
+    }
+    FILE* f = OpenGameFile(path, "wb");
+    if (!f) {
         UserMessageBoxWithReason(kNotSavedText, GameFileFailureReason(), kBoxNotice, -1);
         return false;
     }
+    GetUserPort().ShowProgress(kSaveProgressSteps, platform::LoadString(kSavingText), 0, 0);
+    WriteSavedGame(f);
+    // The old file is replaced only by a temporary one written in full that
+    // the game's own load takes.
+    bool readsBack = true;
+    const auto accept = [this, &readsBack](const std::string& written) {
+        return readsBack = ReadsBack(*this, written);
+    };
+    if (CloseGameFile(f, accept) != kGameFileClosed) {
+        UserMessageBoxWithReason(kNotSavedText,
+                                 readsBack ? GameFileFailureReason() : platform::LoadString(kWouldNotLoadText),
+                                 kBoxNotice, -1);
+        return false;
+    }
     return true;
+}
+
+std::unique_ptr<CWorldData> CWorldData::ReadIntoFreshWorld(const std::string& path, const uint8_t* selection,
+                                                           bool progress) {
+    // The running world stays untouched; the fresh one is built only as far
+    // as the file does not carry it.
+    CWorldData* running = GetWorldData();
+    const CurrencyDisplay display = GetCurrencyDisplay();
+    const uint8_t inProgress = g_bGameInProgress;
+    std::unique_ptr<CWorldData> fresh;
+    bool ok = false;
+    try {
+        fresh = std::make_unique<CWorldData>();
+        SetWorldData(fresh.get());
+        std::copy(selection, selection + kCountrySelectionSize, fresh->m_CountrySelection.begin());
+        fresh->BuildForLoad();
+        FILE* f = OpenGameFile(path, "rb");
+        if (f) {
+            if (progress) fresh->ShowProgress(kSaveProgressSteps, platform::LoadString(kLoadingText), 0, 0);
+            ok = fresh->ReadSavedGame(f, progress);
+            ok = ok && std::equal(selection, selection + kCountrySelectionSize, fresh->m_CountrySelection.begin());
+            ok = CloseGameFile(f) == kGameFileClosed && ok;
+        }
+    } catch (const DataFileError&) {
+        ResetGameFileChannel();
+        ok = false;
+    }
+    if (ok) return fresh;
+    SetWorldData(running);
+    GetCurrencyDisplay() = display;
+    g_bGameInProgress = inProgress;
+    return nullptr;
 }
 
 int CWorldData::LoadGame(const std::string& path) {
@@ -341,38 +416,13 @@ int CWorldData::LoadGame(const std::string& path) {
             return 0;
         }
     }
-    // A fresh world of those countries takes the rest of the file; the
-    // running one stays untouched until the whole file has read well. The
-    // world is built only as far as the file does not carry it.
-    CWorldData* running = GetWorldData();
-    const CurrencyDisplay display = GetCurrencyDisplay();
     // The loaded game seeds as in a fresh process: two loads of one file play
     // on alike, however long the program ran before them.
     const platform::RandomSnapshot drawsBefore = platform::TakeRandomSnapshot();
     platform::RestartSeedHistory();
-    std::unique_ptr<CWorldData> fresh;
-    bool ok = false;
-    try {
-        fresh = std::make_unique<CWorldData>();
-        SetWorldData(fresh.get());
-        std::copy(selection.begin(), selection.end(), fresh->m_CountrySelection.begin());
-        fresh->BuildForLoad();
-        FILE* f = OpenGameFile(path, "rb");
-        if (f) {
-            fresh->ShowProgress(kSaveProgressSteps, platform::LoadString(kLoadingText), 0, 0);
-            ok = fresh->ReadSavedGame(f);
-            ok = ok && std::equal(selection.begin(), selection.end(), fresh->m_CountrySelection.begin());
-            ok = CloseGameFile(f) == kGameFileClosed && ok;
-        }
-    } catch (const DataFileError&) {
-        ResetGameFileChannel();
-        ok = false;
-    }
-    if (!ok) {
-        SetWorldData(running);
-        GetCurrencyDisplay() = display;
+    std::unique_ptr<CWorldData> fresh = ReadIntoFreshWorld(path, selection.data(), true);
+    if (!fresh) {
         platform::RestoreRandomSnapshot(drawsBefore);
-        fresh.reset();
         UserMessageBox(kNotASaveText, kBoxNotice, -1);
         return 0;
     }

@@ -1,6 +1,7 @@
 // A slice of the damage run (bench/savedamage): one field of a saved game
 // changed, the checksum made again over it, and the load's own checks the
-// only guard. Whatever loads must then play on under the season checks.
+// only guard. Whatever loads must save again, play on under the season
+// checks, and save and load again after its days of play.
 #include <gtest/gtest.h>
 
 #include <algorithm>

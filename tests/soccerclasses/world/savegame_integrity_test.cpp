@@ -29,6 +29,7 @@
 #include "soccerclasses/world/worlddata.h"
 #include "support/file_bytes.h"
 #include "support/game_driver.h"
+#include "support/save_damage.h"
 #include "support/test_env.h"
 
 namespace {
@@ -292,7 +293,9 @@ TEST_F(SaveIntegrity, CrossReferenceFaultsAreNeverAdopted) {
         if (f.what != "a cup round moved to another day") {
             EXPECT_NE(FindWorldReferenceFault(w), "") << f.what;
         }
-        const std::vector<uint8_t> bytes = Save("fault.qzs");
+        // The game's own save refuses it; a program without its checks writes it.
+        EXPECT_FALSE(GetWorldData()->SaveGame(Path("fault.qzs").string())) << f.what;
+        const std::vector<uint8_t> bytes = testsupport::WriteGameUnchecked(Path("fault.qzs"));
         EXPECT_EQ(Le32(bytes, bytes.size() - 4), ChecksumOf(bytes.data(), bytes.size() - 4)) << f.what;
         // A refused load leaves the running game's draws and seeds as they were.
         const platform::RandomSnapshot draws = platform::TakeRandomSnapshot();
