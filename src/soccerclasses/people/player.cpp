@@ -104,6 +104,7 @@ void CPlayer::MakeBlank() {
     m_SpareSellOn = -1;
     m_Injury = -1;
     m_LoanClub = -1;
+    m_Released = 0;
     ClearCounters();
     m_TransferHistory = CPlayerTransferHistoryList();
 }

@@ -420,7 +420,7 @@ void CCountryList::LoadFreePlayers(FILE* file) {
     }
 }
 
-void CCountryList::RemoveFreePlayer(const CPlayer* player) {
+void CCountryList::RemoveFreePlayer(CPlayer* player) {
     for (const auto& c : *this) c->RemoveFreePlayer(player);
 }
 
