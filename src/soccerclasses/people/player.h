@@ -126,6 +126,8 @@ public:
     // A day of his injury's course, his morale lifted when it heals; the
     // human manager of his club (none for a free player) hears the news.
     void InjuryDayStep(const CClub* club);
+    // His record in the world's injury list is freed; he has none after.
+    void DropInjury();
 
     // --- Daily, weekly and season processing ---
     // humanClub: the club's IsHumanManaged(), asked once for its whole squad.
@@ -291,6 +293,8 @@ private:
     // club's daily walk reaches them only through Update.
     void UpdateDay(const CClub& club, bool humanClub, bool newWeek, bool train);
     void WeeklyTraining(const CClub& club, bool humanClub);
+    // A fresh record of the world's injury list, in place of any he held.
+    CInjury* NewInjury();
     // A human manager's man trains and his coach reports what moved.
     [[gnu::noinline]] void TrainAndReport(const CClub& club, double general, double specific);
 };
