@@ -8,6 +8,7 @@
 #include "platform/files.h"
 #include "platform/random.h"
 #include "soccerclasses/career/humanmanager.h"
+#include "soccerclasses/career/scout.h"
 #include "soccerclasses/clubs/club.h"
 #include "soccerclasses/clubs/clublist.h"
 #include "soccerclasses/competitions/charityshield.h"
@@ -86,11 +87,45 @@ std::vector<uint8_t> GameDriver::SavedGame() {
     return testsupport::ReadFileBytes(path);
 }
 
+namespace {
+
+// A man out on loan plays for a club other than his lender, and the lender
+// counts exactly its men who are out.
+void CheckLoans(CWorldData& w, const std::map<int, int>& heldBy, std::vector<std::string>& problems) {
+    const int clubs = w.GetClubList().GetRealCount();
+    std::vector<int> out(static_cast<size_t>(clubs), 0);
+    CPlayerList& players = w.GetPlayerList();
+    for (int i = 0; i < players.GetSize(); ++i) {
+        const CPlayer* p = players.GetAt(i);
+        if (!p || p->m_LoanClub < 0 || p->m_LoanClub >= clubs) continue;
+        ++out[static_cast<size_t>(p->m_LoanClub)];
+        const auto holder = heldBy.find(i);
+        if (holder == heldBy.end() || holder->second == p->m_LoanClub)
+            problems.push_back("player " + std::to_string(i) + " on loan but not at another club");
+    }
+    for (int c = 0; c < clubs; ++c)
+        if (w.GetClub(c)->GetPlayersOutsideSlots() != out[static_cast<size_t>(c)])
+            problems.push_back("club " + std::to_string(c) + " counts " +
+                               std::to_string(w.GetClub(c)->GetPlayersOutsideSlots()) + " men out on loan, " +
+                               std::to_string(out[static_cast<size_t>(c)]) + " are");
+}
+
+// A club's scouts work for it wherever the club list has moved it.
+void CheckScouts(CWorldData& w, std::vector<std::string>& problems) {
+    for (int c = 0; c < w.GetClubList().GetRealCount(); ++c)
+        for (const CScout& scout : w.GetClub(c)->Scouts())
+            if (scout.IsAssigned() && scout.GetClubIndex() != c)
+                problems.push_back("club " + std::to_string(c) + " has a scout of club " +
+                                   std::to_string(scout.GetClubIndex()));
+}
+
+}  // namespace
+
 void CheckWorldInvariants(CWorldData& w, std::vector<std::string>& problems) {
     // The checks a load makes hold every day of play.
     if (std::string fault = FindWorldReferenceFault(w); !fault.empty()) problems.push_back("load check: " + fault);
     CClubList& clubs = w.GetClubList();
-    std::map<int, int> holders;
+    std::map<int, int> holders, heldBy;
     for (int c = 0; c < clubs.GetRealCount(); ++c) {
         const CClub* club = clubs.GetAt(c);
         int filled = 0;
@@ -99,6 +134,7 @@ void CheckWorldInvariants(CWorldData& w, std::vector<std::string>& problems) {
             if (p == 65535) continue;
             ++filled;
             if (++holders[p] > 1) problems.push_back("player " + std::to_string(p) + " in two slots");
+            heldBy[p] = c;
             const CPlayer* player = w.GetPlayer(p);
             if (!player) {
                 problems.push_back("club " + std::to_string(c) + " holds a missing player");
@@ -115,6 +151,8 @@ void CheckWorldInvariants(CWorldData& w, std::vector<std::string>& problems) {
         if (club->GetManager() >= 0 && !w.GetManager(club->GetManager()))
             problems.push_back("club " + std::to_string(c) + " names a missing manager");
     }
+    CheckLoans(w, heldBy, problems);
+    CheckScouts(w, problems);
     for (const auto& country : w.GetCountryList()) {
         if (!country->IsFollowed()) continue;
         for (int i = 0; i < country->GetDivisionCount(); ++i) {

@@ -55,7 +55,9 @@ private:
 // The invariants every day keeps: no player in two squads or two slots,
 // at most 30 players a club, every squad man's ability the rating of his
 // skills, every kept person index names someone, the
-// table places of every followed division a permutation, and the checks a
+// table places of every followed division a permutation, every man out on
+// loan at another club and counted by his lender, every club's scouts its
+// own, and the checks a
 // load makes of the lists' cross-references. Failures are added to
 // `problems`.
 void CheckWorldInvariants(CWorldData& world, std::vector<std::string>& problems);

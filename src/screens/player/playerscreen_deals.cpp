@@ -232,15 +232,7 @@ void CPlayerScreen::EvaluateOffer() {
                                              : m_pSeller->EvaluateLoanRequest(player, *own, weeks);
         if (reply.IsAccepted()) {
             AddReply(Fmt(591, {name}), true);
-            const int sellerIndex = w->GetClubIndex(m_pSeller);
-            m_pSeller->LoanOutPlayer(static_cast<uint16_t>(m_nPlayerIndex));
-            own->LoanInPlayer(static_cast<uint16_t>(m_nPlayerIndex));
-            player->StartLoan(sellerIndex, weeks);
-            const std::string weeksText = platform::StrPrintf("%d", weeks);
-            if (CHumanManager* seller = m_pSeller->GetHumanManager())
-                seller->AddMessage(93, name, own->GetName(), weeksText, m_nPlayerIndex);
-            if (CHumanManager* buyer = own->GetHumanManager())
-                buyer->AddMessage(92, name, club, weeksText, m_nPlayerIndex);
+            own->BorrowPlayer(*m_pSeller, static_cast<uint16_t>(m_nPlayerIndex), weeks);
         } else {
             AddReply(reply.text, true);
             own->AddLoanTarget(*player);

@@ -241,6 +241,10 @@ void CHumanManager::AddFriendlyRefusal(const CClub* club) {
     if (index >= 0 && !HasFriendlyRefusal(club)) m_FriendlyRefusals.push_back(index);
 }
 
+void CHumanManager::SwapFriendlyRefusals(int a, int b) {
+    for (int32_t& club : m_FriendlyRefusals) club = club == a ? b : club == b ? a : club;
+}
+
 std::string CHumanManager::GetMoneyText1() const {
     const CManager* m = GetManager();
     return m ? m->GetWeeklyWageText() : std::string();
@@ -606,5 +610,8 @@ void CUserList::CancelNegotiationsForPlayer(int player, const CClub* buyer) {
 
 void CUserList::SwapClubIndexes(int a, int b) {
     for (auto& user : m_Slots)
-        if (user->HasManager()) user->GetNegotiations().SwapClubs(a, b);
+        if (user->HasManager()) {
+            user->GetNegotiations().SwapClubs(a, b);
+            user->SwapFriendlyRefusals(a, b);
+        }
 }

@@ -205,6 +205,7 @@ public:
     // session only, so a load or a new game starts with none.
     bool HasFriendlyRefusal(const CClub* club) const;
     void AddFriendlyRefusal(const CClub* club);
+    void SwapFriendlyRefusals(int a, int b);
     void RollTransferFlag();
     // Whether his match of today may be played: too few fit men (959) or a
     // team sheet the club refuses stops it. True without a match today.

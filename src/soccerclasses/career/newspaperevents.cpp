@@ -23,6 +23,11 @@ int ShockGap(const CFixture& f) {
 }
 }  // namespace
 
+void CNewsPaperEvents::SwapClubIndexes(int a, int b) {
+    for (int32_t* club : {&m_Champion, &m_RunnerUp, &m_TransferClub})
+        *club = *club == a ? b : *club == b ? a : *club;
+}
+
 void CNewsPaperEvents::Reset() {
     m_BigWin = m_Draw = m_ShockWin = m_CupUpset = m_Champion = m_RunnerUp = -1;
     m_InjuredPlayer = -1;

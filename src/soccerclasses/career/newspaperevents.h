@@ -34,6 +34,9 @@ public:
     void SetChampion(int club) { m_Champion = club; }
     void SetRunnerUp(int club) { m_RunnerUp = club; }
     void SetManagerOfTheMonth(int manager) { m_ManagerOfTheMonth = manager; }
+    // The clubs the week's events name keep their names when two clubs
+    // exchange places.
+    void SwapClubIndexes(int a, int b);
     void AddSackedManager(int manager) { m_Sacked.Add(static_cast<uint32_t>(manager)); }
     void AddNewManager(int manager) { m_NewManagers.Add(static_cast<uint32_t>(manager)); }
 

@@ -36,6 +36,8 @@ public:
     int32_t GetEmployee() const { return employee_; }
     void SetEmployee(int32_t e) { employee_ = e; }
     int32_t GetClubIndex() const { return club_; }
+    // The slot belongs to its club wherever the club list moves it.
+    void SwapClubIndexes(int32_t a, int32_t b) { club_ = club_ == a ? b : club_ == b ? a : club_; }
     // The ability of the scout behind the slot; 0 without one.
     int GetAbility() const;
 

@@ -283,6 +283,9 @@ public:
     market::DealAnswer EvaluateRevisedBid(CPlayer* player, double bid, uint8_t offeredSellOn, uint8_t askedSellOn,
                                           CClub& buyer, double referenceFee);
     market::DealAnswer EvaluateLoanRequest(CPlayer* player, CClub& requester, int weeks);
+    // A loan this club was granted: the lender's man joins this squad for
+    // `weeks`, and the human managers of both clubs hear of it.
+    void BorrowPlayer(CClub& lender, uint16_t player, int weeks);
     // Computer clubs' approaches for a human club's players.
     void ComputerTransferActivity();
     // The offer turned down, which a next try must beat; 0 when done.

@@ -13,6 +13,7 @@
 #include "soccerclasses/market/contractclause.h"
 #include "soccerclasses/people/employee.h"
 #include "soccerclasses/people/manager.h"
+#include "soccerclasses/people/player.h"
 #include "soccerclasses/world/globals.h"
 #include "soccerclasses/world/startupfile.h"
 #include "soccerclasses/world/worlddata.h"
@@ -158,6 +159,10 @@ void CClubList::SwapClubs(int a, int b) {
     world->GetManagerList().SwapClubIndexes(a, b);
     world->GetContractClauseList().SwapClubIndexes(static_cast<uint32_t>(a), static_cast<uint32_t>(b));
     world->GetUserList().SwapClubIndexes(a, b);
+    // A borrowed man goes back to the club that lent him, wherever it stands.
+    world->GetPlayerList().SwapLoanClubs(a, b);
+    for (int club : {a, b})
+        for (CScout& scout : clubs_[static_cast<size_t>(club)]->Scouts()) scout.SwapClubIndexes(a, b);
     // The division and the table position stay with the place.
     clubs_[static_cast<size_t>(a)]->SetDivisionIndex(divisionA);
     clubs_[static_cast<size_t>(a)]->LeagueRow().m_Position = positionA;

@@ -296,6 +296,7 @@ void CCup::SwapClubIndexes(int a, int b) {
         for (int i = 0; i < clubs->GetSize(); ++i)
             clubs->SetAt(i, static_cast<uint32_t>(swapped(static_cast<int32_t>(clubs->GetAt(i)))));
     for (int32_t& r : m_PreviousResults) r = swapped(r);
+    m_NewsPaperEvents.SwapClubIndexes(a, b);
     for (const auto& r : m_Rounds) {
         r->m_Ties.SwapClubIndexes(a, b);
         r->m_Replays.SwapClubIndexes(a, b);

@@ -220,10 +220,6 @@ public:
     // The winner's index, or -1.
     int AwardManagerOfTheMonth();
 
-    // Gives every club of the division its accounts and full records when
-    // its country becomes followed; the clubs' side lands with the clubs.
-    void ActivateClubs() {}
-
     // The fair-play table: each club's discipline row that has played,
     // named with its division (withDivision) or its country (withCountry).
     void FillClubInfoList(CListRows& rows, int withDivision, int withCountry) const;

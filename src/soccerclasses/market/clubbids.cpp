@@ -6,6 +6,7 @@
 
 #include "platform/msgformat.h"
 #include "platform/trace.h"
+#include "soccerclasses/career/humanmanager.h"
 #include "soccerclasses/career/userdesk.h"
 #include "soccerclasses/clubs/club.h"
 #include "soccerclasses/clubs/clubplayers.h"
@@ -131,6 +132,19 @@ DealAnswer CClub::EvaluateLoanRequest(CPlayer* player, CClub& requester, int wee
     const int index = FindWorldIndex(*player);
     const uint16_t slot = index < 0 ? kEmptySlot : FindSquadSlotOfPlayer(static_cast<uint16_t>(index));
     return player->GetLoanAnswer(requester, slot == kEmptySlot ? -1 : slot);
+}
+
+void CClub::BorrowPlayer(CClub& lender, uint16_t player, int weeks) {
+    CWorldData* world = GetWorldData();
+    CPlayer* p = world->GetPlayer(player);
+    const int lenderIndex = world->GetClubIndex(&lender);
+    if (!p || lenderIndex < 0 || &lender == this) return;
+    const std::string name = p->GetName(), weeksText = platform::StrPrintf("%d", weeks);
+    lender.LoanOutPlayer(player);
+    LoanInPlayer(player);
+    p->StartLoan(lenderIndex, weeks);
+    if (CHumanManager* h = lender.GetHumanManager()) h->AddMessage(93, name, name_, weeksText, player);
+    if (CHumanManager* h = GetHumanManager()) h->AddMessage(92, name, lender.name_, weeksText, player);
 }
 
 // --- Computer clubs and a human club's players ---

@@ -6,6 +6,7 @@
 
 #include "platform/msgformat.h"
 #include "platform/stringtable.h"
+#include "soccerclasses/people/player.h"
 #include "soccerclasses/world/gamefile.h"
 #include "soccerclasses/world/globals.h"
 
@@ -242,6 +243,15 @@ void CInjuryList::Remove(int index) {
     if (index < 0 || index >= GetSize()) return;
     slots_[static_cast<size_t>(index)].reset();
     firstFree_ = std::min(firstFree_, static_cast<size_t>(index));
+}
+
+void CInjuryList::DropUnheld(const CPlayerList& players) {
+    std::vector<uint8_t> held(slots_.size(), 0);
+    for (int i = 0; i < players.GetSize(); ++i)
+        if (const CPlayer* p = players.GetAt(i); p && p->m_Injury >= 0 && p->m_Injury < GetSize())
+            held[static_cast<size_t>(p->m_Injury)] = 1;
+    for (int i = 0; i < GetSize(); ++i)
+        if (!held[static_cast<size_t>(i)]) Remove(i);
 }
 
 void CInjuryList::Save(FILE* f) const {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+class CPlayerList;
+
 struct CInjuryKind {
     uint8_t threshold;  // cumulative chance
     uint8_t group;
@@ -96,6 +98,9 @@ public:
     // A blank record in the first empty slot, or appended.
     int NewInjury();
     void Remove(int index);
+    // Every record no player of the list holds goes: games saved before a
+    // man's record went with him carry such records.
+    void DropUnheld(const CPlayerList& players);
     void RemoveAll() {
         slots_.clear();
         firstFree_ = 0;

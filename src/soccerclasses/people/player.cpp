@@ -8,6 +8,7 @@
 
 #include "platform/sanitizedheap.h"
 #include "soccerclasses/world/gamefile.h"
+#include "soccerclasses/world/worlddata.h"
 
 namespace {
 
@@ -104,6 +105,7 @@ void CPlayer::MakeBlank() {
     m_SpareSellOn = -1;
     m_Injury = -1;
     m_LoanClub = -1;
+    m_Released = 0;
     ClearCounters();
     m_TransferHistory = CPlayerTransferHistoryList();
 }
@@ -325,6 +327,9 @@ int CPlayerList::AddGeneratedPlayer(const CCountry& country, const CPopularity& 
 void CPlayerList::DeleteAt(int index) {
     assert(index != CPlayer::kNoPlayer && index >= 0 && index < GetSize() && GetAt(index));
     if (!GetAt(index)) return;
+    // The world's list: his injury record goes with him.
+    if (CWorldData* w = GetWorldData(); owning_ && w && &w->GetPlayerList() == this)
+        slots_[static_cast<size_t>(index)]->DropInjury();
     if (owning_) delete slots_[static_cast<size_t>(index)];
     slots_[static_cast<size_t>(index)] = nullptr;
     Lower(FilledBelow(this), index);

@@ -75,7 +75,11 @@ public:
     bool IsListed() const { return m_AskingPrice > -1.0; }
     // What a division's market counts: asking a fee (in whole money), or out of contract.
     bool IsOnMarket() const { return static_cast<int64_t>(m_AskingPrice) > 0 || m_Person.GetContractYears() < 1; }
-    bool IsFreeAgent() const { return m_Person.GetContractYears() == 0 && m_Person.GetAge() >= 24; }
+    // Free to sign without a fee: a man his club released, whatever his age;
+    // a man whose contract runs out at his club only from 24 on.
+    bool IsFreeAgent() const {
+        return m_Person.GetContractYears() == 0 && (m_Released != 0 || m_Person.GetAge() >= 24);
+    }
 
     // --- Availability, discipline, statistics (match side) ---
     CInjury* GetInjury() const;
@@ -122,6 +126,8 @@ public:
     // A day of his injury's course, his morale lifted when it heals; the
     // human manager of his club (none for a free player) hears the news.
     void InjuryDayStep(const CClub* club);
+    // His record in the world's injury list is freed; he has none after.
+    void DropInjury();
 
     // --- Daily, weekly and season processing ---
     // humanClub: the club's IsHumanManaged(), asked once for its whole squad.
@@ -243,6 +249,9 @@ public:
     uint8_t m_MinutesLastMatch = 0;
     // The sell-on agreed with the spare price; not saved, -1 none.
     int8_t m_SpareSellOn = -1;
+    // 1 while he stands on his country's free list. Not saved: the free
+    // lists are, and mark their men again when they are read.
+    uint8_t m_Released = 0;
     CPerson m_Person;
     // The appearance record on one line, the one a match reads besides the
     // day's line.
@@ -285,6 +294,8 @@ private:
     // club's daily walk reaches them only through Update.
     void UpdateDay(const CClub& club, bool humanClub, bool newWeek, bool train);
     void WeeklyTraining(const CClub& club, bool humanClub);
+    // A fresh record of the world's injury list, in place of any he held.
+    CInjury* NewInjury();
     // A human manager's man trains and his coach reports what moved.
     [[gnu::noinline]] void TrainAndReport(const CClub& club, double general, double specific);
 };

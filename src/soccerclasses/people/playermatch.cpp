@@ -234,13 +234,26 @@ void CPlayer::RecordManOfTheMatch() {
     Inc(m_CareerMotm);
 }
 
+CInjury* CPlayer::NewInjury() {
+    CWorldData* w = GetWorldData();
+    if (!w) return nullptr;
+    // A knock he carries gives way to the new injury: one record a man.
+    if (m_Injury >= 0) w->GetInjuryList().Remove(m_Injury);
+    m_Injury = w->GetInjuryList().NewInjury();
+    return w->GetInjuryList().GetAt(m_Injury);
+}
+
+void CPlayer::DropInjury() {
+    CWorldData* w = GetWorldData();
+    if (w && m_Injury >= 0) w->GetInjuryList().Remove(m_Injury);
+    m_Injury = -1;
+}
+
 bool CPlayer::Injure(const CClub& club, int group) {
     if (IsInjured()) return false;
-    CWorldData* w = GetWorldData();
-    if (!w) return false;
-    const int slot = w->GetInjuryList().NewInjury();
-    m_Injury = slot;
-    CInjury& in = *w->GetInjuryList().GetAt(slot);
+    CInjury* taken = NewInjury();
+    if (!taken) return false;
+    CInjury& in = *taken;
     in.MakeFootballInjury(group, PhysioAbility(club));
     m_Person.LowerMorale(20);
     TellNewspaperInjury(club, WorldIndexOf(*this), in.m_TimeLeft / 2);
@@ -263,11 +276,9 @@ bool CPlayer::InjureInTraining(const CClub& club, int group) {
 
 bool CPlayer::StartAbsence(const CClub& club) {
     if (IsInjured()) return false;
-    CWorldData* w = GetWorldData();
-    if (!w) return false;
-    const int slot = w->GetInjuryList().NewInjury();
-    m_Injury = slot;
-    CInjury& in = *w->GetInjuryList().GetAt(slot);
+    CInjury* taken = NewInjury();
+    if (!taken) return false;
+    CInjury& in = *taken;
     bool newspaper = false;
     const uint32_t message = in.MakeAbsence(&newspaper);
     m_Person.LowerMorale(20);
@@ -283,8 +294,7 @@ uint8_t CPlayer::GetInjuryTimeEstimate() const {
 
 void CPlayer::HealNow() {
     if (!IsInjured()) return;
-    if (CWorldData* w = GetWorldData()) w->GetInjuryList().Remove(m_Injury);
-    m_Injury = -1;
+    DropInjury();
     m_Person.RaiseMorale(20);
 }
 
@@ -318,8 +328,7 @@ void CPlayer::InjuryDayStep(const CClub* club) {
         }
     }
     if (in && in->m_TimeLeft == 0) {
-        if (CWorldData* w = GetWorldData()) w->GetInjuryList().Remove(m_Injury);
-        m_Injury = -1;
+        DropInjury();
         m_Person.RaiseMorale(20);
     }
 }

@@ -187,7 +187,7 @@ bool CPlayer::EndSeasonWithoutClub() {
 void CPlayer::Regenerate(const CClub& club, int position) {
     // Whatever pointed at the old player must not point at the new one.
     ForgetPlayerIndex(WorldIndexOf(*this));
-    if (CWorldData* w = GetWorldData(); w && m_Injury >= 0) w->GetInjuryList().Remove(m_Injury);
+    DropInjury();
     MakeBlank();
     const CPopularity* row = club.GetPopularity();
     const int k = club.GetDivisionStrengthIndex();

@@ -86,7 +86,7 @@ bool CPlayer::MatchesSearch(const CPlayerSearch& s, const CPlayerViewer& viewer)
         case 0: return (listed || m_Person.GetContractYears() == 0) && inRange();
         case 1: return m_AskingPrice == 0.0;
         case 2: return IsFreeAgent();
-        case 3: return !listed && (m_Person.GetContractYears() > 0 || GetAge() < 24) && inRange();
+        case 3: return !listed && !IsFreeAgent() && inRange();
         default: return true;
     }
 }

@@ -230,10 +230,9 @@ void CCountry::SetInitialFollowLevel(uint8_t level) {
 }
 
 void CCountry::Activate() {
-    if (IsFollowed()) return;
-    SetFollowLevel(kFollowed);
-    for (int i = 0; i < GetDivisionCount(); ++i)
-        if (CDivision* d = GetDivision(i)) d->ActivateClubs();
+    // The follow level's change gives the clubs of every division their
+    // accounts and full records: one path for a load and for a joining.
+    if (!IsFollowed()) SetFollowLevel(kFollowed);
 }
 
 void CCountry::RefreshSeasonText() {
@@ -420,7 +419,7 @@ void CCountryList::LoadFreePlayers(FILE* file) {
     }
 }
 
-void CCountryList::RemoveFreePlayer(const CPlayer* player) {
+void CCountryList::RemoveFreePlayer(CPlayer* player) {
     for (const auto& c : *this) c->RemoveFreePlayer(player);
 }
 

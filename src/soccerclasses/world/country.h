@@ -176,7 +176,7 @@ public:
     // club whose day would heal them.
     void HealFreePlayers();
     // A signed or deleted player is free no longer.
-    void RemoveFreePlayer(const CPlayer* player);
+    void RemoveFreePlayer(CPlayer* player);
     void RemoveFreePlayers(std::span<const CPlayer* const> players);
 
     CCupList& GetCups() { return m_Cups; }
@@ -363,7 +363,7 @@ public:
     // player's country (byte) and player index (int32).
     void SaveFreePlayers(FILE* file) const;
     void LoadFreePlayers(FILE* file);
-    void RemoveFreePlayer(const CPlayer* player);
+    void RemoveFreePlayer(CPlayer* player);
     bool IsFreePlayer(const CPlayer* player) const;
 
     int FindByName(const std::string& name) const;

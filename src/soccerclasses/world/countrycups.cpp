@@ -110,11 +110,15 @@ uint8_t CCountry::FindCupFixture(int day, int club, CFixtureInfo& info) const {
 
 void CCountry::AddFreePlayer(CPlayer* player) {
     assert(player);
-    if (player && std::find(m_FreePlayers.begin(), m_FreePlayers.end(), player) == m_FreePlayers.end())
+    if (!player) return;
+    player->m_Released = 1;
+    if (std::find(m_FreePlayers.begin(), m_FreePlayers.end(), player) == m_FreePlayers.end())
         m_FreePlayers.push_back(player);
 }
 
-void CCountry::RemoveFreePlayer(const CPlayer* player) { std::erase(m_FreePlayers, player); }
+void CCountry::RemoveFreePlayer(CPlayer* player) {
+    if (std::erase(m_FreePlayers, player) && player) player->m_Released = 0;
+}
 void CCountry::RemoveFreePlayers(std::span<const CPlayer* const> players) {
     std::erase_if(m_FreePlayers, [&](const CPlayer* p) { return std::ranges::find(players, p) != players.end(); });
 }

@@ -98,6 +98,20 @@ std::string CheckPeople(CWorldData& w) {
     return {};
 }
 
+// Every injury record is one living player's: a record nobody holds only
+// grows the list and the file.
+std::string CheckInjuryHolders(CWorldData& w) {
+    const CInjuryList& injuries = w.GetInjuryList();
+    std::vector<uint8_t> held(static_cast<size_t>(injuries.GetSize()), 0);
+    CPlayerList& players = w.GetPlayerList();
+    for (int i = 0; i < players.GetSize(); ++i)
+        if (const CPlayer* p = players.GetAt(i); p && p->m_Injury >= 0 && p->m_Injury < injuries.GetSize())
+            held[static_cast<size_t>(p->m_Injury)] = 1;
+    for (int i = 0; i < injuries.GetSize(); ++i)
+        if (injuries.GetAt(i) && !held[static_cast<size_t>(i)]) return "injury " + std::to_string(i) + " of nobody";
+    return {};
+}
+
 std::string CheckCompetitions(CWorldData& w) {
     const int realClubs = w.GetClubList().GetRealCount();
     CDivisionList& divisions = w.GetDivisionList();
@@ -357,8 +371,8 @@ std::vector<std::string> CompetitionDefinitions(CWorldData& w) {
 }
 
 std::string FindWorldReferenceFault(CWorldData& w) {
-    for (auto check : {CheckClubs, CheckPeople, CheckCompetitions, CheckClock, CheckSelection, CheckCups,
-                       CheckCupPlaces, CheckCupDays, CheckLoans, CheckAbilities, FindTableFault}) {
+    for (auto check : {CheckClubs, CheckPeople, CheckInjuryHolders, CheckCompetitions, CheckClock, CheckSelection,
+                       CheckCups, CheckCupPlaces, CheckCupDays, CheckLoans, CheckAbilities, FindTableFault}) {
         std::string fault = check(w);
         if (!fault.empty()) return fault;
     }

@@ -48,6 +48,7 @@ void CWorldData::SwapCompetitionClubIndexes(int a, int b) {
     for (const auto& d : *m_Divisions) {
         if (d->m_Champion == a || d->m_Champion == b) d->m_Champion = d->m_Champion == a ? b : a;
         if (d->m_RunnerUp == a || d->m_RunnerUp == b) d->m_RunnerUp = d->m_RunnerUp == a ? b : a;
+        d->m_NewsPaperEvents.SwapClubIndexes(a, b);
     }
     // A friendly is between two clubs, wherever they now stand.
     m_Friendlies->SwapClubIndexes(a, b);

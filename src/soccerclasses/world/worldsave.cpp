@@ -297,6 +297,7 @@ bool CWorldData::ReadSavedGame(FILE* f, bool progress) {
     // other: the file was damaged, or made by a faulty program, or belongs
     // with other game data; either way it is not this game.
     std::string fault = CompetitionDefinitions(*this) != definitions ? "competitions unlike the game data's" : "";
+    m_Injuries->DropUnheld(*m_Players);
     if (fault.empty()) fault = FindWorldReferenceFault(*this);
     if (!fault.empty()) {
         MarkGameFileDamaged(fault.c_str());

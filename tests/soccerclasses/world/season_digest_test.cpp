@@ -31,7 +31,7 @@ const std::vector<uint8_t> kDigestCountries = {150};
 struct PinnedDigests {
     uint64_t newGame, results, afterSeason;
 };
-constexpr PinnedDigests kPinned = {0x850d0234b9733845ULL, 0x52c244478a497889ULL, 0x774b2dfd59b2757cULL};
+constexpr PinnedDigests kPinned = {0x850d0234b9733845ULL, 0x52c244478a497889ULL, 0xfc3de20fa4c738ccULL};
 
 TEST(SeasonDigest, ASmallWorldsSeasonPlaysTheSameMatchesAndSavesTheSameBytes) {
     testsupport::GameDriver game(kDigestCountries);

@@ -115,6 +115,70 @@ TEST_F(FreePlayers, AnInjuredFreePlayerHeals) {
     EXPECT_EQ(p.Person().GetMorale(), 70);
 }
 
+// A man his club lets go is free whatever his age; one whose contract runs
+// out while he stays at his club is free only from 24 on, and below that his
+// club still asks a fee. A load keeps the released youngster free.
+TEST_F(FreePlayers, AReleasedManIsFreeAtAnyAgeAContractRunningOutOnlyFrom24) {
+    struct Case {
+        const char* what;
+        int age;
+        bool released;
+        bool free;
+    };
+    const Case cases[] = {
+        {"released at 20", 20, true, true},
+        {"released at 25", 25, true, true},
+        {"contract out at 20", 20, false, false},
+        {"contract out at 25", 25, false, true},
+    };
+    std::vector<std::pair<const Case*, uint16_t>> men;
+    for (int i = 0; i < 4; ++i) {
+        const Case& c = cases[i];
+        const int slot = 16 + i;
+        uint16_t id = human->GetPlayerId(slot);
+        ASSERT_NE(id, kEmptySlot);
+        if (c.released) {
+            id = Release(slot, c.age);
+        } else {
+            CPlayer& p = *game->World().GetPlayer(id);
+            p.Person().SetAge(static_cast<uint8_t>(c.age));
+            p.Person().SetContractYears(0);
+        }
+        men.emplace_back(&c, id);
+    }
+    auto check = [&](const char* when) {
+        SCOPED_TRACE(when);
+        for (const auto& [c, id] : men) {
+            SCOPED_TRACE(c->what);
+            const CPlayer& p = *game->World().GetPlayer(id);
+            EXPECT_EQ(p.IsFreeAgent(), c->free);
+            EXPECT_EQ(p.GetTransferFee(*scotland) == 0.0, c->free) << p.GetTransferFee(*scotland);
+            EXPECT_EQ(p.GetAskingPrice(*scotland) == 0.0, c->free);
+            if (c->released) {
+                EXPECT_TRUE(FoundBySearch(id)) << "the computer clubs' search finds him";
+            }
+        }
+    };
+    check("released");
+    const std::vector<uint8_t> saved = game->SavedGame();
+    const std::filesystem::path path = testenv::TestFolder() / "young.qzs";
+    {
+        std::ofstream out(path, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(saved.data()), static_cast<std::streamsize>(saved.size()));
+    }
+    ASSERT_EQ(CWorldData::LoadGame(path.string()), 1);
+    scotland = game->World().GetCountry(kFreeScotland);
+    check("loaded");
+    // A club signs the released youngster without a fee.
+    const int buyer = ComputerClub();
+    ASSERT_GE(buyer, 0);
+    CClub& club = *game->World().GetClub(buyer);
+    ASSERT_TRUE(club.ApproachForPlayer(men[0].second, -1));
+    EXPECT_GE(club.FindSlotOfPlayer(men[0].second), 0);
+    EXPECT_FALSE(IsFree(men[0].second));
+    EXPECT_FALSE(game->World().GetPlayer(men[0].second)->IsFreeAgent()) << "signed, he has a contract";
+}
+
 TEST_F(FreePlayers, ASavedGameKeepsTheFreePlayers) {
     const uint16_t id = Release(20, 25);
     const std::string name = game->World().GetPlayer(id)->GetName();
