@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/stringtable.h"
 #include "platform/window/services.h"
 #include "platform/window/ui.h"
 #include "screens/player/playerscreen.h"
