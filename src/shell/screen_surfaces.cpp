@@ -132,6 +132,12 @@ void CScreen::PresentToWindow(const Surface& source, const Rect& from, const Rec
     ui.MarkDirty();
 }
 
+bool CScreen::IsStoppedByBox() {
+    // A box's loop disables the frame it stands over, and nothing else does.
+    platform::win::Window* top = IsAlive() ? TopLevel() : nullptr;
+    return top && !top->IsPopup() && !top->IsEnabled();
+}
+
 void CScreen::BlitSurfaceToScreen(Surface* surface, int x, int y) {
     if (!Usable(surface)) {
         ReportDirectDrawError(DDERR_INVALIDPARAMS, __FILE__, __LINE__);
