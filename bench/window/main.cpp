@@ -6,14 +6,15 @@
 // stillness). A benchmark, not a test: the figures go to bench/README.md.
 //   vt_windowbench [program] [rounds]
 // Two runs of the program: one on a saved game of all 71 countries with the
-// player at England's first club (the tool bar's sections, the day's two
-// buttons, a save and a load), one from the title page to a new game of all
+// player at England's first club (the tool bar's sections, every page button
+// of their hubs, the day's two buttons, a save and a load), one from the title page to a new game of all
 // 71 countries. Environment:
 //   VT_WINDOWBENCH_SHOTS=DIR   every frame of the first round as PNG files
 //   VT_WINDOWBENCH_FRAMES=1    every frame's time and how much of it is the
 //                              old page and how much the settled one
 //   VT_WINDOWBENCH_FADE=0      the "Fade" option off (page wipes off)
-//   VT_WINDOWBENCH_SECTIONS=1  the tool bar's sections only
+//   VT_WINDOWBENCH_SECTIONS=1  the tool bar's sections and their hubs' page
+//                              buttons only
 //   VT_WINDOWBENCH_WRAP="perf record -o FILE --"   the program run under it
 // The game's headers first: X11's macros would rename their members.
 #include "platform/window/frame_png.h"
@@ -200,9 +201,12 @@ struct Timing {
 // picture, and the last one before a second without change. The clock
 // starts with `act`, which runs beside the watching. `shot` names the
 // frames' files.
+// `pageChange`: the first changed picture is the first that differs from
+// the one before the press in at least so many pixels (a pressed button's
+// own look is less).
 template <class Act>
 Timing TimeAfter(Watcher& w, const Frame& before, const std::string& shot, Act act,
-                 std::chrono::milliseconds giveUp = kGiveUp) {
+                 std::chrono::milliseconds giveUp = kGiveUp, size_t pageChange = kMinChange) {
     const auto t0 = Clock::now();
     std::thread hand(act);
     std::vector<Frame> frames;
@@ -220,8 +224,10 @@ Timing TimeAfter(Watcher& w, const Frame& before, const std::string& shot, Act a
     }
     hand.join();
     Timing t;
-    if (frames.empty()) return t;
-    t.first = Ms(frames.front().at - t0);
+    const auto firstPage = std::find_if(frames.begin(), frames.end(),
+                                        [&](const Frame& f) { return Differing(f, before) >= pageChange; });
+    if (firstPage == frames.end()) return t;
+    t.first = Ms(firstPage->at - t0);
     t.settled = Ms(lastChange - t0);
     const Frame& after = frames.back();
     for (const Frame& f : frames) t.between += Changed(f, before) && Changed(f, after);
@@ -243,13 +249,16 @@ Timing TimeAfter(Watcher& w, const Frame& before, const std::string& shot, Act a
 // A press on a button: the pointer rests on it (its hover look is part of
 // the page before), the button goes down and up, the pointer leaves the
 // window. Timed from the button going down.
-Timing Press(Watcher& w, int cx, int cy, const std::string& shot) {
+Timing Press(Watcher& w, int cx, int cy, const std::string& shot, size_t pageChange = kMinChange) {
     w.MoveTo(cx, cy);
     const Frame before = w.Settle(std::chrono::milliseconds(300));
-    return TimeAfter(w, before, shot, [&] {
-        w.Click();
-        w.MoveAway();
-    });
+    return TimeAfter(
+        w, before, shot,
+        [&] {
+            w.Click();
+            w.MoveAway();
+        },
+        kGiveUp, pageChange);
 }
 
 // A key, timed from its going down.
@@ -319,6 +328,30 @@ void Summary() {
                     spread([](const Timing& t) { return t.settled; }).c_str(),
                     spread([](const Timing& t) { return t.between; }).c_str());
     }
+}
+
+// A section hub's page buttons: up to six in a row along the foot of the
+// page, 98 pixels apart. A hub button shows itself pressed at once; the
+// page it opens is the first picture that differs from the hub in more
+// than a button's square.
+constexpr int kHubButtons = 6;
+constexpr size_t kPageChange = 12000;
+Target HubButton(int i) { return {"", kViewEdge + 23 + 98 * i + 42, kPageTop + 378 + 42}; }
+
+// Every page button inside every section: the section is pressed and left
+// to settle, then the button is timed. A place where a hub has no button
+// changes nothing and is not reported.
+void PressPageButtons(Watcher& w, bool shots) {
+    for (const Target& s : kSections)
+        for (int b = 0; b < kHubButtons; ++b) {
+            w.ClickAt(s.x, s.y);
+            w.MoveAway();
+            w.Settle(std::chrono::milliseconds(700));
+            const Target t = HubButton(b);
+            const std::string name = std::string(s.name) + " " + std::to_string(b + 1);
+            const Timing timing = Press(w, t.x, t.y, shots ? name : std::string(), kPageChange);
+            if (timing.first >= 0) Report(name, timing);
+        }
 }
 
 // Answers each box the days bring with its first button (Return), timed,
@@ -392,6 +425,7 @@ bool PlaySavedGame(const std::string& program, const fs::path& scratch, int roun
         // The frames of the first round only.
         auto shot = [&](const std::string& n) { return r == 0 ? n : std::string(); };
         for (const Target& t : kSections) Report(t.name, Press(w, t.x, t.y, shot(t.name)));
+        PressPageButtons(w, r == 0);
         if (g_sectionsOnly) continue;
         // A second section pressed 150 ms after the first: the program takes
         // it once the ambient set's wait after the first page is over.

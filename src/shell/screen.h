@@ -255,6 +255,9 @@ public:
     // `destination` becomes a copy of `source`.
     void CopySurface(platform::gfx::Surface* source, std::unique_ptr<platform::gfx::Surface>& destination);
 
+    // A box (a modal dialog) stands over the page and waits for its answer:
+    // a page that runs by itself holds still until it is gone.
+    bool IsStoppedByBox();
     // Blits to the page's window, in client coordinates, cut to its client.
     void BlitSurfaceToScreen(platform::gfx::Surface* surface, int x, int y);
     void BlitSurfaceRectToScreen(platform::gfx::Surface* surface, int x, int y, int w, int h);

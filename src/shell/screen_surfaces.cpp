@@ -111,7 +111,8 @@ void CScreen::PresentToWindow(const Surface& source, const Rect& from, const Rec
     }
     // The client as far as it shows, in the picture's pixels: a blit is cut
     // at the client's edges and the source shrinks with it.
-    const Rect clip = VisibleClient().Offset(origin.x, origin.y);
+    const Rect visible = VisibleClient();
+    const Rect clip = visible.Offset(origin.x, origin.y);
     if (clip.IsEmpty()) return;
     const Rect target = to.Offset(origin.x, origin.y);
     const std::optional<platform::gfx::Pixel> key =
@@ -125,7 +126,16 @@ void CScreen::PresentToWindow(const Surface& source, const Rect& from, const Rec
     } else {
         platform::gfx::StretchBlit(*picture, target, source, from, key, clip);
     }
-    platform::win::Ui::Get().MarkDirty();
+    platform::win::Ui& ui = platform::win::Ui::Get();
+    // A box opened over the page stays whole however often the page shows.
+    if (!TopLevel()->IsPopup()) ui.RepaintPopupsOver(ClientToScreen(to.Intersect(visible)));
+    ui.MarkDirty();
+}
+
+bool CScreen::IsStoppedByBox() {
+    // A box's loop disables the frame it stands over, and nothing else does.
+    platform::win::Window* top = IsAlive() ? TopLevel() : nullptr;
+    return top && !top->IsPopup() && !top->IsEnabled();
 }
 
 void CScreen::BlitSurfaceToScreen(Surface* surface, int x, int y) {

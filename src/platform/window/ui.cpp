@@ -438,6 +438,22 @@ void Ui::PresentUpdate() {
         PresentNow();
 }
 
+void Ui::RepaintPopupsOver(const Rect& screenRect) {
+    Window* main = MainWindow();
+    if (!main || screenRect.IsEmpty() || repaintingPopups_) return;
+    repaintingPopups_ = true;
+    for (Window* t : topLevels_)
+        if (t->IsPopup() && t->IsShownFlag()) t->InvalidateScreen(screenRect, true);
+    std::vector<Window*> order;
+    Preorder(order, main);
+    std::vector<WindowHandle> handles;
+    for (Window* w : order)
+        if (w->TopLevel()->IsPopup()) handles.push_back(w->Handle());
+    for (WindowHandle h : handles)
+        if (Window* w = FromHandle(h); w && w->NeedsPaint()) w->PaintNow();
+    repaintingPopups_ = false;
+}
+
 void Ui::ShowPending() {
     if (dirty_ || CaretShownNow() != caretPresentedOn_) PresentNow();
 }

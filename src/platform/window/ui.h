@@ -139,6 +139,10 @@ public:
     // show nothing until the pause is over.
     void ShowPending();
     uint64_t PresentCount() const { return presents_; }
+    // Pop-ups lie over every page. A page that writes straight into the
+    // picture (its blits skip the painting order) calls this for the area it
+    // wrote, in screen coordinates: the pop-ups over it are drawn again now.
+    void RepaintPopupsOver(const Rect& screenRect);
 
     int MessageBox(std::string_view text, std::string_view caption, uint32_t type);
 
@@ -208,6 +212,7 @@ private:
     bool timersFail_ = false;
     bool dirty_ = false;
     bool idleRan_ = false;
+    bool repaintingPopups_ = false;
     uint64_t presents_ = 0;
     Point cursor_;
     uint8_t keys_[256] = {};

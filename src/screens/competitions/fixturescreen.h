@@ -97,6 +97,9 @@ public:
     // A friendly day has passed when its match day is today's or earlier;
     // its date is the day's date in the current season.
     bool FriendlyDayPassed(int slot) const;
+    // The slot's day has been played: the clock stands past it (a friendly
+    // of today is still to come, its score not yet kept).
+    bool FriendlyDayPlayed(int slot) const;
     std::string FriendlyDateText(int slot) const;
     int GetFriendlyPick() const { return m_nPick; }
     int GetArrangeDay() const { return m_nArrangeDay; }

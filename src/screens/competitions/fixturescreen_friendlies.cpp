@@ -48,6 +48,12 @@ bool CFixtureScreen::FriendlyDayPassed(int slot) const {
     return day < 0 || !world || day <= world->GetMatchTime().GetMatchDay();
 }
 
+bool CFixtureScreen::FriendlyDayPlayed(int slot) const {
+    CWorldData* world = GetWorldData();
+    const int day = m_pClub ? m_pClub->GetFriendlyDay(slot) : -1;
+    return day >= 0 && world && day < world->GetMatchTime().GetMatchDay();
+}
+
 std::string CFixtureScreen::FriendlyDateText(int slot) const {
     CWorldData* world = GetWorldData();
     const int day = m_pClub ? m_pClub->GetFriendlyDay(slot) : -1;
@@ -111,7 +117,7 @@ void CFixtureScreen::FillFriendlies() {
                 const bool atHome = m_pClub->GetFriendlyVenueName(slot) == m_pClub->GetStadiumName();
                 list->SetItem(row, kFriHome, atHome ? own : opponent);
                 list->SetItem(row, kFriAway, atHome ? opponent : own);
-                const std::string result = passed ? m_pClub->GetFriendlyText(slot) : std::string();
+                const std::string result = FriendlyDayPlayed(slot) ? m_pClub->GetFriendlyText(slot) : std::string();
                 list->SetItem(row, kFriResult, result.empty() ? std::string("-") : result);
                 opponentIndex = static_cast<intptr_t>(m_pClub->GetFriendlyOpponent(slot));
             }

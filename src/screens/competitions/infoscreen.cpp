@@ -22,6 +22,7 @@
 #include "soccerclasses/competitions/federationcup.h"
 #include "soccerclasses/competitions/fixture.h"
 #include "soccerclasses/competitions/fixtureinfo.h"
+#include "soccerclasses/competitions/friendlymatch.h"
 #include "soccerclasses/competitions/playoff.h"
 #include "soccerclasses/people/employee.h"
 #include "soccerclasses/people/manager.h"
@@ -42,6 +43,7 @@ constexpr unsigned kInfoPenalty = 947, kInfoOwnGoal = 948;
 constexpr unsigned kInfoShootoutWin = 116, kInfoExtraTimeWin = 113;
 constexpr unsigned kInfoAggregateWin = 962, kInfoAwayGoalsWin = 963;
 constexpr unsigned kInfoNoResultLine = 505;
+constexpr unsigned kInfoFriendlyMatch = 98;  // "Friendly Match"
 constexpr unsigned kInfoHint = 53919;
 constexpr int kInfoGraphAttendance = 28, kInfoGraphLeague = 33;
 constexpr int kInfoStatsGates = 42, kInfoStatsTable = 49;
@@ -383,6 +385,12 @@ void CInfoScreen::ResolveSummary() {
             }
             break;
         }
+        case kSummaryFriendly: {
+            const CFriendlyMatchList& friendlies = w->GetFriendlyMatchList();
+            if (m_nSummaryD < 0 || m_nSummaryD >= friendlies.GetSize()) return;
+            m_pSummaryFixture = friendlies.GetAt(m_nSummaryD);
+            break;
+        }
         default: break;
     }
     if (m_pSummaryFixture && m_pSummaryFixture->m_Home == -1) m_pSummaryFixture = nullptr;
@@ -413,13 +421,33 @@ bool CInfoScreen::FindClubMatch(int club, int day, ResultRecord& out) {
     return false;
 }
 
+int CInfoScreen::FindClubFriendly(int club, int day) {
+    CWorldData* w = GetWorldData();
+    if (!w) return -1;
+    const CFriendlyMatchList& friendlies = w->GetFriendlyMatchList();
+    for (int i = 0; i < friendlies.GetSize(); ++i)
+        if (friendlies.GetMatchDay(i) == day && friendlies.GetAt(i)->IsClubInvolved(club)) return i;
+    return -1;
+}
+
 bool CInfoScreen::FindUsersMatch() {
     CWorldData* w = GetWorldData();
     const CManager* manager = w ? w->GetCurrentManager() : nullptr;
     if (!manager || !manager->IsEmployed()) return false;
     const int day = (m_SummaryDate.IsUnset() ? w->GetMatchTime() : m_SummaryDate).GetMatchDay();
     ResultRecord r;
-    if (!FindClubMatch(manager->GetClubIndex(), day, r)) return false;
+    if (!FindClubMatch(manager->GetClubIndex(), day, r)) {
+        // A friendly's score is shown as any other match's: the day step
+        // hands this page the friendly day's match too.
+        const int friendly = FindClubFriendly(manager->GetClubIndex(), day);
+        if (friendly < 0) return false;
+        m_nSummaryA = kSummaryFriendly;
+        m_nSummaryD = friendly;
+        m_nSummaryFirst = 1;
+        m_strSummaryText = platform::LoadString(kInfoFriendlyMatch);
+        ResolveSummary();
+        return m_pSummaryFixture != nullptr;
+    }
     if (r.division) {
         m_nSummaryA = kSummaryLeague;
         m_nSummaryB = r.division->GetCountry();

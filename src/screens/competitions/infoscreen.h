@@ -33,8 +33,9 @@ public:
     static constexpr int kMaxResults = 8;
     static constexpr size_t kDescriptionLimit = 4096;
     // The match summary's competition kinds: 0 the current user's match of
-    // the day, 1 a league match, 2 a cup tie.
-    static constexpr int kSummaryUsersMatch = 0, kSummaryLeague = 1, kSummaryCup = 2;
+    // the day, 1 a league match, 2 a cup tie, 3 a friendly (its place in
+    // the world's friendlies the fourth value).
+    static constexpr int kSummaryUsersMatch = 0, kSummaryLeague = 1, kSummaryCup = 2, kSummaryFriendly = 3;
     // The event list's colours.
     static constexpr uint32_t kCardColour = 0x80CFFF;
     static constexpr uint32_t kResultColour = 0x0080FF;
@@ -150,6 +151,9 @@ private:
     void FillScopeList();
     void ResolveSummary();
     bool FindUsersMatch();
+    // The club's friendly of the day, as its place among the world's
+    // friendlies; -1 for none.
+    static int FindClubFriendly(int club, int day);
     void FillSummary();
     void FillResults();
     void FillDescription();

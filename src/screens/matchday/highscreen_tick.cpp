@@ -23,6 +23,8 @@ void CHighScreen::OnTimerTick(uint32_t id) {
         CScreensInfo::OnTimerTick(id);
         return;
     }
+    // The match waits for a box's answer, and draws nothing over it.
+    if (IsStoppedByBox()) return;
     if (m_nMode == 0) {
         RedrawIntroPage();
     } else if (m_nMode == 2) {

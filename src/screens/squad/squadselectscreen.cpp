@@ -187,10 +187,6 @@ void CSquadSelectScreen::BuildSurfaces() {
             m_pBack[size_t(i)] = std::make_unique<Surface>(kWidth, kHeight);
     CopySurface(m_pBack[0].get(), m_pWork);
     m_pNamePlate = std::make_unique<Surface>(100, 23);
-    for (int n = 1; n <= 24; ++n) {
-        BuildSurfaceFromBitmap("gfx\\match\\surfaces\\redcross" + std::to_string(n) + ".bmp", m_pInjury[size_t(n - 1)]);
-        BuildSurfaceFromBitmap("gfx\\match\\surfaces\\red" + std::to_string(n) + ".bmp", m_pSuspension[size_t(n - 1)]);
-    }
     BuildKits();
 }
 
@@ -294,18 +290,27 @@ void CSquadSelectScreen::Compose() {
     DrawToolTip(work);
 }
 
-Surface* CSquadSelectScreen::RowIcon(const Row& row) const {
+Surface* CSquadSelectScreen::RowIcon(const Row& row) {
+    if (!HasRowIcon(row)) return nullptr;
     const int weeks = m_club->GetSlotInjuryEstimate(row.slot);
-    if (weeks > 0) return m_pInjury[size_t(std::min(weeks, 24) - 1)].get();
-    const int banned = m_club->GetSlotSuspension(row.slot);
-    if (banned > 0) return m_pSuspension[size_t(std::min(banned, 24) - 1)].get();
-    return nullptr;
+    const bool injured = weeks > 0;
+    const int n = std::min(injured ? weeks : m_club->GetSlotSuspension(row.slot), 24);
+    std::unique_ptr<Surface>& icon = (injured ? m_pInjury : m_pSuspension)[size_t(n - 1)];
+    if (!icon)
+        BuildSurfaceFromBitmap(std::string("gfx\\match\\surfaces\\") + (injured ? "redcross" : "red") +
+                                   std::to_string(n) + ".bmp",
+                               icon);
+    return icon.get();
+}
+
+bool CSquadSelectScreen::HasRowIcon(const Row& row) const {
+    return m_club && (m_club->GetSlotInjuryEstimate(row.slot) > 0 || m_club->GetSlotSuspension(row.slot) > 0);
 }
 
 std::string CSquadSelectScreen::ShownName(int index) const {
     const Row& row = m_rows[size_t(index)];
     const int room = kColumnStart[2] - kColumnStart[1] - 10;
-    return FitName(0, row.cells[1], RowIcon(row) ? room - kIconWidth : room);
+    return FitName(0, row.cells[1], HasRowIcon(row) ? room - kIconWidth : room);
 }
 
 void CSquadSelectScreen::ComposeSquadTab() {

@@ -76,7 +76,7 @@ public:
     int RowAt(int x, int y) const;
     const platform::gfx::Surface* GetNamePlate() const { return m_pNamePlate.get(); }
     // The injury or suspension icon of table row `index`, null for none.
-    const platform::gfx::Surface* GetRowIcon(int index) const { return RowIcon(m_rows[size_t(index)]); }
+    const platform::gfx::Surface* GetRowIcon(int index) { return RowIcon(m_rows[size_t(index)]); }
     // The shirt drawn for `number` (1..16), null when there is none.
     const platform::gfx::Surface* GetKit(int number) const {
         return number >= 1 && number <= kShirts ? m_pKits[size_t(number - 1)].get() : nullptr;
@@ -133,7 +133,10 @@ private:
     void DrawKit(int number, int x, int y);
     // Whether the row's number is shown by its shirt rather than as text.
     bool ShowsShirt(const Row& row) const;
-    platform::gfx::Surface* RowIcon(const Row& row) const;
+    // The row's injury or suspension icon, read when a row first needs it:
+    // few men are out, and the page opens without reading all 48.
+    platform::gfx::Surface* RowIcon(const Row& row);
+    bool HasRowIcon(const Row& row) const;
     // Composes and shows the whole page or only the area drags change.
     void Redraw(bool full);
 
