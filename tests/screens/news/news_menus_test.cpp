@@ -110,14 +110,23 @@ TEST_F(NewsMenus, AHotSpotsTipGoesWhenThePointerLeavesForTheStatusBar) {
     ASSERT_GE(spot, 0);
     platform::win::Rect r;
     ASSERT_TRUE(page->GetHotSpotRect(spot, &r));
-    const Point over = ToMain({(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+    // At the spot's top, so that the tip below the pointer covers the
+    // spot's lower part.
+    const Point over = ToMain({(r.left + r.right) / 2, r.top + 1});
     backend->MoveTo(over);
     Run(platform::win::kToolTipInitialMs + 200);
     const CXToolTip* tip = page->GetShownToolTip();
     ASSERT_NE(tip, nullptr);
-    // Down across the tip, which stands under the pointer, to the status bar.
+    // Down onto the tip where it covers the spot, then to the status bar.
     const platform::win::Rect onTip = tip->WindowRect();
-    backend->MoveTo(Main().ScreenToClient(platform::win::Point{(onTip.left + onTip.right) / 2, (onTip.top + onTip.bottom) / 2}), 30);
+    const Point onBoth = Main().ScreenToClient(platform::win::Point{onTip.left + 4, onTip.top + 1});
+    ASSERT_EQ(page->HotSpotFromId(CNewsScreen::kLeftDate),
+              [&] {
+                  Point p = page->ScreenToClient(Main().ClientToScreen(onBoth));
+                  return page->HotSpotFromPoint(&p);
+              }())
+        << "the tip covers part of the spot";
+    backend->MoveTo(onBoth, 30);
     Run(100);
     const platform::win::Rect client = Main().ClientRect();
     backend->MoveTo({over.x, client.bottom - 9}, 30);
