@@ -49,6 +49,12 @@ protected:
     }
     Select* SelectPage() { return dynamic_cast<Select*>(manager.GetCurrentPage()); }
     int NumberOf(uint16_t id) { return User().GetSelectedPlayer(Club().FindSlotOfPlayer(id)); }
+    // The one of `ids` who wears `shirt`, 0 for none.
+    uint16_t Wearer(const std::vector<uint16_t>& ids, int shirt) {
+        for (uint16_t id : ids)
+            if (NumberOf(id) == shirt) return id;
+        return 0;
+    }
     // The page row showing the player, and its centre in column `column`.
     int RowOf(uint16_t id) {
         const int slot = Club().FindSlotOfPlayer(id);
@@ -556,11 +562,7 @@ TEST_F(TeamSelection, AHurtManMovedToTheBenchIsLeftOutAndTheBenchFilled) {
     };
     const auto ids = SignSquad(22);
     Select* page = OpenSelect();
-    const auto wearer = [&](int shirt) {
-        for (uint16_t id : ids)
-            if (NumberOf(id) == shirt) return id;
-        return uint16_t(0);
-    };
+    const auto wearer = [&](int shirt) { return Wearer(ids, shirt); };
     for (const Case c : {Case{true, 5, 13}, Case{false, 6, 14}}) {
         SCOPED_TRACE(c.byName ? "by name" : "by shirt");
         const uint16_t hurt = wearer(c.shirt), bench = wearer(c.benchShirt);
@@ -708,11 +710,7 @@ TEST_F(TeamSelection, TheFormationTabFitsLongNamesBesideTheirNeighbours) {
 TEST_F(TeamSelection, TwoMenOfOneSurnameKeepTheirInitialsOnThePitch) {
     const auto ids = SignSquad(16);
     Select* page = OpenSelect();
-    const auto wearer = [&](int shirt) {
-        for (uint16_t id : ids)
-            if (NumberOf(id) == shirt) return id;
-        return uint16_t(0);
-    };
+    const auto wearer = [&](int shirt) { return Wearer(ids, shirt); };
     const uint16_t a = wearer(4), b = wearer(7);
     ASSERT_NE(a, 0);
     ASSERT_NE(b, 0);
