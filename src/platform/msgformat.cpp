@@ -1,5 +1,6 @@
 #include "platform/msgformat.h"
 
+#include <cctype>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -115,8 +116,30 @@ std::string FormatMessage(std::string_view format, std::initializer_list<MsgArg>
     return out;
 }
 
+std::string CountNouns(std::string text) {
+    // "1 match(es)" reads "1 match", "3 match(es)" "3 matches": a noun with
+    // "(s)" or "(es)" right after a number takes the number's form.
+    for (size_t open = text.find('('); open != std::string::npos; open = text.find('(', open + 1)) {
+        const size_t close = text.find(')', open);
+        if (close == std::string::npos) break;
+        const std::string_view ending = std::string_view(text).substr(open + 1, close - open - 1);
+        if (ending != "s" && ending != "es") continue;
+        size_t word = open;
+        while (word > 0 && std::isalpha(static_cast<unsigned char>(text[word - 1]))) --word;
+        if (word == open || word < 2 || text[word - 1] != ' ') continue;
+        size_t digits = word - 1;
+        while (digits > 0 && std::isdigit(static_cast<unsigned char>(text[digits - 1]))) --digits;
+        if (digits == word - 1) continue;
+        const bool one = word - 1 - digits == 1 && text[digits] == '1' &&
+                         (digits == 0 || !std::isdigit(static_cast<unsigned char>(text[digits - 1])));
+        text.replace(open, close - open + 1, one ? std::string() : std::string(ending));
+    }
+    return text;
+}
+
 std::string FormatMessageId(uint32_t id, std::initializer_list<MsgArg> args) {
-    return FormatMessage(LoadString(id), args);
+    std::string text = FormatMessage(LoadString(id), args);
+    return text.find("s)") == std::string::npos ? text : CountNouns(std::move(text));
 }
 
 std::string StrPrintf(const char* format, ...) {

@@ -33,8 +33,10 @@ private:
 };
 
 std::string FormatMessage(std::string_view format, std::initializer_list<MsgArg> args);
-// The string-table text `id`, formatted.
+// The string-table text `id`, formatted, its counted nouns in the
+// number's form (CountNouns).
 std::string FormatMessageId(uint32_t id, std::initializer_list<MsgArg> args);
+std::string CountNouns(std::string text);
 
 std::string StrPrintf(const char* format, ...) __attribute__((format(printf, 1, 2)));
 

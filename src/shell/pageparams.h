@@ -55,6 +55,8 @@ public:
     virtual void SetProgress(int step, int count) = 0;
     virtual void StepProgress() = 0;
     virtual void DrawProgress() = 0;
+    // A new text redraws the page at once.
+    virtual void SetText(const std::string& /*text*/) {}
     // The page already shows this text, count and mode, on the picture it
     // would be made with now.
     virtual bool Shows(const std::string& /*text*/, int /*count*/, uint8_t /*weekSummary*/) const { return false; }

@@ -51,6 +51,10 @@ public:
         CScreenManager* manager = view ? view->GetScreenManager() : nullptr;
         if (ProgressPage* page = manager ? manager->GetProgressPage() : nullptr) page->StepProgress();
     }
+    void SetProgressText(const std::string& text) override {
+        CScreenManager* manager = view ? view->GetScreenManager() : nullptr;
+        if (ProgressPage* page = manager ? manager->GetProgressPage() : nullptr) page->SetText(text);
+    }
     int GetCurrentScreenId() override { return ::GetCurrentScreenId(); }
     void UpdateStatusBar() override {
         if (frame) frame->UpdateStatusBar();
@@ -98,6 +102,8 @@ public:
         request.title = r.title;
         request.defaultExt = r.defaultExt;
         request.pathMustExist = true;
+        // Games are kept in the save folder and looked for there only.
+        request.confined = true;
         std::optional<std::string> chosen = platform::win::RunFileDialog(request);
         if (!chosen) return false;
         path = *chosen;

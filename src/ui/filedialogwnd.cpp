@@ -112,7 +112,8 @@ bool CFileDialogWnd::OnInitDialog() {
     m_pList->Show(true);
 
     m_pName = std::make_unique<CXEdit>();
-    if (!m_pName->Create(WS_VISIBLE, kNameRect, this, kNameId, 0, kEditDigits | kEditLetters, "", 0xFFFFFF, this))
+    if (!m_pName->Create(WS_VISIBLE, kNameRect, this, kNameId, 0, kEditDigits | kEditLetters | kEditNameMarks, "", 0xFFFFFF,
+                          this))
         return false;
     m_pName->SetFont("Arial", 10, true, false, false);
     m_pName->m_crBackground = RGB(0, 0, 0);
@@ -178,6 +179,9 @@ void CFileDialogWnd::ShowFolder(const fs::path& folder) {
     if (ec) shown = folder;
     m_Folder = shown;
     m_Entries = ListFolder(m_Folder, m_Filter);
+    if (m_Request.confined)
+        m_Entries.erase(std::remove_if(m_Entries.begin(), m_Entries.end(), [](const FolderEntry& e) { return e.folder; }),
+                        m_Entries.end());
     if (!m_Work.IsEmpty()) {
         // The folder's path under the title, cut from the left to fit.
         Canvas dc(m_Work);

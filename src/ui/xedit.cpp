@@ -178,7 +178,8 @@ void CXEdit::OnChar(uint8_t ch, uint32_t) {
     if (!m_bEditing || (m_dwFlags & kEditReadOnly)) return;
     m_bEnter = 0;
     const bool digit = ch >= '0' && ch <= '9';
-    const bool accepted = ((m_dwFlags & kEditDigits) && digit) || ((m_dwFlags & kEditLetters) && (IsLetter(ch) || ch == ' '));
+    const bool accepted = ((m_dwFlags & kEditDigits) && digit) || ((m_dwFlags & kEditLetters) && (IsLetter(ch) || ch == ' ')) ||
+                          ((m_dwFlags & kEditNameMarks) && (ch == '-' || ch == '_'));
     if (ch == '\t') return;
     if (ch == '\r') {
         m_bEnter = 1;

@@ -11,6 +11,7 @@
 
 inline constexpr uint32_t kEditDigits = 0x2;
 inline constexpr uint32_t kEditLetters = 0x4;  // letters and blanks
+inline constexpr uint32_t kEditNameMarks = 0x8;  // '-' and '_', as in a file name
 inline constexpr uint32_t kEditTransparent = 0x20;
 inline constexpr uint32_t kEditRight = 0x40;
 inline constexpr uint32_t kEditReadOnly = 0x100;

@@ -49,10 +49,11 @@ std::vector<MenuResourceSub> ParseMenus() {
 
 // The one table of them: the menus grey these and the screen manager opens
 // none of their pages for a manager without a club. 32811 is on no menu; a
-// page may send it.
-constexpr uint32_t kClubCommands[] = {32778, 32781, 32796, 32797, 32798, 32799, 32800, 32802, 32804, 32806, 32807,
-                                      32809, 32810, 32811, 32812, 32817, 32822, 32831, 32834, 32839, 32840, 32859,
-                                      32977, 33217};
+// page may send it. Player Transfer History (32807) is not among them: it
+// shows the player chosen in the navigator, club or none.
+constexpr uint32_t kClubCommands[] = {32778, 32781, 32796, 32797, 32798, 32799, 32800, 32802, 32804, 32806,
+                                      32809, 32810, 32811, 32812, 32817, 32822, 32831, 32834, 32839, 32840,
+                                      32859, 32977, 33217};
 
 constexpr ColourRef kMenuColours[24] = {
     RGB(57, 198, 165),  RGB(198, 198, 198), RGB(255, 173, 57),  RGB(158, 140, 208), RGB(255, 132, 41),

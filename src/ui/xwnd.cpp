@@ -302,7 +302,9 @@ void CXWnd::OnMouseMove(uint32_t, Point pt) {
     }
     if (!m_bDragging && m_nDragSourceId == -1) {
         Window* under = ui.WindowFromPoint(ClientToScreen(pt));
-        if (under && under != this) {
+        // The pointer over our own tip is still ours: keeping the capture,
+        // the move that leaves the window from there hides the tip.
+        if (under && under != this && under != m_pToolTip.get()) {
             if (m_nHoverIndex != -1) {
                 OnHotSpotLeave(m_nHoverIndex);
                 m_nHoverIndex = -1;

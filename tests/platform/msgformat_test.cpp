@@ -51,6 +51,26 @@ TEST(MessageFormat, UnsafeConversionsAreNeverPassedToPrintf) {
     EXPECT_EQ(platform::FormatMessage("%1!%s%s%s!", {"x"}), "x");
 }
 
+// "1 match(es)" on a box reads unfinished: the shipped texts' counted
+// nouns take the number's form.
+TEST(MessageFormat, ACountedNounTakesTheNumbersForm) {
+    struct Case {
+        int count;
+        const char* expected;
+    };
+    for (const Case c : {Case{1, "has been suspended for 1 match starting immediately."},
+                         Case{3, "has been suspended for 3 matches starting immediately."},
+                         Case{11, "has been suspended for 11 matches starting immediately."},
+                         Case{0, "has been suspended for 0 matches starting immediately."}}) {
+        const std::string text = platform::FormatMessageId(44, {"Smith", c.count, "Rovers"});
+        EXPECT_NE(text.find(c.expected), std::string::npos) << text;
+    }
+    EXPECT_NE(platform::FormatMessageId(253, {"Smith", "Rovers", 1}).find("approx 1 week."), std::string::npos);
+    EXPECT_NE(platform::FormatMessageId(253, {"Smith", "Rovers", 21}).find("approx 21 weeks."), std::string::npos);
+    EXPECT_EQ(platform::CountNouns("for 2 season(s) and player(s)"), "for 2 seasons and player(s)");
+    EXPECT_EQ(platform::CountNouns("(s) (es) 1(s)"), "(s) (es) 1(s)");
+}
+
 TEST(MessageFormat, PrintfStyleTexts) {
     EXPECT_EQ(platform::StrPrintf("ERROR! Cannot find file : %s", "Data\\Clubs.bin"),
               "ERROR! Cannot find file : Data\\Clubs.bin");

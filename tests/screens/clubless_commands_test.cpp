@@ -53,6 +53,18 @@ TEST_F(ClublessManagerMenus, EachSectionMenuGreysWhatOpensNothing) {
     EXPECT_GT(checked, 20);
 }
 
+// A clubless manager may still look up a player's transfer history.
+TEST_F(ClublessManagerMenus, PlayerTransferHistoryOpensWithoutAClub) {
+    club->ManagerLeaves(0);
+    Drain();
+    ASSERT_FALSE(World().GetCurrentManager()->IsEmployed());
+    Command(19410);
+    const int before = g_nCurrentScreen;
+    Command(32807);
+    EXPECT_NE(g_nCurrentScreen, before);
+    EXPECT_EQ(g_nCurrentScreen, 93);
+}
+
 }  // namespace
 
 namespace {

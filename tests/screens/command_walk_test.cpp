@@ -128,8 +128,10 @@ const WalkStep kWalkMenus[] = {
 // The rows that need an employed manager: with no game they open nothing.
 // Player Transfer History and Player Discipline with them, as the menus grey
 // them for a manager without a club.
+// Player Transfer History (32807) is not among them: it shows the
+// navigator's player, whoever employs the manager.
 const uint32_t kWalkEmployedOnly[] = {32778, 32781, 32796, 32797, 32798, 32799, 32800, 32802, 32804, 32806,
-                                      32807, 32809, 32810, 32811, 32812, 32817, 32822, 32831, 32834, 32839,
+                                      32809, 32810, 32811, 32812, 32817, 32822, 32831, 32834, 32839,
                                       32840, 32859, 32977, 33217};
 
 class CommandWalk : public testsupport::HeadlessAppTest {

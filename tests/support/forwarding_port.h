@@ -18,6 +18,7 @@ public:
         inner_.ShowProgress(total, text, step, flag);
     }
     void StepProgress() override { inner_.StepProgress(); }
+    void SetProgressText(const std::string& text) override { inner_.SetProgressText(text); }
     int GetCurrentScreenId() override { return inner_.GetCurrentScreenId(); }
     void UpdateStatusBar() override { inner_.UpdateStatusBar(); }
     void FillTree(int kind) override { inner_.FillTree(kind); }

@@ -129,10 +129,11 @@ TEST(MenuColours, ByScreenForIndexZeroAndByIndexOtherwise) {
     EXPECT_EQ(MenuColourFor(40, 4, &none), RGB(57, 198, 165));  // outside the table: entry 0
     // The one list of commands greyed for a manager without a club, and
     // whose pages the screen manager will not open for him.
-    const uint32_t needClub[] = {32778, 32781, 32796, 32797, 32798, 32799, 32800, 32802, 32804, 32806, 32807, 32809,
+    const uint32_t needClub[] = {32778, 32781, 32796, 32797, 32798, 32799, 32800, 32802, 32804, 32806, 32809,
                                  32810, 32811, 32812, 32817, 32822, 32831, 32834, 32839, 32840, 32859, 32977, 33217};
     for (uint32_t id : needClub) EXPECT_TRUE(CommandNeedsClub(id)) << id;
-    for (uint32_t id : {32795u, 32801u, 32841u, 34510u, 32898u}) EXPECT_FALSE(CommandNeedsClub(id)) << id;
+    // Player Transfer History (32807) shows the navigator's player, club or none.
+    for (uint32_t id : {32795u, 32801u, 32807u, 32841u, 34510u, 32898u}) EXPECT_FALSE(CommandNeedsClub(id)) << id;
 }
 
 TEST(MenuDrawing, HighlightWidthSeparatorsAndGreyItems) {

@@ -99,6 +99,22 @@ TEST_F(FileDialogWndTest, ListsTheFoldersAndGamesAndSavesUnderATypedName) {
     EXPECT_EQ(fs::path(*answer).filename(), "Second.qzs");
 }
 
+// The game's Save and Load stay in the save folder: no way up, no
+// sub-folder; a name may hold '-' and '_' as typed.
+TEST_F(FileDialogWndTest, AConfinedDialogListsNoFoldersAndKeepsTheNamesMarks) {
+    FileDialogRequest r = Request(true);
+    r.confined = true;
+    std::vector<std::string> rows;
+    auto answer = Run(r, [&](CFileDialogWnd& box) {
+        for (int k = 0; k < box.GetList()->GetRowCount(); ++k) rows.emplace_back(box.GetList()->GetItemText(k, 0));
+        backend->Type("Cup-Run_2", 10);
+        ClickRect(box, box.GetOkRect(), 20);
+    });
+    EXPECT_EQ(rows, (std::vector<std::string>{"alpha.qzs", "beta.QZS"}));
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(fs::path(*answer), fs::weakly_canonical(folder) / "Cup-Run_2.qzs");
+}
+
 // The field's text is Windows-1252; names on disc are UTF-8 both ways.
 TEST_F(FileDialogWndTest, AccentedNamesAreUtf8OnDisc) {
     std::ofstream(folder / "M\xC3\xA1laga.qzs") << "game";  // "Málaga" in UTF-8

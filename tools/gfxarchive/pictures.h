@@ -22,6 +22,9 @@ struct Picture {
 };
 
 platform::gfx::Bitmap8 TitleScreen();  // 788 x 550
+// The same for a page shown beside the navigator: the title stands in the
+// 599 pixels such a page shows.
+platform::gfx::Bitmap8 TitleScreenBesideTree();
 platform::gfx::Bitmap8 TitleMenuScreen();  // the title page's "92.bmp": three menu plates
 platform::gfx::Bitmap8 CreditScreen();     // a light band for the credits
 platform::gfx::Bitmap8 PlainPage(int r, int g, int b);

@@ -182,7 +182,7 @@ std::vector<Picture> PagesAndSmallPictures() {
     return {
         {"backgrounds", "titlescreen.bmp", false, TitleScreen()},
         // The options pages' own background, until their screen's replaces it.
-        {"backgrounds", "titlescreen2.bmp", false, TitleScreen()},
+        {"backgrounds", "titlescreen2.bmp", false, TitleScreenBesideTree()},
         {"backgrounds", "92.bmp", false, TitleMenuScreen()},
         {"backgrounds", "creditscreen.bmp", false, CreditScreen()},
         {"backgrounds", "blank.bmp", false, PlainPage(0, 0, 0)},

@@ -258,7 +258,7 @@ void Ball(Surface& s, double cx, double cy, double r) {
 
 // Text with a vertical colour ramp, a dark outline and a drop shadow.
 void Title(Surface& s, const char* text, const char* face, int height, int y, Pixel topColour, Pixel bottomColour,
-           int outline, int shadow) {
+           int outline, int shadow, int centre = kW / 2) {
     auto font = Font::Create(face, height * kS, 700);
     Surface mask(s.Width(), s.Height());
     Canvas mc(mask);
@@ -266,7 +266,7 @@ void Title(Surface& s, const char* text, const char* face, int height, int y, Pi
     mc.SetBkMode(TRANSPARENT);
     mc.SetTextColor(RGB(255, 255, 255));
     mc.SetTextAlign(TA_CENTER);
-    mc.TextOut(s.Width() / 2, y * kS, text);
+    mc.TextOut(centre * kS, y * kS, text);
     const int h = font->Metrics().height;
     auto cover = [&](int x, int yy) { return PixelR(mask.Get(x, yy)) / 255.0; };
     // The shadow, then the outline (the mask grown), then the ramp.
@@ -293,21 +293,27 @@ void Title(Surface& s, const char* text, const char* face, int height, int y, Pi
     s = std::move(out);
 }
 
-}  // namespace
-
-Bitmap8 TitleScreen() {
+Bitmap8 TitleScreenCentredOn(int centre, int ballX) {
     Surface s(kW * kS, kH * kS);
     Sky(s);
     Floodlight(s, 70);
     Floodlight(s, kW - 70);
     Stands(s);
     Pitch(s);
-    Ball(s, 640, 468, 42);
-    Title(s, "VANTOREL 2000", "Haettenschweiler", 88, 22, MakePixel(255, 236, 140), MakePixel(214, 128, 24), 3, 5);
+    Ball(s, ballX, 468, 42);
+    Title(s, "VANTOREL 2000", "Haettenschweiler", 88, 22, MakePixel(255, 236, 140), MakePixel(214, 128, 24), 3, 5,
+          centre);
     Title(s, "FOOTBALL CLUB MANAGEMENT", "Arial Narrow", 22, 118, MakePixel(255, 255, 255), MakePixel(200, 210, 230),
-          1, 2);
+          1, 2, centre);
     return Quantise(Shrink(s, kS, false), false, true);
 }
+
+}  // namespace
+
+Bitmap8 TitleScreen() { return TitleScreenCentredOn(kW / 2, 640); }
+
+// A page beside the navigator shows the left 599 pixels of its 788.
+Bitmap8 TitleScreenBesideTree() { return TitleScreenCentredOn(599 / 2, 480); }
 
 // A dark glass plate with a gold rim, in picture pixels.
 void Plate(Surface& s, int x, int y, int w, int h) {

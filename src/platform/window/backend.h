@@ -67,6 +67,8 @@ struct FileDialogRequest {
     std::string title;        // Windows-1252
     std::string defaultExt;
     bool pathMustExist = true;
+    // The dialog stays in `folder`: it lists no folders to go into or up to.
+    bool confined = false;
 };
 
 class Backend {

@@ -139,8 +139,8 @@ void CFixtureScreen::EnableArrangeButtons(bool enable) {
 void CFixtureScreen::SetFriendlyDetails(const CClub* opponent) {
     const std::string none = platform::LoadString(kFriNone);
     const CDivision* d = opponent ? opponent->GetDivision() : nullptr;
-    const std::string values[4] = {none, opponent ? opponent->GetName() : none,
-                                   opponent ? opponent->GetStadiumName() : none,
+    const std::string values[4] = {m_nPick >= 0 ? FriendlyDateText(m_nArrangeSlot) : none,
+                                   opponent ? opponent->GetName() : none, opponent ? opponent->GetStadiumName() : none,
                                    d ? std::string(d->GetName()) : none};
     for (int i = 0; i < 4; ++i)
         if (CXStatic* v = GetDetailValue(i)) v->SetText(values[i]);
@@ -168,6 +168,9 @@ void CFixtureScreen::PickFriendlyRow(int row) {
         list->ClearSelection();
     }
     EnableArrangeButtons(m_nPick >= 0 && m_bOpponentChosen && m_pClub->CountFreeFriendlyDays() > 0);
+    // The details name the day picked, or none.
+    if (CXStatic* date = GetDetailValue(0))
+        date->SetText(m_nPick >= 0 ? FriendlyDateText(m_nArrangeSlot) : platform::LoadString(kFriNone));
     Repaint(0);
 }
 
@@ -248,13 +251,13 @@ bool CFixtureScreen::ArrangeFriendly(bool home) {
     world->GetClubList().ArrangeFriendly(day, home ? m_nOwnIndex : other, home ? other : m_nOwnIndex);
     FillFriendlies();
     ReleaseKitSurface(false);
+    m_nPick = -1;
     SetFriendlyDetails(nullptr);
-    if (CScreenManager* m = PageManager()) m->CollapseTree();
+    // The navigator stays as it is, open where the next opponent is sought.
     if (CListControl* list = GetFixtureList()) {
         list->ClearSelection();
         list->Redraw();
     }
-    m_nPick = -1;
     m_bOpponentChosen = false;
     EnableArrangeButtons(false);
     Repaint(0);

@@ -1,6 +1,7 @@
 // The new-manager set-up: Manager Generation (97), the club choice (90)
 // and Manager Confirmation (61), with the face builder.
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 
 #include "platform/cp1252.h"
@@ -139,10 +140,20 @@ int COptionScreen::AgeFromProfile(const std::string& text) {
 }
 
 CCountry* COptionScreen::FindNationality(CWorldData& world, const std::string& text) {
-    if (text.empty()) return nullptr;
+    // Typed as a player types it: in any case, with spaces around, or as the
+    // country's name ("spain" for "Spanish").
+    const std::string typed = SetupTrim(text);
+    if (typed.empty()) return nullptr;
+    const auto same = [&typed](const std::string& word) {
+        return word.size() == typed.size() && std::equal(word.begin(), word.end(), typed.begin(), [](char a, char b) {
+                   return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+               });
+    };
     CCountryList& countries = world.GetCountryList();
     for (int i = 0; i < countries.GetSize(); ++i)
-        if (CCountry* c = countries.GetAt(i); c && std::string(c->GetNationalityName()) == text) return c;
+        if (CCountry* c = countries.GetAt(i); c && same(c->GetNationalityName())) return c;
+    for (int i = 0; i < countries.GetSize(); ++i)
+        if (CCountry* c = countries.GetAt(i); c && same(c->GetName())) return c;
     return nullptr;
 }
 

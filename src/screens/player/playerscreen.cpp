@@ -597,6 +597,7 @@ unsigned CPlayerScreen::GetTipId(unsigned id) const {
     auto buttonId = [&](int b) { return self->GetButtonCount() > b ? self->GetButton(b).Id() : 0u; };
     if (m_nPage == kPurchasePage && id == 503 && (m_bDealAgreed || m_bTalksEnded)) return 580;
     if (m_nPage == kContractPage && id == 515 && (m_bDealAgreed || m_bTalksEnded)) return 580;
+    if (m_nPage == kSalePage && id == 1117 && m_bDecided) return 580;
     if (m_nPage != kPersonPage || m_bSubjectGone) return id;
     if (id == buttonId(kActionButton)) return GetActionTipId();
     switch (m_nSubjectKind) {

@@ -238,8 +238,9 @@ void CPlayerScreen::ShowPlayer(CPlayer& player, bool rebuild) {
         SetLabel(GetDetailValue(kWage), player.Person().GetWageText(*money));
         if (player.IsListed()) SetLabel(GetDetailValue(kPrice), player.GetAskingPriceText(*money));
     }
-    const std::string prev = player.m_TransferHistory.GetFirstDate();
-    if (!prev.empty()) SetLabel(GetDetailValue(kPrev), prev);
+    // "Prev." is the club he came from: the one he left at his last move.
+    const CPlayerTransferHistoryList& moves = player.m_TransferHistory;
+    if (moves.GetSize() > 0) SetLabel(GetDetailValue(kPrev), moves.GetAt(moves.GetSize() - 1)->m_Club);
     m_bListed = player.IsListed() ? 1 : 0;
     if (player.IsListed()) SetLabel(GetDetailValue(kStatus), platform::LoadString(975));
     else if (!club) SetLabel(GetDetailValue(kStatus), platform::LoadString(59));

@@ -20,6 +20,10 @@ std::string FitText(std::string text, int width, const std::function<int(const s
         text.erase(0, dot + 1);
         while (!text.empty() && text.front() == ' ') text.erase(0, 1);
     }
+    return FitTextKeepingInitials(std::move(text), width, measure);
+}
+
+std::string FitTextKeepingInitials(std::string text, int width, const std::function<int(const std::string&)>& measure) {
     if (measure(text) <= width) return text;
     while (text.size() > 1 && measure(text + ".") > width) PopCharacter(text);
     while (text.size() > 1 && (text.back() == '-' || text.back() == ' ')) text.pop_back();
@@ -35,6 +39,10 @@ int PageTextWidth(const CScreen& page, int font, const std::string& text) {
 
 std::string FitPageText(const CScreen& page, int font, const std::string& text, int width) {
     return FitText(text, width, [&](const std::string& t) { return PageTextWidth(page, font, t); });
+}
+
+std::string FitPageTextKeepingInitials(const CScreen& page, int font, const std::string& text, int width) {
+    return FitTextKeepingInitials(text, width, [&](const std::string& t) { return PageTextWidth(page, font, t); });
 }
 
 void SetFittedLabelText(CXStatic& label, const std::string& text) {

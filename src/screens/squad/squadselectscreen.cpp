@@ -37,8 +37,10 @@ constexpr const char* kFilterPictures[5] = {"all", "keeper", "def", "mid", "stri
 constexpr int kFilterX = 23, kFilterY = 144, kFilterStep = 37, kFilterW = 64, kFilterH = 30;
 // Drags redraw only the part of the page they can touch.
 constexpr Rect kDragArea = Rect::XYWH(16, 101, 574, 359);
-constexpr SurfaceRgb kPositionColours[4] = {{159, 255, 142}, {128, 255, 255}, {255, 179, 131}, {132, 205, 255}};
-constexpr SurfaceRgb kUnavailable{128, 128, 128};
+// A position has one colour on every page: the surface cells' 1 to 4, as
+// the lists and the match pages show it; 5 is the grey of a man who cannot
+// play.
+constexpr int kUnavailableCell = 5;
 // The goalkeeper's kit: plain green shirt, white trim.
 constexpr CKits kKeeperKit{{0, 0, 0, 3, 3, 15, 15, 15}};
 
@@ -48,6 +50,12 @@ std::string SelectNumber(const char* format, int v) {
     char buf[48];
     std::snprintf(buf, sizeof buf, format, v);
     return buf;
+}
+
+// The three digits sort the column and print; a man without a shirt is
+// left out of the side, so his row shows no number at all.
+std::string ShirtText(int number) {
+    return number == CSquadSelectScreen::kNoNumber ? std::string() : SelectNumber("%03d", number);
 }
 
 }  // namespace
@@ -123,8 +131,8 @@ void CSquadSelectScreen::FillTable() {
         else
             row.number = place > 11 + m_substitutes ? kNoNumber : place;
         if (row.number == 0) row.number = kNoNumber;
-        row.colour = p->IsAvailable() ? kPositionColours[std::clamp(p->GetPosition(), 0, 3)] : kUnavailable;
-        row.cells[0] = SelectNumber("%03d", row.number);
+        row.colour = SurfaceCellColour(p->IsAvailable() ? 1 + std::clamp(p->GetPosition(), 0, 3) : kUnavailableCell);
+        row.cells[0] = ShirtText(row.number);
         row.cells[1] = p->GetName();
         const int rating = p->GetKnownAbility(false);
         row.cells[2] = m_readOnly && rating == 0 ? std::string("?") : SelectNumber("%d", rating);
@@ -387,7 +395,17 @@ std::string CSquadSelectScreen::FitName(int font, std::string name, int width) c
 
 std::string CSquadSelectScreen::FormationLabel(int number) const {
     // Two players side by side on the pitch stand 66 pixels apart.
-    return FitName(1, FormationName(number), number >= 12 ? kBenchNameWidth : kPitchNameWidth);
+    const auto room = [](int n) { return n >= 12 ? kBenchNameWidth : kPitchNameWidth; };
+    const std::string name = FormationName(number);
+    const std::string label = FitName(1, name, room(number));
+    // Two men who would read alike (two Fernández) keep their initials.
+    for (int other = 1; other <= 11 + m_substitutes; ++other) {
+        if (other == number) continue;
+        const std::string otherName = FormationName(other);
+        if (otherName != name && FitName(1, otherName, room(other)) == label)
+            return FitPageTextKeepingInitials(*this, 1, name, room(number));
+    }
+    return label;
 }
 
 void CSquadSelectScreen::Redraw(bool full) {
@@ -471,11 +489,12 @@ void CSquadSelectScreen::PressTable(Point pt, bool doubleClick) {
         m_dragKind = kDragShirt;
         m_dragSlot = row.slot;
         m_dragNumber = row.number;
-    } else if (column == 1 && row.number != kNoNumber) {
+    } else if (column == 1) {
+        // Any man's name drags; one without a shirt carries none.
         m_dragging = 1;
         m_dragKind = kDragName;
         m_dragSlot = row.slot;
-        m_dragNumber = row.number;
+        m_dragNumber = row.number == kNoNumber ? 0 : row.number;
         m_dragRow = index;
         StartNameDrag(row);
     }
@@ -510,6 +529,9 @@ void CSquadSelectScreen::OnMouseMove(uint32_t flags, Point pt) {
         const bool name = m_dragKind == kDragName;
         m_dragX = std::clamp(pt.x, name ? 62 : 32, name ? 530 : 570);
         m_dragY = std::clamp(pt.y, 112, 452);
+        // Held over the table's edge the drag scrolls it now and then on the
+        // repeat timer, so a shirt reaches a man a page away.
+        if (!m_repeatTimer && StepDragScroll()) m_repeatTimer = SetTimer(kRepeatTimer, kRepeatMs);
         const int row = RowAt(pt.x, pt.y);
         m_table.selected.fill(0);
         if (row >= 0) m_table.selected[size_t(row)] = 1;
@@ -563,66 +585,84 @@ void CSquadSelectScreen::DropShirt(int index, bool overHoldingArea) {
         }
         return;
     }
-    Row& target = m_rows[size_t(index)];
+    const Row& target = m_rows[size_t(index)];
     const CPlayer* p = PlayerOfSlot(target.slot);
-    if (!p || p->IsInjured() || target.slot == m_dragSlot) return;
+    if (!p || !p->IsAvailable() || target.slot == m_dragSlot) return;
     CHumanManager* user = User();
     if (!user) return;
     user->SetSelectedPlayer(target.slot, m_dragNumber);
-    const int old = target.number;
-    for (Row& r : m_rows)
-        if (r.slot == m_dragSlot) {
-            r.number = old;
-            r.cells[0] = SelectNumber("%03d", old);
-        }
-    target.number = m_dragNumber;
-    target.cells[0] = SelectNumber("%03d", m_dragNumber);
+    LeaveOutIfUnfit(m_dragSlot);
     FollowHeldShirt();
-    WriteCells();
+    Refill();
 }
 
 void CSquadSelectScreen::DropName(int index) {
     if (index < 0 || index == m_dragRow || m_dragRow < 0) return;
-    Row& target = m_rows[size_t(index)];
+    const Row& target = m_rows[size_t(index)];
     const CPlayer* dragged = PlayerOfSlot(m_dragSlot);
     const CPlayer* p = PlayerOfSlot(target.slot);
-    if (!dragged || !p || p->IsInjured()) return;
-    if (dragged->IsInjured() && target.number != kNoNumber) return;
+    if (!dragged || !p || !p->IsAvailable()) return;
     CHumanManager* user = User();
     if (!user) return;
-    user->SetSelectedPlayer(target.slot, m_dragNumber);
-    // The players change rows; the numbers stay where they are.
-    Row& source = m_rows[size_t(m_dragRow)];
-    std::swap(source.slot, target.slot);
-    std::swap(source.colour, target.colour);
-    for (int c = 1; c < kColumns; ++c) std::swap(source.cells[size_t(c)], target.cells[size_t(c)]);
+    if (m_dragNumber == 0) {
+        // A man without a shirt dropped on one who wears one takes his
+        // place and his number.
+        if (target.number == kNoNumber || !dragged->IsAvailable()) return;
+        user->SetSelectedPlayer(m_dragSlot, target.number);
+    } else {
+        user->SetSelectedPlayer(target.slot, m_dragNumber);
+        LeaveOutIfUnfit(m_dragSlot);
+    }
     FollowHeldShirt();
-    WriteCells();
+    Refill();
 }
 
 void CSquadSelectScreen::DropHeld(int index) {
     if (index < 0) return;
-    Row& target = m_rows[size_t(index)];
+    const Row& target = m_rows[size_t(index)];
     if (target.slot == m_heldSlot) {
         m_heldNumber = 0;
         m_heldSlot = -1;
         return;
     }
     const CPlayer* p = PlayerOfSlot(target.slot);
-    if (!p || p->IsInjured() || target.number != kNoNumber) return;
+    if (!p || !p->IsAvailable() || target.number != kNoNumber) return;
     CHumanManager* user = User();
     if (!user) return;
+    // The slot that wore the shirt takes the target's none.
     user->SetSelectedPlayer(target.slot, m_heldNumber);
-    for (Row& r : m_rows)
-        if (r.slot == m_heldSlot) {
-            r.number = kNoNumber;
-            r.cells[0] = SelectNumber("%03d", kNoNumber);
-        }
-    target.number = m_heldNumber;
-    target.cells[0] = SelectNumber("%03d", m_heldNumber);
     m_heldNumber = 0;
     m_heldSlot = -1;
-    WriteCells();
+    Refill();
+}
+
+void CSquadSelectScreen::LeaveOutIfUnfit(int slot) {
+    // A man who cannot play is no use on the bench either: a swap that would
+    // hand him a shirt leaves him without one, and the shirt goes to the man
+    // the club would pick among those without one, as when the page opens.
+    const CPlayer* p = PlayerOfSlot(slot);
+    CHumanManager* user = User();
+    if (!p || !user || p->IsAvailable() || user->GetSelectedPlayer(slot) == 0) return;
+    user->SetSelection(slot, 0);
+    user->CompleteSelection(*m_club, m_substitutes);
+}
+
+void CSquadSelectScreen::Refill() {
+    // The table is built again after each change, so it stays in number
+    // order, at the place it was scrolled to.
+    const int position = m_bar.position;
+    FillTable();
+    m_bar.requested = position;
+    m_bar.UpdateThumb();
+}
+
+bool CSquadSelectScreen::StepDragScroll() {
+    const int step = m_dragY < kTableTop ? -1 : m_dragY >= kTableTop + kTableHeight ? 1 : 0;
+    const int to = std::clamp(m_bar.position + step, 0, std::max(0, m_bar.total - m_bar.page));
+    if (step == 0 || to == m_bar.position) return false;
+    m_bar.requested = to;
+    m_bar.UpdateThumb();
+    return true;
 }
 
 void CSquadSelectScreen::FollowHeldShirt() {
@@ -656,6 +696,10 @@ void CSquadSelectScreen::OnTimerTick(uint32_t id) {
         return;
     }
     if (id == kRepeatTimer) {
+        if (m_dragging) {
+            if (StepDragScroll()) Redraw(false);
+            return;
+        }
         if ((m_bar.upPressed || m_bar.downPressed) && m_bar.OnClick(m_bar.x + 1, m_bar.upPressed ? m_bar.y + 5 : m_bar.y + m_bar.height - 10) == 1)
             Redraw(false);
         return;

@@ -126,6 +126,10 @@ private:
     void DropHeld(int target);
     // After an accepted drop the parked shirt stays with whoever wears it.
     void FollowHeldShirt();
+    void LeaveOutIfUnfit(int slot);
+    void Refill();
+    // One row's scroll of a drag held over the table's top or bottom edge.
+    bool StepDragScroll();
     void StartNameDrag(const Row& row);
     void Compose();
     void ComposeSquadTab();

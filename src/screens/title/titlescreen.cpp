@@ -247,6 +247,14 @@ void CTitleScreen::SetProgress(int step, int count) {
     Ui::Get().PresentNow();
 }
 
+void CTitleScreen::SetText(const std::string& text) {
+    if (text == m_strProgressText) return;
+    m_strProgressText = text;
+    DrawProgress();
+    if (Window* main = Ui::Get().MainWindow()) main->UpdateNow();
+    Ui::Get().PresentNow();
+}
+
 void CTitleScreen::DrawProgress() {
     if (!m_pPicture || !IsAlive()) return;
     const bool employed = ManagerEmployed();

@@ -39,6 +39,8 @@ public:
     // redraws at once, inside the long operation; the same step does nothing.
     void SetProgress(int step, int count) override;
     void StepProgress() override { SetProgress(m_nProgressStep + 1, 0); }
+    void SetText(const std::string& text) override;
+    const std::string& GetProgressText() const { return m_strProgressText; }
     void DrawProgress() override;
     bool Shows(const std::string& text, int count, uint8_t weekSummary) const override;
     int GetProgressStep() const { return m_nProgressStep; }

@@ -1,11 +1,30 @@
 #include "soccerclasses/career/newspaperevents.h"
 
+#include <cctype>
+
 #include "platform/msgformat.h"
 #include "soccerclasses/competitions/fixture.h"
 #include "soccerclasses/world/gamefile.h"
 #include "soccerclasses/world/worldlinks.h"
 
 namespace {
+// A headline's possessive is in capitals like the rest ("ATOWN'S SCALP"),
+// and a name ending in S takes the apostrophe alone ("ROVERS' NEW
+// SIGNING", never "ROVERS'S").
+std::string Headline(unsigned id, std::initializer_list<platform::MsgArg> args) {
+    std::string text = platform::FormatMessageId(id, args);
+    for (size_t at = text.find('\''); at != std::string::npos; at = text.find('\'', at + 1)) {
+        if (at == 0 || at + 1 >= text.size() || std::toupper(static_cast<unsigned char>(text[at + 1])) != 'S') continue;
+        if (at + 2 < text.size() && std::isalpha(static_cast<unsigned char>(text[at + 2]))) continue;
+        const char before = text[at - 1];
+        if (before == 'S' || before == 's')
+            text.erase(at + 1, 1);
+        else if (std::isupper(static_cast<unsigned char>(before)))
+            text[at + 1] = 'S';
+    }
+    return text;
+}
+
 unsigned Variant(unsigned first, int variant, int count) {
     return first + static_cast<unsigned>(((variant % count) + count) % count);
 }
@@ -94,10 +113,10 @@ std::string CNewsPaperEvents::FixtureHeadline(int fixtureIndex, const CFixtureLi
         const bool homeWon = f->GetWinnerIndex() == f->m_Home;
         const int winnerGoals = homeWon ? f->m_HomeGoals : f->m_AwayGoals;
         const int loserGoals = homeWon ? f->m_AwayGoals : f->m_HomeGoals;
-        return platform::FormatMessageId(id, {ClubNameConverted(f->GetWinnerIndex()), ClubNameConverted(f->GetLoserIndex()),
+        return Headline(id, {ClubNameConverted(f->GetWinnerIndex()), ClubNameConverted(f->GetLoserIndex()),
                                               winnerGoals, loserGoals});
     }
-    return platform::FormatMessageId(
+    return Headline(
         id, {ClubNameConverted(f->m_Home), ClubNameConverted(f->m_Away), int(f->m_HomeGoals), int(f->m_AwayGoals)});
 }
 
@@ -116,12 +135,12 @@ std::string CNewsPaperEvents::GetCupUpsetHeadline(int variant, const CFixtureLis
 
 std::string CNewsPaperEvents::GetChampionsHeadline(int variant) const {
     if (m_Champion < 0) return {};
-    return platform::FormatMessageId(Variant(624, variant, 10), {ClubNameConverted(m_Champion)});
+    return Headline(Variant(624, variant, 10), {ClubNameConverted(m_Champion)});
 }
 
 std::string CNewsPaperEvents::GetRunnersUpHeadline(int variant) const {
     if (m_RunnerUp < 0) return {};
-    return platform::FormatMessageId(Variant(634, variant, 10),
+    return Headline(Variant(634, variant, 10),
                                      {ClubNameConverted(m_RunnerUp), ClubNameConverted(m_Champion)});
 }
 
@@ -162,7 +181,7 @@ void CNewsPaperEvents::Read(FILE* f) {
 std::string CNewsPaperEvents::GetInjuryHeadline(int variant) const {
     std::string name = PlayerSurnameUpper(m_InjuredPlayer);
     if (m_InjuredPlayer < 0 || name.empty()) return {};
-    return platform::FormatMessageId(Variant(644, variant, 10),
+    return Headline(Variant(644, variant, 10),
                                      {name, ClubNameConverted(ClubOfPlayer(m_InjuredPlayer)), int(m_InjuryWeeks)});
 }
 
@@ -174,7 +193,7 @@ std::string CNewsPaperEvents::GetReturnFromInjuryHeadline(int variant) const {
     // The weeks are those still to go, none for a player who is back: the
     // lay-off text would read "0 WEEK", so he is simply back from injury.
     if (id == 661 && weeks < 1) id = 654;
-    return platform::FormatMessageId(id, {name, ClubNameConverted(ClubOfPlayer(m_ReturningPlayer)), weeks});
+    return Headline(id, {name, ClubNameConverted(ClubOfPlayer(m_ReturningPlayer)), weeks});
 }
 
 std::string CNewsPaperEvents::GetSuspensionHeadline(int variant) const {
@@ -183,26 +202,26 @@ std::string CNewsPaperEvents::GetSuspensionHeadline(int variant) const {
     const int matches = PlayerMatchesSuspended(m_SuspendedPlayer);
     // The other texts speak of matches in the plural.
     const unsigned id = matches == 1 ? 672u : Variant(664, variant, 10);
-    return platform::FormatMessageId(id, {name, ClubNameConverted(ClubOfPlayer(m_SuspendedPlayer)), matches});
+    return Headline(id, {name, ClubNameConverted(ClubOfPlayer(m_SuspendedPlayer)), matches});
 }
 
 std::string CNewsPaperEvents::GetTransferHeadline(int variant) const {
     std::string name = PlayerSurnameUpper(m_TransferPlayer);
     if (m_TransferPlayer < 0 || name.empty()) return {};
-    return platform::FormatMessageId(Variant(1158, variant, 10),
+    return Headline(Variant(1158, variant, 10),
                                      {name, ClubNameConverted(m_TransferClub), m_TransferFee});
 }
 
 std::string CNewsPaperEvents::GetTopScorerHeadline(int variant) const {
     if (m_TopScorer < 0) return {};
-    return platform::FormatMessageId(Variant(674, variant, 10),
+    return Headline(Variant(674, variant, 10),
                                      {PlayerSurnameUpper(m_TopScorer), ClubNameConverted(ClubOfPlayer(m_TopScorer)),
                                       PlayerSeasonGoals(m_TopScorer)});
 }
 
 std::string CNewsPaperEvents::GetManagerOfTheMonthHeadline(int variant) const {
     if (m_ManagerOfTheMonth < 0) return {};
-    return platform::FormatMessageId(Variant(684, variant, 10),
+    return Headline(Variant(684, variant, 10),
                                      {ManagerSurnameUpper(m_ManagerOfTheMonth),
                                       ClubNameConverted(ManagerClub(m_ManagerOfTheMonth, true))});
 }
@@ -211,13 +230,13 @@ std::string CNewsPaperEvents::GetManagerSackedHeadline(int variant, int i) const
     if (i < 0 || i >= m_Sacked.GetSize()) return {};
     int manager = static_cast<int32_t>(m_Sacked.GetAt(i));
     int club = ManagerPreviousClub(manager);
-    return platform::FormatMessageId(Variant(704, variant, 10),
+    return Headline(Variant(704, variant, 10),
                                      {ManagerSurnameUpper(manager), club >= 0 ? ClubNameConverted(club) : std::string("-")});
 }
 
 std::string CNewsPaperEvents::GetNewManagerHeadline(int variant, int i) const {
     if (i < 0 || i >= m_NewManagers.GetSize()) return {};
     int manager = static_cast<int32_t>(m_NewManagers.GetAt(i));
-    return platform::FormatMessageId(Variant(714, variant, 10),
+    return Headline(Variant(714, variant, 10),
                                      {ManagerSurnameUpper(manager), ClubNameConverted(ManagerClub(manager, false))});
 }

@@ -32,14 +32,16 @@ constexpr StaffConcern kStaffConcerns[] = {
     {CBasicEmployee::kScout, 23, 32908},
 };
 
-constexpr const char* kPositionNames[4] = {"Goalkeeper", "Defender", "Midfielder", "Attacker"};
+// What the board asks him to buy, with its article.
+constexpr const char* kPositionNames[4] = {"a goalkeeper", "a defender", "a midfielder", "an attacker"};
 constexpr int kTiredEnergy = 40;
 constexpr int kLeagueCodeLast = 199;
 constexpr int kLoanExtensionWeeks = 4;
 
 }  // namespace
 
-// A text of the board: in a box naming the manager, and in his inbox.
+// A text of the board, addressed to the manager by name: in a box naming
+// him, and in his inbox.
 void CClub::TellManager(const std::string& text) {
     UserMessageBoxText(text, kBoxNotice, manager_, ManagerFace());
     SendMessageToHuman(text);
@@ -47,7 +49,7 @@ void CClub::TellManager(const std::string& text) {
 
 void CClub::CheckStaffConcerns() {
     for (const StaffConcern& c : kStaffConcerns)
-        if (!staff_.FindKind(c.kind) && Random(c.draw) == 1) TellManager(FormatMessageId(c.text, {name_}));
+        if (!staff_.FindKind(c.kind) && Random(c.draw) == 1) TellManager(FormatMessageId(c.text, {GetManagerName()}));
 }
 
 void CClub::CheckSquadConcerns() {
@@ -60,7 +62,7 @@ void CClub::CheckSquadConcerns() {
     CAskedQuestions* asked = GetHumanManager() ? &GetHumanManager()->Asked() : nullptr;
     auto warn = [&](int pos, int fit) {
         if (!asked || asked->FellSinceTold(CAskedQuestions::kThinCover, pos, fit))
-            TellManager(FormatMessageId(150, {name_, kPositionNames[pos]}));
+            TellManager(FormatMessageId(150, {GetManagerName(), kPositionNames[pos]}));
     };
     int fit[4];
     for (int pos = 0; pos < 4; ++pos) {
@@ -74,7 +76,7 @@ void CClub::CheckSquadConcerns() {
             break;
         }
     }
-    if (CountAvailablePlayers() < 20 && Random(18) == 1) TellManager(FormatMessageId(103, {name_}));
+    if (CountAvailablePlayers() < 20 && Random(18) == 1) TellManager(FormatMessageId(103, {GetManagerName()}));
     for (int s = 0; s <= 10; ++s) {
         const CPlayer* p = PlayerInSlot(s);
         if (!p || p->Football().m_Energy >= kTiredEnergy || Random(8) != 1) continue;

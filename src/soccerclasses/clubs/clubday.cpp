@@ -312,7 +312,7 @@ void CClub::ProcessWeekSquad(bool quiet) {
         return;
     }
     if (CountAvailablePlayers() <= market::kSquadFloor) {
-        const std::string text = FormatMessageId(103, {name_});
+        const std::string text = FormatMessageId(103, {GetManagerName()});
         SendMessageToHuman(text);
         if (!quiet) UserMessageBoxText(text, 48, manager_, ManagerFace());
     }

@@ -134,27 +134,36 @@ bool CClub::ValidateHumanSelection(int substitutes) const {
     const int wanted = 11 + substitutes;
     // Too few fit men: whatever he picks must be played, or no day could run.
     if (CountAvailablePlayers() < wanted) return true;
+    // Every shirt that cannot play is named in one box, a line each, so the
+    // sheet is mended in one visit to Team Selection.
+    std::string text;
+    int lines = 0, only_man = -1;
     for (int k = 1; k <= wanted; ++k) {
         int slot = -1;
         for (int s = 0; s < kSquadSlots && slot < 0; ++s)
             if (h->GetSelection(s) == k && squad_[size_t(s)] != kEmptySlot) slot = s;
+        std::string line;
         if (slot < 0) {
-            UserMessageBoxText(platform::FormatMessageId(586, {k, GetManagerName()}), kBoxNotice, manager_, ManagerFace());
-            return false;
+            line = platform::FormatMessageId(586, {k, GetManagerName()});
+        } else {
+            const CPlayer& p = *PlayerInSlot(slot);
+            if (p.IsInjured())
+                line = platform::FormatMessageId(117, {k, p.GetName(), GetName()});
+            else if (GetPlayerSuspension(p) > 0)
+                line = platform::FormatMessageId(118, {k, int(GetPlayerSuspension(p)), p.GetName(), GetName()});
         }
-        // A box about a man shows his face.
-        const CPlayer& p = *PlayerInSlot(slot);
-        std::string text;
-        if (p.IsInjured())
-            text = platform::FormatMessageId(117, {k, p.GetName(), GetName()});
-        else if (GetPlayerSuspension(p) > 0)
-            text = platform::FormatMessageId(118, {k, int(GetPlayerSuspension(p)), p.GetName(), GetName()});
-        if (!text.empty()) {
-            UserMessageBoxText(text, kBoxNotice, squad_[size_t(slot)], &p.Person());
-            return false;
-        }
+        if (line.empty()) continue;
+        ++lines;
+        only_man = slot;
+        text += (text.empty() ? "" : "\n") + line;
     }
-    return true;
+    if (text.empty()) return true;
+    // A box about one man shows his face; a list of shirts is the manager's.
+    if (lines == 1 && only_man >= 0)
+        UserMessageBoxText(text, kBoxNotice, squad_[size_t(only_man)], &PlayerInSlot(only_man)->Person());
+    else
+        UserMessageBoxText(text, kBoxNotice, manager_, ManagerFace());
+    return false;
 }
 
 void CClub::SelectTeam(int substitutes) {

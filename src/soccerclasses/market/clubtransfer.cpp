@@ -128,7 +128,7 @@ bool CClub::OfferBidToHuman(CPlayer& player, double bid, CClub& buyer, int sellO
     CUserDeskScope desk(*this);
     for (;;) {
         const int answer = UserMessageBoxTextEx(text, kBoxFourButtons | kBoxEnterDeclines, 0, strings(523), strings(521), strings(522),
-                                                playerIndex, kNoTrophy, kDivisionTrophy, strings(940));
+                                                playerIndex, kNoTrophy, kDivisionTrophy, strings(940), &player.Person());
         if (answer == kFourButtonAnswers[2]) {
             GetUserPort().RunScreenModal(60, &player, 0, 0, 0);
             continue;

@@ -99,11 +99,12 @@ int UserMessageBoxEx(unsigned stringId, unsigned type, int, const std::string& b
 
 int UserMessageBoxTextEx(const std::string& text, unsigned type, int, const std::string& button1,
                          const std::string& button2, const std::string& button3, int picture, int trophy,
-                         int leagueTrophyFlag, const std::string& button4) {
+                         int leagueTrophyFlag, const std::string& button4, const CPerson* person) {
     MessageBoxRequest r;
     r.text = text;
     r.type = type;
     r.picture = picture;
+    r.person = person;
     r.trophy = trophy;
     r.leagueTrophyFlag = leagueTrophyFlag;
     for (const std::string* b : {&button1, &button2, &button3, &button4})

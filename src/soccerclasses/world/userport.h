@@ -73,6 +73,8 @@ public:
     virtual int RunScreenModal(int screen, void* object, intptr_t value1, intptr_t value2, intptr_t value3) = 0;
     virtual void ShowProgress(int total, const std::string& text, int step, int flag) = 0;
     virtual void StepProgress() = 0;
+    // The processing page's text, changed in place (the date moves mid-day).
+    virtual void SetProgressText(const std::string& /*text*/) {}
     virtual int GetCurrentScreenId() = 0;
     virtual void UpdateStatusBar() = 0;
     virtual void FillTree(int kind) = 0;
@@ -121,4 +123,4 @@ int UserMessageBoxEx(unsigned stringId, unsigned type, int reserved, const std::
                      int trophy, int leagueTrophyFlag);
 int UserMessageBoxTextEx(const std::string& text, unsigned type, int reserved, const std::string& button1,
                          const std::string& button2, const std::string& button3, int picture, int trophy,
-                         int leagueTrophyFlag, const std::string& button4);
+                         int leagueTrophyFlag, const std::string& button4, const CPerson* person = nullptr);

@@ -36,8 +36,10 @@ constexpr unsigned kFinanceIds[17] = {379, 381, 382, 383, 384, 385, 386, 387, 38
 
 constexpr uint32_t Rgb(uint32_t r, uint32_t g, uint32_t b) { return r | (g << 8) | (b << 16); }
 
+// Entries 0 to 3 are the positions' colours, the same on the surface pages
+// (the midfielders' green is 179 there and here).
 constexpr uint32_t kColours[21] = {
-    Rgb(142, 255, 159), Rgb(255, 255, 128), Rgb(131, 175, 255), Rgb(255, 205, 132), Rgb(255, 221, 240),
+    Rgb(142, 255, 159), Rgb(255, 255, 128), Rgb(131, 179, 255), Rgb(255, 205, 132), Rgb(255, 221, 240),
     Rgb(221, 250, 255), Rgb(248, 248, 160), Rgb(150, 210, 150), Rgb(250, 180, 100), Rgb(255, 221, 240),
     Rgb(221, 250, 255), Rgb(248, 248, 160), Rgb(150, 210, 150), Rgb(250, 180, 100), Rgb(255, 221, 240),
     Rgb(21, 250, 255),  Rgb(248, 248, 160), Rgb(150, 210, 150), Rgb(250, 180, 100), Rgb(150, 220, 100),

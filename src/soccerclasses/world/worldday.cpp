@@ -29,9 +29,12 @@ bool CurrentUserMatch(CWorldData& w, int day, CFixtureInfo& info) {
 
 void CWorldData::StepDayProgress(int k) {
     UserPort& port = GetUserPort();
-    if (port.GetCurrentScreenId() == kProgressPageScreen)
+    if (port.GetCurrentScreenId() == kProgressPageScreen) {
+        // The clock moves mid-day, and the status bar with it: the page
+        // names the same date.
+        port.SetProgressText(GetDateText());
         port.StepProgress();
-    else
+    } else
         ShowProgress(kDayPhases, GetDateText(), k, 1);
 }
 

@@ -126,6 +126,26 @@ TEST_F(FriendliesPage, TheListShowsTheFourDaysAndAPickNeedsAnOpenDay) {
     EXPECT_TRUE(ArrangeActive(*page));
 }
 
+// A day clicked in the list is named in the details' "Date"; clicked
+// again, it is unpicked and the date goes.
+TEST_F(FriendliesPage, TheDetailsNameTheDayClicked) {
+    CFixtureScreen* page = OpenFriendlies();
+    ASSERT_NE(page, nullptr);
+    const int row = FirstOpenRow(*page);
+    ASSERT_GE(row, 0);
+    ASSERT_EQ(page->GetDetailValue(0)->GetText(), "-");
+    ClickRow(page->GetFixtureList(), row);
+    ASSERT_EQ(page->GetFriendlyPick(), row);
+    EXPECT_EQ(page->GetDetailValue(0)->GetText(), page->FriendlyDateText(row));
+    CClub* other = ClubOf(1);
+    ASSERT_NE(other, nullptr);
+    ASSERT_TRUE(ClickTreeNode(other));
+    EXPECT_EQ(page->GetDetailValue(0)->GetText(), page->FriendlyDateText(row)) << "an opponent keeps the day";
+    ClickRow(page->GetFixtureList(), row);
+    EXPECT_EQ(page->GetFriendlyPick(), -1);
+    EXPECT_EQ(page->GetDetailValue(0)->GetText(), "-");
+}
+
 TEST_F(FriendliesPage, ArrangingChecksInOrderAndRefillsThePage) {
     CFixtureScreen* page = OpenFriendlies();
     ASSERT_NE(page, nullptr);
@@ -150,7 +170,7 @@ TEST_F(FriendliesPage, ArrangingChecksInOrderAndRefillsThePage) {
     EXPECT_TRUE(page->ArrangeFriendly(true));
     division = manager->FindTreeNodeByRecord(reinterpret_cast<uintptr_t>(top), 0);
     ASSERT_NE(division, nullptr);
-    EXPECT_EQ(division->expanded, 0) << "arranging collapses the tree";
+    EXPECT_EQ(division->expanded, 1) << "the tree stays open for the next friendly";
     const int otherIndex = W().GetClubList().GetIndex(other);
     EXPECT_EQ(club->GetFriendlyOpponent(row), static_cast<uint32_t>(otherIndex));
     EXPECT_EQ(club->GetFriendlyVenueName(row), club->GetStadiumName()) << "at home";

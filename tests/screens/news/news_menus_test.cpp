@@ -10,7 +10,9 @@
 #include "shell/view.h"
 #include "soccerclasses/people/employee.h"
 #include "support/human_game_app.h"
+#include "platform/window/tooltips.h"
 #include "ui/listcontrol.h"
+#include "ui/xtooltip.h"
 #include "ui/xtoolbar.h"
 
 namespace {
@@ -93,6 +95,43 @@ TEST_F(NewsMenus, TheMolesRowAsksForHisMenuAndThePageGivesItsOwnElsewhere) {
         << "the menu acts on the row pressed";
     EXPECT_EQ(RightClick({300, 30}), PageMenuGroup(CNewsScreen::kHubPage)) << "the page's header";
     EXPECT_EQ(RightClick({500, 300}), PageMenuGroup(CNewsScreen::kHubPage)) << "beside the list";
+}
+
+}  // namespace
+
+namespace {
+
+// A hot spot's tip ("The match day before" on League Messages) goes when
+// the pointer leaves the page for the status bar below it.
+TEST_F(NewsMenus, AHotSpotsTipGoesWhenThePointerLeavesForTheStatusBar) {
+    auto* page = Open<CNewsScreen>(PageClass::News, CNewsScreen::kLeaguePage);
+    ASSERT_NE(page, nullptr);
+    const int spot = page->HotSpotFromId(CNewsScreen::kLeftDate);
+    ASSERT_GE(spot, 0);
+    platform::win::Rect r;
+    ASSERT_TRUE(page->GetHotSpotRect(spot, &r));
+    // At the spot's top, so that the tip below the pointer covers the
+    // spot's lower part.
+    const Point over = ToMain({(r.left + r.right) / 2, r.top + 1});
+    backend->MoveTo(over);
+    Run(platform::win::kToolTipInitialMs + 200);
+    const CXToolTip* tip = page->GetShownToolTip();
+    ASSERT_NE(tip, nullptr);
+    // Down onto the tip where it covers the spot, then to the status bar.
+    const platform::win::Rect onTip = tip->WindowRect();
+    const Point onBoth = Main().ScreenToClient(platform::win::Point{onTip.left + 4, onTip.top + 1});
+    ASSERT_EQ(page->HotSpotFromId(CNewsScreen::kLeftDate),
+              [&] {
+                  Point p = page->ScreenToClient(Main().ClientToScreen(onBoth));
+                  return page->HotSpotFromPoint(&p);
+              }())
+        << "the tip covers part of the spot";
+    backend->MoveTo(onBoth, 30);
+    Run(100);
+    const platform::win::Rect client = Main().ClientRect();
+    backend->MoveTo({over.x, client.bottom - 9}, 30);
+    Run(300);
+    EXPECT_EQ(page->GetShownToolTip(), nullptr);
 }
 
 }  // namespace

@@ -98,6 +98,16 @@ TEST_F(EnterOnTheBoxes, TheBoardsBoxesShowTheManagersFace) {
         ASSERT_TRUE(shown.has_value());
         EXPECT_EQ(*shown, face);
     }
+    // A bid for one of his men pictures the man.
+    CClub* bidder = Bidder();
+    ASSERT_NE(bidder, nullptr);
+    pictured = false;
+    shown.reset();
+    club->OfferBidToHuman(*Player(), 250000, *bidder, 0);
+    Drain();
+    EXPECT_TRUE(pictured);
+    ASSERT_TRUE(shown.has_value());
+    EXPECT_EQ(*shown, PhotofitFace::FromFace(Player()->Person().GetFace()));
 }
 
 }  // namespace

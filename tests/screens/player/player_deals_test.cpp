@@ -877,6 +877,13 @@ TEST_F(SalePage, AfterAFinalOfferTheNextRejectionEndsTheTalks) {
     EXPECT_EQ(LastReply(), DealText(1123));
     EXPECT_FALSE(page->GetPageButton(1)->IsEnabled());
     EXPECT_EQ(page->GetPageButton(0)->Text(), DealText(580));
+    // Its tip says what it now reads.
+    std::string tip;
+    for (int i = 0; page->GetHotSpot(i); ++i)
+        if (page->GetHotSpot(i)->Id() == 1117) page->GetToolTipText(i, tip);
+    std::string want = DealText(580);
+    if (const size_t br = want.find('\n'); br != std::string::npos) want = want.substr(br + 1);
+    EXPECT_EQ(tip, want);
 }
 
 // The model's side: a completion after an accepted bid for a human

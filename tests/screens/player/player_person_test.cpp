@@ -212,11 +212,12 @@ TEST_F(PersonPage, TheModelsQuestionsOpenPagesForTheirKindOfPerson) {
 TEST_F(PersonPage, PlayerDetailsFollowHisListingClubAndRecord) {
     CPlayer* listed = Sign(Club(), CSoccerPlayer::kDefender, "Listed");
     listed->m_AskingPrice = 250000;
+    listed->m_TransferHistory.Add("12 Aug 1996", 10000, "Kirkby Vale");
     listed->m_TransferHistory.Add("12 Aug 1998", 40000, "Port Ellis");
     Open(60, listed, 0);
     EXPECT_EQ(Detail(CPlayerScreen::kStatus), S(975));
     EXPECT_EQ(Detail(CPlayerScreen::kPrice), listed->GetAskingPriceText(*Club().GetCountry()));
-    EXPECT_EQ(Detail(CPlayerScreen::kPrev), "12 Aug 1998");
+    EXPECT_EQ(Detail(CPlayerScreen::kPrev), "Port Ellis") << "the club he left last, not a date";
     EXPECT_EQ(Detail(CPlayerScreen::kPosition), listed->GetPositionText());
     EXPECT_EQ(Detail(CPlayerScreen::kRating), platform::StrPrintf("%d", listed->GetAbility()));
     EXPECT_TRUE(Page()->IsListedShown());

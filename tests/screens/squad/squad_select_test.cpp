@@ -49,6 +49,12 @@ protected:
     }
     Select* SelectPage() { return dynamic_cast<Select*>(manager.GetCurrentPage()); }
     int NumberOf(uint16_t id) { return User().GetSelectedPlayer(Club().FindSlotOfPlayer(id)); }
+    // The one of `ids` who wears `shirt`, 0 for none.
+    uint16_t Wearer(const std::vector<uint16_t>& ids, int shirt) {
+        for (uint16_t id : ids)
+            if (NumberOf(id) == shirt) return id;
+        return 0;
+    }
     // The page row showing the player, and its centre in column `column`.
     int RowOf(uint16_t id) {
         const int slot = Club().FindSlotOfPlayer(id);
@@ -104,6 +110,22 @@ protected:
         return count;
     }
     static Point FilterPoint(int filter) { return {23 + 32, 144 + 37 * filter + 15}; }
+    // Clicks the scroll bar's arrows until every one of the players' rows
+    // is shown.
+    void ShowRows(std::initializer_list<uint16_t> players) {
+        for (int clicks = 0; clicks < 40; ++clicks) {
+            int first = 1 << 20, last = -1;
+            for (uint16_t id : players) first = std::min(first, RowOf(id)), last = std::max(last, RowOf(id));
+            const int top = SelectPage()->GetScrollBar().position, shown = SelectPage()->GetTable().visibleRows;
+            if (first < top)
+                ClickAt({557 + 10, 164 + 12});
+            else if (last >= top + shown)
+                ClickAt({557 + 10, 164 + 276 - 12});
+            else
+                return;
+        }
+        ADD_FAILURE() << "the rows are not shown together";
+    }
 };
 
 TEST_F(TeamSelection, TheNumberingIsCompletedUpToTheBench) {
@@ -153,9 +175,10 @@ TEST_F(TeamSelection, TheTableShowsThirteenColumnsSortedByNumber) {
     EXPECT_EQ(page->GetTable().columns[12].header, "En.");
     EXPECT_EQ(page->GetTable().columnStart[12], 430);
     for (int n = 1; n <= 16; ++n) EXPECT_EQ(rows[size_t(n - 1)].number, n);
-    // Numberless players last, as "050"; the injured one greyed.
-    EXPECT_EQ(rows[16].cells[0], "050");
-    EXPECT_EQ(rows[17].cells[0], "050");
+    // Numberless players last, with no number: they are left out.
+    EXPECT_EQ(rows[16].cells[0], "");
+    EXPECT_EQ(rows[17].cells[0], "");
+    EXPECT_EQ(TextPixels(16, Select::kTableX, page->GetTable().columnStart[1], nullptr, 0), 0);
     const int injuredRow = RowOf(ids[2]);
     ASSERT_GE(injuredRow, 16);
     EXPECT_EQ(rows[size_t(injuredRow)].colour.red, 128);
@@ -232,7 +255,7 @@ TEST_F(TeamSelection, AShirtDraggedOntoARowGivesItsNumber) {
     EXPECT_EQ(NumberOf(reserve), 7);
     EXPECT_EQ(NumberOf(ids[6]), 0);
     EXPECT_EQ(page->GetRows()[size_t(RowOf(reserve))].cells[0], "007");
-    EXPECT_EQ(page->GetRows()[size_t(RowOf(ids[6]))].cells[0], "050");
+    EXPECT_EQ(page->GetRows()[size_t(RowOf(ids[6]))].cells[0], "");
     // Onto an injured player: nothing changes.
     Drag(CellPoint(reserve, 0), CellPoint(ids[21], 1));
     EXPECT_EQ(NumberOf(reserve), 7);
@@ -250,10 +273,7 @@ TEST_F(TeamSelection, ANameDragMovesThePlayerAndKeepsTheNumbersInPlace) {
     Injure(starter);
     Select* page = OpenSelect();
     ClickAt(FilterPoint(3));  // the midfielders: 2, 5, 8, 11, 14 and reserves 16 and 19
-    // The injured starter onto a numbered player is refused.
-    Drag(CellPoint(starter, 1), CellPoint(numbered, 1));
-    EXPECT_EQ(NumberOf(starter), 5);
-    EXPECT_EQ(NumberOf(numbered), 8);
+    (void)numbered;
     // Onto a fit reserve: he takes the number, the injured man has none.
     const int starterRow = RowOf(starter);
     const int reserveRow = RowOf(reserve);
@@ -505,6 +525,124 @@ TEST_F(TeamSelection, TheHoldingAreaKeepsAShirtAcrossTabsAndFilters) {
     EXPECT_EQ(page->GetHeldNumber(), 0);
 }
 
+// The sheet by hand: a man without a shirt, a hurt man, men a page apart.
+TEST_F(TeamSelection, AShirtlessMansNameDroppedOnAPlayerTakesHisShirt) {
+    const auto ids = SignSquad(20);
+    const auto hurtId = [](const std::vector<uint16_t>& v) { return v[18]; };
+    Injure(hurtId(ids));
+    OpenSelect();
+    uint16_t reserve = 0, starter = 0;
+    const int shirt = 16;  // the bench's last, next to the reserves
+    for (uint16_t id : ids) {
+        if (NumberOf(id) == 0 && id != hurtId(ids) && !reserve) reserve = id;
+        if (NumberOf(id) == shirt) starter = id;
+    }
+    const uint16_t hurt = hurtId(ids);
+    ASSERT_NE(reserve, 0);
+    ASSERT_NE(starter, 0);
+    ASSERT_EQ(NumberOf(hurt), 0);
+    ShowRows({reserve, starter});
+    Drag(CellPoint(reserve, 1), CellPoint(starter, 1));
+    EXPECT_EQ(NumberOf(reserve), shirt);
+    EXPECT_EQ(NumberOf(starter), 0);
+    // A hurt man without a shirt cannot take one this way either.
+    ShowRows({hurt, reserve});
+    Drag(CellPoint(hurt, 1), CellPoint(reserve, 1));
+    EXPECT_EQ(NumberOf(hurt), 0);
+    EXPECT_EQ(NumberOf(reserve), shirt);
+}
+
+// A hurt man moved onto the bench, by his name or by his shirt, is left
+// out: the bench man takes his shirt and the bench's shirt goes to a fit
+// man without one, so the side can play.
+TEST_F(TeamSelection, AHurtManMovedToTheBenchIsLeftOutAndTheBenchFilled) {
+    struct Case {
+        bool byName;
+        int shirt, benchShirt;
+    };
+    const auto ids = SignSquad(22);
+    Select* page = OpenSelect();
+    const auto wearer = [&](int shirt) { return Wearer(ids, shirt); };
+    for (const Case c : {Case{true, 5, 13}, Case{false, 6, 14}}) {
+        SCOPED_TRACE(c.byName ? "by name" : "by shirt");
+        const uint16_t hurt = wearer(c.shirt), bench = wearer(c.benchShirt);
+        ASSERT_NE(hurt, 0);
+        ASSERT_NE(bench, 0);
+        Injure(hurt);
+        ShowRows({hurt, bench});
+        Drag(CellPoint(hurt, c.byName ? 1 : 0), CellPoint(bench, 1));
+        EXPECT_EQ(NumberOf(bench), c.shirt);
+        EXPECT_EQ(NumberOf(hurt), 0);
+        const uint16_t filler = wearer(c.benchShirt);
+        ASSERT_NE(filler, 0) << "the bench's shirt is worn again";
+        EXPECT_TRUE(world.GetPlayer(filler)->IsAvailable());
+    }
+    ScriptedUserPort port;
+    EXPECT_TRUE(Club().ValidateHumanSelection(page->GetSubstitutes()));
+    EXPECT_TRUE(port.Boxes().empty());
+}
+
+// After a swap the table is in number order again, where it was scrolled.
+TEST_F(TeamSelection, AfterASwapTheTableKeepsNumberOrder) {
+    const auto ids = SignSquad(22);
+    Select* page = OpenSelect();
+    ClickAt(FilterPoint(2));  // the defenders, reserves last
+    const auto& rows = page->GetRows();
+    const uint16_t first = Club().GetPlayerId(rows.front().slot), reserve = Club().GetPlayerId(rows.back().slot);
+    const int shirt = NumberOf(first);
+    ASSERT_GT(shirt, 0);
+    ASSERT_EQ(NumberOf(reserve), 0);
+    Drag(CellPoint(first, 0), CellPoint(reserve, 1));
+    ASSERT_EQ(NumberOf(reserve), shirt);
+    for (size_t r = 1; r < rows.size(); ++r) EXPECT_LE(rows[r - 1].number, rows[r].number) << r;
+    EXPECT_EQ(rows.front().slot, Club().FindSlotOfPlayer(reserve));
+    (void)ids;
+}
+
+// A shirt held below the table scrolls it, so it reaches a man a page away.
+TEST_F(TeamSelection, AShirtHeldBelowTheTableScrollsItToTheLastMan) {
+    SignSquad(30);
+    Select* page = OpenSelect();
+    ASSERT_TRUE(page->GetScrollBar().Scrolls());
+    const auto& rows = page->GetRows();
+    const uint16_t last = Club().GetPlayerId(rows.back().slot);
+    ASSERT_EQ(NumberOf(last), 0);
+    const uint16_t two = Club().GetPlayerId(rows[1].slot);
+    ASSERT_EQ(NumberOf(two), 2);
+    const Point below{300, Select::kTableTop + Select::kTableHeight + 6};
+    const Point lastRow{200, Select::kTableTop + (page->GetTable().visibleRows - 1) * Select::kRowHeight + 11};
+    backend->Press(ToMain(CellPoint(two, 0)), MouseButton::Left, 700);
+    backend->MoveTo(ToMain({300, 300}), 30);
+    backend->MoveTo(ToMain(below), 30);
+    backend->MoveTo(ToMain(lastRow), 3000);
+    backend->Release(ToMain(lastRow), MouseButton::Left, 30);
+    testsupport::RunVirtualTime(*backend, main, 4000);
+    EXPECT_EQ(page->GetScrollBar().position, 30 - page->GetTable().visibleRows);
+    EXPECT_EQ(NumberOf(last), 2);
+    EXPECT_EQ(NumberOf(two), 0);
+}
+
+// A position has one colour wherever a player's row is shown: here, in the
+// lists (Transfer List, youth squad) and on the surface pages (match intro,
+// Individual Training).
+TEST_F(TeamSelection, APositionHasTheSameColourAsOnEveryOtherPage) {
+    const auto ids = SignSquad(8);
+    Select* page = OpenSelect();
+    for (int position = 0; position < 4; ++position) {
+        SCOPED_TRACE(position);
+        const SurfaceRgb cell = SurfaceCellColour(1 + position);
+        const uint32_t list = world.GetListColour(position);
+        EXPECT_EQ(list, uint32_t(cell.red) | uint32_t(cell.green) << 8 | uint32_t(cell.blue) << 16);
+        for (const auto& row : page->GetRows()) {
+            if (world.GetPlayer(Club().GetPlayerId(row.slot))->GetPosition() != position) continue;
+            EXPECT_EQ(row.colour.red, cell.red);
+            EXPECT_EQ(row.colour.green, cell.green);
+            EXPECT_EQ(row.colour.blue, cell.blue);
+        }
+    }
+    (void)ids;
+}
+
 TEST_F(TeamSelection, AParkedShirtFollowsANameDropOntoItsOwner) {
     const auto ids = SignSquad(18);
     Select* page = OpenSelect();
@@ -566,6 +704,27 @@ TEST_F(TeamSelection, TheFormationTabFitsLongNamesBesideTheirNeighbours) {
     EXPECT_EQ(keeper.back(), '.');
     EXPECT_EQ(keeper.substr(0, 6), "Feathe") << "the surname's start kept";
     Save("team-selection-formation-long-names");
+}
+
+// Two men of one surname on the pitch are told apart by their initials.
+TEST_F(TeamSelection, TwoMenOfOneSurnameKeepTheirInitialsOnThePitch) {
+    const auto ids = SignSquad(16);
+    Select* page = OpenSelect();
+    const auto wearer = [&](int shirt) { return Wearer(ids, shirt); };
+    const uint16_t a = wearer(4), b = wearer(7);
+    ASSERT_NE(a, 0);
+    ASSERT_NE(b, 0);
+    for (const auto& [id, initial] : {std::pair{a, "J"}, std::pair{b, "A"}}) {
+        world.GetPlayer(id)->Person().SetForename(initial);
+        world.GetPlayer(id)->Person().SetSurname("Fern\xE1ndez-Castellanos");
+    }
+    ClickAt({400, 120});
+    ASSERT_EQ(page->GetTab(), 1);
+    const std::string four = page->FormationLabel(4), seven = page->FormationLabel(7);
+    EXPECT_NE(four, seven);
+    EXPECT_EQ(four.rfind("J", 0), 0u) << four;
+    EXPECT_EQ(seven.rfind("A", 0), 0u) << seven;
+    EXPECT_LE(page->TextWidth(1, four), Select::kPitchNameWidth);
 }
 
 TEST_F(TeamSelection, AnotherClubIsShownReadOnlyAndTheOwnClubEditableAgain) {

@@ -421,7 +421,9 @@ TEST_F(ManagerSetupTest, TheChecksOfManagerGenerationRefuseInTheirOrder) {
     const Case cases[] = {{"", 35, "English", 582},         {"   ", 35, "English", 582},
                           {"Kit Moran", 5, "English", 477}, {"Kit Moran", 66, "English", 478},
                           {"Kit Moran", 6, "English", 0},   {"Kit Moran", 65, "Scottish", 0},
-                          {"Kit Moran", 40, "Englandish", 476}, {"Kit Moran", 40, "", 476}};
+                          {"Kit Moran", 40, "Englandish", 476}, {"Kit Moran", 40, "", 476},
+                          {"Kit Moran", 40, "english", 0},      {"Kit Moran", 40, " English ", 0},
+                          {"Kit Moran", 40, "England", 0},      {"Kit Moran", 40, "  ", 476}};
     for (const Case& c : cases)
         EXPECT_EQ(COptionScreen::CheckManagerEntry(*w, c.name, c.age, c.nationality), c.refusal) << c.name << c.age;
     // A refusal keeps the page.
@@ -431,6 +433,28 @@ TEST_F(ManagerSetupTest, TheChecksOfManagerGenerationRefuseInTheirOrder) {
     Run(300);
     EXPECT_EQ(g_nCurrentScreen, 97);
     EXPECT_FALSE(Options()->FindButton(21506)->IsEnabled()) << "no Cancel for the first manager";
+}
+
+// A nationality typed as a player types it, in small letters and with a
+// space after it, is taken.
+TEST_F(ManagerSetupTest, ANationalityTypedInSmallLettersIsTaken) {
+    StartTwoCountryGame();
+    CWorldData* w = GetWorldData();
+    Options()->FindEdit(21474)->SetText("Kit Moran");
+    CXEdit* field = Options()->FindEdit(21476);
+    ASSERT_NE(field, nullptr);
+    const Rect r = field->WindowRect();
+    backend->Click(app->GetMainFrame()->ScreenToClient(Options()->ClientToScreen(Point{r.left + 20, (r.top + r.bottom) / 2})));
+    Run(300);
+    backend->Type("scottish ", 10);
+    Run(300);
+    ASSERT_EQ(field->GetText(), "scottish ");
+    Command(21505);
+    Run(300);
+    ASSERT_EQ(g_nCurrentScreen, 90);
+    const CManager* m = w->GetUserList().GetAt(0)->GetManager();
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->Person().GetNationalityText(), "Scottish");
 }
 
 // The length text says what the picture shows: one layer of hair is short,

@@ -159,6 +159,28 @@ TEST_F(ShippedArchivesTest, TheTitlePictureIsFullSize) {
     EXPECT_EQ(title->height, 550);
 }
 
+// The game's start page stands beside the navigator, which leaves 599 of
+// its 788 pixels: its title, "VANTOREL 2000", stands whole inside them. The
+// title's dark brown outline, found right of 599 on the full-page picture,
+// is found there no more.
+TEST_F(ShippedArchivesTest, TheStartPagesTitleStandsInsideThePartShown) {
+    const auto outlineRightOf599 = [&](const char* name) {
+        auto pic = DecodeBmp8(*LoadArchiveEntry(name, nullptr, table_));
+        EXPECT_TRUE(pic);
+        if (!pic) return -1;
+        int count = 0;
+        for (int y = 15; y < 110; ++y)  // the title's rows, above the crowd
+            for (int x = 599; x < pic->width; ++x) {
+                const uint8_t* c = &pic->palette[size_t(pic->pixels[size_t(y * pic->width + x)]) * 4];
+                const int b = c[0], g = c[1], r = c[2];
+                count += r < 70 && r > b + 12 && g < r && g > b;
+            }
+        return count;
+    };
+    EXPECT_GT(outlineRightOf599("gfx\\backgrounds\\titlescreen.bmp"), 20) << "the full page's title reaches past 599";
+    EXPECT_EQ(outlineRightOf599("gfx\\backgrounds\\titlescreen2.bmp"), 0);
+}
+
 }  // namespace
 
 namespace {

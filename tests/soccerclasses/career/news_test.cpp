@@ -129,6 +129,16 @@ TEST_F(NewsPaper, ShockWinVariantNineWrapsAndChampions) {
     EXPECT_EQ(events.GetPlayerOfTheSeasonHeadline(0), "");
 }
 
+// "%2!s!'s SCALP": in capitals, and a name ending in S takes the
+// apostrophe alone.
+TEST_F(NewsPaper, AHeadlinesPossessiveReadsAsEnglish) {
+    SetClubNameSource([](int c) { return std::string(c == 1 ? "ROVERS" : "ATOWN"); });
+    events.m_CupUpset = Result(0, 1, 2, 0);
+    EXPECT_EQ(events.GetCupUpsetHeadline(1, fixtures), "ATOWN CLAIM ROVERS' SCALP");
+    events.m_CupUpset = Result(1, 0, 2, 0);
+    EXPECT_EQ(events.GetCupUpsetHeadline(1, fixtures), "ROVERS CLAIM ATOWN'S SCALP");
+}
+
 TEST_F(NewsPaper, SaveLoadKeepsFieldsButNotTheHiddenKeys) {
     events.SetResult(Result(0, 1, 4, 0), fixtures);
     events.SetInjury(5, 3);

@@ -493,6 +493,9 @@ TEST_F(Board, TheBoardNamesEveryMissingMemberOfStaff) {
     for (const char* f : {"lack of a head coach", "no head physio", "no assistant manager", "lack of a youth coach",
                           "lack of any scouts"})
         EXPECT_TRUE(port.AskedText(f)) << f;
+    // Addressed to the manager by his name, not to the club.
+    ASSERT_FALSE(C(0).GetManagerName().empty());
+    for (const auto& box : port.Boxes()) EXPECT_EQ(box.text.rfind(C(0).GetManagerName() + ", the board", 0), 0u) << box.text;
     EXPECT_FALSE(User(0).GetNews().IsEmpty());
     for (uint8_t kind : {0, 1, 2, 3, 4}) C(0).HireNewEmployee(kind);
     ScriptedUserPort quiet;
@@ -510,9 +513,9 @@ TEST_F(Board, TheBoardWorriesAboutThinCoverASmallSquadAndTiredPlayers) {
     world.GetPlayer(C(0).GetPlayerId(3))->Football().m_Energy = 30;
     ScriptedUserPort port;
     for (int i = 0; i < 400; ++i) C(0).CheckSquadConcerns();
-    EXPECT_TRUE(port.AskedText("buy a Goalkeeper"));
-    EXPECT_FALSE(port.AskedText("buy a Defender"));
-    EXPECT_TRUE(port.AskedText("size of the squad needs increasing"));
+    EXPECT_TRUE(port.AskedText(C(0).GetManagerName() + ", the board strongly advise you to buy a goalkeeper as"));
+    EXPECT_FALSE(port.AskedText("buy a defender"));
+    EXPECT_TRUE(port.AskedText(C(0).GetManagerName() + ", the board of directors feel the size of the squad"));
     EXPECT_TRUE(port.AskedText(world.GetPlayer(C(0).GetPlayerId(3))->GetName() + " (Club 0) is very tired"));
     // Thirty available players: nothing to say.
     while (C(0).GetSquadSize() > 0) C(0).RemoveFromSquad(0);
@@ -520,6 +523,25 @@ TEST_F(Board, TheBoardWorriesAboutThinCoverASmallSquadAndTiredPlayers) {
     ScriptedUserPort quiet;
     for (int i = 0; i < 400; ++i) C(0).CheckSquadConcerns();
     EXPECT_TRUE(quiet.Boxes().empty());
+}
+
+// Each line the board asks for is named with its own article.
+TEST_F(Board, TheBoardAsksForEachThinLineInPlainEnglish) {
+    struct Case {
+        int thin;
+        const char* asked;
+    };
+    for (const Case c : {Case{0, "buy a goalkeeper as"}, Case{1, "buy a defender as"}, Case{2, "buy a midfielder as"},
+                         Case{3, "buy an attacker as"}}) {
+        SCOPED_TRACE(c.asked);
+        while (C(0).GetSquadSize() > 0) C(0).RemoveFromSquad(0);
+        // Plenty of every line but the thin one, which has a single man.
+        for (int pos = 0; pos < 4; ++pos)
+            for (int k = 0; k < (pos == c.thin ? 1 : 6); ++k) C(0).AddPlayerToSquad(AddPlayer(pos));
+        ScriptedUserPort port;
+        for (int i = 0; i < 400; ++i) C(0).CheckSquadConcerns();
+        EXPECT_TRUE(port.AskedText(c.asked));
+    }
 }
 
 // The disciplinary table: club 0 is placed at a rank among n clubs.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -330,6 +331,29 @@ TEST_F(HumanSelection, ValidationNamesTheFirstShirtThatCannotPlay) {
     user->SetSelection(2, 0);
     for (int s = 0; s < 5; ++s) Injure(Club().GetPlayerId(s));
     EXPECT_TRUE(Club().ValidateHumanSelection(5));
+}
+
+// A sheet with several shirts that cannot play is mended in one visit: one
+// box names them all, a line each, in shirt order.
+TEST_F(HumanSelection, OneBoxNamesEveryShirtThatCannotPlay) {
+    for (int s = 0; s < 30; ++s) user->SetSelection(s, s < 16 ? uint8_t(s + 1) : 0);
+    AllFit();
+    Injure(Club().GetPlayerId(4));
+    world.GetPlayer(Club().GetPlayerId(13))->m_Suspension = 1;
+    user->SetSelection(8, 0);
+    ScriptedUserPort port;
+    EXPECT_FALSE(Club().ValidateHumanSelection(5));
+    ASSERT_EQ(port.Boxes().size(), 1u);
+    const std::string& text = port.Boxes()[0].text;
+    const size_t injured = text.find("(5) " + world.GetPlayer(Club().GetPlayerId(4))->GetName());
+    const size_t missing = text.find("the number 9 shirt");
+    const size_t suspended = text.find("(14) " + world.GetPlayer(Club().GetPlayerId(13))->GetName());
+    ASSERT_NE(injured, std::string::npos) << text;
+    ASSERT_NE(missing, std::string::npos) << text;
+    ASSERT_NE(suspended, std::string::npos) << text;
+    EXPECT_LT(injured, missing);
+    EXPECT_LT(missing, suspended);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2) << text;
 }
 
 }  // namespace

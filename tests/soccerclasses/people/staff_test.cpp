@@ -43,7 +43,9 @@ TEST_F(Staff, NewStaffHaveAbilityAgeAndWage) {
         EXPECT_FALSE(e.GetName().empty());
         EXPECT_FALSE(e.IsContact());
     }
-    EXPECT_EQ(CBasicEmployee::JobTitle(5), "BankManager");
+    // Job titles are written out in full words.
+    EXPECT_EQ(CBasicEmployee::JobTitle(4), "Assistant Manager");
+    EXPECT_EQ(CBasicEmployee::JobTitle(5), "Bank Manager");
 }
 
 TEST_F(Staff, EmployeeListOfTwentyReloadsAndMoreAreRefused) {
