@@ -56,7 +56,7 @@ const std::map<std::string, uint64_t> kPinned = {
     {"side view reversed and cut", 0x13d4eb6b24e39b4cULL},
     {"side view again", 0x88244f073aadbdb6ULL},
     {"accounts", 0x3ded5dc78ab29e23ULL},
-    {"transfer list over Europe", 0x6a2c9d5bf6b03edaULL},  // midfielders green 179, as on every page
+    {"transfer list over Europe", 0x7345513121c18f78ULL},  // sorted by price, dearest first; midfielders green 179
 };
 
 class PagePictures : public ::testing::Test {

@@ -32,8 +32,10 @@ struct PinnedDigests {
     uint64_t newGame, results, afterSeason;
 };
 // The game after the season saves its news as the texts now read ("1
-// match", a headline's "ROVERS'"); the results are those of before.
-constexpr PinnedDigests kPinned = {0x850d0234b9733845ULL, 0x52c244478a497889ULL, 0x1a224d19ea399940ULL};
+// match", a headline's "ROVERS'"), its scouts and loans under their own
+// clubs after the swaps, and no injury record of nobody; the results are
+// those of before.
+constexpr PinnedDigests kPinned = {0x850d0234b9733845ULL, 0x52c244478a497889ULL, 0x8e2435e117ff995cULL};
 
 TEST(SeasonDigest, ASmallWorldsSeasonPlaysTheSameMatchesAndSavesTheSameBytes) {
     testsupport::GameDriver game(kDigestCountries);

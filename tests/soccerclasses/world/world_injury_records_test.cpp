@@ -15,6 +15,7 @@
 #include "soccerclasses/world/worldcheck.h"
 #include "soccerclasses/world/worlddata.h"
 #include "support/game_driver.h"
+#include "support/save_damage.h"
 #include "support/test_env.h"
 
 namespace {
@@ -112,7 +113,8 @@ TEST_F(InjuryRecords, ALoadDropsTheRecordsOfNobodyAnOlderGameSaved) {
     W().GetInjuryList().NewInjury();
     W().GetInjuryList().NewInjury();
     ASSERT_NE(FindWorldReferenceFault(W()), "") << "the day checks see them";
-    LoadBytes(game->SavedGame(), "older.qzs");
+    // Today's save refuses such a world, so the older game is written as it was.
+    LoadBytes(testsupport::WriteGameUnchecked(testenv::TestFolder() / "older-written.qzs"), "older.qzs");
     EXPECT_EQ(Records(W()), held);
     EXPECT_EQ(FindWorldReferenceFault(W()), "");
 }
