@@ -218,8 +218,9 @@ public:
     // The rows' clicks of pages 37 and 47.
     void OnListClick(CListControl* list, int row, int column) override;
 
-    // The subject: the person shown, a value that travels with him (a
-    // contract's fee, a sale's bid) and his kind (the person list kinds).
+    // The subject: the person shown, a value and an amount that travel with
+    // him (a renewal's -1; a contract's fee, a sale's bid) and his kind (the
+    // person list kinds).
     void* m_pSubject = nullptr;
     intptr_t m_nSubjectValue = 0;
     double m_dSubjectAmount = 0;
