@@ -13,7 +13,8 @@
 // A person page (pages 22, 23, 60, 62): the subject and what goes with it.
 struct PersonPageParams {
     void* subject = nullptr;  // the model's person object (player, employee, youth, referee)
-    intptr_t value = 0;       // travels with the subject: the fee of a contract, the bid of a sale
+    intptr_t value = 0;       // travels with the subject: the list kind (60), a renewal's -1 (62)
+    double amount = 0;        // the fee agreed for the contract (62), the bid of a sale (23)
     int kind = 0;             // 0 player, 1 club employee, 2 employee hired, 3 youth, 4 market youth, 5 referee
     uint8_t loan = 0;         // the offer is a loan
     uint8_t sellOn = 0;       // the buyer's sell-on (23) or the agreed one (62)

@@ -33,6 +33,7 @@
 #include "shell/screen.h"
 #include "shell/screenmanager/screenmanager.h"
 #include "shell/view.h"
+#include "soccerclasses/world/userport.h"
 #include "support/app_fixture.h"
 #include "support/test_env.h"
 #include "support/ui_loop.h"
@@ -250,20 +251,20 @@ TEST_F(CommandWalk, RowsForAnEmployedManagerOpenNothingWithoutOne) {
 TEST_F(CommandWalk, ModelCodesValuesReachThePagesFields) {
     Command(19410);
     int subject = 0;
-    manager->OpenScreenById(62, reinterpret_cast<intptr_t>(&subject), 4500, 0x102, 15);
+    manager->OpenScreenById(62, reinterpret_cast<intptr_t>(&subject), MoneyWord(4500.5), 0x102, 15);
     auto* contract = dynamic_cast<CPlayerScreen*>(manager->GetCurrentPage());
     ASSERT_NE(contract, nullptr);
     EXPECT_EQ(g_nCurrentScreen, 62);
     EXPECT_EQ(contract->m_pSubject, &subject);
-    EXPECT_EQ(contract->m_nSubjectValue, 4500);
+    EXPECT_EQ(contract->m_dSubjectAmount, 4500.5) << "the fee, to the fraction";
     EXPECT_EQ(contract->m_nSubjectKind, 2) << "the low byte of the third value";
     EXPECT_EQ(contract->m_nSellOn, 15) << "the agreed sell-on";
     EXPECT_EQ(view->GetToolBar()->GetState(0), 0) << "pages for model code disable the tool bar";
 
-    manager->OpenScreenById(23, reinterpret_cast<intptr_t>(&subject), 90000, 10, 7);
+    manager->OpenScreenById(23, reinterpret_cast<intptr_t>(&subject), MoneyWord(90000.25), 10, 7);
     auto* sale = dynamic_cast<CPlayerScreen*>(manager->GetCurrentPage());
     ASSERT_NE(sale, nullptr);
-    EXPECT_EQ(sale->m_nSubjectValue, 90000);
+    EXPECT_EQ(sale->m_dSubjectAmount, 90000.25);
     EXPECT_EQ(sale->m_nSellOn, 10);
     EXPECT_EQ(sale->m_nBuyingClub, 7);
 

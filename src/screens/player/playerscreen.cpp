@@ -115,6 +115,7 @@ void CPlayerScreen::SetPageParams(const PageParams& params) {
     if (!p) return;
     m_pSubject = p->subject;
     m_nSubjectValue = p->value;
+    m_dSubjectAmount = p->amount;
     m_nSubjectKind = p->kind;
     m_bOfferMode = p->loan;
     m_nSellOn = p->sellOn;

@@ -154,7 +154,7 @@ public:
     void OnAcceptOffer();
     void OnBreakOffTalks();
     void SetRejectionReason(int reason);
-    int GetBid() const { return m_nBid; }
+    double GetBid() const { return m_dBid; }
     double GetReferenceValue() const { return m_dReference; }
     bool FinalOfferMade() const { return m_bFinalOffer != 0; }
     bool Decided() const { return m_bDecided != 0; }
@@ -218,10 +218,12 @@ public:
     // The rows' clicks of pages 37 and 47.
     void OnListClick(CListControl* list, int row, int column) override;
 
-    // The subject: the person shown, a value that travels with him (a
-    // contract's fee, a sale's bid) and his kind (the person list kinds).
+    // The subject: the person shown, a value and an amount that travel with
+    // him (a renewal's -1; a contract's fee, a sale's bid) and his kind (the
+    // person list kinds).
     void* m_pSubject = nullptr;
     intptr_t m_nSubjectValue = 0;
+    double m_dSubjectAmount = 0;
     int m_nSubjectKind = 0;
     // The offer: 1 a loan; the seller's or the agreed sell-on; the buyer (23).
     uint8_t m_bOfferMode = 0;
@@ -349,7 +351,7 @@ private:
     uint8_t m_bFirstOffer = 1, m_bRefusedBefore = 0, m_bDealAgreed = 0, m_bTalksEnded = 0;
     uint8_t m_bMayEndModal = 1;
     // The sale page.
-    int m_nBid = 0;
+    double m_dBid = 0;
     double m_dReference = 0;
     int m_nReason = 4;
     uint8_t m_bFinalOffer = 0, m_bDecided = 0, m_nDealResult = 0;

@@ -308,7 +308,7 @@ void CPlayerScreen::EvaluateOffer() {
         AddReply(Fmt(594, {club, name}), true);
         if (CHumanManager* user = w->GetCurrentUser()) {
             std::string started;
-            user->StartNegotiation(started, m_nPlayerIndex, int(amount), m_pSeller, uint8_t(sellOn));
+            user->StartNegotiation(started, m_nPlayerIndex, amount, m_pSeller, uint8_t(sellOn));
             AddReply(started, false);
         }
         own->AddBidTarget(*player);
@@ -398,7 +398,7 @@ void CPlayerScreen::SetupContractPanel() {
     // A deal needs the player where it left him.
     if (m_nSubjectKind == kPersonListPlayers && m_nSubjectValue >= 0) {
         auto* player = static_cast<CPlayer*>(m_pSubject);
-        if (m_pSeller == nullptr && m_nSubjectValue > 0) {
+        if (m_pSeller == nullptr && m_dSubjectAmount > 0) {
             AddReply(Fmt(47063, {player->GetName(), std::string()}), true);
             EndContractTalks(false);
             return;
@@ -516,7 +516,7 @@ void CPlayerScreen::CompleteSigning(CPlayer& player) {
     offer.m_Years = static_cast<int32_t>(ReadField(kYearsField));
     offer.m_Relocation = GetDealField(kRelocationField).IsAlive() ? ReadField(kRelocationField) : 0;
     const uint16_t index = static_cast<uint16_t>(m_nPlayerIndex);
-    const double fee = double(std::max<intptr_t>(0, m_nSubjectValue));
+    const double fee = std::max(0.0, m_dSubjectAmount);
     if (m_pSeller) {
         AddReply(own->SignPlayerFromHumanDeal(index, fee, &offer, *m_pSeller, m_nSellOn), false);
         m_pSeller->SellPlayer(index, fee, *own, false, false);
@@ -675,7 +675,7 @@ void CPlayerScreen::SetupSalePanel() {
     }
     m_nPlayerIndex = WorldIndexOf(*player);
     m_pSeller = player->GetClub();
-    m_nBid = static_cast<int>(std::clamp<intptr_t>(m_nSubjectValue, 0, kMaxBid));
+    m_dBid = std::clamp(m_dSubjectAmount, 0.0, double(kMaxBid));
     SetLabel(GetPageLabel(1), Fmt(1110, {buyer->GetName(), player->GetName()}));
     m_Reply.Create("", WS_CHILD | WS_VISIBLE, kSaleReplyRect, this, 23244, "Arial Narrow", 18, kWhite, 0, 0);
     AddReply("", true);
@@ -687,7 +687,7 @@ void CPlayerScreen::SetupSalePanel() {
     m_dReference = country ? player->GetTransferFee(*country) : 0;
     m_GaugeDisplay.Create(this, kGaugeRect, 0);
     ShowGauge();
-    const std::string bid = MoneyText(m_nBid, m_pSeller);
+    const std::string bid = MoneyText(m_dBid, m_pSeller);
     if (m_nSellOn > 0) AddReply(Fmt(1118, {buyer->GetName(), bid, int(m_nSellOn), player->GetName()}), true);
     else AddReply(Fmt(1125, {buyer->GetName(), bid, player->GetName()}), true);
 }
@@ -790,7 +790,7 @@ void CSaleGauge::Draw(const PaintContext* pc, bool invalidate) {
 }
 
 void CPlayerScreen::ShowGauge() {
-    const Gauge g = ComputeGauge(m_nBid, m_dReference, m_nSellOn);
+    const Gauge g = ComputeGauge(m_dBid, m_dReference, m_nSellOn);
     m_GaugeDisplay.Set(g.band, g.step);
 }
 
@@ -835,7 +835,7 @@ void CPlayerScreen::OnRejectOffer() {
     CWorldData* w = GetWorldData();
     CClub* buyer = w && m_nBuyingClub >= 0 ? w->GetClub(static_cast<int>(m_nBuyingClub)) : nullptr;
     if (m_bDecided || !player || !buyer) return;
-    const Gauge g = ComputeGauge(m_nBid, m_dReference, m_nSellOn);
+    const Gauge g = ComputeGauge(m_dBid, m_dReference, m_nSellOn);
     const int r = Random(99), threshold = kThresholds[g.reluctance];
     if (m_bFinalOffer) {
         AddReply(platform::LoadString(1123), true);
@@ -844,11 +844,11 @@ void CPlayerScreen::OnRejectOffer() {
         return;
     }
     auto raiseBid = [&] {
-        if (m_nBid > m_dReference) m_dReference = m_nBid;
+        if (m_dBid > m_dReference) m_dReference = m_dBid;
         // A raise raises: a bid too small to grow by 5% grows by 5% of the value.
-        const int64_t step = int64_t(m_nBid) * 5 / 100;
-        const int64_t rise = step >= 1 ? step : std::max<int64_t>(1000, int64_t(m_dReference * 5 / 100));
-        m_nBid = static_cast<int>(std::min<int64_t>(kMaxBid, int64_t(m_nBid) + rise));
+        const double step = std::floor(m_dBid * 5 / 100);
+        const double rise = step >= 1 ? step : std::max(1000.0, std::trunc(m_dReference * 5 / 100));
+        m_dBid = std::min(double(kMaxBid), m_dBid + rise);
     };
     auto raiseSellOn = [&] { m_nSellOn = static_cast<uint8_t>(std::min(20, m_nSellOn + 5)); };
     unsigned reply = 0;
@@ -899,7 +899,7 @@ void CPlayerScreen::OnRejectOffer() {
     AddReply(platform::LoadString(reply), true);
     ShowGauge();
     if (!m_bFinalOffer) {
-        const std::string bid = MoneyText(m_nBid, m_pSeller);
+        const std::string bid = MoneyText(m_dBid, m_pSeller);
         if (m_nSellOn > 0) AddReply(Fmt(1124, {buyer->GetName(), bid, int(m_nSellOn), player->GetName()}), false);
         else AddReply(Fmt(1126, {buyer->GetName(), bid, player->GetName()}), false);
     }
@@ -930,7 +930,7 @@ void CPlayerScreen::OnBreakOffTalks() {
     if (m_nDealResult == 1)
         if (auto* player = static_cast<CPlayer*>(m_pSubject)) {
             // The completion takes the terms agreed here.
-            player->m_SparePrice = m_nBid;
+            player->m_SparePrice = m_dBid;
             player->m_SpareSellOn = static_cast<int8_t>(m_nSellOn);
         }
     view->EndScreenModal(0, m_nDealResult);

@@ -18,6 +18,7 @@
 #include "soccerclasses/world/gameflags.h"
 #include "soccerclasses/world/globals.h"
 #include "soccerclasses/world/worlddata.h"
+#include "soccerclasses/world/userport.h"
 #include "ui/listcontrol.h"
 #include "ui/xmenu.h"
 #include "ui/xmessages.h"
@@ -258,11 +259,15 @@ void CScreenManager::OpenScreenById(int id, intptr_t a, intptr_t b, intptr_t c, 
     switch (id) {
         case 62:
             // The fourth value is the sell-on already agreed.
+            person.value = 0;
+            person.amount = MoneyOfWord(b);
             person.kind = static_cast<int>(c & 0xFF);
             person.sellOn = static_cast<uint8_t>(d);
             OpenPage(PageClass::Player, id, false, false, person);
             break;
         case 23:
+            person.value = 0;
+            person.amount = MoneyOfWord(b);
             person.sellOn = static_cast<uint8_t>(c);
             person.club = d;
             OpenPage(PageClass::Player, id, false, false, person);

@@ -425,7 +425,7 @@ void CHumanManager::RollTransferFlag() {
     if (CClub* club = GetClub()) m_Negotiations.ProcessAll(*club);
 }
 
-void CHumanManager::StartNegotiation(std::string& reply, int player, int fee, const CClub* club, uint8_t kind) {
+void CHumanManager::StartNegotiation(std::string& reply, int player, double fee, const CClub* club, uint8_t kind) {
     CWorldData* w = GetWorldData();
     const int days = Random(2) + 1;
     m_Negotiations.Add(player, fee, club ? w->GetClubIndex(club) : -1, kind, static_cast<uint8_t>(days));

@@ -135,7 +135,7 @@ bool CClub::OfferBidToHuman(CPlayer& player, double bid, CClub& buyer, int sellO
         }
         if (answer == kFourButtonAnswers[0]) return true;
         if (answer == kFourButtonAnswers[3]) {
-            if (GetUserPort().RunScreenModal(23, &player, static_cast<intptr_t>(bid), sellOn,
+            if (GetUserPort().RunScreenModal(23, &player, MoneyWord(bid), sellOn,
                                              world->GetClubList().GetIndex(&buyer)) == 1)
                 return true;
         }

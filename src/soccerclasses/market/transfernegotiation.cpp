@@ -1,5 +1,7 @@
 #include "soccerclasses/market/transfernegotiation.h"
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "platform/msgformat.h"
@@ -54,7 +56,7 @@ void CTransferNegotiation::Decide(CClub& ownClub) {
     CPlayer* player = world->GetPlayer(m_Player);
     if (!player) return;
     // Everything the boxes need is taken now: the screens can delete this bid.
-    const int32_t fee = m_Fee;
+    const double fee = m_Fee;
     const uint8_t sellOn = m_Kind;
     const CClub* seller = world->GetClub(m_Club);
     // A player who has left the bid's club is no longer this deal's.
@@ -67,7 +69,7 @@ void CTransferNegotiation::Decide(CClub& ownClub) {
                           NegotiationManagerFace(ownClub));
         return;
     }
-    if (static_cast<double>(fee) > ownClub.GetBankBalance()) {
+    if (fee > ownClub.GetBankBalance()) {
         NegotiationNotice(platform::FormatMessageId(kBlockedText, {managerName, playerName, sellerName}),
                           NegotiationManagerFace(ownClub));
         return;
@@ -88,12 +90,12 @@ void CTransferNegotiation::Decide(CClub& ownClub) {
             GetUserPort().RunScreenModal(kPlayerInfoScreen, player, 0, 0, 0);
             continue;
         }
-        if (answer == kAnswerYes) GetUserPort().RunScreenModal(kContractTalksScreen, player, fee, 0, sellOn);
+        if (answer == kAnswerYes) GetUserPort().RunScreenModal(kContractTalksScreen, player, MoneyWord(fee), 0, sellOn);
         return;
     }
 }
 
-void CTransferNegotiationList::Add(int32_t player, int32_t fee, int32_t club, uint8_t kind, uint8_t days) {
+void CTransferNegotiationList::Add(int32_t player, double fee, int32_t club, uint8_t kind, uint8_t days) {
     auto bid = std::make_unique<CTransferNegotiation>(player, fee, club, kind, days);
     bid->m_Serial = m_NextSerial++;
     OwningList::Add(std::move(bid));
@@ -162,7 +164,7 @@ void CTransferNegotiationList::FillList(CListRows& list, const CClub* moneyClub)
         list.SetItem(row, 1, club ? club->GetName() : std::string());
         std::string money;
         if (country) country->FormatMoney(money, bid->m_Fee);
-        else money = platform::StrPrintf("%d", bid->m_Fee);
+        else money = platform::StrPrintf("%.0f", bid->m_Fee);
         list.SetItem(row, 2, money);
         list.SetItem(row, 3, world->GetFutureDateText(bid->m_Days));
         if (player) list.SetRowColour(row, world->GetListColour(player->GetPosition()));
@@ -173,7 +175,8 @@ void CTransferNegotiationList::Save(FILE* file) const {
     SaveInt32(file, GetSize());
     for (const auto& bid : *this) {
         SaveInt32(file, bid->m_Player);
-        SaveInt32(file, bid->m_Fee);
+        // The saved record keeps its whole number, the nearest one.
+        SaveInt32(file, static_cast<int32_t>(std::clamp(std::round(bid->m_Fee), -2147483648.0, 2147483647.0)));
         SaveInt32(file, bid->m_Club);
         SaveByte(file, bid->m_Kind);
         SaveByte(file, bid->m_Days);

@@ -14,7 +14,7 @@ class CListRows;
 class CTransferNegotiation {
 public:
     CTransferNegotiation() = default;
-    CTransferNegotiation(int32_t player, int32_t fee, int32_t club, uint8_t kind, uint8_t days)
+    CTransferNegotiation(int32_t player, double fee, int32_t club, uint8_t kind, uint8_t days)
         : m_Player(player), m_Fee(fee), m_Club(club), m_Kind(kind), m_Days(days) {}
     virtual ~CTransferNegotiation() = default;
 
@@ -24,7 +24,9 @@ public:
     void Decide(CClub& ownClub);
 
     int32_t m_Player = 0;
-    int32_t m_Fee = 0;
+    // The fee agreed, as exact as the offer was: a currency of small units
+    // makes it a fraction of base money. Saved as a whole number.
+    double m_Fee = 0;
     int32_t m_Club = 0;
     uint8_t m_Kind = 0;
     uint8_t m_Days = 0;
@@ -34,7 +36,7 @@ public:
 
 class CTransferNegotiationList : public OwningList<CTransferNegotiation> {
 public:
-    void Add(int32_t player, int32_t fee, int32_t club, uint8_t kind, uint8_t days);
+    void Add(int32_t player, double fee, int32_t club, uint8_t kind, uint8_t days);
     // The day's run over the bids there were when it began, from the last to
     // the first; a bid whose days are over is deleted. Bids added meanwhile
     // wait for the next day.

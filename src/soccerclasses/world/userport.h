@@ -3,6 +3,7 @@
 // progress, status-bar and tree refreshes. The shell installs the real
 // port; tests install a scripted one. Without either, a message box prints
 // its text on standard error and takes the first button.
+#include <bit>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -64,6 +65,13 @@ inline constexpr int kCommandMultiPlayerResults = 32891;
 
 // What the first button of a box of `type` answers.
 int FirstButtonAnswer(unsigned type);
+
+// A fee or bid rides in a screen's value word as the bits of its double:
+// a whole number of base units would cut an amount of a currency of small
+// units (520m pesetas is a fraction of a pound) to one unit below it.
+static_assert(sizeof(intptr_t) == sizeof(double), "a screen's value word holds a double");
+inline intptr_t MoneyWord(double amount) { return std::bit_cast<intptr_t>(amount); }
+inline double MoneyOfWord(intptr_t word) { return std::bit_cast<double>(word); }
 
 class UserPort {
 public:

@@ -18,8 +18,8 @@
 #include "soccerclasses/people/popularity.h"
 #include "soccerclasses/people/youth.h"
 #include "soccerclasses/world/country.h"
-#include "soccerclasses/world/currency.h"
 #include "support/open_page.h"
+#include "support/pesetas_shown.h"
 
 namespace playertest {
 namespace {
@@ -58,6 +58,7 @@ protected:
         params.subject = p;
         params.kind = 0;
         params.value = value;
+        params.amount = double(value);
         params.loan = loan;
         params.sellOn = sellOn;
         params.club = club;
@@ -324,7 +325,7 @@ TEST_F(DealPages, ABidForAHumanManagersPlayerIsPutToHimAlone) {
     EXPECT_TRUE(page->DealAgreed());
     EXPECT_EQ(page->GetReplyLines()[0], platform::FormatMessageId(594, {Other().GetName(), target->GetName()}));
     ASSERT_EQ(User().GetNegotiations().GetSize(), 1);
-    EXPECT_EQ(User().GetNegotiations().GetAt(0)->m_Fee, int(page->ReadField(CPlayerScreen::kAmountField)));
+    EXPECT_EQ(User().GetNegotiations().GetAt(0)->m_Fee, page->ReadField(CPlayerScreen::kAmountField));
     EXPECT_TRUE(port.Screens().empty()) << "no page is opened for the seller";
     EXPECT_EQ(target->GetClub(), &Other()) << "he moves only when his contract is agreed";
 }
@@ -348,16 +349,7 @@ TEST_F(DealPages, MoneyFieldsReadBackTheirBaseAmountUntilChanged) {
 // 520m is a fraction of a pound: the page offers it as the price shown
 // everywhere else, not one unit below it.
 TEST_F(DealPages, AnAskingPriceInAnotherCurrencyIsOfferedAsItIsShown) {
-    struct Restore {
-        ~Restore() { ResetCurrencyDisplay(); }
-    } restore;
-    CurrencyDisplay& shown = GetCurrencyDisplay();
-    shown.option = 0;
-    shown.rate = 252;
-    shown.symbol = "Pts";
-    shown.symbolAfter = 1;
-    shown.separatorFlag = 1;
-    shown.abbreviate = 1;
+    const testsupport::PesetasShown pesetas;
     target->m_AskingPrice = 520e6 / 252;
     std::string price;
     Club().GetCountry()->FormatMoney(price, target->m_AskingPrice);
@@ -782,6 +774,28 @@ protected:
     CPlayerScreen* OpenSale(CPlayer* p, int bid, uint8_t sellOn) { return OpenDeal(23, p, bid, 0, sellOn, 1); }
 };
 
+// A computer club's bid of 485,775t pesetas is a fraction of a pound: the
+// sale page that "Negotiate" opens shows it as the box did.
+TEST_F(SalePage, ABidInPesetasOpensThePageAsTheBoxShowedIt) {
+    const testsupport::PesetasShown pesetas;
+    CPlayer* mine = Sign(Club(), CSoccerPlayer::kAttacker, "Mine");
+    const double bid = 485775e3 / testsupport::PesetasShown::kRate;
+    port.AnswerNext(9);  // the box's "Negotiate"
+    EXPECT_FALSE(Club().OfferBidToHuman(*mine, bid, Other(), 0)) << "the page was left without a deal";
+    ASSERT_EQ(port.Boxes().size(), 1u);
+    EXPECT_NE(port.Boxes().back().text.find("485.775tPts"), std::string::npos) << port.Boxes().back().text;
+    ASSERT_EQ(port.Screens().size(), 1u);
+    const ScriptedUserPort::ScreenCall& call = port.Screens().back();
+    ASSERT_EQ(call.screen, 23);
+    manager.OpenScreenById(call.screen, reinterpret_cast<intptr_t>(call.object), call.value1, call.value2,
+                           call.value3);
+    Drain();
+    ASSERT_NE(Page(), nullptr);
+    ASSERT_EQ(Page()->GetPage(), 23);
+    EXPECT_EQ(Page()->GetBid(), bid);
+    EXPECT_NE(LastReply().find("485.775tPts"), std::string::npos) << LastReply();
+}
+
 TEST_F(SalePage, OpensWithTheBidAndRaisesFromNothing) {
     CPlayer* mine = Sign(Club(), CSoccerPlayer::kAttacker, "Mine");
     CPlayerScreen* page = OpenSale(mine, 0, 0);
@@ -920,14 +934,17 @@ TEST_F(DealPages, AcceptingThroughTheBoxKeepsTheBidsOwnSellOn) {
     EXPECT_EQ(clause->m_Percentage, 10);
 }
 
-TEST_F(DealPages, TheDaysDecisionOpensTheContractPageWithTheAgreedSellOn) {
+// The fee of 480,000t pesetas is a fraction of a pound: the contract page
+// gets it whole, not cut to the pound below.
+TEST_F(DealPages, TheDaysDecisionOpensTheContractPageWithTheAgreedFeeAndSellOn) {
     const int index = WorldIndexOf(*target);
-    User().GetNegotiations().Add(index, 300000, 1, 15, 1);
+    const double fee = 480e6 / 252;
+    User().GetNegotiations().Add(index, fee, 1, 15, 1);
     port.AnswerNext(kAnswerYes);
     User().GetNegotiations().GetAt(0)->Decide(Club());
     ASSERT_FALSE(port.Screens().empty());
     EXPECT_EQ(port.Screens().back().screen, 62);
-    EXPECT_EQ(port.Screens().back().value1, 300000);
+    EXPECT_EQ(MoneyOfWord(port.Screens().back().value1), fee);
     EXPECT_EQ(port.Screens().back().value3, 15);
 }
 

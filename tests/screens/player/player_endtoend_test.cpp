@@ -31,9 +31,11 @@
 #include "shell/screenmanager/screenmanager.h"
 #include "shell/view.h"
 #include "soccerclasses/career/humanmanager.h"
+#include "soccerclasses/clubs/accounts.h"
 #include "soccerclasses/clubs/club.h"
 #include "soccerclasses/competitions/referee.h"
 #include "soccerclasses/market/contractclause.h"
+#include "soccerclasses/market/transferhistory.h"
 #include "soccerclasses/people/availableemployee.h"
 #include "soccerclasses/people/availableyouth.h"
 #include "soccerclasses/people/employee.h"
@@ -45,6 +47,7 @@
 #include "support/file_bytes.h"
 #include "support/game_driver.h"
 #include "support/human_game_app.h"
+#include "support/pesetas_shown.h"
 #include "support/player_page_button.h"
 #include "support/scripted_match_driver.h"
 #include "support/test_env.h"
@@ -248,6 +251,72 @@ protected:
         return out;
     }
 
+    // On the transfer list, a listed player found by his name and bid for at
+    // his asking price (`setPrice` may set it first) until a seller agrees.
+    void BuyFromTheList(CPlayer*& bought, const std::function<void(CPlayer&)>& setPrice = {}) {
+        Command(kToolPlayer);
+        ASSERT_NE(Page(), nullptr);
+        ASSERT_EQ(Page()->GetPage(), CPlayerScreen::kHubPage);
+        ASSERT_EQ(Page()->GetPageButton(0)->Id(), kTransferListCmd);
+        PressButton(0);
+        ASSERT_NE(Page(), nullptr);
+        ASSERT_EQ(Page()->GetPage(), CPlayerScreen::kTransferListPage);
+        ASSERT_GT(Page()->GetPageList(0)->GetRowCount(), 0);
+        const std::vector<CPlayer*> candidates = Candidates();
+        for (CPlayer* p : candidates) {
+            if (Page()->GetPage() != CPlayerScreen::kTransferListPage) break;
+            const int row = RowNamed(p->GetName());
+            if (row < 0) continue;
+            if (setPrice) setPrice(*p);
+            ClickRow(row);
+            PressButton(CPlayerScreen::kBuyButton);
+            ASSERT_FALSE(Page()->GetBuyLines().empty());
+            EXPECT_EQ(Page()->GetBuyLines()[0], platform::FormatMessageId(1050, {p->GetClub()->GetName(), p->GetName()}));
+            EXPECT_EQ(Page()->GetPageButton(CPlayerScreen::kBuyButton)->Text(), platform::LoadString(1101));
+            PressButton(CPlayerScreen::kBuyButton);
+            ASSERT_EQ(Page()->GetPage(), CPlayerScreen::kPurchasePage);
+            ASSERT_EQ(Page()->m_pSubject, p);
+            const double asking = Page()->ReadField(CPlayerScreen::kAmountField);
+            EXPECT_EQ(asking, p->GetAskingPrice(*p->GetClub()->GetCountry()));
+            PressButton(1);  // "Make Offer" with the fields as they are
+            if (Page()->DealAgreed()) {
+                Shot("game-purchase");
+                bought = p;
+                boughtFee = asking;
+                boughtSellOn = static_cast<int>(Page()->ReadField(CPlayerScreen::kSellOnField));
+                return;
+            }
+            // Turned down: back to the list for the next one.
+            Command(kToolPlayer);
+            PressButton(0);
+        }
+        FAIL() << "no seller took the asking price";
+    }
+    // The day step asks to talk terms for `bought`; the contract page it
+    // opens takes his demands as they stand and is left.
+    void SignInTheTalks(CPlayer& bought) {
+        boxWish = [this, name = bought.GetName()](const std::string& text, const std::vector<std::string>& labels) {
+            questions.push_back(text);
+            return text.find(name) != std::string::npos && text.find("contract") != std::string::npos
+                       ? std::max(0, LabelIndex(labels, "egotiat"))
+                       : -1;
+        };
+        pageScript = [this, who = &bought](CPlayerScreen* page) {
+            if (page->GetPage() != CPlayerScreen::kContractPage || page->m_pSubject != who) return false;
+            Then([this] {
+                if (onContractPage) onContractPage();
+                ClickButton(1);  // "Make Offer" with the demands as they stand
+                Then([this] {
+                    if (afterContractOffer) afterContractOffer();
+                    ClickButton(1);  // "Exit Screen" ends the wait
+                });
+            });
+            return true;
+        };
+        for (int step = 0; step < 3 && modalPages == 0; ++step) Command(kMoveHalfWeek);
+        ASSERT_EQ(modalPages, 1) << "the contract page opened once";
+    }
+
     std::unique_ptr<testsupport::GameDriver> game;
     testsupport::ScriptedMatchDriver driver;
     std::unique_ptr<testsupport::ScopedMatchDriver> scope;
@@ -259,6 +328,12 @@ protected:
     std::vector<std::string> boxes, unexpected;
     std::vector<std::vector<uint32_t>> menus;
     int modalPages = 0;
+    // What BuyFromTheList agreed.
+    double boughtFee = 0;
+    int boughtSellOn = 0;
+    // Hooks of SignInTheTalks, and the boxes its answerer saw.
+    std::function<void()> onContractPage, afterContractOffer;
+    std::vector<std::string> questions;
 };
 
 TEST_F(TransferMarketInTheProgram, APlayerIsBoughtOnTheListAndAnotherSoldOnTheSalePage) {
@@ -267,86 +342,37 @@ TEST_F(TransferMarketInTheProgram, APlayerIsBoughtOnTheListAndAnotherSoldOnTheSa
     const int clubIndex = W().GetClubList().GetIndex(club);
 
     // --- The transfer list: a listed player found by his name, bid for.
-    Command(kToolPlayer);
-    ASSERT_NE(Page(), nullptr);
-    ASSERT_EQ(Page()->GetPage(), CPlayerScreen::kHubPage);
-    ASSERT_EQ(Page()->GetPageButton(0)->Id(), kTransferListCmd);
-    PressButton(0);
-    ASSERT_NE(Page(), nullptr);
-    ASSERT_EQ(Page()->GetPage(), CPlayerScreen::kTransferListPage);
-    ASSERT_GT(Page()->GetPageList(0)->GetRowCount(), 0);
     CPlayer* bought = nullptr;
-    CClub* seller = nullptr;
-    double fee = 0;
-    int sellOn = 0;
-    const std::vector<CPlayer*> candidates = Candidates();
-    for (CPlayer* p : candidates) {
-        if (Page()->GetPage() != CPlayerScreen::kTransferListPage) break;
-        const int row = RowNamed(p->GetName());
-        if (row < 0) continue;
-        ClickRow(row);
-        PressButton(CPlayerScreen::kBuyButton);
-        ASSERT_FALSE(Page()->GetBuyLines().empty());
-        EXPECT_EQ(Page()->GetBuyLines()[0], platform::FormatMessageId(1050, {p->GetClub()->GetName(), p->GetName()}));
-        EXPECT_EQ(Page()->GetPageButton(CPlayerScreen::kBuyButton)->Text(), platform::LoadString(1101));
-        PressButton(CPlayerScreen::kBuyButton);
-        ASSERT_EQ(Page()->GetPage(), CPlayerScreen::kPurchasePage);
-        ASSERT_EQ(Page()->m_pSubject, p);
-        const double asking = Page()->ReadField(CPlayerScreen::kAmountField);
-        EXPECT_EQ(asking, p->GetAskingPrice(*p->GetClub()->GetCountry()));
-        PressButton(1);  // "Make Offer" with the fields as they are
-        if (Page()->DealAgreed()) {
-            Shot("game-purchase");
-            bought = p;
-            seller = p->GetClub();
-            fee = asking;
-            sellOn = static_cast<int>(Page()->ReadField(CPlayerScreen::kSellOnField));
-            break;
-        }
-        // Turned down: back to the list for the next one.
-        Command(kToolPlayer);
-        PressButton(0);
-    }
-    ASSERT_NE(bought, nullptr) << "no seller took the asking price";
+    ASSERT_NO_FATAL_FAILURE(BuyFromTheList(bought));
+    CClub* seller = bought->GetClub();
+    const double fee = boughtFee;
+    const int sellOn = boughtSellOn;
     const int boughtIndex = IndexOf(*bought);
     EXPECT_EQ(Page()->GetReplyLines()[0], platform::FormatMessageId(594, {seller->GetName(), bought->GetName()}));
     EXPECT_EQ(Page()->GetPageButton(1)->Text(), platform::LoadString(580));
     ASSERT_EQ(User().GetNegotiations().GetSize(), 1);
     EXPECT_EQ(User().GetNegotiations().GetAt(0)->m_Player, boughtIndex);
-    EXPECT_EQ(User().GetNegotiations().GetAt(0)->m_Fee, static_cast<int>(fee));
+    EXPECT_EQ(User().GetNegotiations().GetAt(0)->m_Fee, fee);
     EXPECT_EQ(User().GetNegotiations().GetAt(0)->m_Kind, sellOn);
     PressButton(1);  // "Exit Screen"
     ASSERT_EQ(Page()->GetPage(), CPlayerScreen::kTransferListPage);
 
     // --- The day step asks to talk terms; the contract page it opens signs him.
-    const std::string question = bought->GetName();
-    boxWish = [&](const std::string& text, const std::vector<std::string>& labels) {
-        return text.find(question) != std::string::npos && text.find("contract") != std::string::npos
-                   ? std::max(0, LabelIndex(labels, "egotiat"))
-                   : -1;
-    };
     double buyerBefore = 0, sellerBefore = 0, buyerAfter = 0, sellerAfter = 0;
     std::vector<std::string> contractReplies;
     CContractOffer demands;
-    pageScript = [&](CPlayerScreen* page) {
-        if (page->GetPage() != CPlayerScreen::kContractPage || page->m_pSubject != bought) return false;
-        Then([&] {
-            demands = Page()->GetDemands();
-            Shot("game-contract");
-            buyerBefore = club->GetBankBalance();
-            sellerBefore = seller->GetBankBalance();
-            ClickButton(1);  // "Make Offer" with the demands as they stand
-            Then([&] {
-                buyerAfter = club->GetBankBalance();
-                sellerAfter = seller->GetBankBalance();
-                contractReplies = Page()->GetReplyLines();
-                ClickButton(1);  // "Exit Screen" ends the wait
-            });
-        });
-        return true;
+    onContractPage = [&] {
+        demands = Page()->GetDemands();
+        Shot("game-contract");
+        buyerBefore = club->GetBankBalance();
+        sellerBefore = seller->GetBankBalance();
     };
-    for (int step = 0; step < 3 && modalPages == 0; ++step) Command(kMoveHalfWeek);
-    ASSERT_EQ(modalPages, 1) << "the contract page opened once";
+    afterContractOffer = [&] {
+        buyerAfter = club->GetBankBalance();
+        sellerAfter = seller->GetBankBalance();
+        contractReplies = Page()->GetReplyLines();
+    };
+    ASSERT_NO_FATAL_FAILURE(SignInTheTalks(*bought));
     const std::string accepted = platform::FormatMessageId(26, {bought->GetName(), demands.m_Years, club->GetName()});
     EXPECT_NE(std::find(contractReplies.begin(), contractReplies.end(), accepted), contractReplies.end());
     EXPECT_EQ(bought->GetClub(), club);
@@ -390,7 +416,8 @@ TEST_F(TransferMarketInTheProgram, APlayerIsBoughtOnTheListAndAnotherSoldOnTheSa
     boxWish = [&](const std::string& text, const std::vector<std::string>& labels) {
         return text.find(sold->GetName()) != std::string::npos ? LabelIndex(labels, "egotiat") : -1;
     };
-    int shownBid = -1, saleSellOn = 0;
+    double shownBid = -1;
+    int saleSellOn = 0;
     bool walkedAway = false;
     std::string heading, opening;
     double userBefore = 0;
@@ -476,6 +503,60 @@ TEST_F(TransferMarketInTheProgram, APlayerIsBoughtOnTheListAndAnotherSoldOnTheSa
 // The transfer list with the real mouse: a right press on a row asks for
 // the player menu for that row's man, one below the rows the page's own
 // menu, and a double click on a row opens the person page with him.
+// With the money shown in pesetas (252 to the pound, thousands after the
+// figure) a price of whole millions is a fraction of a pound. Offered at
+// that price on the purchase page, the fee reads the same in the question
+// that opens the talks, the bid waiting for them, the player's history, the
+// accounts and the club's transfers.
+TEST_F(TransferMarketInTheProgram, AFeeInPesetasReadsAsOfferedFromTheBidToTheClubTransfers) {
+    const testsupport::PesetasShown pesetasShown;
+    club->SetBankBalance(4e7);
+    club->SetBudgetPercentage(100.0);
+    const CCountry& country = *club->GetCountry();
+    const double spentBefore = club->GetAccounts()->GetSeasonFigure(kTransferExpenditure);
+    double pesetas = 0;
+    CPlayer* bought = nullptr;
+    // His price in whole millions, none a whole number of pounds.
+    ASSERT_NO_FATAL_FAILURE(BuyFromTheList(bought, [&](CPlayer& p) {
+        pesetas = std::max(1.0, std::round(p.GetAskingPrice(country) * 252 / 1e6)) * 1e6;
+        if (std::fmod(pesetas, 252) == 0) pesetas += 1e6;
+        p.m_AskingPrice = pesetas / 252;
+    }));
+    // Whole millions read "316mPts", "1.250mPts".
+    std::string typed = std::to_string(static_cast<long long>(pesetas / 1e6));
+    for (int at = static_cast<int>(typed.size()) - 3; at > 0; at -= 3) typed.insert(static_cast<size_t>(at), ".");
+    typed += "mPts";
+    auto money = [&](double amount) {
+        std::string text;
+        country.FormatMoney(text, amount);
+        return text;
+    };
+    ASSERT_EQ(money(bought->m_AskingPrice), typed);
+    ASSERT_EQ(User().GetNegotiations().GetSize(), 1);
+    EXPECT_EQ(money(User().GetNegotiations().GetAt(0)->m_Fee), typed) << "the bid waiting for the talks";
+    PressButton(1);  // "Exit Screen"
+    const int boughtIndex = IndexOf(*bought);
+    ASSERT_NO_FATAL_FAILURE(SignInTheTalks(*bought));
+    ASSERT_EQ(bought->GetClub(), club);
+    const auto asked = std::find_if(questions.begin(), questions.end(), [&](const std::string& q) {
+        return q.find(bought->GetName()) != std::string::npos && q.find("contract") != std::string::npos;
+    });
+    ASSERT_NE(asked, questions.end());
+    EXPECT_NE(asked->find(typed), std::string::npos) << "the question: " << *asked;
+    ASSERT_GE(bought->m_TransferHistory.GetSize(), 1);
+    EXPECT_EQ(money(bought->m_TransferHistory.GetAt(bought->m_TransferHistory.GetSize() - 1)->m_Fee), typed)
+        << "his history";
+    EXPECT_EQ(money(club->GetAccounts()->GetSeasonFigure(kTransferExpenditure) - spentBefore), typed)
+        << "the accounts";
+    auto lastOf = [&](const CClub& c, int log) {
+        const CTransferHistoryList& h = c.TransferHistory(log);
+        for (int i = h.GetSize() - 1; i >= 0; --i)
+            if (h.GetAt(i)->m_PlayerIndex == boughtIndex) return h.GetAt(i)->GetFeeText(&country);
+        return std::string("none");
+    };
+    EXPECT_EQ(lastOf(*club, 0), typed) << "Club Transfers";
+}
+
 TEST_F(TransferMarketInTheProgram, TheListsRowsAnswerTheMousesRightPressAndDoubleClick) {
     constexpr int kPlayerMenuGroup = 11;
     Command(kToolPlayer);

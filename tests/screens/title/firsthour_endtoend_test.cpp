@@ -346,7 +346,8 @@ protected:
     int pagesWorked = 0, shots = 0;
     struct SaleSeen {
         std::string name;
-        int index = -1, firstBid = 0, rejections = 0;
+        int index = -1, rejections = 0;
+        double firstBid = 0;
         bool reasonTicked = false, othersClear = true;
         std::vector<std::string> replies;
     };

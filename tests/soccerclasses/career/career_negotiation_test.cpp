@@ -135,7 +135,7 @@ TEST_F(Negotiations, TheDecisionFollowsSquadFundsAndAnswers) {
             EXPECT_EQ(port.Screens()[i].screen, c.screens[i]);
             EXPECT_EQ(port.Screens()[i].object, world.GetPlayer(Of(1, 3)));
             if (c.screens[i] == 62) {
-                EXPECT_EQ(port.Screens()[i].value1, 5000);
+                EXPECT_EQ(MoneyOfWord(port.Screens()[i].value1), 5000);
             }
         }
         EXPECT_EQ(Bids().GetSize(), 0);

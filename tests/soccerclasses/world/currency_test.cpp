@@ -3,9 +3,12 @@
 #include <cmath>
 #include <fstream>
 
+#include "platform/files.h"
 #include "platform/profile.h"
 #include "soccerclasses/world/currency.h"
 #include "soccerclasses/world/gamefile.h"
+#include "soccerclasses/world/globals.h"
+#include "soccerclasses/world/userport.h"
 #include "soccerclasses/world/worlddata.h"
 #include "support/test_env.h"
 
@@ -133,6 +136,37 @@ TEST_F(MoneyTest, CurrencyFileRefusesBadRates) {
         bool ok = CloseGameFile(f) == kGameFileClosed;
         EXPECT_EQ(ok, rate == 1.5) << rate;
     }
+}
+
+// Every amount a money field's ladder offers, in every shipped currency,
+// becomes base money and rides through a screen's value word (as a fee or
+// bid does on its way to the talks), and is shown again as it was typed.
+// Whole pounds could not hold it: in pesetas 520m is 2,063,492.06 pounds,
+// and no whole number of them is shown as "520mPts" (nor 1,000 pesetas:
+// 4 pounds are "1.008Pts").
+TEST_F(MoneyTest, EveryLadderAmountOfEveryShippedCurrencyIsShownAsTyped) {
+    platform::SetInstallFolder(testenv::GameDir());
+    const CCurrencyList shipped;
+    ASSERT_GT(shipped.GetSize(), 100);
+    int checked = 0;
+    for (int i = 0; i < shipped.GetSize(); ++i) {
+        const CCurrency& c = *shipped.GetAt(i);
+        std::string symbol;
+        c.GetOwnSymbol(symbol);
+        const CCurrency typedIn(c.GetId(), symbol, c.IsOwnSymbolAfter(), c.GetOwnSeparatorFlag(), 1.0,
+                                c.GetOwnAbbreviate());
+        // The fields show thousands where the currency abbreviates; a bid
+        // stops at what the pages take in base money.
+        const double unit = c.GetOwnAbbreviate() == 1 ? 1000.0 : 1.0;
+        for (double shown = 1; shown <= 1e8 && shown * unit / c.GetOwnRate() <= 2147483647.0;
+             shown = NextNiceAmountUp(shown)) {
+            const double local = shown * unit;
+            const double base = MoneyOfWord(MoneyWord(shipped.ToBaseMoney(i, local)));
+            ASSERT_EQ(Money(c, base), Money(typedIn, local)) << symbol << " rate " << c.GetOwnRate();
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 10000);
 }
 
 }  // namespace
