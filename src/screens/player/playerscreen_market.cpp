@@ -731,7 +731,9 @@ void CPlayerScreen::RefreshScoutPanel(bool rebuild) {
         SetLabel(GetPageLabel(kReportHeading),
                  MarketFmt(47066, {platform::LoadString(34197), m_pSelectedPlayer->GetName()}));
         if (record) AddReply(record->MakeReport(*m_pSelectedPlayer), false);
-        if (buy) buy->Enable(true);
+        // Nobody buys a man already in his own squad.
+        CClub* own = UserClub();
+        if (buy) buy->Enable(!own || m_pSelectedPlayer->GetClub() != own);
     }
     if (m_pSelectedStaff) {
         ShowPersonFace(m_pSelectedStaff->Person());

@@ -279,9 +279,11 @@ void CPlayerScreen::ShowPlayerPanel(CPlayer& player) {
             break;
         case kScoutComments: {
             SetSubPageControls(false, true, -1, false);
-            SetLabel(GetPageLabel(kSubHeading), platform::LoadString(ours ? 970 : 969));
+            // A report stays his after he joins: the man scouted and then bought
+            // keeps what was paid for, under the scout's own heading.
             std::string report;
-            if (!ours && own && own->CountScouts() > 0) report = CClub::GetScoutReport(player);
+            if (own && own->CountScouts() > 0) report = CClub::GetScoutReport(player);
+            SetLabel(GetPageLabel(kSubHeading), platform::LoadString(ours && report.empty() ? 970 : 969));
             AddPanelLine(report.empty() ? platform::LoadString(424) : report);
             break;
         }

@@ -611,6 +611,48 @@ TEST_F(MarketPages, BuyingAScoutedPlayerRunsTheApproachChecks) {
     EXPECT_EQ(port.Boxes().back().text, platform::FormatMessageId(838, {Other().GetName(), back->GetName()}));
 }
 
+// The scout reported on a man who then joined: his own Scout tab, opened
+// with the mouse, shows the report, and the scouts page offers no "Buy
+// Player" for a man already in the squad.
+TEST_F(MarketPages, AScoutedManWhoJoinedKeepsHisReportAndCannotBeBoughtAgain) {
+    CEmployee* spotter = HireScout("Spotter");
+    CScout* record = nullptr;
+    for (CScout& s : Club().Scouts())
+        if (s.IsAssigned() && s.GetEmployee() == Club().Staff().FindIndex(spotter)) record = &s;
+    ASSERT_NE(record, nullptr);
+    CPlayer* watched[CScout::kMaxPlayers] = {keeper};
+    std::string reply;
+    ASSERT_EQ(record->MakeAssignment(reply, watched, true), CScout::kAssignDone);
+    const auto index = static_cast<uint16_t>(WorldIndexOf(*keeper));
+    // The half weeks the club's day gives its scouts, until the report is done.
+    for (int half = 0; half < 40 && record->GetEstimate(index) == 0; ++half) record->ProcessHalfWeek(Club());
+    ASSERT_GT(record->GetEstimate(index), 0);
+    Other().SellPlayer(index, 300000, Club(), false, false);
+    ASSERT_TRUE(Club().AddPlayerToSquad(index));
+    ASSERT_EQ(keeper->GetClub(), &Club());
+    const std::string report = record->MakeReport(*keeper);
+    ASSERT_NE(report.find(keeper->GetName()), std::string::npos) << "the finished report: " << report;
+
+    Open(CPlayerScreen::kPersonPage, keeper, 0);
+    ClickButton(799);
+    EXPECT_EQ(Text(CPlayerScreen::kSubHeading), MarketText(969));
+    ASSERT_EQ(Page()->GetPersonPanelLines().size(), 1u);
+    EXPECT_EQ(Page()->GetPersonPanelLines()[0], report);
+
+    Open(CPlayerScreen::kScoutsPage);
+    CListControl* reports = Page()->GetPageList(1);
+    ASSERT_EQ(reports->GetRowCount(), 1);
+    Rect row;
+    ASSERT_TRUE(reports->GetRowRect(0, &row, true));
+    const Rect box = reports->WindowRect();
+    Click(box.left + 40, box.top + (row.top + row.bottom) / 2);
+    ASSERT_EQ(Page()->GetSelectedPlayer(), keeper);
+    ASSERT_EQ(Page()->GetReplyLines().size(), 1u);
+    EXPECT_EQ(Page()->GetReplyLines()[0], report);
+    EXPECT_FALSE(Page()->GetPageButton(0)->IsEnabled());
+    EXPECT_TRUE(Page()->GetPageButton(0)->IsGreyed());
+}
+
 TEST_F(MarketPages, AUserWithoutAClubSeesNoScouts) {
     HireScout("Spotter");
     world.GetManagerList().GetAt(Club().GetManager())->SetClubIndex(-1);
