@@ -90,6 +90,26 @@ protected:
         for (size_t k = at + 4; k + 4 < good.size(); ++k) EXPECT_EQ(moved[k], good[k]) << "club " << c << " at " << k;
         return at;
     }
+    // The good file with the bytes `make` changes in the world's record
+    // (one field, four bytes at most) and the checksum made again.
+    std::vector<uint8_t> FieldChanged(const std::vector<uint8_t>& good, const std::function<void()>& make,
+                                      const std::function<void()>& undo) {
+        make();
+        const std::vector<uint8_t> changed = WrittenUnchecked();
+        undo();
+        EXPECT_EQ(changed.size(), good.size());
+        if (changed.size() != good.size()) return good;
+        size_t from = 0, to = good.size() - 4;
+        while (from < to && changed[from] == good[from]) ++from;
+        while (to > from && changed[to - 1] == good[to - 1]) --to;
+        EXPECT_LT(from, to);
+        EXPECT_LE(to - from, 4u);
+        std::vector<uint8_t> bad = good;
+        std::copy(changed.begin() + static_cast<std::ptrdiff_t>(from), changed.begin() + static_cast<std::ptrdiff_t>(to),
+                  bad.begin() + static_cast<std::ptrdiff_t>(from));
+        Resum(bad);
+        return bad;
+    }
     // Refused with the notice, the running game kept, and the load's trace
     // naming `fault`.
     void ExpectRefused(const std::vector<uint8_t>& bytes, const std::string& fault) {
@@ -223,6 +243,71 @@ TEST_F(SaveConsistency, AWorldItsOwnLoadWouldRefuseIsNeverReportedSaved) {
         f.undo();
     }
     EXPECT_EQ(Saved("game.qzs"), good);
+}
+
+// A round's entrants are not among what the game data fixes (the draws
+// size some rounds afresh), but fewer than two draw no tie: a cup's first
+// round with its entrants' byte zeroed loaded and came to its day without a
+// match.
+TEST_F(SaveConsistency, ACupRoundOfFewerThanTwoEntrantsIsRefused) {
+    const std::vector<uint8_t> good = Saved("good.qzs");
+    CCup& cup = *W().GetCountry(kScotland)->GetCups().GetAt(0);
+    ASSERT_GE(cup.GetRoundCount(), 3);
+    struct Case {
+        const char* what;
+        int round;
+        uint8_t entrants;
+    };
+    for (const Case& c : {Case{"a first round of no entrants", 0, 0}, Case{"a later round of one", 2, 1}}) {
+        CCupRound& round = *cup.GetRound(c.round);
+        const uint8_t was = round.m_Entrants;
+        ASSERT_GE(was, 2) << c.what;
+        ExpectRefused(FieldChanged(good, [&] { round.m_Entrants = c.entrants; }, [&] { round.m_Entrants = was; }),
+                      "a round of fewer than two entrants");
+    }
+    EXPECT_EQ(Saved("again.qzs"), good);
+    EXPECT_EQ(CWorldData::LoadGame(Path("good.qzs").string()), 1);
+}
+
+// A country's cups draw their league clubs from its club ranking (copied
+// into each cup's pool when its season starts) and the clubs a cup holds
+// back: a bit flipped in a ranking's place let another country's club into
+// a league cup's draw, and a place naming one of its own clubs twice enters
+// that club twice.
+TEST_F(SaveConsistency, ACupDrawingAStrangerOrAClubTwiceIsRefused) {
+    // A cup whose pool holds the clubs still to enter.
+    auto pooled = [&]() -> CCup* {
+        for (uint8_t id : {kAustralia, kScotland})
+            for (const auto& cup : W().GetCountry(id)->GetCups())
+                if (cup->m_Pool.GetSize() >= 2) return cup.get();
+        return nullptr;
+    };
+    for (int day = 0; day < 200 && !pooled(); ++day) game->RunDays(1);
+    CCup* cup = pooled();
+    ASSERT_NE(cup, nullptr);
+    const std::vector<uint8_t> good = Saved("good.qzs");
+    CExtDWordArray& ranking = W().GetCountry(kScotland)->GetClubRanking();
+    ASSERT_GE(ranking.GetSize(), 2);
+    const uint32_t stranger = static_cast<uint32_t>(W().GetDivision(UnfollowedDivisions()[0])->GetFirstClub());
+    struct Case {
+        const char* what;
+        CExtDWordArray& clubs;
+        uint32_t named;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {"a ranking's place of another country's club", ranking, stranger, "the club ranking is not one place"},
+        {"a ranking's place of one of its clubs twice", ranking, ranking.GetAt(1), "the club ranking is not one place"},
+        {"a pool's club of another country", cup->m_Pool, stranger, "a club to enter not its country's"},
+        {"a pool's club twice", cup->m_Pool, cup->m_Pool.GetAt(1), "a club to enter not its country's"},
+    };
+    for (const Case& c : cases) {
+        const uint32_t was = c.clubs.GetAt(0);
+        ExpectRefused(FieldChanged(good, [&] { c.clubs.SetAt(0, c.named); }, [&] { c.clubs.SetAt(0, was); }),
+                      c.fault);
+    }
+    EXPECT_EQ(Saved("again.qzs"), good);
+    EXPECT_EQ(CWorldData::LoadGame(Path("good.qzs").string()), 1);
 }
 
 }  // namespace
