@@ -295,10 +295,15 @@ std::string CheckCupDays(CWorldData& w) {
     return {};
 }
 
-// A round draws at most its entrants: fewer than two makes no tie, and the
-// round's day comes without a match.
-std::string CheckCupEntrants(CWorldData& w) {
+// What a cup's draw needs to make a tie, as its definition must give it:
+// substitutes named 1 to 5 and allowed 1 to those named (a tie refuses any
+// other), and every round but a placeholder of two entrants at least (the
+// draws size some rounds afresh, so the number is not fixed, but fewer than
+// two pair nobody). Without them a round's day comes without a match.
+std::string CheckCupDraws(CWorldData& w) {
     return FirstCupFault(w, [](const CCup& cup) -> std::string {
+        if (cup.m_SubsNamed < 1 || cup.m_SubsNamed > 5 || cup.m_SubsAllowed < 1 || cup.m_SubsAllowed > cup.m_SubsNamed)
+            return std::string(cup.m_Name) + ": substitutes its ties refuse";
         for (int i = 0; i < cup.GetRoundCount(); ++i) {
             const CCupRound* r = cup.GetRound(i);
             if (r->m_Kind != CCupRound::kPlaceholderKind && r->m_Entrants < 2)
@@ -422,7 +427,7 @@ std::vector<std::string> CompetitionDefinitions(CWorldData& w) {
 
 std::string FindWorldReferenceFault(CWorldData& w) {
     for (auto check : {CheckClubs, CheckPeople, CheckInjuryHolders, CheckCompetitions, CheckClock, CheckSelection,
-                       CheckCups, CheckCupPlaces, CheckCupDays, CheckCupEntrants, CheckCupSources, CheckLoans, CheckAbilities, FindTableFault}) {
+                       CheckCups, CheckCupPlaces, CheckCupDays, CheckCupDraws, CheckCupSources, CheckLoans, CheckAbilities, FindTableFault}) {
         std::string fault = check(w);
         if (!fault.empty()) return fault;
     }

@@ -245,25 +245,37 @@ TEST_F(SaveConsistency, AWorldItsOwnLoadWouldRefuseIsNeverReportedSaved) {
     EXPECT_EQ(Saved("game.qzs"), good);
 }
 
-// A round's entrants are not among what the game data fixes (the draws
-// size some rounds afresh), but fewer than two draw no tie: a cup's first
-// round with its entrants' byte zeroed loaded and came to its day without a
-// match.
-TEST_F(SaveConsistency, ACupRoundOfFewerThanTwoEntrantsIsRefused) {
+// A cup's substitutes and its rounds' entrants are what its draw needs to
+// make a tie: a byte of a cup's record zeroed (its substitutes named, or a
+// round's entrants) loaded, and its first round came to its day without a
+// match. The start-up files refuse the substitutes a tie refuses; the
+// entrants are not among what the game data fixes (the draws size some
+// rounds afresh), but fewer than two pair nobody.
+TEST_F(SaveConsistency, ACupWhoseDrawCanMakeNoTieIsRefused) {
     const std::vector<uint8_t> good = Saved("good.qzs");
     CCup& cup = *W().GetCountry(kScotland)->GetCups().GetAt(0);
     ASSERT_GE(cup.GetRoundCount(), 3);
+    ASSERT_GE(cup.GetRound(0)->m_Entrants, 2);
+    ASSERT_GE(cup.GetRound(2)->m_Entrants, 2);
+    ASSERT_GE(cup.m_SubsNamed, 2);
     struct Case {
         const char* what;
-        int round;
-        uint8_t entrants;
+        uint8_t* field;
+        uint8_t value;
+        const char* fault;
     };
-    for (const Case& c : {Case{"a first round of no entrants", 0, 0}, Case{"a later round of one", 2, 1}}) {
-        CCupRound& round = *cup.GetRound(c.round);
-        const uint8_t was = round.m_Entrants;
-        ASSERT_GE(was, 2) << c.what;
-        ExpectRefused(FieldChanged(good, [&] { round.m_Entrants = c.entrants; }, [&] { round.m_Entrants = was; }),
-                      "a round of fewer than two entrants");
+    const Case cases[] = {
+        {"no substitutes named", &cup.m_SubsNamed, 0, "substitutes its ties refuse"},
+        {"no substitute allowed", &cup.m_SubsAllowed, 0, "substitutes its ties refuse"},
+        {"more allowed than named", &cup.m_SubsAllowed, static_cast<uint8_t>(cup.m_SubsNamed + 1),
+         "substitutes its ties refuse"},
+        {"six named", &cup.m_SubsNamed, 6, "substitutes its ties refuse"},
+        {"a first round of no entrants", &cup.GetRound(0)->m_Entrants, 0, "a round of fewer than two entrants"},
+        {"a later round of one", &cup.GetRound(2)->m_Entrants, 1, "a round of fewer than two entrants"},
+    };
+    for (const Case& c : cases) {
+        const uint8_t was = *c.field;
+        ExpectRefused(FieldChanged(good, [&] { *c.field = c.value; }, [&] { *c.field = was; }), c.fault);
     }
     EXPECT_EQ(Saved("again.qzs"), good);
     EXPECT_EQ(CWorldData::LoadGame(Path("good.qzs").string()), 1);
