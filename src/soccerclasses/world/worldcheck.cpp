@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "soccerclasses/career/humanmanager.h"
+#include "soccerclasses/career/scout.h"
 #include "soccerclasses/clubs/club.h"
 #include "soccerclasses/clubs/clublist.h"
 #include "soccerclasses/clubs/nonleagueclub.h"
@@ -344,6 +345,15 @@ std::string CheckCupSources(CWorldData& w) {
     return {};
 }
 
+// A club's scout at work is its own wherever the club list has moved it: a
+// scout of no club reports to nobody.
+std::string CheckScouts(CWorldData& w) {
+    for (int c = 0; c < w.GetClubList().GetRealCount(); ++c)
+        for (const CScout& scout : w.GetClub(c)->Scouts())
+            if (scout.IsAssigned() && scout.GetClubIndex() != c) return Club(c) + " has a scout of another club";
+    return {};
+}
+
 }  // namespace
 
 std::string FindTableFault(CWorldData& w) {
@@ -427,7 +437,7 @@ std::vector<std::string> CompetitionDefinitions(CWorldData& w) {
 
 std::string FindWorldReferenceFault(CWorldData& w) {
     for (auto check : {CheckClubs, CheckPeople, CheckInjuryHolders, CheckCompetitions, CheckClock, CheckSelection,
-                       CheckCups, CheckCupPlaces, CheckCupDays, CheckCupDraws, CheckCupSources, CheckLoans, CheckAbilities, FindTableFault}) {
+                       CheckCups, CheckCupPlaces, CheckCupDays, CheckCupDraws, CheckCupSources, CheckScouts, CheckLoans, CheckAbilities, FindTableFault}) {
         std::string fault = check(w);
         if (!fault.empty()) return fault;
     }

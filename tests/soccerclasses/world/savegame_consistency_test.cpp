@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "platform/trace.h"
+#include "soccerclasses/career/scout.h"
 #include "soccerclasses/clubs/club.h"
 #include "soccerclasses/clubs/clublist.h"
 #include "soccerclasses/competitions/cup.h"
@@ -318,6 +319,22 @@ TEST_F(SaveConsistency, ACupDrawingAStrangerOrAClubTwiceIsRefused) {
         ExpectRefused(FieldChanged(good, [&] { c.clubs.SetAt(0, c.named); }, [&] { c.clubs.SetAt(0, was); }),
                       c.fault);
     }
+    EXPECT_EQ(Saved("again.qzs"), good);
+    EXPECT_EQ(CWorldData::LoadGame(Path("good.qzs").string()), 1);
+}
+
+// A club's scout at work is its own: a scout slot with no club (nobody's)
+// whose employee number was zeroed loaded as at work for no club, and the
+// day checks found it.
+TEST_F(SaveConsistency, AScoutAtWorkForNoClubIsRefused) {
+    const std::vector<uint8_t> good = Saved("good.qzs");
+    CClub& club = *W().GetClub(DivisionOf(kScotland, 0).GetFirstClub());
+    CScout* idle = nullptr;
+    for (CScout& s : club.Scouts())
+        if (!s.IsAssigned() && s.GetClubIndex() != W().GetClubList().GetIndex(&club)) idle = &s;
+    ASSERT_NE(idle, nullptr);
+    ExpectRefused(FieldChanged(good, [&] { idle->SetEmployee(0); }, [&] { idle->SetEmployee(-1); }),
+                  "has a scout of another club");
     EXPECT_EQ(Saved("again.qzs"), good);
     EXPECT_EQ(CWorldData::LoadGame(Path("good.qzs").string()), 1);
 }
