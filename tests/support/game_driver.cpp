@@ -8,7 +8,6 @@
 #include "platform/files.h"
 #include "platform/random.h"
 #include "soccerclasses/career/humanmanager.h"
-#include "soccerclasses/career/scout.h"
 #include "soccerclasses/clubs/club.h"
 #include "soccerclasses/clubs/clublist.h"
 #include "soccerclasses/competitions/charityshield.h"
@@ -110,15 +109,6 @@ void CheckLoans(CWorldData& w, const std::map<int, int>& heldBy, std::vector<std
                                std::to_string(out[static_cast<size_t>(c)]) + " are");
 }
 
-// A club's scouts work for it wherever the club list has moved it.
-void CheckScouts(CWorldData& w, std::vector<std::string>& problems) {
-    for (int c = 0; c < w.GetClubList().GetRealCount(); ++c)
-        for (const CScout& scout : w.GetClub(c)->Scouts())
-            if (scout.IsAssigned() && scout.GetClubIndex() != c)
-                problems.push_back("club " + std::to_string(c) + " has a scout of club " +
-                                   std::to_string(scout.GetClubIndex()));
-}
-
 }  // namespace
 
 void CheckWorldInvariants(CWorldData& w, std::vector<std::string>& problems) {
@@ -152,7 +142,6 @@ void CheckWorldInvariants(CWorldData& w, std::vector<std::string>& problems) {
             problems.push_back("club " + std::to_string(c) + " names a missing manager");
     }
     CheckLoans(w, heldBy, problems);
-    CheckScouts(w, problems);
     for (const auto& country : w.GetCountryList()) {
         if (!country->IsFollowed()) continue;
         for (int i = 0; i < country->GetDivisionCount(); ++i) {

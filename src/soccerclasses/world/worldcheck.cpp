@@ -1,9 +1,11 @@
 #include "soccerclasses/world/worldcheck.h"
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "soccerclasses/career/humanmanager.h"
+#include "soccerclasses/career/scout.h"
 #include "soccerclasses/clubs/club.h"
 #include "soccerclasses/clubs/clublist.h"
 #include "soccerclasses/clubs/nonleagueclub.h"
@@ -201,11 +203,11 @@ std::string CheckCupPlaces(CWorldData& w) {
     return {};
 }
 
-std::string CheckCups(CWorldData& w) {
-    const int clubs = w.GetClubList().GetRealCount(), nonLeague = w.GetNonLeagueClubList().GetSize();
+// The first fault `check` finds in a cup of any kind.
+std::string FirstCupFault(CWorldData& w, const std::function<std::string(const CCup&)>& check) {
     std::string fault;
     auto each = [&](const CCup& cup) {
-        if (fault.empty()) fault = CheckCupClubs(cup, clubs, nonLeague);
+        if (fault.empty()) fault = check(cup);
     };
     for (const auto& country : w.GetCountryList())
         for (const auto& cup : country->GetCups()) each(*cup);
@@ -213,6 +215,11 @@ std::string CheckCups(CWorldData& w) {
     for (const auto& p : w.GetPlayOffList()) each(*p);
     for (const auto& c : w.GetFederationCupList()) each(*c);
     return fault;
+}
+
+std::string CheckCups(CWorldData& w) {
+    const int clubs = w.GetClubList().GetRealCount(), nonLeague = w.GetNonLeagueClubList().GetSize();
+    return FirstCupFault(w, [&](const CCup& cup) { return CheckCupClubs(cup, clubs, nonLeague); });
 }
 
 // A loan is booked three times: the man's lender, the lender's count of men
@@ -286,6 +293,64 @@ std::string CheckCupDays(CWorldData& w) {
         if (std::adjacent_find(day.begin(), day.end()) != day.end())
             return Club(*std::adjacent_find(day.begin(), day.end())) + " in two ties of one day";
     }
+    return {};
+}
+
+// What a cup's draw needs to make a tie, as its definition must give it:
+// substitutes named 1 to 5 and allowed 1 to those named (a tie refuses any
+// other), and every round but a placeholder of two entrants at least (the
+// draws size some rounds afresh, so the number is not fixed, but fewer than
+// two pair nobody). Without them a round's day comes without a match.
+std::string CheckCupDraws(CWorldData& w) {
+    return FirstCupFault(w, [](const CCup& cup) -> std::string {
+        if (cup.m_SubsNamed < 1 || cup.m_SubsNamed > 5 || cup.m_SubsAllowed < 1 || cup.m_SubsAllowed > cup.m_SubsNamed)
+            return std::string(cup.m_Name) + ": substitutes its ties refuse";
+        for (int i = 0; i < cup.GetRoundCount(); ++i) {
+            const CCupRound* r = cup.GetRound(i);
+            if (r->m_Kind != CCupRound::kPlaceholderKind && r->m_Entrants < 2)
+                return std::string(cup.m_Name) + ": a round of fewer than two entrants";
+        }
+        return {};
+    });
+}
+
+// Where a country's cups take their league clubs from: its ranking, one
+// place for each of its clubs, and each cup's clubs still to enter (the pool
+// and those held back), its own clubs once at most. A stranger there is
+// drawn into the cup, a club twice into two ties.
+std::string CheckCupSources(CWorldData& w) {
+    for (const auto& country : w.GetCountryList()) {
+        if (country->GetDivisionCount() == 0) continue;
+        const int first = country->FirstClubIndex(), last = country->LastClubIndex();
+        const std::string name(country->GetName());
+        if (first < 0 || last < first) continue;
+        // Counts each club of the lists; false on a stranger or a second time.
+        auto once = [&](std::vector<uint8_t>& seen, const CExtDWordArray& clubs) {
+            for (int i = 0; i < clubs.GetSize(); ++i) {
+                const auto club = static_cast<int32_t>(clubs.GetAt(i));
+                if (club < first || club > last || seen[static_cast<size_t>(club - first)]++) return false;
+            }
+            return true;
+        };
+        std::vector<uint8_t> ranked(static_cast<size_t>(last - first + 1), 0);
+        const CExtDWordArray& ranking = country->GetClubRanking();
+        if (!once(ranked, ranking) || ranking.GetSize() != last - first + 1)
+            return name + ": the club ranking is not one place for each of its clubs";
+        for (const auto& cup : country->GetCups()) {
+            std::vector<uint8_t> entering(ranked.size(), 0);
+            if (!once(entering, cup->m_Pool) || !once(entering, cup->m_HeldBack))
+                return std::string(cup->m_Name) + ": a club to enter not its country's, or twice";
+        }
+    }
+    return {};
+}
+
+// A club's scout at work is its own wherever the club list has moved it: a
+// scout of no club reports to nobody.
+std::string CheckScouts(CWorldData& w) {
+    for (int c = 0; c < w.GetClubList().GetRealCount(); ++c)
+        for (const CScout& scout : w.GetClub(c)->Scouts())
+            if (scout.IsAssigned() && scout.GetClubIndex() != c) return Club(c) + " has a scout of another club";
     return {};
 }
 
@@ -372,7 +437,7 @@ std::vector<std::string> CompetitionDefinitions(CWorldData& w) {
 
 std::string FindWorldReferenceFault(CWorldData& w) {
     for (auto check : {CheckClubs, CheckPeople, CheckInjuryHolders, CheckCompetitions, CheckClock, CheckSelection,
-                       CheckCups, CheckCupPlaces, CheckCupDays, CheckLoans, CheckAbilities, FindTableFault}) {
+                       CheckCups, CheckCupPlaces, CheckCupDays, CheckCupDraws, CheckCupSources, CheckScouts, CheckLoans, CheckAbilities, FindTableFault}) {
         std::string fault = check(w);
         if (!fault.empty()) return fault;
     }

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "platform/trace.h"
+#include "soccerclasses/career/scout.h"
 #include "soccerclasses/clubs/club.h"
 #include "soccerclasses/clubs/clublist.h"
 #include "soccerclasses/competitions/cup.h"
@@ -89,6 +90,26 @@ protected:
         while (at < good.size() && moved[at] == good[at]) ++at;
         for (size_t k = at + 4; k + 4 < good.size(); ++k) EXPECT_EQ(moved[k], good[k]) << "club " << c << " at " << k;
         return at;
+    }
+    // The good file with the bytes `make` changes in the world's record
+    // (one field, four bytes at most) and the checksum made again.
+    std::vector<uint8_t> FieldChanged(const std::vector<uint8_t>& good, const std::function<void()>& make,
+                                      const std::function<void()>& undo) {
+        make();
+        const std::vector<uint8_t> changed = WrittenUnchecked();
+        undo();
+        EXPECT_EQ(changed.size(), good.size());
+        if (changed.size() != good.size()) return good;
+        size_t from = 0, to = good.size() - 4;
+        while (from < to && changed[from] == good[from]) ++from;
+        while (to > from && changed[to - 1] == good[to - 1]) --to;
+        EXPECT_LT(from, to);
+        EXPECT_LE(to - from, 4u);
+        std::vector<uint8_t> bad = good;
+        std::copy(changed.begin() + static_cast<std::ptrdiff_t>(from), changed.begin() + static_cast<std::ptrdiff_t>(to),
+                  bad.begin() + static_cast<std::ptrdiff_t>(from));
+        Resum(bad);
+        return bad;
     }
     // Refused with the notice, the running game kept, and the load's trace
     // naming `fault`.
@@ -223,6 +244,99 @@ TEST_F(SaveConsistency, AWorldItsOwnLoadWouldRefuseIsNeverReportedSaved) {
         f.undo();
     }
     EXPECT_EQ(Saved("game.qzs"), good);
+}
+
+// A cup's substitutes and its rounds' entrants are what its draw needs to
+// make a tie: a byte of a cup's record zeroed (its substitutes named, or a
+// round's entrants) loaded, and its first round came to its day without a
+// match. The start-up files refuse the substitutes a tie refuses; the
+// entrants are not among what the game data fixes (the draws size some
+// rounds afresh), but fewer than two pair nobody.
+TEST_F(SaveConsistency, ACupWhoseDrawCanMakeNoTieIsRefused) {
+    const std::vector<uint8_t> good = Saved("good.qzs");
+    CCup& cup = *W().GetCountry(kScotland)->GetCups().GetAt(0);
+    ASSERT_GE(cup.GetRoundCount(), 3);
+    ASSERT_GE(cup.GetRound(0)->m_Entrants, 2);
+    ASSERT_GE(cup.GetRound(2)->m_Entrants, 2);
+    ASSERT_GE(cup.m_SubsNamed, 2);
+    struct Case {
+        const char* what;
+        uint8_t* field;
+        uint8_t value;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {"no substitutes named", &cup.m_SubsNamed, 0, "substitutes its ties refuse"},
+        {"no substitute allowed", &cup.m_SubsAllowed, 0, "substitutes its ties refuse"},
+        {"more allowed than named", &cup.m_SubsAllowed, static_cast<uint8_t>(cup.m_SubsNamed + 1),
+         "substitutes its ties refuse"},
+        {"six named", &cup.m_SubsNamed, 6, "substitutes its ties refuse"},
+        {"a first round of no entrants", &cup.GetRound(0)->m_Entrants, 0, "a round of fewer than two entrants"},
+        {"a later round of one", &cup.GetRound(2)->m_Entrants, 1, "a round of fewer than two entrants"},
+    };
+    for (const Case& c : cases) {
+        const uint8_t was = *c.field;
+        ExpectRefused(FieldChanged(good, [&] { *c.field = c.value; }, [&] { *c.field = was; }), c.fault);
+    }
+    EXPECT_EQ(Saved("again.qzs"), good);
+    EXPECT_EQ(CWorldData::LoadGame(Path("good.qzs").string()), 1);
+}
+
+// A country's cups draw their league clubs from its club ranking (copied
+// into each cup's pool when its season starts) and the clubs a cup holds
+// back: a bit flipped in a ranking's place let another country's club into
+// a league cup's draw, and a place naming one of its own clubs twice enters
+// that club twice.
+TEST_F(SaveConsistency, ACupDrawingAStrangerOrAClubTwiceIsRefused) {
+    // A cup whose pool holds the clubs still to enter.
+    auto pooled = [&]() -> CCup* {
+        for (uint8_t id : {kAustralia, kScotland})
+            for (const auto& cup : W().GetCountry(id)->GetCups())
+                if (cup->m_Pool.GetSize() >= 2) return cup.get();
+        return nullptr;
+    };
+    for (int day = 0; day < 200 && !pooled(); ++day) game->RunDays(1);
+    CCup* cup = pooled();
+    ASSERT_NE(cup, nullptr);
+    const std::vector<uint8_t> good = Saved("good.qzs");
+    CExtDWordArray& ranking = W().GetCountry(kScotland)->GetClubRanking();
+    ASSERT_GE(ranking.GetSize(), 2);
+    const uint32_t stranger = static_cast<uint32_t>(W().GetDivision(UnfollowedDivisions()[0])->GetFirstClub());
+    struct Case {
+        const char* what;
+        CExtDWordArray& clubs;
+        uint32_t named;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {"a ranking's place of another country's club", ranking, stranger, "the club ranking is not one place"},
+        {"a ranking's place of one of its clubs twice", ranking, ranking.GetAt(1), "the club ranking is not one place"},
+        {"a pool's club of another country", cup->m_Pool, stranger, "a club to enter not its country's"},
+        {"a pool's club twice", cup->m_Pool, cup->m_Pool.GetAt(1), "a club to enter not its country's"},
+    };
+    for (const Case& c : cases) {
+        const uint32_t was = c.clubs.GetAt(0);
+        ExpectRefused(FieldChanged(good, [&] { c.clubs.SetAt(0, c.named); }, [&] { c.clubs.SetAt(0, was); }),
+                      c.fault);
+    }
+    EXPECT_EQ(Saved("again.qzs"), good);
+    EXPECT_EQ(CWorldData::LoadGame(Path("good.qzs").string()), 1);
+}
+
+// A club's scout at work is its own: a scout slot with no club (nobody's)
+// whose employee number was zeroed loaded as at work for no club, and the
+// day checks found it.
+TEST_F(SaveConsistency, AScoutAtWorkForNoClubIsRefused) {
+    const std::vector<uint8_t> good = Saved("good.qzs");
+    CClub& club = *W().GetClub(DivisionOf(kScotland, 0).GetFirstClub());
+    CScout* idle = nullptr;
+    for (CScout& s : club.Scouts())
+        if (!s.IsAssigned() && s.GetClubIndex() != W().GetClubList().GetIndex(&club)) idle = &s;
+    ASSERT_NE(idle, nullptr);
+    ExpectRefused(FieldChanged(good, [&] { idle->SetEmployee(0); }, [&] { idle->SetEmployee(-1); }),
+                  "has a scout of another club");
+    EXPECT_EQ(Saved("again.qzs"), good);
+    EXPECT_EQ(CWorldData::LoadGame(Path("good.qzs").string()), 1);
 }
 
 }  // namespace
