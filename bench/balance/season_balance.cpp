@@ -153,13 +153,18 @@ void SeasonBalance::CountLeague(CWorldData& w, const CCountry& country) {
             m_TierGate.resize(size_t(i) + 1, 0), m_TierTicket.resize(size_t(i) + 1, 0);
             m_TierClubs.resize(size_t(i) + 1, 0);
         }
+        double gates = 0;
+        int gated = 0;
         for (int c = d->GetFirstClub(); c < d->GetFirstClub() + d->GetClubCount(); ++c) {
             const CClub* club = w.GetClub(c);
             if (club->GetAverageAttendance() <= 0) continue;
             m_TierGate[size_t(i)] += club->GetAverageAttendance();
             m_TierTicket[size_t(i)] += club->GetTicketPrice();
             ++m_TierClubs[size_t(i)];
+            gates += club->GetAverageAttendance();
+            ++gated;
         }
+        CountGates(country, i, gates, gated);
         if (i != 0 || points.empty()) continue;
         // The champion and the final order against the pre-season strength.
         auto pre = m_PreSeason.find(d);
@@ -213,6 +218,68 @@ void SeasonBalance::CountLeague(CWorldData& w, const CCountry& country) {
             }
         }
         m_CupClubs[country.GetId()].clear();
+    }
+}
+
+void SeasonBalance::CountGates(const CCountry& country, int tier, double gateSum, int clubs) {
+    if (clubs <= 0) return;
+    const CDivision* d = country.GetDivision(tier);
+    const int k = std::clamp(int(d->GetStrengthIndex()), 0, 3);
+    m_ClassGate[k] += gateSum;
+    m_ClassClubs[k] += clubs;
+    CountryGateSums& c = m_CountryGates[country.GetName()];
+    if (tier == 0) c.strengthClass = k, c.seasonTop = gateSum / clubs;
+    if (c.sum.size() <= size_t(tier)) c.sum.resize(size_t(tier) + 1, 0), c.clubs.resize(size_t(tier) + 1, 0);
+    c.sum[size_t(tier)] += gateSum;
+    c.clubs[size_t(tier)] += clubs;
+}
+
+void SeasonBalance::CloseGates(SeasonFigures& f) {
+    for (int k = 0; k < 4; ++k) {
+        f.classGate[k] = m_ClassClubs[k] > 0 ? m_ClassGate[k] / m_ClassClubs[k] : -1;
+        m_ClassGate[k] = m_ClassClubs[k] = 0;
+    }
+    for (auto& [name, c] : m_CountryGates) {
+        if (c.seasonTop >= 0) {
+            c.lowestTop = c.seasons ? std::min(c.lowestTop, c.seasonTop) : c.seasonTop;
+            c.highestTop = c.seasons ? std::max(c.highestTop, c.seasonTop) : c.seasonTop;
+            ++c.seasons;
+            c.seasonTop = -1;
+        }
+        SeasonFigures::CountryGates g{name, c.strengthClass, {}, c.lowestTop, c.highestTop};
+        for (size_t t = 0; t < c.sum.size(); ++t) g.tierGate.push_back(c.clubs[t] > 0 ? c.sum[t] / c.clubs[t] : 0);
+        f.countryGates.push_back(std::move(g));
+    }
+}
+
+void SeasonBalance::PrintGates(FILE* out, const SeasonFigures& f) {
+    std::fprintf(out, "   league clubs' average gate by strength class");
+    for (double g : f.classGate)
+        if (g < 0) std::fprintf(out, " -");
+        else std::fprintf(out, " %.0f", g);
+    std::fprintf(out, "\n");
+}
+
+// Each country's league crowds over the run, the class ladder first, the
+// biggest top tiers first within a class.
+void SeasonBalance::PrintGateSummary(FILE* out, const std::vector<SeasonFigures>& seasons) {
+    for (int k = 0; k < 4; ++k) {
+        double sum = 0, lo = 1e300, hi = -1e300;
+        int n = 0;
+        for (const SeasonFigures& f : seasons)
+            if (f.classGate[k] >= 0) sum += f.classGate[k], lo = std::min(lo, f.classGate[k]), hi = std::max(hi, f.classGate[k]), ++n;
+        if (n) std::fprintf(out, "   strength class %d leagues' average gate: mean %.0f, %.0f to %.0f\n", k, sum / n, lo, hi);
+    }
+    std::vector<SeasonFigures::CountryGates> countries = seasons.back().countryGates;
+    std::stable_sort(countries.begin(), countries.end(), [](const auto& a, const auto& b) {
+        if (a.strengthClass != b.strengthClass) return a.strengthClass < b.strengthClass;
+        return a.tierGate.front() > b.tierGate.front();
+    });
+    for (const SeasonFigures::CountryGates& c : countries) {
+        if (c.tierGate.empty()) continue;
+        std::fprintf(out, "   average gate %s (class %d): by tier", c.country.c_str(), c.strengthClass);
+        for (double g : c.tierGate) std::fprintf(out, " %.0f", g);
+        std::fprintf(out, "; top tier's seasons %.0f to %.0f\n", c.lowestTop, c.highestTop);
     }
 }
 
@@ -423,6 +490,7 @@ SeasonFigures SeasonBalance::Close(CWorldData& w) {
         f.tierTicket.push_back(m_TierClubs[t] ? m_TierTicket[t] / m_TierClubs[t] : 0);
     }
     m_TierGate.clear(), m_TierTicket.clear(), m_TierClubs.clear();
+    CloseGates(f);
     f.clubsInRed = leagueClubs ? 100.0 * double(m_InRed.size()) / leagueClubs : 0;
     f.lowestBalance = m_LowestBalance;
     f.topValue = topPlayers ? valueSum / topPlayers : 0;
@@ -578,6 +646,7 @@ void SeasonBalance::Print(FILE* out, int season, const SeasonFigures& f) {
         for (size_t t = 0; t < f.tierGate.size() && t < 6; ++t) std::fprintf(out, " %.0f/%.1f", f.tierGate[t], f.tierTicket[t]);
         std::fprintf(out, "\n");
     }
+    PrintGates(out, f);
     std::fprintf(out, "   mean age by tier");
     for (size_t t = 0; t < f.tierAge.size() && t < 6; ++t) std::fprintf(out, " %.1f", f.tierAge[t]);
     std::fprintf(out, "\n");
@@ -666,6 +735,7 @@ void SeasonBalance::PrintSummary(FILE* out, const std::vector<SeasonFigures>& bl
         range(gate.c_str(), [&](const SeasonFigures& f) { return at(f.tierGate); }, "%.0f");
         range(ticket.c_str(), [&](const SeasonFigures& f) { return at(f.tierTicket); }, "%.2f");
     }
+    PrintGateSummary(out, seasons);
     range("biggest fee", [](const SeasonFigures& f) { return f.biggestFee; }, "%.0f");
     range("fees of 1m or more", [](const SeasonFigures& f) { return double(f.millionFees); }, "%.0f");
     // Federation cups: each season's holders by their country's rank in its federation.

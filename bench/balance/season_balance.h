@@ -83,6 +83,17 @@ struct SeasonFigures {
     // League clubs at their season's end, tier 1 first: the mean of their
     // average home gates, and of their ticket prices in base money.
     std::vector<double> tierGate, tierTicket;
+    // League crowds: this season's mean average gate of the divisions of each
+    // strength class (-1 none), and each followed country's by tier since the
+    // start, with its top tier's lowest and highest season.
+    double classGate[4] = {-1, -1, -1, -1};
+    struct CountryGates {
+        std::string country;
+        int strengthClass = 0;           // of its top division
+        std::vector<double> tierGate;    // tier 1 first
+        double lowestTop = 0, highestTop = 0;
+    };
+    std::vector<CountryGates> countryGates;
     double clubsInRed = 0, lowestBalance = 0;  // % of league clubs below 0 on a day of the season; the lowest seen
     double topValue = 0;                       // top-division squad players' mean quoted value
     // Countries played by results alone: their league, their clubs' squads.
@@ -112,6 +123,10 @@ private:
     void CountUnfollowedLeague(const CCountry& country);
     void WatchCups(CWorldData& world, int day);
     void WatchPeople(CWorldData& world);
+    void CountGates(const CCountry& country, int tier, double gateSum, int clubs);
+    void CloseGates(SeasonFigures& f);
+    static void PrintGates(FILE* out, const SeasonFigures& f);
+    static void PrintGateSummary(FILE* out, const std::vector<SeasonFigures>& seasons);
 
     int m_Yesterday = -1;
     // League matches of the countries whose season ended since the last block.
@@ -123,6 +138,16 @@ private:
     long m_GoalBands[6] = {0, 0, 0, 0, 0, 0};
     long m_CupTies = 0, m_ShootoutHome = 0, m_ShootoutStronger = 0, m_ShootoutRanked = 0;
     std::vector<double> m_TierGate, m_TierTicket, m_TierClubs;  // summed at each season's end
+    // Average gates summed by strength class this block, and by country and tier since the start.
+    double m_ClassGate[4] = {0, 0, 0, 0}, m_ClassClubs[4] = {0, 0, 0, 0};
+    struct CountryGateSums {
+        int strengthClass = 0;
+        std::vector<double> sum, clubs;   // by tier
+        double seasonTop = -1;            // this block's top-tier mean, -1 not yet played
+        double lowestTop = 0, highestTop = 0;
+        int seasons = 0;
+    };
+    std::map<std::string, CountryGateSums> m_CountryGates;
     std::set<int> m_InRed;  // league clubs of followed countries below 0 on a day since the last block
     double m_LowestBalance = 0;
     long m_UnfMatches = 0, m_UnfGoals = 0, m_UnfHome = 0, m_UnfDraws = 0, m_UnfAway = 0;
