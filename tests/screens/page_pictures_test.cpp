@@ -41,22 +41,22 @@ constexpr uint8_t kPicturesEngland = 55;
 // The font set the digests below were recorded with.
 constexpr uint64_t kPinnedFonts = 0x22148e3f86aff399ULL;
 const std::map<std::string, uint64_t> kPinned = {
-    {"newspaper page 0", 0x48f0a4a49ccb1f6aULL},
-    {"newspaper page 1", 0x02e439af76546b62ULL},
-    {"newspaper page 2", 0x48d518f0d89b9517ULL},
-    {"newspaper page 3", 0x1498e3f8a711e2cfULL},
-    {"newspaper page 4", 0xfbcd8815685ddc00ULL},
-    {"newspaper page 5", 0xcc0c61445ccbec93ULL},
-    {"newspaper page 6", 0xb8b825ed893ba129ULL},
-    {"newspaper page 7", 0x1527af6a24e28e63ULL},
-    {"newspaper page 8", 0x6ad600c0cd049e1dULL},
-    {"newspaper page 9", 0x498cff44ba2496caULL},
+    {"newspaper page 0", 0xbce791f18d4244a5ULL},
+    {"newspaper page 1", 0x9417b4103d27d1b4ULL},
+    {"newspaper page 2", 0x7fb2da504fe569d9ULL},
+    {"newspaper page 3", 0xd4d6d4a5d4e44a0fULL},
+    {"newspaper page 4", 0x7b2a0174828ffc8fULL},
+    {"newspaper page 5", 0x0a3bfd950906a446ULL},
+    {"newspaper page 6", 0x38cb9c0c12617aeaULL},
+    {"newspaper page 7", 0xfd4b87660e2eff35ULL},
+    {"newspaper page 8", 0xc559adc636bfdc02ULL},
+    {"newspaper page 9", 0x2f0b443abd98225cULL},
     {"side view", 0x88244f073aadbdb6ULL},
     {"side view reversed", 0xaeaa4d8e4e349610ULL},
     {"side view reversed and cut", 0x13d4eb6b24e39b4cULL},
     {"side view again", 0x88244f073aadbdb6ULL},
-    {"accounts", 0x3ded5dc78ab29e23ULL},
-    {"transfer list over Europe", 0x7345513121c18f78ULL},  // sorted by price, dearest first; midfielders green 179
+    {"accounts", 0x79a3ea0dd29abb94ULL},
+    {"transfer list over Europe", 0xb0b1419a68d37a72ULL},  // sorted by price, dearest first; midfielders green 179
 };
 
 class PagePictures : public ::testing::Test {

@@ -31,11 +31,10 @@ const std::vector<uint8_t> kDigestCountries = {150};
 struct PinnedDigests {
     uint64_t newGame, results, afterSeason;
 };
-// The game after the season saves its news as the texts now read ("1
-// match", a headline's "ROVERS'"), its scouts and loans under their own
-// clubs after the swaps, and no injury record of nobody; the results are
-// those of before.
-constexpr PinnedDigests kPinned = {0x850d0234b9733845ULL, 0x52c244478a497889ULL, 0x8e2435e117ff995cULL};
+// The crowds follow the level of the division: fewer of Scotland's grounds
+// fill, so the ground's cap draws its second number less often and the
+// season's later draws, and with them the results, fall otherwise.
+constexpr PinnedDigests kPinned = {0x850d0234b9733845ULL, 0x1e72e9318a5eac57ULL, 0xb73f1f7470ccb426ULL};
 
 TEST(SeasonDigest, ASmallWorldsSeasonPlaysTheSameMatchesAndSavesTheSameBytes) {
     testsupport::GameDriver game(kDigestCountries);
