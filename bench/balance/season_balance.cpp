@@ -705,6 +705,7 @@ void SeasonBalance::PrintSummary(FILE* out, const std::vector<SeasonFigures>& bl
 SeasonFigures::Money SeasonBalance::CloseMoney(CWorldData& w) {
     SeasonFigures::Money m;
     std::vector<double> wages, england, values, abilities, toTable, fresh, kept, young, old, englandRatio, englandAbility;
+    std::vector<double> england60, england70;
     std::vector<std::pair<std::string, double>> now(size_t(w.GetPlayerList().GetSize()));
     for (const auto& country : w.GetCountryList()) {
         if (!FollowsLeague(*country)) continue;
@@ -735,6 +736,8 @@ SeasonFigures::Money SeasonBalance::CloseMoney(CWorldData& w) {
                 const double ratio = middle > 0 ? wage / middle : 0;
                 toTable.push_back(ratio);
                 if (isEngland) englandRatio.push_back(ratio);
+                if (isEngland && p->GetAbility() / 10 == 6) england60.push_back(wage);
+                if (isEngland && p->GetAbility() / 10 == 7) england70.push_back(wage);
                 (p->GetAge() < 24 ? young : old).push_back(ratio);
                 now[size_t(id)] = {p->GetName(), wage};
                 const bool same = size_t(id) < m_LastWages.size() && m_LastWages[size_t(id)] == now[size_t(id)];
@@ -756,6 +759,8 @@ SeasonFigures::Money SeasonBalance::CloseMoney(CWorldData& w) {
     m.topAbility = Percentile(abilities, 0.95);
     m.englandToTable = Median(englandRatio);
     m.englandAbility = Median(englandAbility);
+    m.englandWage60 = Median(england60);
+    m.englandWage70 = Median(england70);
     m_Fees.clear();
     m_LastWages = std::move(now);
     return m;
@@ -770,8 +775,9 @@ void SeasonBalance::PrintMoney(FILE* out, const SeasonFigures& f) {
                       "under 24 %.2f, 24+ %.2f); ability median %.0f, 95th percentile %.0f\n",
                  m.wageToTable, m.newToTable, m.newShare, m.keptToTable, m.youngToTable, m.oldToTable, m.medianAbility,
                  m.topAbility);
-    std::fprintf(out, "   England's top division: wage over the table's middle %.2f, ability median %.0f; men at 80+ %d, 85+ %d\n",
-                 m.englandToTable, m.englandAbility, m.stars80, m.stars85);
+    std::fprintf(out, "   England's top division: wage over the table's middle %.2f, ability median %.0f, median wage at 60-69 %.0f, "
+                      "at 70-79 %.0f; men at 80+ %d, 85+ %d\n",
+                 m.englandToTable, m.englandAbility, m.englandWage60, m.englandWage70, m.stars80, m.stars85);
 }
 
 void SeasonBalance::PrintMoneySummary(FILE* out, const std::vector<SeasonFigures>& blocks) {

@@ -104,6 +104,7 @@ struct SeasonFigures {
         double youngToTable = 0, oldToTable = 0;                   // the same ratio under 24, and 24 and over
         double medianAbility = 0, topAbility = 0;                  // the median and the 95th percentile
         double englandToTable = 0, englandAbility = 0;             // England's top division: ratio and median ability
+        double englandWage60 = 0, englandWage70 = 0;              // median wage of its men at 60-69 and at 70-79
         int stars80 = 0, stars85 = 0;  // squad players of every followed league at 80 and 85 or over
     } money;
 };
