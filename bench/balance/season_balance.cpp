@@ -48,6 +48,23 @@ std::vector<double> Ranks(const std::vector<double>& v) {
     return r;
 }
 
+// The middle value (the mean of the two middle ones); 0 of nothing.
+double Median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    const size_t mid = v.size() / 2;
+    std::nth_element(v.begin(), v.begin() + long(mid), v.end());
+    const double upper = v[mid];
+    if (v.size() % 2) return upper;
+    return 0.5 * (upper + *std::max_element(v.begin(), v.begin() + long(mid)));
+}
+
+double Percentile(std::vector<double> v, double share) {
+    if (v.empty()) return 0;
+    const size_t k = std::min(v.size() - 1, size_t(share * double(v.size())));
+    std::nth_element(v.begin(), v.begin() + long(k), v.end());
+    return v[k];
+}
+
 double Spearman(const std::vector<double>& a, const std::vector<double>& b) {
     const std::vector<double> ra = Ranks(a), rb = Ranks(b);
     const double n = double(a.size());
@@ -347,6 +364,7 @@ void SeasonBalance::WatchPeople(CWorldData& w) {
             const double fee = in.GetAt(int(seen))->m_Fee;
             m_BiggestFee = std::max(m_BiggestFee, fee);
             m_MillionFees += fee >= 1000000;
+            if (fee > 0) m_Fees.push_back(fee);
         }
     }
 }
@@ -582,6 +600,7 @@ SeasonFigures SeasonBalance::Close(CWorldData& w) {
     m_TopClubs = m_TopClubsInCup = 0;
     m_BiggestFee = 0;
     m_MillionFees = 0;
+    f.money = CloseMoney(w);
     return f;
 }
 
@@ -655,6 +674,7 @@ void SeasonBalance::Print(FILE* out, int season, const SeasonFigures& f) {
                      f.unfollowedMatches, f.unfollowedGoals, f.unfollowedHome, f.unfollowedDraws, f.unfollowedAway,
                      f.unfollowedSquad, f.unfollowedWithSquad, f.unfollowedPlayers);
     std::fprintf(out, "   players %d, mean age %.1f, aged 33+ %.1f%%\n", f.players, f.meanAge, f.share33);
+    PrintMoney(out, f);
 }
 
 void SeasonBalance::PrintSummary(FILE* out, const std::vector<SeasonFigures>& blocks) {
@@ -738,6 +758,7 @@ void SeasonBalance::PrintSummary(FILE* out, const std::vector<SeasonFigures>& bl
     PrintGateSummary(out, seasons);
     range("biggest fee", [](const SeasonFigures& f) { return f.biggestFee; }, "%.0f");
     range("fees of 1m or more", [](const SeasonFigures& f) { return double(f.millionFees); }, "%.0f");
+    PrintMoneySummary(out, blocks);
     // Federation cups: each season's holders by their country's rank in its federation.
     std::map<std::string, std::vector<int>> ranks;
     for (const SeasonFigures& f : seasons)
@@ -749,6 +770,100 @@ void SeasonBalance::PrintSummary(FILE* out, const std::vector<SeasonFigures>& bl
         std::fprintf(out, "   %s holders' country rank: mean %.1f, top five %ld of %zu, weakest %d\n", cup.c_str(), mean,
                      top5, r.size(), *std::max_element(r.begin(), r.end()));
     }
+}
+
+SeasonFigures::Money SeasonBalance::CloseMoney(CWorldData& w) {
+    SeasonFigures::Money m;
+    std::vector<double> wages, england, values, abilities, toTable, fresh, kept, young, old, englandRatio, englandAbility;
+    std::vector<double> england60, england70;
+    std::vector<std::pair<std::string, double>> now(size_t(w.GetPlayerList().GetSize()));
+    for (const auto& country : w.GetCountryList()) {
+        if (!FollowsLeague(*country)) continue;
+        const MoneyScale scale = MoneyScaleOf(country.get());
+        const bool isEngland = country->GetName() == "England";
+        for (int t = 0; t < country->GetDivisionCount(); ++t) {
+            const CDivision* d = country->GetDivision(t);
+            for (int c = d->GetFirstClub(); c < d->GetFirstClub() + d->GetClubCount(); ++c)
+                for (int s = 0; s < kSquadSlots; ++s)
+                    if (const CPlayer* p = w.GetPlayer(w.GetClub(c)->GetPlayerId(s))) {
+                        m.stars80 += p->GetAbility() >= 80;
+                        m.stars85 += p->GetAbility() >= 85;
+                    }
+        }
+        const CDivision* d = country->GetDivision(0);
+        for (int c = d->GetFirstClub(); c < d->GetFirstClub() + d->GetClubCount(); ++c)
+            for (int s = 0; s < kSquadSlots; ++s) {
+                const int id = w.GetClub(c)->GetPlayerId(s);
+                const CPlayer* p = w.GetPlayer(id);
+                if (!p) continue;
+                const double wage = p->Person().GetWeeklyWage();
+                wages.push_back(wage);
+                if (isEngland) england.push_back(wage), englandAbility.push_back(p->GetAbility());
+                values.push_back(p->GetAdjustedValue(100));
+                abilities.push_back(p->GetAbility());
+                const double middle = 0.5 * (p->Football().GetMinimumWage(p->GetAge(), scale) +
+                                             p->Football().GetMaximumWage(p->GetAge(), scale));
+                const double ratio = middle > 0 ? wage / middle : 0;
+                toTable.push_back(ratio);
+                if (isEngland) englandRatio.push_back(ratio);
+                if (isEngland && p->GetAbility() / 10 == 6) england60.push_back(wage);
+                if (isEngland && p->GetAbility() / 10 == 7) england70.push_back(wage);
+                (p->GetAge() < 24 ? young : old).push_back(ratio);
+                now[size_t(id)] = {p->GetName(), wage};
+                const bool same = size_t(id) < m_LastWages.size() && m_LastWages[size_t(id)] == now[size_t(id)];
+                (same ? kept : fresh).push_back(ratio);
+            }
+    }
+    m.medianWage = Median(wages);
+    m.englandWage = Median(england);
+    m.medianValue = Median(values);
+    m.medianFee = Median(m_Fees);
+    m.fees = int(m_Fees.size());
+    m.wageToTable = Median(toTable);
+    m.newToTable = Median(fresh);
+    m.keptToTable = Median(kept);
+    m.newShare = toTable.empty() ? 0 : 100.0 * double(fresh.size()) / double(toTable.size());
+    m.youngToTable = Median(young);
+    m.oldToTable = Median(old);
+    m.medianAbility = Median(abilities);
+    m.topAbility = Percentile(abilities, 0.95);
+    m.englandToTable = Median(englandRatio);
+    m.englandAbility = Median(englandAbility);
+    m.englandWage60 = Median(england60);
+    m.englandWage70 = Median(england70);
+    m_Fees.clear();
+    m_LastWages = std::move(now);
+    return m;
+}
+
+void SeasonBalance::PrintMoney(FILE* out, const SeasonFigures& f) {
+    const SeasonFigures::Money& m = f.money;
+    std::fprintf(out, "   money: top divisions' median wage %.0f (England %.0f), median value %.0f; %d fees, median %.0f, "
+                      "biggest %.0f, 1m or more %d\n",
+                 m.medianWage, m.englandWage, m.medianValue, m.fees, m.medianFee, f.biggestFee, f.millionFees);
+    std::fprintf(out, "   wage over the table's middle for his ability: median %.2f (new wages %.2f, %.0f%% of the men; kept %.2f; "
+                      "under 24 %.2f, 24+ %.2f); ability median %.0f, 95th percentile %.0f\n",
+                 m.wageToTable, m.newToTable, m.newShare, m.keptToTable, m.youngToTable, m.oldToTable, m.medianAbility,
+                 m.topAbility);
+    std::fprintf(out, "   England's top division: wage over the table's middle %.2f, ability median %.0f, median wage at 60-69 %.0f, "
+                      "at 70-79 %.0f; men at 80+ %d, 85+ %d\n",
+                 m.englandToTable, m.englandAbility, m.englandWage60, m.englandWage70, m.stars80, m.stars85);
+}
+
+void SeasonBalance::PrintMoneySummary(FILE* out, const std::vector<SeasonFigures>& blocks) {
+    std::fprintf(out, "   money by season: season, top divisions' median wage, England's, median value, median fee, biggest fee, "
+                      "fees of 1m+, wage over the table's middle\n");
+    for (size_t s = 0; s < blocks.size(); ++s) {
+        const SeasonFigures::Money& m = blocks[s].money;
+        std::fprintf(out, "   %3zu %7.0f %7.0f %9.0f %9.0f %10.0f %4d %5.2f\n", s, m.medianWage, m.englandWage, m.medianValue,
+                     m.medianFee, blocks[s].biggestFee, blocks[s].millionFees, m.wageToTable);
+    }
+    if (blocks.size() < 3) return;
+    const SeasonFigures::Money &first = blocks[1].money, &last = blocks.back().money;
+    auto change = [](double from, double to) { return from > 0 ? 100.0 * (to - from) / from : 0.0; };
+    std::fprintf(out, "   season %zu against season 1: median wage %+.1f%%, England's %+.1f%%, median value %+.1f%%, median fee %+.1f%%\n",
+                 blocks.size() - 1, change(first.medianWage, last.medianWage), change(first.englandWage, last.englandWage),
+                 change(first.medianValue, last.medianValue), change(first.medianFee, last.medianFee));
 }
 
 std::vector<uint8_t> ParseCountryIds(const char* ids) {

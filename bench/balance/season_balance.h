@@ -102,6 +102,22 @@ struct SeasonFigures {
     double unfollowedSquad = 0;  // mean squad of their clubs
     int unfollowedPlayers = 0;   // players in those squads
     double unfollowedWithSquad = 0;  // % of their clubs with any player
+    // Money of the top divisions' squad players and of the season's fees, in
+    // the base money unit. A man's wage is measured against the middle of
+    // what the skill-money table asks for his ability and age today at his
+    // club's wage factor; "new" are the men whose wage or name changed since
+    // the last block (a move, a regenerated man), "kept" the rest.
+    struct Money {
+        double medianWage = 0, englandWage = 0, medianValue = 0, medianFee = 0;
+        int fees = 0;  // fee-paying moves of the season
+        double wageToTable = 0, newToTable = 0, keptToTable = 0;  // medians of wage over the table's middle
+        double newShare = 0;                                       // % of the men on a new wage
+        double youngToTable = 0, oldToTable = 0;                   // the same ratio under 24, and 24 and over
+        double medianAbility = 0, topAbility = 0;                  // the median and the 95th percentile
+        double englandToTable = 0, englandAbility = 0;             // England's top division: ratio and median ability
+        double englandWage60 = 0, englandWage70 = 0;              // median wage of its men at 60-69 and at 70-79
+        int stars80 = 0, stars85 = 0;  // squad players of every followed league at 80 and 85 or over
+    } money;
 };
 
 class SeasonBalance {
@@ -113,6 +129,8 @@ public:
     static void Print(FILE* out, int season, const SeasonFigures& f);
     // The run's seasons after the start-up block: what each figure did over them.
     static void PrintSummary(FILE* out, const std::vector<SeasonFigures>& seasons);
+    static void PrintMoney(FILE* out, const SeasonFigures& f);
+    static void PrintMoneySummary(FILE* out, const std::vector<SeasonFigures>& blocks);
 
 private:
     struct PreSeason {
@@ -127,6 +145,7 @@ private:
     void CloseGates(SeasonFigures& f);
     static void PrintGates(FILE* out, const SeasonFigures& f);
     static void PrintGateSummary(FILE* out, const std::vector<SeasonFigures>& seasons);
+    SeasonFigures::Money CloseMoney(CWorldData& world);
 
     int m_Yesterday = -1;
     // League matches of the countries whose season ended since the last block.
@@ -174,6 +193,8 @@ private:
     std::vector<size_t> m_TransfersSeen;
     double m_BiggestFee = 0;
     int m_MillionFees = 0;
+    std::vector<double> m_Fees;  // the fee-paying moves since the last block
+    std::vector<std::pair<std::string, double>> m_LastWages;  // by player id: name and wage at the last block
     struct Seen {
         std::string name;
         int age = 0, ability = 0;
