@@ -168,6 +168,16 @@ TEST_F(ProgramPages, APagesTipNearTheNavigatorIsShownWhole) {
     EXPECT_EQ(frame.Get(border.x, border.y) & 0xFFFFFF, 0u) << "its right border is in view";
 }
 
+// F1 on Game Options, where games are saved and loaded, tells what the
+// load list shows of a game (its name alone) and what a name may hold.
+TEST_F(ProgramPages, F1OnGameOptionsSaysWhatTheLoadListShows) {
+    Command(19419);
+    ASSERT_EQ(g_nCurrentScreen, 6);
+    const std::string& text = HelpTopicFor(static_cast<int>(PressF1())).text;
+    EXPECT_NE(text.find("by the names they were saved under"), std::string::npos) << text;
+    EXPECT_NE(text.find("- and _"), std::string::npos) << text;
+}
+
 // Each hub's section buttons stand whole inside the panel along its foot,
 // clear of the page's edge beside the navigator: six buttons as well as five.
 TEST_F(ProgramPages, EveryHubsSectionButtonsStandInsideItsFootPanel) {
