@@ -1,8 +1,9 @@
 // The running program's frame round the pages, over a game with a human
 // manager, worked with the real mouse and keys: F1's own topics for Team
 // Selection and the Transfer List, the navigator's "Tree To Left", a
-// navigator tip that never stands over a box, and a page's tip kept inside
-// the part of the page the navigator leaves in view.
+// navigator tip that never stands over a box, a page's tip kept inside
+// the part of the page the navigator leaves in view, and the section hubs'
+// buttons whole inside their foot panel.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include "platform/window/services.h"
 #include "platform/window/ui.h"
 #include "screens/player/playerscreen.h"
+#include "screens/sectionhub.h"
 #include "screens/squad/trainscreen.h"
 #include "shell/gameui/treewindow.h"
 #include "shell/helpwindow.h"
@@ -39,7 +41,7 @@ protected:
     void SquadSection(int button) {
         Command(kSquadHub);
         ASSERT_EQ(g_nCurrentScreen, 100);
-        ClickAt({23 + 98 * button + 42, 378 + 42});
+        ClickAt({27 + 94 * button + 42, 378 + 42});
     }
     // F1 on the page on display: the help context asked for.
     uint32_t PressF1() {
@@ -164,6 +166,38 @@ TEST_F(ProgramPages, APagesTipNearTheNavigatorIsShownWhole) {
     ASSERT_LT(right + 1, shown);
     const Point border = ToMain({right + 1, more.y + 16 + 8});
     EXPECT_EQ(frame.Get(border.x, border.y) & 0xFFFFFF, 0u) << "its right border is in view";
+}
+
+// F1 on Game Options, where games are saved and loaded, tells what the
+// load list shows of a game (its name alone) and what a name may hold.
+TEST_F(ProgramPages, F1OnGameOptionsSaysWhatTheLoadListShows) {
+    Command(19419);
+    ASSERT_EQ(g_nCurrentScreen, 6);
+    const std::string& text = HelpTopicFor(static_cast<int>(PressF1())).text;
+    EXPECT_NE(text.find("by the names they were saved under"), std::string::npos) << text;
+    EXPECT_NE(text.find("- and _"), std::string::npos) << text;
+}
+
+// Each hub's section buttons stand whole inside the panel along its foot,
+// clear of the page's edge beside the navigator: six buttons as well as five.
+TEST_F(ProgramPages, EveryHubsSectionButtonsStandInsideItsFootPanel) {
+    // The hubs' foot panel as their backgrounds draw it, less its rim.
+    constexpr Rect kFoot = Rect::XYWH(16, 372, 576, 95).Inflate(-3, -3);
+    for (uint32_t hub : {19410u, 19411u, 19412u, 19414u, 19415u, 19416u, 19417u, 19418u}) {
+        SCOPED_TRACE(hub);
+        Command(hub);
+        auto* page = dynamic_cast<CSectionHub*>(manager->GetCurrentPage());
+        ASSERT_NE(page, nullptr);
+        const int shown = page->ClientRect().Width();
+        ASSERT_GE(page->GetButtonCount(), 3);
+        for (int i = 0; i < page->GetButtonCount(); ++i) {
+            const Rect r = page->GetButton(i).WindowRect();
+            EXPECT_TRUE(r.left >= kFoot.left && r.top >= kFoot.top && r.right <= kFoot.right &&
+                        r.bottom <= kFoot.bottom)
+                << "button " << page->GetButton(i).Id() << " at " << r.left << ".." << r.right;
+            EXPECT_LT(r.right, shown) << "button " << page->GetButton(i).Id() << " is cut by the page's edge";
+        }
+    }
 }
 
 }  // namespace

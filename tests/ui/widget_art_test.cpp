@@ -2,6 +2,7 @@
 // name, at its size, keyed pictures with the exact key and nothing near it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -116,6 +117,48 @@ TEST(ListAndToolBarArt, EveryLeagueCountryHasItsFlag) {
     CXBitmap tile;
     ASSERT_TRUE(tile.Load("gfx\\tree\\intro.bmp", table));
     EXPECT_GT(tile.GetWidth(), 0);
+    FreeArchiveIndexes(table);
+}
+
+// China PR's flag as a page shows it beside its title: on the red field one
+// large yellow star and four small ones, each a patch of its own.
+TEST(ListAndToolBarArt, ChinasFlagHasItsFiveStars) {
+    ArchiveTable table;
+    ASSERT_TRUE(LoadArchiveIndexes(table));
+    CXBitmap flag;
+    ASSERT_TRUE(flag.Load("gfx\\flags\\flag37.bmp", table));  // China PR
+    const auto& s = flag.GetSurface();
+    const int w = s.Width(), h = s.Height();
+    auto yellow = [&](int x, int y) {
+        const uint32_t p = s.Get(x, y);
+        return ((p >> 16) & 255) > 180 && ((p >> 8) & 255) > 130 && (p & 255) < 110;
+    };
+    // Yellow patches, pixels joined by their sides, and the size of each.
+    std::vector<int> seen(size_t(w * h), 0), sizes;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            if (seen[size_t(y * w + x)] || !yellow(x, y)) continue;
+            int size = 0;
+            std::vector<std::pair<int, int>> todo{{x, y}};
+            seen[size_t(y * w + x)] = 1;
+            while (!todo.empty()) {
+                const auto [cx, cy] = todo.back();
+                todo.pop_back();
+                ++size;
+                for (const auto& [dx, dy] : {std::pair{1, 0}, std::pair{-1, 0}, std::pair{0, 1}, std::pair{0, -1}}) {
+                    const int nx = cx + dx, ny = cy + dy;
+                    if (nx < 0 || ny < 0 || nx >= w || ny >= h || seen[size_t(ny * w + nx)] || !yellow(nx, ny)) continue;
+                    seen[size_t(ny * w + nx)] = 1;
+                    todo.push_back({nx, ny});
+                }
+            }
+            sizes.push_back(size);
+        }
+    ASSERT_EQ(sizes.size(), 5u) << "stars";
+    std::sort(sizes.begin(), sizes.end());
+    EXPECT_GT(sizes[4], 3 * sizes[3]) << "one large star, four small";
+    EXPECT_GT(sizes[0], 2) << "each small star shows";
+    EXPECT_NE(s.Get(w - 4, h - 4) & 0xFFFFFF, s.Get(w / 6, h / 4) & 0xFFFFFF) << "a field round the stars";
     FreeArchiveIndexes(table);
 }
 

@@ -368,16 +368,22 @@ Bitmap8 Background(const Description& d) {
             if (line) Blend(s.Row(y)[x], a.r, a.g, a.b, 0.16);
         }
     // The title band: a darker strip under the title and club name, an
-    // accent bar at its left and a bright rule beneath.
-    const PanelBox band{0, 12, right, d.bare ? 0 : d.shortBand ? 56 : 86};
+    // accent bar at its left and a bright rule beneath. A frame that
+    // reaches the page's top (a portrait's) stands beside the band, which
+    // fades out short of it rather than running under it.
+    int bandRight = right;
+    for (const PanelBox& p : d.panels)
+        if (p.kind == 0 && p.y == 0) bandRight = std::min(bandRight, p.x - 8);
+    const PanelBox band{0, 12, bandRight, d.bare ? 0 : d.shortBand ? 56 : 86};
+    const int fadeLength = bandRight < right ? 48 : 120;
     for (int y = band.y; y < band.y + band.h; ++y)
         for (int x = 0; x < band.w; ++x) {
-            const double fade = x < band.w - 120 ? 1.0 : (band.w - x) / 120.0;
+            const double fade = x < band.w - fadeLength ? 1.0 : (band.w - x) / double(fadeLength);
             Blend(s.Row(y)[x], 4, 6, 14, 0.55 * fade);
             if (x >= 12 && x < 18) Blend(s.Row(y)[x], a.r, a.g, a.b, 0.9);
         }
     for (int x = 0; x < band.w && !d.bare; ++x) {
-        const double fade = x < band.w - 120 ? 1.0 : (band.w - x) / 120.0;
+        const double fade = x < band.w - fadeLength ? 1.0 : (band.w - x) / double(fadeLength);
         Blend(s.Row(band.y + band.h)[x], a.r, a.g, a.b, 0.85 * fade);
         Blend(s.Row(band.y + band.h + 1)[x], 0, 0, 0, 0.5 * fade);
         Blend(s.Row(band.y - 1)[x], 255, 255, 255, 0.12 * fade);

@@ -34,11 +34,12 @@ std::vector<std::string> Split(const std::string& s, char sep) {
     return out;
 }
 
-// A five-pointed star centred at (cx, cy), radius r, in big pixels.
-std::vector<Point> Star(double cx, double cy, double r) {
+// A five-pointed star centred at (cx, cy), radius r, in big pixels; its
+// first point upwards, or towards `heading` (radians, 0 to the right).
+std::vector<Point> Star(double cx, double cy, double r, double heading = -M_PI / 2) {
     std::vector<Point> p;
     for (int k = 0; k < 10; ++k) {
-        const double a = -M_PI / 2 + k * M_PI / 5, rr = k % 2 ? r * 0.42 : r;
+        const double a = heading + k * M_PI / 5, rr = k % 2 ? r * 0.42 : r;
         p.push_back({static_cast<int>(cx + rr * std::cos(a)), static_cast<int>(cy + rr * std::sin(a))});
     }
     return p;
@@ -92,6 +93,16 @@ Surface FlagSurface(const std::string& pattern, const std::vector<Pixel>& c, int
     } else if (pattern == "mark") {
         g.SelectBrush(Brush::Solid(Ref(at(1))));
         g.Polygon(Star(W / 2.0, H / 2.0 + kS / 2, H * 0.36));
+    } else if (pattern == "china") {
+        // Field, stars: a large star in the upper hoist and an arc of four
+        // small ones, each with a point towards the large star's centre
+        // (the flag's own grid of 30 x 20 squares).
+        g.SelectBrush(Brush::Solid(Ref(at(1))));
+        const double u = W / 30.0, bx = 5 * u, by = 5 * u;
+        g.Polygon(Star(bx, by, 3 * u));
+        constexpr double kSmall[4][2] = {{10, 2}, {12, 4}, {12, 7}, {10, 9}};
+        for (const auto& [sx, sy] : kSmall)
+            g.Polygon(Star(sx * u, sy * u, 1.2 * u, std::atan2(by - sy * u, bx - sx * u)));
     } else if (pattern == "diamond") {
         g.SelectBrush(Brush::Solid(Ref(at(1))));
         g.Polygon({{W / 2, kS * 2}, {W - kS * 2, H / 2}, {W / 2, H - kS * 2}, {kS * 2, H / 2}});

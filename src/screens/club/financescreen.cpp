@@ -165,7 +165,9 @@ const std::vector<HubAdvisorRule>& CFinanceScreen::AdvisorRules() const {
         commercial.push_back(t);
     rules = {
         // The welcome lines stand alone; the money's state only without them.
-        {kFinancialDirector, {{{198, 33296}, {200, 33297}}, financial}, {0, 0}},
+        // A game that starts on a weekday is welcomed too, not only one
+        // that starts on a Saturday.
+        {kFinancialDirector, {{{198, 33296}, {199, 33296}, {200, 33297}}, financial}, {0, 0}},
         {kCommercialDirector, {commercial}, {250, 34509}},
     };
     return rules;

@@ -301,6 +301,12 @@ void CPlayerScreen::ShowPlayerPanel(CPlayer& player) {
             PersonPanelLines lines(m_PanelLines);
             const int index = WorldIndexOf(player);
             for (const PlayerWords& words : kPlayerWords) user->GetMessages(words.code, words.textId, lines, nullptr, index);
+            // A man who has said nothing yet (a new game's first day): the
+            // panel says so rather than standing empty.
+            if (m_PanelLines.empty()) {
+                AddPanelLine(platform::LoadString(424));
+                break;
+            }
             for (const std::string& line : m_PanelLines)
                 if (m_PersonPanel.IsAlive()) m_PersonPanel.AddLine(line);
             break;

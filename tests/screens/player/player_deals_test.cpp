@@ -80,6 +80,40 @@ protected:
     CPlayer* target = nullptr;
 };
 
+// ---- The three pages ----
+
+// The portrait's frame stands beside the title band: the band's darker strip
+// has faded out before the frame, so the field just left of the frame is as
+// light as the field right of it, where no band runs.
+TEST_F(DealPages, ThePortraitStandsBesideTheTitleBandNotOverIt) {
+    CPlayer* mine = Sign(Club(), CSoccerPlayer::kAttacker, "Mine");
+    mine->Person().SetContractYears(3);
+    auto lightness = [&](CPlayerScreen* page, int left, int right) {
+        Ui::Get().PresentNow();
+        double sum = 0;
+        int n = 0;
+        for (int y = 30; y < 80; ++y)
+            for (int x = left; x < right; ++x) {
+                const Point at = main.ScreenToClient(page->ClientToScreen(Point{x, y}));
+                const uint32_t p = backend->LastFrame().Get(at.x, at.y);
+                sum += ((p >> 16) & 255) + ((p >> 8) & 255) + (p & 255);
+                ++n;
+            }
+        return sum / n;
+    };
+    for (int screen : {22, 23, 62}) {
+        SCOPED_TRACE(screen);
+        CPlayerScreen* page = screen == 22   ? OpenDeal(22, target)
+                              : screen == 23 ? OpenDeal(23, mine, 400000, 0, 0, 1)
+                                             : OpenContractTalks(target, 0);
+        ASSERT_NE(page, nullptr);
+        ASSERT_EQ(page->GetPage(), screen);
+        const int frame = CPlayerScreen::kFaceX93 - 4;
+        EXPECT_GE(lightness(page, frame - 14, frame - 2), 0.9 * lightness(page, frame + 105, frame + 135))
+            << "the band runs on under the portrait's frame";
+    }
+}
+
 // ---- Page 22 ----
 
 TEST_F(DealPages, PurchaseOpeningLinesFollowTheAskingPrice) {

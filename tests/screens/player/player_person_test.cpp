@@ -384,6 +384,20 @@ TEST_F(PersonPage, APlayersOwnWordsAreHisAlone) {
     EXPECT_EQ(page->GetPersonPanelLines()[0], platform::FormatMessageId(33194, {a->GetName(), "100,000", "Port Ellis"}));
 }
 
+// One of his own men who has said nothing yet, as on a new game's first
+// day: the pressed "Player Comment" says there is nothing rather than
+// showing an empty panel.
+TEST_F(PersonPage, APlayerWhoHasSaidNothingYetIsSaidToHaveNothing) {
+    CPlayer* quiet = Sign(Club(), CSoccerPlayer::kDefender, "Quiet");
+    CPlayerScreen* page = Open(60, quiet, 0);
+    const CXButton* button = page->GetPageButton(CPlayerScreen::kFirstPanelButton + CPlayerScreen::kPlayerComment);
+    ASSERT_TRUE(button->IsEnabled());
+    const L r = button->WindowRect();
+    Click((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    ASSERT_EQ(page->GetSubPage(), CPlayerScreen::kPlayerComment);
+    EXPECT_EQ(page->GetPersonPanelLines(), std::vector<std::string>{S(424)});
+}
+
 struct StaffCase {
     uint8_t job;
     unsigned heading;

@@ -141,7 +141,7 @@ protected:
     T* Section(int button) {
         Command(kProgramSquadHub);
         EXPECT_EQ(g_nCurrentScreen, 100);
-        ClickAt({23 + 98 * button + 42, 378 + 42});
+        ClickAt({27 + 94 * button + 42, 378 + 42});
         return dynamic_cast<T*>(manager->GetCurrentPage());
     }
     std::map<int, uint16_t> Numbering() {

@@ -51,7 +51,7 @@ TEST_F(SquadHub, BuildsItsNineControlsAtTheirPlaces) {
         uint32_t id;
         int x;
     };
-    const Want buttons[] = {{10005, 23}, {10041, 121}, {10036, 219}, {10037, 317}, {10027, 415}, {10181, 513}};
+    const Want buttons[] = {{10005, 27}, {10041, 121}, {10036, 215}, {10037, 309}, {10027, 403}, {10181, 497}};
     ASSERT_EQ(page->GetButtonCount(), 6);
     for (int i = 0; i < 6; ++i) {
         const Rect r = page->GetButton(i).WindowRect();
@@ -118,7 +118,7 @@ TEST_F(SquadHub, EachSectionButtonOpensItsPageAndRecordsIt) {
 
 TEST_F(SquadHub, AClickOnTheSectionButtonOpensThePhysio) {
     Open(CSquadScreen::kHubPage);
-    Click(317 + 42, 378 + 42);
+    Click(309 + 42, 378 + 42);
     EXPECT_EQ(g_nCurrentScreen, CSquadScreen::kPhysioPage);
     ASSERT_NE(Page(), nullptr);
     EXPECT_EQ(Page()->GetPage(), CSquadScreen::kPhysioPage);

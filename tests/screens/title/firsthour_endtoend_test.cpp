@@ -31,6 +31,7 @@
 #include "screens/matchday/highscreen_texts.h"
 #include "screens/options/optionscreen.h"
 #include "screens/pages.h"
+#include "screens/sectionhub.h"
 #include "screens/player/playerscreen.h"
 #include "screens/squad/squadselectscreen.h"
 #include "screens/squad/youthscreen.h"
@@ -49,6 +50,7 @@
 #include "soccerclasses/competitions/fixture.h"
 #include "soccerclasses/competitions/fixtureinfo.h"
 #include "soccerclasses/match/matchplay.h"
+#include "soccerclasses/people/employee.h"
 #include "soccerclasses/people/manager.h"
 #include "soccerclasses/people/player.h"
 #include "soccerclasses/world/country.h"
@@ -80,6 +82,7 @@ enum ToolButton {
     kSquadButton = 1,
     kClubButton = 2,
     kPlayerButton = 3,
+    kFinanceButton = 4,
     kDisciplineButton = 8,
     kOptionsButton = 9,
     kNextDayButton = 13,
@@ -415,6 +418,14 @@ TEST_F(FirstHourRun, ANewUsersFirstHourPlaysCleanAndTheSavedGameComesBack) {
         ClickToolBar(b);
         EXPECT_EQ(g_nCurrentScreen, 99 + b) << "section " << b << "'s hub";
         Shot("section-" + std::to_string(b));
+        if (b != kFinanceButton) continue;
+        // The Financial Director, first in his list, greets the new man on
+        // the game's first day, whatever day of the week it is.
+        auto* hub = dynamic_cast<CSectionHub*>(Page());
+        ASSERT_NE(hub, nullptr);
+        ASSERT_NE(hub->GetAdvisor(), nullptr);
+        EXPECT_EQ(hub->GetAdvisor()->m_JobKind, 9) << "the Financial Director";
+        EXPECT_EQ(hub->GetAdvisorLines(), std::vector<std::string>{platform::LoadString(33296)});
     }
 
     // --- Club Information from the club section's first button, then a
