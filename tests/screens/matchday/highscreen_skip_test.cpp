@@ -11,30 +11,16 @@
 #include <string>
 #include <vector>
 
-#include "platform/files.h"
-#include "platform/random.h"
-#include "screens/matchday/highscreen.h"
-#include "screens/pages.h"
+#include "screens/matchday/match_day_game.h"
 #include "shell/screenglobals.h"
 #include "soccerclasses/career/humanmanager.h"
-#include "soccerclasses/clubs/club.h"
 #include "soccerclasses/competitions/division.h"
 #include "soccerclasses/competitions/fixture.h"
-#include "soccerclasses/competitions/fixtureinfo.h"
-#include "soccerclasses/match/matchplay.h"
-#include "soccerclasses/people/manager.h"
-#include "soccerclasses/people/player.h"
 #include "soccerclasses/world/country.h"
-#include "support/app_fixture.h"
-#include "support/game_driver.h"
 
 using namespace platform::win;
 
 namespace {
-
-constexpr uint8_t kSkipCountry = 150;
-constexpr uint32_t kSkipPlayMatch = 19423, kSkipNextMatchDate = 19424;
-constexpr int kSkipNewspaper = 86;
 
 // What one match day on the page gave.
 struct SkippedDay {
@@ -47,53 +33,24 @@ struct SkippedDay {
     const CFixture* fixture = nullptr;  // valid only while its game runs
 };
 
-class HighScreenSkipFromPlay : public testsupport::HeadlessAppTest {
+class HighScreenSkipFromPlay : public hstest::MatchDayGame {
 protected:
+    // A new manager of the country, as the new game's manager page makes
+    // him, takes the top club through the game's own join.
     void StartGame() {
-        game = std::make_unique<testsupport::GameDriver>(std::vector<uint8_t>{kSkipCountry});
-        const CCountry* country = W().GetCountry(kSkipCountry);
-        ASSERT_NE(country, nullptr);
-        // A new manager of the country, as the new game's manager page makes
-        // him, takes the top club through the game's own join.
-        CHumanManager& user = *W().GetUser(0);
-        user.SetManager(W().GetManagerList().AddManager(*country));
-        W().RestoreCurrentUser(0);
-        CWorldData::SelectedUserSlot() = 0;
-        const int index = country->GetDivision(0)->GetFirstClub();
-        user.JoinClub(index);
-        club = W().GetClub(index);
-        ASSERT_EQ(user.GetClub(), club);
-        ASSERT_EQ(club->GetManagerKind(), 1);
-        // The two-frame clips stand in for the real ones.
-        platform::SetInstallFolder(testenv::GameDir() / "shortclips");
-        platform::SetDiscFolder(testenv::GameDir());
-        RegisterGamePages();
-        StartApp();
-        // Every box the days bring is answered with its first button.
-        answerBox = [this] {
-            backend->Key(VK_RETURN, 10);
-            backend->OnModalShown(answerBox);
-        };
-        backend->OnModalShown(answerBox);
-        backend->SetEndWhenScriptDone(false);
-        Command(19410);
-    }
-    void EndGame() {
-        if (!game) return;
-        backend->SetTimerAction({});
-        StopApp();
-        game.reset();
-    }
-    void TearDown() override { EndGame(); }
-    CWorldData& W() { return game->World(); }
-    bool PlaysToday() {
-        CManager* m = W().GetManagerList().GetAt(club->GetManager());
-        CFixtureInfo info;
-        return m && m->FindMatchOn(W().GetMatchDay(), info);
-    }
-    CHighScreen* Page() { return manager ? dynamic_cast<CHighScreen*>(manager->GetCurrentPage()) : nullptr; }
-    void Click(CHighScreen& p, int x, int y) {
-        backend->Click(app->GetMainFrame()->ScreenToClient(p.ClientToScreen(Point{x, y})));
+        MatchDayGame::StartGame([](testsupport::GameDriver& g) -> CClub* {
+            CWorldData& w = g.World();
+            const CCountry* country = w.GetCountry(kMatchDayCountry);
+            if (!country) return nullptr;
+            CHumanManager& user = *w.GetUser(0);
+            user.SetManager(w.GetManagerList().AddManager(*country));
+            w.RestoreCurrentUser(0);
+            CWorldData::SelectedUserSlot() = 0;
+            const int index = country->GetDivision(0)->GetFirstClub();
+            user.JoinClub(index);
+            CClub* joined = w.GetClub(index);
+            return user.GetClub() == joined && joined->GetManagerKind() == 1 ? joined : nullptr;
+        });
     }
 
     // Skip to Next Match Date up to his match day, "Play Match", "Proceed",
@@ -103,7 +60,7 @@ protected:
         SkippedDay day;
         StartGame();
         if (::testing::Test::HasFatalFailure()) return day;
-        for (int n = 0; n < 12 && !PlaysToday(); ++n) Command(kSkipNextMatchDate);
+        for (int n = 0; n < 12 && !PlaysToday(); ++n) Command(kSkipToNextMatchDate);
         EXPECT_TRUE(PlaysToday()) << "Skip to Next Match Date reaches his match day";
         EXPECT_TRUE(W().GetUser(0)->CheckTeamReady()) << "the join left him a team sheet";
         bool proceeded = false, skipped = false, left = false;
@@ -112,7 +69,7 @@ protected:
         auto tick = [&](CHighScreen& p) {
             CMatchPlay& e = *p.GetMatchPlay();
             if (++ticks > 8000) {
-                ADD_FAILURE() << "the match did not end: mode " << p.m_nMode << " minute " << e.GetMinute() << " paused " << int(p.m_bPaused) << " banner " << p.m_nMatchState << " choosing " << int(p.m_bChoosing) << " finished " << p.m_nFinished << " skip " << skipAt;
+                ADD_FAILURE() << "the match did not end: mode " << p.m_nMode << ", minute " << e.GetMinute();
                 e.SetState(CMatchPlay::kLeft);
                 return;
             }
@@ -134,7 +91,7 @@ protected:
                 return;
             }
             if (p.m_bChoosing) {
-                if (p.ChoosingSide() == day.side) ChooseTaker(p, day.side);
+                if (p.ChoosingSide() == day.side) ChooseTakerStep(p, day.side);
                 return;
             }
             if (p.m_bPaused && p.m_nMatchState != lastBanner) {
@@ -148,19 +105,13 @@ protected:
             day.minuteOfSkip = e.GetMinute();
             for (int s = 0; s < 2; ++s) {
                 day.foulsAtSkip[static_cast<size_t>(s)] = e.GetCount(CMatchPlay::kFouls, s);
-                day.substitutionsAtSkip[static_cast<size_t>(s)] = CountLines(e, s);
+                day.substitutionsAtSkip[static_cast<size_t>(s)] = static_cast<int>(SubstitutionLines(e, s).size());
             }
             // The skip-to-end button under the run button, pressed and
             // released as the player does.
             Click(p, 25, 148);
         };
-        backend->SetTimerAction([&](uint32_t, uint32_t id) {
-            CHighScreen* p = Page();
-            if (p && id == p->GetTimerId() && id != 0 && p->GetMatchPlay()->GetState() < CMatchPlay::kLeft) tick(*p);
-        });
-        platform::SetRandomClock([clockSeed] { return int64_t(936000000) + clockSeed; });
-        Command(kSkipPlayMatch);
-        backend->SetTimerAction({});
+        PlayMatch(clockSeed, tick);
 
         CMatchPlay& e = *W().GetMatchPlay();
         EXPECT_EQ(e.GetFixture(), day.fixture) << "the page's match was the engine's last";
@@ -169,56 +120,22 @@ protected:
         day.complete = day.fixture && e.HasEnded() && day.fixture->HasBeenPrepared() &&
                        day.fixture->m_HomeGoals == day.fixture->m_Events.CountHomeGoals(130) &&
                        day.fixture->m_AwayGoals == day.fixture->m_Events.CountAwayGoals(130);
-        day.endedOnNewspaper = g_nCurrentScreen == kSkipNewspaper;
+        day.endedOnNewspaper = g_nCurrentScreen == kNewspaper;
         for (int s = 0; s < 2; ++s) day.fouls[static_cast<size_t>(s)] = e.GetCount(CMatchPlay::kFouls, s);
-        if (day.side >= 0) {
-            for (int k = 0; k < 5; ++k) {
-                std::string line;
-                if (day.side == 0) e.GetHomeSubstitutionText(line, k);
-                else e.GetAwaySubstitutionText(line, k);
-                if (!line.empty()) day.hisSubstitutionLines.push_back(line);
-            }
-        }
+        if (day.side >= 0) day.hisSubstitutionLines = SubstitutionLines(e, day.side);
         EndGame();
         return day;
     }
-    // His side's penalty or shoot-out kickers, one click a tick: a starter's
-    // card (from row 10 down, each kicker once), then "Take Penalty".
-    void ChooseTaker(CHighScreen& p, int side) {
-        const CMatchPlay& e = *p.GetMatchPlay();
-        int want = -1;
-        for (int r = 10; r >= 1 && want < 0; --r) {
-            if (!e.CanPlayerContinue(side, r)) continue;
-            bool chosen = false;
-            for (int k = 0; k < p.m_nTakersChosen; ++k) chosen = chosen || p.m_Takers[static_cast<size_t>(k)].player == r;
-            if (p.m_nChoiceState == 0 || !chosen) want = r;
-        }
-        if (want < 0) return;
-        const size_t sd = static_cast<size_t>(side);
-        const int left = side == 0 ? 0 : 575;
-        if (p.m_nPanelView[sd] == 0) {
-            Click(p, left + 100, 225 + 36 + 17 * want + 8);
-        } else if (p.m_nCardPlayer[sd] != want) {
-            Click(p, left + 100, 225 + 100);
-        } else {
-            const SurfaceButton& b = p.m_CardButtons[sd][2];
-            Click(p, left + b.x + 20, 225 + b.y + 8);
-        }
-    }
-    static int CountLines(const CMatchPlay& e, int side) {
-        int n = 0;
+    static std::vector<std::string> SubstitutionLines(const CMatchPlay& e, int side) {
+        std::vector<std::string> lines;
         for (int k = 0; k < 5; ++k) {
             std::string line;
             if (side == 0) e.GetHomeSubstitutionText(line, k);
             else e.GetAwaySubstitutionText(line, k);
-            n += !line.empty();
+            if (!line.empty()) lines.push_back(line);
         }
-        return n;
+        return lines;
     }
-
-    std::function<void()> answerBox;
-    std::unique_ptr<testsupport::GameDriver> game;
-    CClub* club = nullptr;
 };
 
 // The same match days played whole and skipped from the sixth minute: the
@@ -239,6 +156,7 @@ TEST_F(HighScreenSkipFromPlay, SkippedFromTheSixthMinuteTheMatchEndsWithAWholeMa
         }
         wholeTotal += w.fouls[0] + w.fouls[1];
         EXPECT_TRUE(w.complete);
+        EXPECT_TRUE(w.endedOnNewspaper);
         EXPECT_EQ(w.minuteOfSkip, -1);
     }
     bool assistantSubstituted = false;
