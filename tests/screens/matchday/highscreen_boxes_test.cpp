@@ -60,15 +60,16 @@ TEST_F(HighScreenBoxes, HelpOverTheRunningMatchStaysWholeAndTheMatchWaitsForIt) 
 
     // The help F1 gave says what the page's own rules are, where a
     // newcomer looked for something else: how the player card closes, that
-    // the match restarts itself after "Take Penalty", and that the strip
-    // waits for the kick-off.
+    // the match restarts itself after "Take Penalty", that the strip waits
+    // for the kick-off, and that after a skip his assistant runs his side.
     ASSERT_FALSE(HelpRequests().empty());
     const HelpTopic& topic = HelpTopicFor(static_cast<int>(HelpRequests().back()));
     EXPECT_EQ(topic.title, "The match-day screen");
     for (const char* words : {"click the card anywhere below the bar with his name",
                               "Escape and the right button leave the card as it is",
                               "The match goes on by itself as soon as the taker is chosen",
-                              "during the clip before the kick-off it does nothing", "the match waits for you"})
+                              "during the clip before the kick-off it does nothing", "the match waits for you",
+                              "your assistant runs your side for it", "he makes the substitutions he sees fit"})
         EXPECT_NE(topic.text.find(words), std::string::npos) << words;
 }
 

@@ -26,8 +26,7 @@
 #include "soccerclasses/people/manager.h"
 #include "soccerclasses/people/player.h"
 #include "soccerclasses/world/country.h"
-#include "support/app_fixture.h"
-#include "support/game_driver.h"
+#include "screens/matchday/match_day_game.h"
 
 using namespace platform::win;
 
@@ -35,65 +34,23 @@ namespace {
 
 using namespace highscreen;
 
-constexpr uint8_t kLeagueDayCountry = 150;
-constexpr uint32_t kLeagueDayPlayMatch = 19423, kLeagueDaySkip = 19424;
-constexpr int kLeagueDayNewspaper = 86;
-
-class HighScreenLeagueDay : public testsupport::HeadlessAppTest {
+class HighScreenLeagueDay : public hstest::MatchDayGame {
 protected:
     void StartGame() {
-        game = std::make_unique<testsupport::GameDriver>(std::vector<uint8_t>{kLeagueDayCountry});
-        club = game->HumanManagesTopClub(kLeagueDayCountry);
-        ASSERT_NE(club, nullptr);
-        // The two-frame clips stand in for the real ones.
-        platform::SetInstallFolder(testenv::GameDir() / "shortclips");
-        platform::SetDiscFolder(testenv::GameDir());
-        RegisterGamePages();
-        StartApp();
-        // Every box the days bring is answered with its first button.
-        answerBox = [this] {
-            backend->Key(VK_RETURN, 10);
-            backend->OnModalShown(answerBox);
-        };
-        backend->OnModalShown(answerBox);
-        backend->SetEndWhenScriptDone(false);
-        Command(19410);
+        MatchDayGame::StartGame([](testsupport::GameDriver& g) { return g.HumanManagesTopClub(kMatchDayCountry); });
     }
-    void EndGame() {
-        if (!game) return;
-        backend->SetTimerAction({});
-        StopApp();
-        game.reset();
-    }
-    void TearDown() override { EndGame(); }
-    CWorldData& W() { return game->World(); }
-    bool PlaysToday() {
-        CManager* m = W().GetManagerList().GetAt(club->GetManager());
-        CFixtureInfo info;
-        return m && m->FindMatchOn(W().GetMatchDay(), info);
-    }
-    CHighScreen* Page() { return manager ? dynamic_cast<CHighScreen*>(manager->GetCurrentPage()) : nullptr; }
-    Point OnMain(CHighScreen& p, int x, int y) {
-        return app->GetMainFrame()->ScreenToClient(p.ClientToScreen(Point{x, y}));
-    }
-    void Click(CHighScreen& p, int x, int y) { backend->Click(OnMain(p, x, y)); }
     void Drag(CHighScreen& p, int x0, int y0, int x1, int y1) {
         backend->Press(OnMain(p, x0, y0));
         backend->MoveTo(OnMain(p, (x0 + x1) / 2, (y0 + y1) / 2));
         backend->MoveTo(OnMain(p, x1, y1));
         backend->Release(OnMain(p, x1, y1));
     }
-    static int RowY(int row) { return 225 + 36 + 17 * row + 8; }
-
-    std::function<void()> answerBox;
-    std::unique_ptr<testsupport::GameDriver> game;
-    CClub* club = nullptr;
 
     // One match day of a new game whose day draws start from the clock's
     // seed; every check of the road. Whether his side was given a penalty
     // (and took it) comes back.
     void PlayTheDay(int64_t clockSeed, bool& penaltySeen) {
-        for (int skips = 0; skips < 12 && !PlaysToday(); ++skips) Command(kLeagueDaySkip);
+        for (int skips = 0; skips < 12 && !PlaysToday(); ++skips) Command(kSkipToNextMatchDate);
         ASSERT_TRUE(PlaysToday()) << "Skip to Next Match Date reaches the club's match day";
         CHumanManager* user = W().GetUser(0);
         ASSERT_NE(user, nullptr);
@@ -103,7 +60,7 @@ protected:
         ASSERT_TRUE(user->CheckTeamReady());
         // The other clubs of the division play with the highest aggression, so
         // that their bookings may bring his side a penalty.
-        const CDivision* top = W().GetCountry(kLeagueDayCountry)->GetDivision(0);
+        const CDivision* top = W().GetCountry(kMatchDayCountry)->GetDivision(0);
         for (int c = top->GetFirstClub(); c < top->GetFirstClub() + top->GetClubCount(); ++c) {
             CClub* other = W().GetClub(c);
             if (!other || other == club) continue;
@@ -315,31 +272,13 @@ protected:
                 }
             }
             if (p.m_bChoosing) {
-                // His side's penalty, or its shoot-out kickers: a starter's
-                // card (from row 10 down, each kicker once), then "Take
-                // Penalty".
+                // His side's penalty, or its shoot-out kickers, chosen on the cards.
                 if (p.ChoosingSide() != side) return;
-                int want = -1;
-                for (int r = 10; r >= 1 && want < 0; --r) {
-                    if (!e.CanPlayerContinue(side, r)) continue;
-                    bool chosen = false;
-                    for (int k = 0; k < p.m_nTakersChosen; ++k)
-                        chosen = chosen || p.m_Takers[static_cast<size_t>(k)].player == r;
-                    if (p.m_nChoiceState == 0 || !chosen) want = r;
-                }
-                if (want < 0) return;
-                const size_t sd = static_cast<size_t>(side);
-                if (p.m_nPanelView[sd] == 0) {
-                    Click(p, left() + 100, RowY(want));
-                } else if (p.m_nCardPlayer[sd] != want) {
-                    Click(p, left() + 100, 225 + 100);
-                } else {
-                    if (p.m_nChoiceState == 0) {
-                        penaltyChosen = true;
-                        penaltyPlayer = club->GetPlayerId(want);
-                    }
-                    const SurfaceButton& b = p.m_CardButtons[sd][2];
-                    Click(p, left() + b.x + 20, 225 + b.y + 8);
+                const bool penalty = p.m_nChoiceState == 0;
+                const int taker = ChooseTakerStep(p, side);
+                if (taker >= 0 && penalty) {
+                    penaltyChosen = true;
+                    penaltyPlayer = club->GetPlayerId(taker);
                 }
                 return;
             }
@@ -357,20 +296,14 @@ protected:
             if (next >= steps.size() || p.m_bPaused || (p.m_nPhase != 1 && p.m_nPhase != 3) || p.m_nFinished) return;
             if (steps[next](p)) ++next;
         };
-        backend->SetTimerAction([&](uint32_t, uint32_t id) {
-            CHighScreen* p = Page();
-            if (p && id == p->GetTimerId() && id != 0 && p->GetMatchPlay()->GetState() < CMatchPlay::kLeft) tick(*p);
-        });
-        platform::SetRandomClock([clockSeed] { return int64_t(936000000) + clockSeed; });
-        Command(kLeagueDayPlayMatch);
-        backend->SetTimerAction({});
+        PlayMatch(clockSeed, tick);
 
         EXPECT_TRUE(failures.empty()) << ::testing::PrintToString(failures);
         EXPECT_EQ(next, steps.size()) << "every step of play was taken";
         EXPECT_EQ(sectionsSeen, 8);
         EXPECT_GE(introStep, 5);
         EXPECT_EQ(resultViews, (std::array<int, 3>{1, 2, 0})) << "scores, statistics, the result";
-        EXPECT_EQ(g_nCurrentScreen, kLeagueDayNewspaper) << "the day ends on the newspaper";
+        EXPECT_EQ(g_nCurrentScreen, kNewspaper) << "the day ends on the newspaper";
         ASSERT_NE(fixture, nullptr);
         EXPECT_TRUE(fixture->HasBeenPrepared());
         EXPECT_EQ(fixture->m_HomeGoals, fixture->m_Events.CountHomeGoals(130));
