@@ -41,22 +41,22 @@ constexpr uint8_t kPicturesEngland = 55;
 // The font set the digests below were recorded with.
 constexpr uint64_t kPinnedFonts = 0x22148e3f86aff399ULL;
 const std::map<std::string, uint64_t> kPinned = {
-    {"newspaper page 0", 0x48f0a4a49ccb1f6aULL},
-    {"newspaper page 1", 0x02e439af76546b62ULL},
-    {"newspaper page 2", 0x48d518f0d89b9517ULL},
-    {"newspaper page 3", 0x1498e3f8a711e2cfULL},
-    {"newspaper page 4", 0xfbcd8815685ddc00ULL},
-    {"newspaper page 5", 0xcc0c61445ccbec93ULL},
-    {"newspaper page 6", 0xb8b825ed893ba129ULL},
-    {"newspaper page 7", 0x1527af6a24e28e63ULL},
-    {"newspaper page 8", 0x6ad600c0cd049e1dULL},
-    {"newspaper page 9", 0x498cff44ba2496caULL},
+    {"newspaper page 0", 0x8ac8ae81e2497cdeULL},
+    {"newspaper page 1", 0xf1d454d9c678eeefULL},
+    {"newspaper page 2", 0x97b87c5b9ad74d9fULL},
+    {"newspaper page 3", 0x558072b612c1ce34ULL},
+    {"newspaper page 4", 0x7aaba9683e407cb3ULL},
+    {"newspaper page 5", 0xda57b5e854fe072eULL},
+    {"newspaper page 6", 0xc28dabb742b3c546ULL},
+    {"newspaper page 7", 0xd402e8a19ad7efc4ULL},
+    {"newspaper page 8", 0x3b6228ce6c4ae5bdULL},
+    {"newspaper page 9", 0x59cba2c0745a4de1ULL},
     {"side view", 0x88244f073aadbdb6ULL},
     {"side view reversed", 0xaeaa4d8e4e349610ULL},
     {"side view reversed and cut", 0x13d4eb6b24e39b4cULL},
     {"side view again", 0x88244f073aadbdb6ULL},
-    {"accounts", 0x3ded5dc78ab29e23ULL},
-    {"transfer list over Europe", 0x7345513121c18f78ULL},  // sorted by price, dearest first; midfielders green 179
+    {"accounts", 0xa2425ce4f504ae8aULL},
+    {"transfer list over Europe", 0xaff530dab789433bULL},  // sorted by price, dearest first; midfielders green 179
 };
 
 class PagePictures : public ::testing::Test {

@@ -31,11 +31,10 @@ const std::vector<uint8_t> kDigestCountries = {150};
 struct PinnedDigests {
     uint64_t newGame, results, afterSeason;
 };
-// The game after the season saves its news as the texts now read ("1
-// match", a headline's "ROVERS'"), its scouts and loans under their own
-// clubs after the swaps, and no injury record of nobody; the results are
-// those of before.
-constexpr PinnedDigests kPinned = {0x850d0234b9733845ULL, 0x52c244478a497889ULL, 0x8e2435e117ff995cULL};
+// The start-up players are drawn again since the small countries' only
+// divisions stand on fewer rows, and every country record carries its
+// board's switch: all three change with the data.
+constexpr PinnedDigests kPinned = {0x13f2317201bcf737ULL, 0x0f75d4715f678888ULL, 0x4ef221fa90e94007ULL};
 
 TEST(SeasonDigest, ASmallWorldsSeasonPlaysTheSameMatchesAndSavesTheSameBytes) {
     testsupport::GameDriver game(kDigestCountries);
