@@ -3,13 +3,15 @@
 // abilities, the money and the people looked like. Countries: "all" (the
 // 71), "default" (the 27) or ids ("150,27"); 3 seasons of the 71 unless told.
 // VT_CLOCK: another fixed clock for the day steps' seeds (seconds), for a
-// second run of the same new game with other draws.
+// second run of the same new game with other draws. VT_WATCH: countries
+// ("Malta,Azerbaijan") whose top division is listed club by club each season.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "balance/league_watch.h"
 #include "balance/season_balance.h"
 #include "platform/random.h"
 #include "soccerclasses/world/selectablecountries.h"
@@ -42,14 +44,18 @@ int main(int argc, char** argv) {
         const int64_t seconds = std::atoll(clock);
         platform::SetRandomClock([seconds] { return seconds; });
     }
+    const char* watch = std::getenv("VT_WATCH");
+    const std::vector<std::string> watched = balance::ParseNames(watch ? watch : "");
     balance::SeasonBalance football(game.World());
     std::printf("new game of %zu countries\n", countries.size());
     std::vector<balance::SeasonFigures> blocks{football.Close(game.World())};
     balance::SeasonBalance::Print(stdout, 0, blocks.back());
+    balance::PrintLeagueWatch(stdout, game.World(), watched);
     for (int s = 1; s <= seasons; ++s) {
         game.RunSeason([&](CWorldData& w) { football.AfterDay(w); });
         blocks.push_back(football.Close(game.World()));
         balance::SeasonBalance::Print(stdout, s, blocks.back());
+        balance::PrintLeagueWatch(stdout, game.World(), watched);
         std::fflush(stdout);
     }
     balance::SeasonBalance::PrintSummary(stdout, blocks);

@@ -212,6 +212,7 @@ void SeasonBalance::CountLeague(CWorldData& w, const CCountry& country) {
             league.clubs = d->GetClubCount();
             league.strengthClass = d->GetStrengthIndex();
             ++league.titles[w.GetClub(final.front())->GetName()];
+            CountRun(league, w.GetClub(final.front())->GetName());
             league.strongestWon += champion == strongest.begin();
             ++m_FormationTitles[w.GetClub(final.front())->GetTactic()].first;
             for (int c : final) {
@@ -298,6 +299,10 @@ void SeasonBalance::PrintGateSummary(FILE* out, const std::vector<SeasonFigures>
         for (double g : c.tierGate) std::fprintf(out, " %.0f", g);
         std::fprintf(out, "; top tier's seasons %.0f to %.0f\n", c.lowestTop, c.highestTop);
     }
+void SeasonBalance::CountRun(League& league, const std::string& champion) {
+    league.run = champion == league.lastChampion ? league.run + 1 : 1;
+    league.lastChampion = champion;
+    if (league.run > league.longestRun) league.longestRun = league.run, league.longestRunClub = champion;
 }
 
 void SeasonBalance::CountUnfollowedLeague(const CCountry& country) {
@@ -408,10 +413,12 @@ SeasonFigures SeasonBalance::Close(CWorldData& w) {
             f.fewestChampions = std::min(f.fewestChampions, n);
             f.mostChampions = std::max(f.mostChampions, n);
             SeasonFigures::LeagueTitles l{league.country, league.clubs, league.strengthClass, league.seasons,
-                                          int(league.seen.size()), league.strongestWon, 0, 0, {}};
+                                          int(league.seen.size()), league.strongestWon, 0, 0, {}, 0, {}};
             if (league.seasons) l.firstGap = league.firstGap / league.seasons, l.fourthGap = league.fourthGap / league.seasons;
             l.titles.assign(league.titles.begin(), league.titles.end());
             std::stable_sort(l.titles.begin(), l.titles.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+            l.longestRun = league.longestRun;
+            l.longestRunClub = league.longestRunClub;
             f.leagues.push_back(std::move(l));
         }
         f.championsPerLeague /= double(m_Leagues.size());
@@ -646,6 +653,7 @@ void SeasonBalance::Print(FILE* out, int season, const SeasonFigures& f) {
         if (a < 0) std::fprintf(out, " -");
         else std::fprintf(out, " %.1f", a);
     std::fprintf(out, "\n   squad players aged 33+ %.1f%%, under 21 %.1f%%\n", f.squadOld, f.squadYoung);
+    PrintWorstRun(out, f);
     std::fprintf(out, "   squad players without a forename or a wage %d of %d (at clubs played by results %d of %d)\n",
                  f.unnamed, f.squadsTotal, f.unnamedResultsOnly, f.resultsOnlyTotal);
     if (!f.cupWinners.empty()) {
@@ -733,6 +741,7 @@ void SeasonBalance::PrintSummary(FILE* out, const std::vector<SeasonFigures>& bl
         for (const auto& [name, n] : l.titles) std::fprintf(out, " %s %d,", name.c_str(), n);
         std::fprintf(out, "\n");
     }
+    PrintRuns(out, last);
     std::fprintf(out, "   top divisions' titles / club seasons by formation:");
     for (const auto& [formation, n] : last.formationTitles) std::fprintf(out, " %d: %d/%d", formation, n.first, n.second);
     std::fprintf(out, "\n");
@@ -864,6 +873,40 @@ void SeasonBalance::PrintMoneySummary(FILE* out, const std::vector<SeasonFigures
     std::fprintf(out, "   season %zu against season 1: median wage %+.1f%%, England's %+.1f%%, median value %+.1f%%, median fee %+.1f%%\n",
                  blocks.size() - 1, change(first.medianWage, last.medianWage), change(first.englandWage, last.englandWage),
                  change(first.medianValue, last.medianValue), change(first.medianFee, last.medianFee));
+void SeasonBalance::PrintRuns(FILE* out, const SeasonFigures& f) {
+    if (f.leagues.empty()) return;
+    std::vector<const SeasonFigures::LeagueTitles*> leagues;
+    for (const SeasonFigures::LeagueTitles& l : f.leagues) leagues.push_back(&l);
+    std::stable_sort(leagues.begin(), leagues.end(), [](const auto* a, const auto* b) {
+        if (a->longestRun != b->longestRun) return a->longestRun > b->longestRun;
+        return a->titles.size() < b->titles.size();
+    });
+    std::fprintf(out, "   titles in a row, each top division (longest run, its club; champions; most titles):\n");
+    for (const SeasonFigures::LeagueTitles* l : leagues)
+        std::fprintf(out, "      %-22s %2d %-28s %2zu champions, %s %d\n", l->country.c_str(), l->longestRun,
+                     l->longestRunClub.c_str(), l->titles.size(), l->titles.front().first.c_str(), l->titles.front().second);
+    PrintWorstRun(out, f);
+}
+
+void SeasonBalance::PrintWorstRun(FILE* out, const SeasonFigures& f) {
+    if (f.leagues.empty()) return;
+    std::vector<const SeasonFigures::LeagueTitles*> leagues;
+    for (const SeasonFigures::LeagueTitles& l : f.leagues) leagues.push_back(&l);
+    const auto longest = std::max_element(leagues.begin(), leagues.end(),
+                                          [](const auto* a, const auto* b) { return a->longestRun < b->longestRun; });
+    const auto fewest = std::min_element(leagues.begin(), leagues.end(),
+                                         [](const auto* a, const auto* b) { return a->titles.size() < b->titles.size(); });
+    const long over15 = std::count_if(leagues.begin(), leagues.end(), [](const auto* l) { return l->longestRun > 15; });
+    const long over10 = std::count_if(leagues.begin(), leagues.end(), [](const auto* l) { return l->longestRun > 10; });
+    const auto mostTitles = std::max_element(leagues.begin(), leagues.end(), [](const auto* a, const auto* b) {
+        return a->titles.front().second < b->titles.front().second;
+    });
+    std::fprintf(out,
+                 "   worst: longest run %d in a row (%s, %s); %ld leagues above 15 in a row, %ld above 10; fewest champions %zu "
+                 "(%s); most titles of one club %d (%s, %s)\n",
+                 (*longest)->longestRun, (*longest)->longestRunClub.c_str(), (*longest)->country.c_str(), over15,
+                 over10, (*fewest)->titles.size(), (*fewest)->country.c_str(), (*mostTitles)->titles.front().second,
+                 (*mostTitles)->titles.front().first.c_str(), (*mostTitles)->country.c_str());
 }
 
 std::vector<uint8_t> ParseCountryIds(const char* ids) {

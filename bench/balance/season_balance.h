@@ -56,6 +56,9 @@ struct SeasonFigures {
         int clubs = 0, strengthClass = 0, seasons = 0, clubsSeen = 0, strongestWon = 0;
         double firstGap = 0, fourthGap = 0;  // mean strongest minus the second, minus the fourth
         std::vector<std::pair<std::string, int>> titles;  // most titles first
+        // The most titles one club won in a row, and the club (the first to reach it).
+        int longestRun = 0;
+        std::string longestRunClub;
     };
     std::vector<LeagueTitles> leagues;
     // Top divisions since the start, by the club's formation: titles won and
@@ -131,6 +134,10 @@ public:
     static void PrintSummary(FILE* out, const std::vector<SeasonFigures>& seasons);
     static void PrintMoney(FILE* out, const SeasonFigures& f);
     static void PrintMoneySummary(FILE* out, const std::vector<SeasonFigures>& blocks);
+    // Each top division's longest run of titles in a row and its number of
+    // champions, the longest runs first, and a line of the worst.
+    static void PrintRuns(FILE* out, const SeasonFigures& f);
+    static void PrintWorstRun(FILE* out, const SeasonFigures& f);
 
 private:
     struct PreSeason {
@@ -182,7 +189,11 @@ private:
         double firstGap = 0, fourthGap = 0;
         std::map<std::string, int> titles;
         std::set<std::string> seen;
+        // The champion's run of titles in a row so far, and the longest.
+        std::string lastChampion, longestRunClub;
+        int run = 0, longestRun = 0;
     };
+    static void CountRun(League& league, const std::string& champion);
     std::map<const void*, League> m_Leagues;
     std::map<int, std::pair<int, int>> m_FormationTitles;
     // Clubs that played a domestic cup tie, by country id, this season.

@@ -41,22 +41,22 @@ constexpr uint8_t kPicturesEngland = 55;
 // The font set the digests below were recorded with.
 constexpr uint64_t kPinnedFonts = 0x22148e3f86aff399ULL;
 const std::map<std::string, uint64_t> kPinned = {
-    {"newspaper page 0", 0xbce791f18d4244a5ULL},
-    {"newspaper page 1", 0x9417b4103d27d1b4ULL},
-    {"newspaper page 2", 0x7fb2da504fe569d9ULL},
-    {"newspaper page 3", 0xd4d6d4a5d4e44a0fULL},
-    {"newspaper page 4", 0x7b2a0174828ffc8fULL},
-    {"newspaper page 5", 0x0a3bfd950906a446ULL},
-    {"newspaper page 6", 0x38cb9c0c12617aeaULL},
-    {"newspaper page 7", 0xfd4b87660e2eff35ULL},
-    {"newspaper page 8", 0xc559adc636bfdc02ULL},
-    {"newspaper page 9", 0x2f0b443abd98225cULL},
+    {"newspaper page 0", 0x8ac8ae81e2497cdeULL},
+    {"newspaper page 1", 0xf1d454d9c678eeefULL},
+    {"newspaper page 2", 0x97b87c5b9ad74d9fULL},
+    {"newspaper page 3", 0x558072b612c1ce34ULL},
+    {"newspaper page 4", 0x7aaba9683e407cb3ULL},
+    {"newspaper page 5", 0xda57b5e854fe072eULL},
+    {"newspaper page 6", 0xc28dabb742b3c546ULL},
+    {"newspaper page 7", 0xd402e8a19ad7efc4ULL},
+    {"newspaper page 8", 0x3b6228ce6c4ae5bdULL},
+    {"newspaper page 9", 0x59cba2c0745a4de1ULL},
     {"side view", 0x88244f073aadbdb6ULL},
     {"side view reversed", 0xaeaa4d8e4e349610ULL},
     {"side view reversed and cut", 0x13d4eb6b24e39b4cULL},
     {"side view again", 0x88244f073aadbdb6ULL},
-    {"accounts", 0x79a3ea0dd29abb94ULL},
-    {"transfer list over Europe", 0xb0b1419a68d37a72ULL},  // sorted by price, dearest first; midfielders green 179
+    {"accounts", 0xa2425ce4f504ae8aULL},
+    {"transfer list over Europe", 0xaff530dab789433bULL},  // sorted by price, dearest first; midfielders green 179
 };
 
 class PagePictures : public ::testing::Test {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <numeric>
 #include <set>
 
 #include "clubs/clubgen.h"
@@ -119,13 +120,39 @@ TEST(ClubGenerator, ALargeTopDivisionAboveASecondTierHasThreeClearClubs) {
             rows.push_back(clubgen::PickPopularity(86, 0, c.tiers, place, c.count, 100));
         EXPECT_TRUE(std::is_sorted(rows.begin(), rows.end())) << c.tiers << " " << c.count;
         EXPECT_EQ(rows.front(), 0) << c.tiers << " " << c.count;
-        // The bottom club stays where an even spread puts it.
-        EXPECT_EQ(rows.back(), clubgen::PickPopularity(86, 0, 1, c.count - 1, c.count, 100));
+        // The bottom club stays where an even spread puts it: Italy's 42nd row.
+        EXPECT_EQ(rows.back(), 42);
         EXPECT_EQ(rows[3] - rows[2] >= 15, c.clear) << c.tiers << " " << c.count;
         if (c.clear) {
             EXPECT_EQ(rows[2], 2);
         }
     }
+}
+
+TEST(ClubGenerator, ASmallCountrysOnlyDivisionKeepsItsClubsWithinReach) {
+    // Malta (base row 28): ten clubs and no division below.
+    const auto rows = [](int tiers, int count) {
+        std::vector<int> r;
+        for (int place = 0; place < count; ++place)
+            r.push_back(clubgen::PickPopularity(111, 0, tiers, place, count, 100));
+        return r;
+    };
+    struct Case {
+        int tiers, count, first, last;
+    };
+    // Twelve clubs or fewer alone in their country: rows 5 to 35 below its best;
+    // a larger one, or one with a division below, keeps the whole 42 rows.
+    for (const Case& c : {Case{1, 8, 33, 63}, Case{1, 10, 33, 63}, Case{1, 12, 33, 63}, Case{1, 14, 28, 70},
+                          Case{2, 10, 28, 70}}) {
+        const std::vector<int> r = rows(c.tiers, c.count);
+        EXPECT_TRUE(std::is_sorted(r.begin(), r.end())) << c.tiers << " " << c.count;
+        EXPECT_EQ(std::set<int>(r.begin(), r.end()).size(), r.size()) << c.tiers << " " << c.count;
+        EXPECT_EQ(r.front(), c.first) << c.tiers << " " << c.count;
+        EXPECT_EQ(r.back(), c.last) << c.tiers << " " << c.count;
+    }
+    // The league's mean row, and so its level, stays about the middle of the 42.
+    const std::vector<int> ten = rows(1, 10);
+    EXPECT_NEAR(std::accumulate(ten.begin(), ten.end(), 0.0) / 10, 28 + 21, 2);
 }
 
 TEST(ClubGenerator, ManagersTakeTheirCountrysSurnames) {

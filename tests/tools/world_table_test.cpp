@@ -218,6 +218,29 @@ TEST_F(GeneratedWorldFiles, CountriesFollowExactlyTheSelection) {
     }
 }
 
+TEST_F(GeneratedWorldFiles, ASmallLeagueWithNobodyGoingUpOrDownHasItsBoardsReview) {
+    // Where nobody goes up or down, the board's rare review of a winning manager is
+    // the one thing that ever changes a computer club's formation: every country whose
+    // league is one division of twelve clubs or fewer has it, as the big leagues do.
+    auto world = ReadWith({});
+    const CCountryList& countries = world->GetCountryList();
+    int small = 0;
+    for (const auto& m : kMapCountries) {
+        const auto& c = WorldTable().countries.at(static_cast<size_t>(m.id));
+        const bool alone = c.divisions.size() == 1 && c.divisions.front().ClubCount() <= 12;
+        small += alone;
+        if (alone) {
+            EXPECT_EQ(countries.GetAt(m.id)->GetBoardReviewSwitch(), 1) << m.name;
+        }
+    }
+    EXPECT_EQ(small, 39);
+    for (int id : {55, 62, 67, 86, 160, 150, 6, 24}) {
+        EXPECT_EQ(countries.GetAt(id)->GetBoardReviewSwitch(), 1) << id;
+    }
+    // A larger one-division league keeps the review for its trailing clubs only.
+    EXPECT_EQ(countries.GetAt(142)->GetBoardReviewSwitch(), 0) << "Russia";
+}
+
 TEST_F(GeneratedWorldFiles, CountryRecordsKeepTheDataRules) {
     auto world = ReadWith({});
     const CCountryList& countries = world->GetCountryList();

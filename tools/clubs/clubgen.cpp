@@ -160,6 +160,14 @@ constexpr int kLowerDivisionRows = 10;
 constexpr int kClearFromClubs = 18;
 constexpr int kClearClubs = 3;
 constexpr int kClearGapRows = 20;
+// A small country's only division (12 clubs or fewer) has nobody going up
+// or down, so its clubs keep their rows for ever; spread over all 42 rows,
+// only its best two or three clubs can ever win it, and a formation drawn at
+// the new game picks which of them wins for decades. Over rows 5 to 35 the
+// league's middle stays where it was and more of its clubs stay in reach.
+constexpr int kSmallLeagueClubs = 12;
+constexpr int kSmallLeagueFirstRow = 5;
+constexpr int kSmallLeagueLastRow = 35;
 
 int CountryBase(int id) {
     switch (id) {
@@ -359,6 +367,8 @@ uint8_t PickPopularity(int countryId, int tier, int tiers, int place, int count,
     const int span = tier == 0 ? kTopDivisionRows : kLowerDivisionRows;
     const int first = CountryBase(countryId) + (tier == 0 ? 0 : kSecondTierRow + (tier - 1) * kTierStep);
     int p = first + (count > 1 ? place * span / (count - 1) : 0);
+    if (tier == 0 && tiers == 1 && count > 1 && count <= kSmallLeagueClubs)
+        p = first + kSmallLeagueFirstRow + place * (kSmallLeagueLastRow - kSmallLeagueFirstRow) / (count - 1);
     if (tier == 0 && tiers > 1 && count >= kClearFromClubs)
         p = place < kClearClubs ? first + place
                                 : first + kClearGapRows +

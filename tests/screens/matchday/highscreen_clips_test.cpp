@@ -464,7 +464,7 @@ TEST_F(HighScreenShortClips, FewerThanFiveAbleKickersEndTheChoiceOnceEachIsChose
     MakeHuman(Club(0));
     bool seen = false;
     for (uint32_t seed = 1; seed <= 60 && !seen; ++seed) {
-        int stage = 0, chosen = -1, afterRefusal = -1, boardKicks = 0;
+        int stage = 0, chosen = -1, able = -1, afterRefusal = -1, boardKicks = 0;
         modesSeen.clear();
         CFixture& f = PlayThrough(
             seed,
@@ -480,6 +480,9 @@ TEST_F(HighScreenShortClips, FewerThanFiveAbleKickersEndTheChoiceOnceEachIsChose
                 } else if (stage == 1 && p.m_nChoiceState == 2) {
                     stage = 2;
                     chosen = p.m_nTakersChosen;
+                    // Rows 0 to 2 are left, less any of them lost earlier in the match.
+                    able = 0;
+                    for (int r = 0; r <= 10; ++r) able += p.GetMatchPlay()->CanPlayerContinue(0, r) ? 1 : 0;
                 }
                 if (p.m_nChoiceState == 2) boardKicks = p.m_nShootoutKicks;
             },
@@ -489,7 +492,9 @@ TEST_F(HighScreenShortClips, FewerThanFiveAbleKickersEndTheChoiceOnceEachIsChose
         SCOPED_TRACE(seed);
         EXPECT_EQ(afterRefusal, 0) << "a man sent off is no kicker";
         ASSERT_EQ(stage, 2) << "the choice did not end";
-        EXPECT_EQ(chosen, 3);
+        EXPECT_GE(able, 1);
+        EXPECT_LE(able, 3);
+        EXPECT_EQ(chosen, able);
         EXPECT_GE(boardKicks, 6) << "the kicks were animated";
         EXPECT_EQ(modesSeen.back(), 2);
         EXPECT_TRUE(f.m_Events.HasShootout());

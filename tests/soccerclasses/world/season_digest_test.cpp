@@ -31,10 +31,12 @@ const std::vector<uint8_t> kDigestCountries = {150};
 struct PinnedDigests {
     uint64_t newGame, results, afterSeason;
 };
-// The crowds follow the level of the division: fewer of Scotland's grounds
-// fill, so the ground's cap draws its second number less often and the
-// season's later draws, and with them the results, fall otherwise.
-constexpr PinnedDigests kPinned = {0x850d0234b9733845ULL, 0x1e72e9318a5eac57ULL, 0xb73f1f7470ccb426ULL};
+// The start-up players are drawn again since the small countries' only
+// divisions stand on fewer rows, and every country record carries its
+// board's switch: all three change with the data. The crowds follow the
+// level of the division, so the grounds' cap draws its second number at
+// other times and the season's later draws fall otherwise.
+constexpr PinnedDigests kPinned = {0x13f2317201bcf737ULL, 0x0f75d4715f678888ULL, 0x4ef221fa90e94007ULL};
 
 TEST(SeasonDigest, ASmallWorldsSeasonPlaysTheSameMatchesAndSavesTheSameBytes) {
     testsupport::GameDriver game(kDigestCountries);
