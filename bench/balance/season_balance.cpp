@@ -299,6 +299,8 @@ void SeasonBalance::PrintGateSummary(FILE* out, const std::vector<SeasonFigures>
         for (double g : c.tierGate) std::fprintf(out, " %.0f", g);
         std::fprintf(out, "; top tier's seasons %.0f to %.0f\n", c.lowestTop, c.highestTop);
     }
+}
+
 void SeasonBalance::CountRun(League& league, const std::string& champion) {
     league.run = champion == league.lastChampion ? league.run + 1 : 1;
     league.lastChampion = champion;
@@ -873,6 +875,8 @@ void SeasonBalance::PrintMoneySummary(FILE* out, const std::vector<SeasonFigures
     std::fprintf(out, "   season %zu against season 1: median wage %+.1f%%, England's %+.1f%%, median value %+.1f%%, median fee %+.1f%%\n",
                  blocks.size() - 1, change(first.medianWage, last.medianWage), change(first.englandWage, last.englandWage),
                  change(first.medianValue, last.medianValue), change(first.medianFee, last.medianFee));
+}
+
 void SeasonBalance::PrintRuns(FILE* out, const SeasonFigures& f) {
     if (f.leagues.empty()) return;
     std::vector<const SeasonFigures::LeagueTitles*> leagues;

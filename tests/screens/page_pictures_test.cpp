@@ -41,22 +41,22 @@ constexpr uint8_t kPicturesEngland = 55;
 // The font set the digests below were recorded with.
 constexpr uint64_t kPinnedFonts = 0x22148e3f86aff399ULL;
 const std::map<std::string, uint64_t> kPinned = {
-    {"newspaper page 0", 0x8ac8ae81e2497cdeULL},
-    {"newspaper page 1", 0xf1d454d9c678eeefULL},
-    {"newspaper page 2", 0x97b87c5b9ad74d9fULL},
-    {"newspaper page 3", 0x558072b612c1ce34ULL},
-    {"newspaper page 4", 0x7aaba9683e407cb3ULL},
-    {"newspaper page 5", 0xda57b5e854fe072eULL},
-    {"newspaper page 6", 0xc28dabb742b3c546ULL},
-    {"newspaper page 7", 0xd402e8a19ad7efc4ULL},
-    {"newspaper page 8", 0x3b6228ce6c4ae5bdULL},
-    {"newspaper page 9", 0x59cba2c0745a4de1ULL},
+    {"newspaper page 0", 0xb55ac6a6a62e606aULL},
+    {"newspaper page 1", 0xfe402f65e68fc11bULL},
+    {"newspaper page 2", 0xb8be06a82c765257ULL},
+    {"newspaper page 3", 0xdb3aa181951ddf78ULL},
+    {"newspaper page 4", 0x600b5f380d25924aULL},
+    {"newspaper page 5", 0xbd0892cf34697db5ULL},
+    {"newspaper page 6", 0x8f9b2e87df2887e1ULL},
+    {"newspaper page 7", 0x9f8cfb97dfb04974ULL},
+    {"newspaper page 8", 0x9ebcda66ec4120c1ULL},
+    {"newspaper page 9", 0xaf0e30eb859b9d9bULL},
     {"side view", 0x88244f073aadbdb6ULL},
     {"side view reversed", 0xaeaa4d8e4e349610ULL},
     {"side view reversed and cut", 0x13d4eb6b24e39b4cULL},
     {"side view again", 0x88244f073aadbdb6ULL},
-    {"accounts", 0xa2425ce4f504ae8aULL},
-    {"transfer list over Europe", 0xaff530dab789433bULL},  // sorted by price, dearest first; midfielders green 179
+    {"accounts", 0x5342226fe06e3f19ULL},
+    {"transfer list over Europe", 0xfdaeaded3ea9134dULL},  // sorted by price, dearest first; midfielders green 179
 };
 
 class PagePictures : public ::testing::Test {

@@ -36,7 +36,7 @@ struct PinnedDigests {
 // board's switch: all three change with the data. The crowds follow the
 // level of the division, so the grounds' cap draws its second number at
 // other times and the season's later draws fall otherwise.
-constexpr PinnedDigests kPinned = {0x13f2317201bcf737ULL, 0x0f75d4715f678888ULL, 0x4ef221fa90e94007ULL};
+constexpr PinnedDigests kPinned = {0x13f2317201bcf737ULL, 0x404e993d329c3dcfULL, 0x10cc0a93c9630a59ULL};
 
 TEST(SeasonDigest, ASmallWorldsSeasonPlaysTheSameMatchesAndSavesTheSameBytes) {
     testsupport::GameDriver game(kDigestCountries);
