@@ -33,9 +33,10 @@ struct PinnedDigests {
 };
 // The game after the season saves its news as the texts now read ("1
 // match", a headline's "ROVERS'"), its scouts and loans under their own
-// clubs after the swaps, and no injury record of nobody; the results are
-// those of before.
-constexpr PinnedDigests kPinned = {0x850d0234b9733845ULL, 0x52c244478a497889ULL, 0x8e2435e117ff995cULL};
+// clubs after the swaps, and no injury record of nobody; both saved games
+// are of the fourth format (its number, and the users' bids to the
+// fraction, none); the results are those of before.
+constexpr PinnedDigests kPinned = {0x2d2d78db74ee3f28ULL, 0x52c244478a497889ULL, 0x04cf26e22b1b17c9ULL};
 
 TEST(SeasonDigest, ASmallWorldsSeasonPlaysTheSameMatchesAndSavesTheSameBytes) {
     testsupport::GameDriver game(kDigestCountries);
