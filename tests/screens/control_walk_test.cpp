@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/stringtable.h"
 #include "platform/window/sendwatch.h"
 #include "screens/club/graphscreen.h"
 #include "screens/club/kitscreen.h"
@@ -34,6 +35,7 @@
 #include "screens/squad/squadselectscreen.h"
 #include "shell/screenglobals.h"
 #include "shell/soundengine.h"
+#include "soccerclasses/people/player.h"
 #include "support/human_game_app.h"
 #include "support/label_ink.h"
 #include "support/pixel_digest.h"
@@ -645,6 +647,7 @@ public:
         if (std::none_of(t.begin(), t.end(), [](char ch) { return std::isalnum(static_cast<unsigned char>(ch)); }))
             return None;
         if (RoleOrder(t) > 0) return Role;
+        if (IsFree(t)) return Amount;
         if (std::regex_match(t, DateForm())) return Date;
         // A score orders by its first figure, the home side's goals.
         if (std::regex_match(t, AmountForm()) || std::regex_match(t, ScoreForm())) return Amount;
@@ -708,7 +711,10 @@ private:
         const size_t month = kMonths.find(m[2].str());
         return (year * 100.0 + (month == std::string::npos ? 0 : month / 3 + 1)) * 100 + std::stoi(m[1]);
     }
+    // A move that cost nothing says so in words.
+    static bool IsFree(const std::string& t) { return t == platform::LoadString(834); }
     static double AmountKey(const std::string& t) {
+        if (IsFree(t)) return 0;
         const size_t first = t.find_first_of("0123456789");
         size_t end = first;
         while (end < t.size() && (std::isdigit(static_cast<unsigned char>(t[end])) || t[end] == ',' || t[end] == '.'))
@@ -852,6 +858,34 @@ protected:
 TEST_F(SortWalk, EverySortableColumnSortsByWhatItShowsBothWays) {
     SortAll();
     EXPECT_GT(columnsReversed, Share(20));
+}
+
+// A man's own moves on his page's History: the dates sort by the calendar
+// and the fees by their amounts (a free move, "FREE", is none), both ways.
+// Each man of the squad has moved three times, dated so that the days of
+// the month run against the calendar.
+TEST_F(SortWalk, AMansMovesSortByTheirDatesAndFees) {
+    for (int s = 0; s < 30; ++s)
+        if (CPlayer* p = club->GetPlayer(s)) {
+            p->m_TransferHistory.Add("20 Jul 96", 1250000, "Kirkby Vale");
+            p->m_TransferHistory.Add("05 Aug 97", 0, "Port Ellis");
+            p->m_TransferHistory.Add("12 Mar 99", 400000, "Harwick Albion");
+        }
+    ASSERT_TRUE(OpenByCommand(CSquadSelectScreen::kScreen));
+    PressAt(*Page(), Point{CSquadSelectScreen::kTableX + 60, CSquadSelectScreen::kTableTop + 11}, true);
+    ASSERT_EQ(g_nCurrentScreen, CPlayerScreen::kPersonPage);
+    auto* person = dynamic_cast<CPlayerScreen*>(Page());
+    ASSERT_NE(person, nullptr);
+    ASSERT_NE(person->m_pSubject, nullptr);
+    CXButton* history = nullptr;
+    for (Window* w : Page()->Children())
+        if (auto* b = dynamic_cast<CXButton*>(w); b && b->Id() == 539 && b->IsVisible()) history = b;
+    ASSERT_NE(history, nullptr);
+    const Rect r = history->ClientRect();
+    PressAt(*history, Point{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+    const int before = columnsReversed;
+    SortLists(CPlayerScreen::kPersonPage);
+    EXPECT_EQ(columnsReversed - before, 3) << "the date, club and fee of his page's History";
 }
 
 using SortWalkMidSeason = InMidSeason<SortWalk>;

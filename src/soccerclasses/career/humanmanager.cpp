@@ -603,6 +603,17 @@ void CUserList::Load(FILE* f) {
     }
 }
 
+void CUserList::SaveExactBidFees(FILE* f) const {
+    for (const auto& slot : m_Slots) slot->m_Negotiations.SaveExactFees(f);
+}
+
+void CUserList::LoadExactBidFees(FILE* f) {
+    for (auto& slot : m_Slots) {
+        if (GameFileDamaged()) return;
+        slot->m_Negotiations.LoadExactFees(f);
+    }
+}
+
 void CUserList::CancelNegotiationsForPlayer(int player, const CClub* buyer) {
     for (auto& user : m_Slots)
         if (user->HasManager()) user->GetNegotiations().CancelForPlayer(player, buyer, user->GetClub());

@@ -350,6 +350,10 @@ public:
     // damaged; slots the file does not hold are left empty.
     void Save(FILE* file) const;
     void Load(FILE* file);
+    // The fees of every slot's waiting bids to the fraction, slot by slot:
+    // the section after the free players (their records keep whole numbers).
+    void SaveExactBidFees(FILE* file) const;
+    void LoadExactBidFees(FILE* file);
 
 private:
     std::array<std::unique_ptr<CHumanManager>, kSlots> m_Slots;

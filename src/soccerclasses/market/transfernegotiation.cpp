@@ -171,12 +171,18 @@ void CTransferNegotiationList::FillList(CListRows& list, const CClub* moneyClub)
     }
 }
 
+namespace {
+
+// The record's whole number of a fee: the nearest one.
+int32_t WholeFee(double fee) { return static_cast<int32_t>(std::clamp(std::round(fee), -2147483648.0, 2147483647.0)); }
+
+}  // namespace
+
 void CTransferNegotiationList::Save(FILE* file) const {
     SaveInt32(file, GetSize());
     for (const auto& bid : *this) {
         SaveInt32(file, bid->m_Player);
-        // The saved record keeps its whole number, the nearest one.
-        SaveInt32(file, static_cast<int32_t>(std::clamp(std::round(bid->m_Fee), -2147483648.0, 2147483647.0)));
+        SaveInt32(file, WholeFee(bid->m_Fee));
         SaveInt32(file, bid->m_Club);
         SaveByte(file, bid->m_Kind);
         SaveByte(file, bid->m_Days);
@@ -193,5 +199,28 @@ void CTransferNegotiationList::Load(FILE* file) {
         const uint8_t kind = LoadByte(file);
         const uint8_t days = LoadByte(file);
         Add(player, fee, club, kind, days);
+    }
+}
+
+void CTransferNegotiationList::SaveExactFees(FILE* file) const {
+    SaveInt32(file, GetSize());
+    for (const auto& bid : *this) SaveDouble(file, bid->m_Fee);
+}
+
+void CTransferNegotiationList::LoadExactFees(FILE* file) {
+    const int32_t n = LoadCount(file, 8);
+    if (GameFileDamaged()) return;
+    if (n != GetSize()) {
+        MarkGameFileDamaged("the exact fees of a user's bids are not one a bid");
+        return;
+    }
+    for (const auto& bid : *this) {
+        const double fee = LoadDouble(file);
+        if (GameFileDamaged()) return;
+        if (!std::isfinite(fee) || WholeFee(fee) != WholeFee(bid->m_Fee)) {
+            MarkGameFileDamaged("a bid's exact fee is not its saved fee");
+            return;
+        }
+        bid->m_Fee = fee;
     }
 }

@@ -25,7 +25,8 @@ public:
 
     int32_t m_Player = 0;
     // The fee agreed, as exact as the offer was: a currency of small units
-    // makes it a fraction of base money. Saved as a whole number.
+    // makes it a fraction of base money. The record saves the whole number;
+    // the fraction follows at the end of the game (SaveExactFees).
     double m_Fee = 0;
     int32_t m_Club = 0;
     uint8_t m_Kind = 0;
@@ -54,6 +55,11 @@ public:
 
     void Save(FILE* file) const;
     void Load(FILE* file);
+    // The fees to the fraction, in the list's order: a count, then each fee.
+    // A load that finds another count than the record's, or a fee whose
+    // whole number is not the record's, marks the file damaged.
+    void SaveExactFees(FILE* file) const;
+    void LoadExactFees(FILE* file);
 
 private:
     int FindSerial(uint32_t serial) const;

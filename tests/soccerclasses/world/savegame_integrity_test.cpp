@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -20,6 +22,7 @@
 #include "soccerclasses/competitions/cup.h"
 #include "soccerclasses/competitions/division.h"
 #include "soccerclasses/competitions/fixture.h"
+#include "soccerclasses/market/transfernegotiation.h"
 #include "soccerclasses/people/manager.h"
 #include "soccerclasses/people/player.h"
 #include "soccerclasses/world/gamefile.h"
@@ -99,8 +102,55 @@ TEST_F(SaveIntegrity, TheFileEndsWithTheChecksumAndNamesItsFormat) {
     EXPECT_EQ(Le32(bytes, bytes.size() - 4), ChecksumOf(bytes.data(), bytes.size() - 4));
     // The header text: the format's number, nothing else before any accounts.
     EXPECT_EQ(Le32(bytes, kHeaderAt), 1u);
-    EXPECT_EQ(bytes[kHeaderAt + 4], '3');
+    EXPECT_EQ(bytes[kHeaderAt + 4], '4');
     EXPECT_EQ(Load(bytes, "sound"), 1);
+}
+
+// A bid the seller accepted waits for the player's talks with its fee as the
+// user typed it: a fraction of a pound (a currency of small units) comes
+// back from the saved game as it went in. A fraction that is not the bid's
+// own, or one bid too many or too few, is damage.
+TEST_F(SaveIntegrity, AWaitingBidComesBackToItsFraction) {
+    running = &game->World();
+    CClub* own = game->HumanManagesTopClub(kIntegrityCountry);
+    ASSERT_NE(own, nullptr);
+    CClub* seller = nullptr;
+    for (int c = 0; c < W().GetClubList().GetSize() && !seller; ++c)
+        if (CClub* club = W().GetClub(c); club && club != own && club->PlayerInSlot(0)) seller = club;
+    ASSERT_NE(seller, nullptr);
+    const int man = W().FindPlayerIndex(seller->PlayerInSlot(0));
+    std::string reply;
+    W().GetCurrentUser()->StartNegotiation(reply, man, 485775.5, seller, 0);
+    const std::vector<uint8_t> bytes = Save("bid.qzs");
+    ASSERT_EQ(Load(bytes, "bid"), 1);
+    running = GetWorldData();
+    CTransferNegotiationList& bids = W().GetUserList().GetAt(0)->GetNegotiations();
+    ASSERT_EQ(bids.GetSize(), 1);
+    EXPECT_EQ(bids.GetAt(0)->m_Fee, 485775.5);
+    EXPECT_EQ(bids.GetAt(0)->m_Player, man);
+    EXPECT_EQ(Save("again.qzs"), bytes);
+
+    // User 0's fee: the last slot's count of bids is the one before it.
+    const size_t feeAt = bytes.size() - 4 - 8 - 4 * (CUserList::kSlots - 1) - 8;
+    ASSERT_EQ(Le32(bytes, feeAt - 4), 1u);
+    auto patched = [&](size_t at, const std::vector<uint8_t>& with) {
+        std::vector<uint8_t> b = bytes;
+        std::copy(with.begin(), with.end(), b.begin() + static_cast<std::ptrdiff_t>(at));
+        const uint32_t crc = ChecksumOf(b.data(), b.size() - 4);
+        for (int k = 0; k < 4; ++k) b[b.size() - 4 + static_cast<size_t>(k)] = uint8_t(crc >> (8 * k));
+        return b;
+    };
+    auto asBytes = [](double v) {
+        std::vector<uint8_t> b(8);
+        std::memcpy(b.data(), &v, 8);
+        return b;
+    };
+    EXPECT_EQ(Load(patched(feeAt, asBytes(485775.75)), "another fraction of the same pound"), 1);
+    running = GetWorldData();
+    EXPECT_EQ(W().GetUserList().GetAt(0)->GetNegotiations().GetAt(0)->m_Fee, 485775.75);
+    EXPECT_EQ(Load(patched(feeAt, asBytes(485777.5)), "another pound"), 0);
+    EXPECT_EQ(Load(patched(feeAt, asBytes(std::nan(""))), "no number"), 0);
+    EXPECT_EQ(Load(patched(feeAt - 4, {2, 0, 0, 0}), "two bids"), 0);
 }
 
 // Bytes written over the file in place: a damaged copy costs the damaged
@@ -319,18 +369,25 @@ TEST_F(SaveIntegrity, OlderFormatsStillLoadAndUnknownFormatsAreRefused) {
     running = &game->World();
     const std::vector<uint8_t> bytes = Save("game.qzs");
     const uint32_t headerLength = Le32(bytes, kHeaderAt);
-    // The free players' section, empty: its count before the closing marker.
-    const size_t freeAt = bytes.size() - 4 - 8 - 4;
+    // The free players' section, empty: its count before the users' bids,
+    // none in each slot, before the closing marker.
+    const size_t bidsAt = bytes.size() - 4 - 8 - 4 * CUserList::kSlots;
+    const size_t freeAt = bidsAt - 4;
     ASSERT_EQ(Le32(bytes, freeAt), 0u);
+    for (int slot = 0; slot < CUserList::kSlots; ++slot) ASSERT_EQ(Le32(bytes, bidsAt + 4 * size_t(slot)), 0u);
     auto withHeader = [&](const std::string& text, bool checksum) {
         std::vector<uint8_t> b(bytes.begin(), bytes.begin() + kHeaderAt);
         const uint32_t n = static_cast<uint32_t>(text.size());
         for (int k = 0; k < 4; ++k) b.push_back(uint8_t(n >> (8 * k)));
         b.insert(b.end(), text.begin(), text.end());
-        const bool older = text.empty() || text[0] == '2';
+        const bool withFree = !(text.empty() || text[0] == '2');
+        const bool withBids = withFree && text[0] != '3';
         b.insert(b.end(), bytes.begin() + static_cast<std::ptrdiff_t>(kHeaderAt + 4 + headerLength),
                  bytes.begin() + static_cast<std::ptrdiff_t>(freeAt));
-        if (!older) b.insert(b.end(), bytes.begin() + static_cast<std::ptrdiff_t>(freeAt), bytes.begin() + freeAt + 4);
+        if (withFree) b.insert(b.end(), bytes.begin() + static_cast<std::ptrdiff_t>(freeAt), bytes.begin() + freeAt + 4);
+        if (withBids)
+            b.insert(b.end(), bytes.begin() + static_cast<std::ptrdiff_t>(bidsAt),
+                     bytes.begin() + static_cast<std::ptrdiff_t>(bidsAt + 4 * CUserList::kSlots));
         b.insert(b.end(), bytes.end() - 12, bytes.end() - 4);
         if (checksum) {
             const uint32_t crc = ChecksumOf(b.data(), b.size());
@@ -352,12 +409,14 @@ TEST_F(SaveIntegrity, OlderFormatsStillLoadAndUnknownFormatsAreRefused) {
         {"2;08 Jul 00", true, 1},  // with the accounts' date
         {"3", true, 1},            // the free players' format
         {"3;08 Jul 00", true, 1},
-        {"4", true, 0, kNewer},    // a later format says so
+        {"4", true, 1},            // the bids' fractions' format
+        {"4;08 Jul 00", true, 1},
+        {"5", true, 0, kNewer},    // a later format says so
         {"17;01 Jul 05", true, 0, kNewer},
-        {"4", false, 0, kNewer},
+        {"5", false, 0, kNewer},
         {"x2", true, 0},
         {"2x", true, 0},
-        {"4x", true, 0},
+        {"5x", true, 0},
         {"1", true, 0},
     };
     for (const Case& c : cases) {

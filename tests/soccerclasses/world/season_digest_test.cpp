@@ -35,7 +35,9 @@ struct PinnedDigests {
 // divisions stand on fewer rows, and every country record carries its
 // board's switch: all three change with the data. The crowds follow the
 // level of the division, so the grounds' cap draws its second number at
-// other times and the season's later draws fall otherwise.
+// other times and the season's later draws fall otherwise. Both saved games
+// are of the fourth format (its number, and the users' bids to the
+// fraction, none).
 constexpr PinnedDigests kPinned = {0x13f2317201bcf737ULL, 0x404e993d329c3dcfULL, 0x10cc0a93c9630a59ULL};
 
 TEST(SeasonDigest, ASmallWorldsSeasonPlaysTheSameMatchesAndSavesTheSameBytes) {
