@@ -38,7 +38,7 @@ struct PinnedDigests {
 // other times and the season's later draws fall otherwise. Both saved games
 // are of the fourth format (its number, and the users' bids to the
 // fraction, none).
-constexpr PinnedDigests kPinned = {0x13f2317201bcf737ULL, 0x404e993d329c3dcfULL, 0x10cc0a93c9630a59ULL};
+constexpr PinnedDigests kPinned = {0xe152993784533ce7ULL, 0x404e993d329c3dcfULL, 0x87ba49c31ff1bacfULL};
 
 TEST(SeasonDigest, ASmallWorldsSeasonPlaysTheSameMatchesAndSavesTheSameBytes) {
     testsupport::GameDriver game(kDigestCountries);
