@@ -77,8 +77,9 @@ public:
         if (CTreeWindow* tree = view ? view->GetTreeWindow() : nullptr) tree->SetMode(mode);
     }
     // The day step's match was computed without the match-day screen: its
-    // summary (page 16) shows the current user's match of the date, which
-    // the page finds itself (competition kind 0).
+    // summary (page 16) shows the desk's match of the date, or the match of
+    // the human manager who played, which the page finds itself
+    // (competition kind 0).
     void OpenMatchDayScreen(const std::string& text, const CMatchTime& date, const void* competition,
                             const CDivision* division) override {
         CScreenManager* manager = view ? view->GetScreenManager() : nullptr;

@@ -432,14 +432,27 @@ int CInfoScreen::FindClubFriendly(int club, int day) {
 
 bool CInfoScreen::FindUsersMatch() {
     CWorldData* w = GetWorldData();
-    const CManager* manager = w ? w->GetCurrentManager() : nullptr;
-    if (!manager || !manager->IsEmployed()) return false;
+    if (!w) return false;
     const int day = (m_SummaryDate.IsUnset() ? w->GetMatchTime() : m_SummaryDate).GetMatchDay();
+    // The desk's own match first; on a day only another human manager's
+    // club played (a shield or a cup tie of his alone), his match: RESULT
+    // pressed at any desk shows the match it computed.
+    std::vector<int> clubs;
+    if (const CManager* m = w->GetCurrentManager(); m && m->IsEmployed()) clubs.push_back(m->GetClubIndex());
+    for (int i = 0; i < CUserList::kSlots; ++i)
+        if (const CHumanManager* h = w->GetUserList().GetAt(i); h && h->IsEmployed())
+            if (const CManager* m = h->GetManager()) clubs.push_back(m->GetClubIndex());
+    for (const int club : clubs)
+        if (FindClubSummary(club, day)) return true;
+    return false;
+}
+
+bool CInfoScreen::FindClubSummary(int club, int day) {
     ResultRecord r;
-    if (!FindClubMatch(manager->GetClubIndex(), day, r)) {
+    if (!FindClubMatch(club, day, r)) {
         // A friendly's score is shown as any other match's: the day step
         // hands this page the friendly day's match too.
-        const int friendly = FindClubFriendly(manager->GetClubIndex(), day);
+        const int friendly = FindClubFriendly(club, day);
         if (friendly < 0) return false;
         m_nSummaryA = kSummaryFriendly;
         m_nSummaryD = friendly;

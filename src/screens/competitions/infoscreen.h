@@ -151,6 +151,9 @@ private:
     void FillScopeList();
     void ResolveSummary();
     bool FindUsersMatch();
+    // The summary set to the club's match (or friendly) of the day; false
+    // when it has none.
+    bool FindClubSummary(int club, int day);
     // The club's friendly of the day, as its place among the world's
     // friendlies; -1 for none.
     static int FindClubFriendly(int club, int day);

@@ -70,6 +70,7 @@ int CWorldData::ProcessDay(int withScreen, int handToView) {
     bool humanMatch = false;
     CMatchTime matchDate;
     CFixtureInfo match;
+    const CDivision* matchDivision = nullptr;
     if (withScreen == 1) {
         ShowProgress(kDayPhases, GetDateText(), 4, 1);
     } else {
@@ -82,6 +83,8 @@ int CWorldData::ProcessDay(int withScreen, int handToView) {
                     matchDate = m_Clock;
                     match = info;
                     humanMatch = true;
+                    const CClub* club = GetCurrentClub();
+                    matchDivision = club ? club->GetDivision() : nullptr;
                 }
             }
             ResetCurrentUser();
@@ -124,11 +127,12 @@ int CWorldData::ProcessDay(int withScreen, int handToView) {
         } else if (IsHumanMatchDay(matchDate)) {
             port.SendViewCommand(kCommandMultiPlayerResults);
         } else {
+            // The match's own competition: on a day only one human manager's
+            // club played, the desk may be another manager's, of another
+            // division or with no match at all.
             GetCurrentManager();
-            const CClub* club = GetCurrentClub();
-            const CDivision* division = club ? club->GetDivision() : nullptr;
-            const void* competition = match.cup ? static_cast<const void*>(match.cup) : division;
-            port.OpenMatchDayScreen("", matchDate, competition, division);
+            const void* competition = match.cup ? static_cast<const void*>(match.cup) : matchDivision;
+            port.OpenMatchDayScreen("", matchDate, competition, matchDivision);
         }
     }
 
