@@ -140,9 +140,9 @@ TEST(ClubGenerator, ASmallCountrysOnlyDivisionKeepsItsClubsWithinReach) {
     struct Case {
         int tiers, count, first, last;
     };
-    // Twelve clubs or fewer alone in their country: rows 5 to 35 below its best;
+    // Twelve clubs or fewer alone in their country: rows 4 to 36 below its best;
     // a larger one, or one with a division below, keeps the whole 42 rows.
-    for (const Case& c : {Case{1, 8, 33, 63}, Case{1, 10, 33, 63}, Case{1, 12, 33, 63}, Case{1, 14, 28, 70},
+    for (const Case& c : {Case{1, 8, 32, 64}, Case{1, 10, 32, 64}, Case{1, 12, 32, 64}, Case{1, 14, 28, 70},
                           Case{2, 10, 28, 70}}) {
         const std::vector<int> r = rows(c.tiers, c.count);
         EXPECT_TRUE(std::is_sorted(r.begin(), r.end())) << c.tiers << " " << c.count;

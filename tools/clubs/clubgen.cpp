@@ -163,11 +163,11 @@ constexpr int kClearGapRows = 20;
 // A small country's only division (12 clubs or fewer) has nobody going up
 // or down, so its clubs keep their rows for ever; spread over all 42 rows,
 // only its best two or three clubs can ever win it, and a formation drawn at
-// the new game picks which of them wins for decades. Over rows 5 to 35 the
+// the new game picks which of them wins for decades. Over rows 4 to 36 the
 // league's middle stays where it was and more of its clubs stay in reach.
 constexpr int kSmallLeagueClubs = 12;
-constexpr int kSmallLeagueFirstRow = 5;
-constexpr int kSmallLeagueLastRow = 35;
+constexpr int kSmallLeagueFirstRow = 4;
+constexpr int kSmallLeagueLastRow = 36;
 
 int CountryBase(int id) {
     switch (id) {
