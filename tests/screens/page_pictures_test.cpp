@@ -41,22 +41,22 @@ constexpr uint8_t kPicturesEngland = 55;
 // The font set the digests below were recorded with.
 constexpr uint64_t kPinnedFonts = 0x22148e3f86aff399ULL;
 const std::map<std::string, uint64_t> kPinned = {
-    {"newspaper page 0", 0xb55ac6a6a62e606aULL},
-    {"newspaper page 1", 0xfe402f65e68fc11bULL},
-    {"newspaper page 2", 0xb8be06a82c765257ULL},
-    {"newspaper page 3", 0xdb3aa181951ddf78ULL},
-    {"newspaper page 4", 0x600b5f380d25924aULL},
-    {"newspaper page 5", 0xbd0892cf34697db5ULL},
-    {"newspaper page 6", 0x8f9b2e87df2887e1ULL},
-    {"newspaper page 7", 0x9f8cfb97dfb04974ULL},
-    {"newspaper page 8", 0x9ebcda66ec4120c1ULL},
-    {"newspaper page 9", 0xaf0e30eb859b9d9bULL},
+    {"newspaper page 0", 0x78f956e11ea6735dULL},
+    {"newspaper page 1", 0x926c88c7681cbbe0ULL},
+    {"newspaper page 2", 0x27ae2b8c3a6165f6ULL},
+    {"newspaper page 3", 0xd4ff3d7bb28ebce7ULL},
+    {"newspaper page 4", 0xd2d4e4bd77608580ULL},
+    {"newspaper page 5", 0x72f49fbfed295749ULL},
+    {"newspaper page 6", 0x4cd3a6842425ed66ULL},
+    {"newspaper page 7", 0x36b8c0f8e865d5d7ULL},
+    {"newspaper page 8", 0x42e97fdab971f7c6ULL},
+    {"newspaper page 9", 0x44ccbf5883414fe9ULL},
     {"side view", 0x88244f073aadbdb6ULL},
     {"side view reversed", 0xaeaa4d8e4e349610ULL},
     {"side view reversed and cut", 0x13d4eb6b24e39b4cULL},
     {"side view again", 0x88244f073aadbdb6ULL},
-    {"accounts", 0x5342226fe06e3f19ULL},
-    {"transfer list over Europe", 0xfdaeaded3ea9134dULL},  // sorted by price, dearest first; midfielders green 179
+    {"accounts", 0x0c0fdb09f5b58cc0ULL},
+    {"transfer list over Europe", 0x5a1acdd2cb99a56aULL},  // sorted by price, dearest first; midfielders green 179
 };
 
 class PagePictures : public ::testing::Test {

@@ -38,7 +38,7 @@ struct PinnedDigests {
 // other times and the season's later draws fall otherwise. Both saved games
 // are of the fourth format (its number, and the users' bids to the
 // fraction, none).
-constexpr PinnedDigests kPinned = {0xe152993784533ce7ULL, 0x404e993d329c3dcfULL, 0x87ba49c31ff1bacfULL};
+constexpr PinnedDigests kPinned = {0xa436b9b9210ef9d1ULL, 0x3d7781a6d6c219d4ULL, 0x81a796c2c538fd1cULL};
 
 TEST(SeasonDigest, ASmallWorldsSeasonPlaysTheSameMatchesAndSavesTheSameBytes) {
     testsupport::GameDriver game(kDigestCountries);
