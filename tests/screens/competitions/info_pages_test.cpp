@@ -181,13 +181,21 @@ TEST_F(InfoPages, HighestGatesAndMenOfTheMatchRankTheScopeAndSayWhenThereIsNothi
     for (int r = 1; r < list.m_nRowLimit; ++r)
         EXPECT_GE(std::atoi(list.GetItemText(r - 1, 1)), std::atoi(list.GetItemText(r, 1)));
 
+    // A club of the division with a man of the match by now (a month's
+    // results need not have given the user's club one).
+    CClub* named = nullptr;
+    for (int c = top->GetFirstClub(); c < top->GetFirstClub() + top->GetClubCount() && !named; ++c)
+        for (int s = 0; s < kSquadSlots && !named; ++s)
+            if (const CPlayer* p = W().GetPlayer(W().GetClub(c)->GetPlayerId(s)); p && p->m_SeasonMotm > 0)
+                named = W().GetClub(c);
+    ASSERT_NE(named, nullptr) << "a month of league matches names men of the match";
     CInfoScreen* motm = OpenInfo(CInfoScreen::kMotmPage);
-    ASSERT_TRUE(Select(club));
+    ASSERT_TRUE(Select(named));
     CListControl& men = *motm->GetPageList();
     ASSERT_TRUE(men.IsVisible());
     for (int r = 1; r < men.GetRowCount() && r < men.m_nRowLimit; ++r)
         EXPECT_GE(std::atoi(men.GetItemText(r - 1, 3)), std::atoi(men.GetItemText(r, 3)));
-    EXPECT_EQ(men.GetItemText(0, 2), club->GetName());
+    EXPECT_EQ(men.GetItemText(0, 2), named->GetName());
 }
 
 TEST(InfoSummary, GoalsOfOneScorerShareALineAndCardsFollowAfterAnEmptyRow) {
