@@ -287,8 +287,9 @@ constexpr Target kOptions = {"Options", kViewEdge + 28, kViewEdge + 23};
 constexpr Target kLoadGame = {"Load Game", kViewEdge + 303 + 60, kPageTop + 417 + 12};
 // A question box's second button.
 constexpr Target kNo = {"No", 559, 385};
-// The file dialog's first file (the saved game the bench made).
-constexpr Target kFirstFile = {"bench.qzs", 190, 209};
+// The file dialog's first file (the saved game the bench made): the list
+// holds the save folder's games only, no folders above them.
+constexpr Target kFirstFile = {"bench.qzs", 190, 193};
 
 // VT_WINDOWBENCH_SECTIONS=1: the sections only, to profile them.
 bool g_sectionsOnly = false;
@@ -412,7 +413,7 @@ bool PlaySavedGame(const std::string& program, const fs::path& scratch, int roun
     // program presses.
     const std::string script = (scratch / "load.txt").string();
     std::ofstream(script) << "wait 1500\nclick 300 300\nwait 2500\nmove 604 132\nwait 300\nclick 604 132\nwait 1000\n"
-                             "click 190 209\nwait 300\nkey 13\nwait 3600000\n";
+                          << "click " << kFirstFile.x << " " << kFirstFile.y << "\nwait 300\nkey 13\nwait 3600000\n";
     Session s;
     if (!s.Start(program, script)) return false;
     Watcher& w = s.w;
@@ -424,7 +425,17 @@ bool PlaySavedGame(const std::string& program, const fs::path& scratch, int roun
         std::printf("round %d\n", r + 1);
         // The frames of the first round only.
         auto shot = [&](const std::string& n) { return r == 0 ? n : std::string(); };
-        for (const Target& t : kSections) Report(t.name, Press(w, t.x, t.y, shot(t.name)));
+        for (const Target& t : kSections) {
+            const Timing timing = Press(w, t.x, t.y, shot(t.name));
+            // A section that changes nothing: the game is not on display (a
+            // load that failed leaves the title page), and every press
+            // after it would wait its full time for nothing.
+            if (timing.first < 0) {
+                std::fprintf(stderr, "vt_windowbench: %s changed nothing; the saved game is not on display\n", t.name);
+                return false;
+            }
+            Report(t.name, timing);
+        }
         PressPageButtons(w, r == 0);
         if (g_sectionsOnly) continue;
         // A second section pressed 150 ms after the first: the program takes
