@@ -15,6 +15,8 @@
 //   VT_WINDOWBENCH_FADE=0      the "Fade" option off (page wipes off)
 //   VT_WINDOWBENCH_SECTIONS=1  the tool bar's sections and their hubs' page
 //                              buttons only
+//   VT_WINDOWBENCH_HUBS=Squad,Club  the page buttons of these sections' hubs
+//                              only
 //   VT_WINDOWBENCH_WRAP="perf record -o FILE --"   the program run under it
 // The game's headers first: X11's macros would rename their members.
 #include "platform/window/frame_png.h"
@@ -100,6 +102,11 @@ size_t Differing(const Frame& a, const Frame& b) {
 
 bool Changed(const Frame& a, const Frame& b) { return Differing(a, b) >= kMinChange; }
 
+// When the hand last let a mouse button go: a button that acts on its
+// release answers from then. Written by the hand's thread, read once it
+// has been joined.
+Clock::time_point g_released;
+
 // How long each picture took to come: the watch's resolution.
 std::vector<double> g_grabs;
 
@@ -142,11 +149,13 @@ struct Watcher {
         return f;
     }
     // Waits until the page has not changed for `still`; the last picture.
-    Frame Settle(std::chrono::milliseconds still) {
+    // A page that never stands still (a clip, a ticking clock) is taken as
+    // it is after `giveUp`.
+    Frame Settle(std::chrono::milliseconds still, Clock::duration giveUp = kGiveUp) {
         Frame last = Grab();
         const auto start = last.at;
         auto since = start;
-        while (Clock::now() - since < still && Clock::now() - start < kGiveUp) {
+        while (Clock::now() - since < still && Clock::now() - start < giveUp) {
             Frame now = Grab();
             if (Changed(now, last)) since = now.at;
             last = std::move(now);
@@ -162,6 +171,7 @@ struct Watcher {
     void Button(bool down) {
         XTestFakeButtonEvent(in, 1, down ? True : False, 0);
         XSync(in, False);
+        if (!down) g_released = Clock::now();
     }
     // A click as a hand makes it: down, and up 40 ms later.
     void Click() {
@@ -194,6 +204,7 @@ void WritePng(const Frame& f, const std::string& path) {
 
 struct Timing {
     double first = -1, settled = -1;
+    double fromRelease = -1;  // the first changed picture after the button's release
     int between = 0;  // frames that are neither the page before nor the settled one
 };
 
@@ -207,6 +218,7 @@ struct Timing {
 template <class Act>
 Timing TimeAfter(Watcher& w, const Frame& before, const std::string& shot, Act act,
                  std::chrono::milliseconds giveUp = kGiveUp, size_t pageChange = kMinChange) {
+    g_released = {};
     const auto t0 = Clock::now();
     std::thread hand(act);
     std::vector<Frame> frames;
@@ -228,6 +240,7 @@ Timing TimeAfter(Watcher& w, const Frame& before, const std::string& shot, Act a
                                         [&](const Frame& f) { return Differing(f, before) >= pageChange; });
     if (firstPage == frames.end()) return t;
     t.first = Ms(firstPage->at - t0);
+    if (g_released > t0) t.fromRelease = Ms(firstPage->at - g_released);
     t.settled = Ms(lastChange - t0);
     const Frame& after = frames.back();
     for (const Frame& f : frames) t.between += Changed(f, before) && Changed(f, after);
@@ -249,16 +262,17 @@ Timing TimeAfter(Watcher& w, const Frame& before, const std::string& shot, Act a
 // A press on a button: the pointer rests on it (its hover look is part of
 // the page before), the button goes down and up, the pointer leaves the
 // window. Timed from the button going down.
-Timing Press(Watcher& w, int cx, int cy, const std::string& shot, size_t pageChange = kMinChange) {
+Timing Press(Watcher& w, int cx, int cy, const std::string& shot, size_t pageChange = kMinChange,
+             std::chrono::milliseconds giveUp = kGiveUp) {
     w.MoveTo(cx, cy);
-    const Frame before = w.Settle(std::chrono::milliseconds(300));
+    const Frame before = w.Settle(std::chrono::milliseconds(300), giveUp);
     return TimeAfter(
         w, before, shot,
         [&] {
             w.Click();
             w.MoveAway();
         },
-        kGiveUp, pageChange);
+        giveUp, pageChange);
 }
 
 // A key, timed from its going down.
@@ -287,8 +301,9 @@ constexpr Target kOptions = {"Options", kViewEdge + 28, kViewEdge + 23};
 constexpr Target kLoadGame = {"Load Game", kViewEdge + 303 + 60, kPageTop + 417 + 12};
 // A question box's second button.
 constexpr Target kNo = {"No", 559, 385};
-// The file dialog's first file (the saved game the bench made).
-constexpr Target kFirstFile = {"bench.qzs", 190, 209};
+// The file dialog's first file (the saved game the bench made): the list
+// holds the save folder's games only, no folders above them.
+constexpr Target kFirstFile = {"bench.qzs", 190, 193};
 
 // VT_WINDOWBENCH_SECTIONS=1: the sections only, to profile them.
 bool g_sectionsOnly = false;
@@ -298,8 +313,8 @@ std::map<std::string, std::vector<Timing>> g_results;
 std::vector<std::string> g_order;
 
 void Report(const std::string& name, const Timing& t) {
-    std::printf("%-16s first changed frame %7.1f ms   settled %7.1f ms   frames between %2d\n", name.c_str(), t.first,
-                t.settled, t.between);
+    std::printf("%-16s first changed frame %7.1f ms   settled %7.1f ms   frames between %2d   from the release %7.1f ms\n",
+                name.c_str(), t.first, t.settled, t.between, t.fromRelease);
     std::fflush(stdout);
     if (!g_results.count(name)) g_order.push_back(name);
     g_results[name].push_back(t);
@@ -311,7 +326,8 @@ void Summary() {
         std::printf("\na picture took %.1f ms (median), %.1f ms (9 in 10 within)\n", g_grabs[g_grabs.size() / 2],
                     g_grabs[g_grabs.size() * 9 / 10]);
     }
-    std::printf("\n%-16s %-24s %-24s %s\n", "press", "first frame, ms", "settled, ms", "frames between");
+    std::printf("\n%-16s %-24s %-24s %-16s %s\n", "press", "first frame, ms", "settled, ms", "frames between",
+                "first frame from the release, ms");
     for (const std::string& name : g_order) {
         const std::vector<Timing>& ts = g_results[name];
         // Lowest-highest (median).
@@ -324,9 +340,10 @@ void Summary() {
             std::snprintf(buf, sizeof buf, "%.0f-%.0f (%.0f)", v.front(), v.back(), median);
             return std::string(buf);
         };
-        std::printf("%-16s %-24s %-24s %s\n", name.c_str(), spread([](const Timing& t) { return t.first; }).c_str(),
+        std::printf("%-16s %-24s %-24s %-16s %s\n", name.c_str(), spread([](const Timing& t) { return t.first; }).c_str(),
                     spread([](const Timing& t) { return t.settled; }).c_str(),
-                    spread([](const Timing& t) { return t.between; }).c_str());
+                    spread([](const Timing& t) { return t.between; }).c_str(),
+                    spread([](const Timing& t) { return t.fromRelease; }).c_str());
     }
 }
 
@@ -336,20 +353,37 @@ void Summary() {
 // than a button's square.
 constexpr int kHubButtons = 6;
 constexpr size_t kPageChange = 12000;
+// A page button's page is timed to its first picture: a page that moves
+// on its own is not waited for to the full 20 s, twice a button.
+constexpr auto kPageGiveUp = std::chrono::seconds(3);
 Target HubButton(int i) { return {"", kViewEdge + 23 + 98 * i + 42, kPageTop + 378 + 42}; }
 
 // Every page button inside every section: the section is pressed and left
 // to settle, then the button is timed. A place where a hub has no button
 // changes nothing and is not reported.
+// VT_WINDOWBENCH_HUBS: the sections whose hubs are pressed (all if unset).
+std::string g_hubs;
+
+bool HubChosen(std::string_view name) {
+    if (g_hubs.empty()) return true;
+    for (size_t at = 0; at <= g_hubs.size();) {
+        const size_t end = std::min(g_hubs.find(',', at), g_hubs.size());
+        if (std::string_view(g_hubs).substr(at, end - at) == name) return true;
+        at = end + 1;
+    }
+    return false;
+}
+
 void PressPageButtons(Watcher& w, bool shots) {
     for (const Target& s : kSections)
         for (int b = 0; b < kHubButtons; ++b) {
+            if (!HubChosen(s.name)) continue;
             w.ClickAt(s.x, s.y);
             w.MoveAway();
-            w.Settle(std::chrono::milliseconds(700));
+            w.Settle(std::chrono::milliseconds(700), kPageGiveUp);
             const Target t = HubButton(b);
             const std::string name = std::string(s.name) + " " + std::to_string(b + 1);
-            const Timing timing = Press(w, t.x, t.y, shots ? name : std::string(), kPageChange);
+            const Timing timing = Press(w, t.x, t.y, shots ? name : std::string(), kPageChange, kPageGiveUp);
             if (timing.first >= 0) Report(name, timing);
         }
 }
@@ -411,20 +445,32 @@ bool PlaySavedGame(const std::string& program, const fs::path& scratch, int roun
     // The script loads the game from the title page, then waits while this
     // program presses.
     const std::string script = (scratch / "load.txt").string();
-    std::ofstream(script) << "wait 1500\nclick 300 300\nwait 2500\nmove 604 132\nwait 300\nclick 604 132\nwait 1000\n"
-                             "click 190 209\nwait 300\nkey 13\nwait 3600000\n";
+    // Its steps keep to the clock: room for a slow start (a loaded machine,
+    // a profiler), or the intro takes the click meant for the title page.
+    std::ofstream(script) << "wait 4000\nclick 300 300\nwait 3000\nmove 604 132\nwait 300\nclick 604 132\nwait 1500\n"
+                          << "click " << kFirstFile.x << " " << kFirstFile.y << "\nwait 500\nkey 13\nwait 3600000\n";
     Session s;
     if (!s.Start(program, script)) return false;
     Watcher& w = s.w;
     // The intro, the title page and the load.
-    std::this_thread::sleep_for(std::chrono::seconds(6));
+    std::this_thread::sleep_for(std::chrono::seconds(10));
     w.Settle(std::chrono::milliseconds(3000));
     std::printf("window at %d,%d; game loaded\n", w.x, w.y);
     for (int r = 0; r < rounds; ++r) {
         std::printf("round %d\n", r + 1);
         // The frames of the first round only.
         auto shot = [&](const std::string& n) { return r == 0 ? n : std::string(); };
-        for (const Target& t : kSections) Report(t.name, Press(w, t.x, t.y, shot(t.name)));
+        for (const Target& t : kSections) {
+            const Timing timing = Press(w, t.x, t.y, shot(t.name));
+            // A section that changes nothing: the game is not on display (a
+            // load that failed leaves the title page), and every press
+            // after it would wait its full time for nothing.
+            if (timing.first < 0) {
+                std::fprintf(stderr, "vt_windowbench: %s changed nothing; the saved game is not on display\n", t.name);
+                return false;
+            }
+            Report(t.name, timing);
+        }
         PressPageButtons(w, r == 0);
         if (g_sectionsOnly) continue;
         // A second section pressed 150 ms after the first: the program takes
@@ -505,6 +551,7 @@ int main(int argc, char** argv) {
         }
     }
     g_sectionsOnly = std::getenv("VT_WINDOWBENCH_SECTIONS") != nullptr;
+    if (const char* hubs = std::getenv("VT_WINDOWBENCH_HUBS")) g_hubs = hubs;
     bool ok = PlaySavedGame(program, scratch, rounds);
     for (int r = 0; ok && !g_sectionsOnly && r < rounds; ++r) ok = PlayNewGame(program, scratch);
     Summary();

@@ -27,6 +27,9 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #endif
+#ifdef VT_TEST_XTEST
+#include <X11/extensions/XTest.h>
+#endif
 
 extern char** environ;
 
@@ -626,5 +629,86 @@ TEST(ProgramTest, AStartUpFailureShowsItsBoxInTheRealWindow) {
     EXPECT_EQ(r.code, 1) << r.errors;
     EXPECT_NE(r.errors.find("CareerPaths.bin"), std::string::npos) << r.errors;
     EXPECT_EQ(Count(r.errors, "ERROR! "), 1u) << r.errors;
+}
+#endif
+
+#ifdef VT_TEST_XTEST
+// A click that gives the window the focus presses the button under it: a
+// window manager's click-to-focus hands the window its focus and the press
+// together, as this test does by setting the focus and pressing through
+// XTest in one go. The title page's Credits opens its panel over the page.
+TEST(ProgramTest, TheClickThatGivesTheWindowItsFocusPressesTheButton) {
+    XServer x;
+    if (!x.Ready()) GTEST_SKIP() << "no Xvfb here";
+    // The script skips the intro and writes the title page's picture; the
+    // rest of the run is the test's hand.
+    const fs::path title = testenv::TestFolder() / "focus-click-title.png";
+    fs::remove(title);
+    const fs::path script = Script("focus-click", "wait 1500\nclick 300 300\nwait 3000\nframe " + title.string() +
+                                                      "\nwait 600000\n");
+    Program p({"--script", script.string(), "--run-ms", "600000"}, {"WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "ASAN_OPTIONS"},
+              {x.Display(), "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"});
+    ASSERT_TRUE(p.Started());
+    for (int waited = 0; !fs::exists(title) && p.StillRunning() && waited < 120000; waited += 50)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    if (!fs::exists(title)) {
+        if (!p.StillRunning()) GTEST_SKIP() << "SDL could not open the X display: " << p.Wait().errors;
+        FAIL() << "no title page after two minutes";
+    }
+    std::optional<platform::gfx::Surface> before = platform::gfx::ReadPng(title);
+    ASSERT_TRUE(before.has_value());
+    Display* display = XOpenDisplay(x.Display().substr(8).c_str());
+    ASSERT_NE(display, nullptr);
+    const Window root = DefaultRootWindow(display);
+    Window game = 0;
+    {
+        Window r = 0, parent = 0, *children = nullptr;
+        unsigned count = 0;
+        if (XQueryTree(display, root, &r, &parent, &children, &count))
+            for (unsigned i = 0; i < count; ++i) {
+                XWindowAttributes a{};
+                if (XGetWindowAttributes(display, children[i], &a) && a.map_state == IsViewable &&
+                    a.width == before->Width() && a.height == before->Height())
+                    game = children[i];
+            }
+        if (children) XFree(children);
+    }
+    ASSERT_NE(game, 0u) << "the game's window is not on the display";
+    int gx = 0, gy = 0;
+    Window child = 0;
+    XTranslateCoordinates(display, game, root, 0, 0, &gx, &gy, &child);
+    // The focus elsewhere first, the pointer resting on Credits.
+    XSetInputFocus(display, root, RevertToPointerRoot, CurrentTime);
+    XTestFakeMotionEvent(display, -1, gx + 594, gy + 202, CurrentTime);
+    XSync(display, False);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    XSetInputFocus(display, game, RevertToPointerRoot, CurrentTime);
+    XTestFakeButtonEvent(display, 1, True, CurrentTime);
+    XTestFakeButtonEvent(display, 1, False, CurrentTime);
+    XSync(display, False);
+    // The credits' panel stands over most of the page between the lights:
+    // wait for it, or for the run's end.
+    const int left = 102, top = 92, right = 702, bottom = 512;
+    auto panelShown = [&] {
+        XImage* image = XGetImage(display, game, left, top, unsigned(right - left), unsigned(bottom - top), AllPlanes,
+                                  ZPixmap);
+        if (!image) return false;
+        size_t changed = 0;
+        for (int y = top; y < bottom; ++y)
+            for (int xx = left; xx < right; ++xx) {
+                const unsigned long v = XGetPixel(image, xx - left, y - top);
+                changed += platform::gfx::MakePixel(int(v >> 16) & 255, int(v >> 8) & 255, int(v) & 255) !=
+                           before->Get(xx, y);
+            }
+        XDestroyImage(image);
+        return changed * 2 > size_t(right - left) * size_t(bottom - top);
+    };
+    bool shown = false;
+    for (int waited = 0; !shown && p.StillRunning() && waited < 20000; waited += 100) {
+        shown = panelShown();
+        if (!shown) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    XCloseDisplay(display);
+    EXPECT_TRUE(shown) << "the click that gave the window its focus was lost";
 }
 #endif

@@ -425,6 +425,10 @@ std::unique_ptr<Backend> OpenSdlBackend(std::string* error) {
     }
     // Our own handlers turn SIGINT and SIGTERM into the normal shutdown.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // A click that brings the window to the front presses what is under it:
+    // SDL would otherwise drop a press that comes with the focus (a window
+    // manager's click-to-focus hands both over at once).
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         if (error) *error = std::string("cannot open the display: ") + SDL_GetError();
         return nullptr;

@@ -189,13 +189,21 @@ void CSquadSelectScreen::Initialise() {
 }
 
 void CSquadSelectScreen::BuildSurfaces() {
-    const char* backs[2] = {"gfx\\backgrounds\\5a.BMP", "gfx\\backgrounds\\5b.BMP"};
-    for (int i = 0; i < 2; ++i)
-        if (BuildSurfaceFromBitmap(backs[i], m_pBack[size_t(i)]) != 0 || !m_pBack[size_t(i)])
-            m_pBack[size_t(i)] = std::make_unique<Surface>(kWidth, kHeight);
-    CopySurface(m_pBack[0].get(), m_pWork);
+    for (auto& back : m_pBack) back.reset();
+    CopySurface(Background(0), m_pWork);
     m_pNamePlate = std::make_unique<Surface>(100, 23);
     BuildKits();
+}
+
+// A tab's background is read when the tab first shows: the page opens on
+// the squad, and reading the formation's picture of the page's size too at
+// every opening was a third of the page's making.
+Surface* CSquadSelectScreen::Background(int tab) {
+    static constexpr const char* kBacks[2] = {"gfx\\backgrounds\\5a.BMP", "gfx\\backgrounds\\5b.BMP"};
+    std::unique_ptr<Surface>& back = m_pBack[size_t(tab)];
+    if (!back && (BuildSurfaceFromBitmap(kBacks[tab], back) != 0 || !back))
+        back = std::make_unique<Surface>(kWidth, kHeight);
+    return back.get();
 }
 
 void CSquadSelectScreen::BuildKits() {
@@ -276,8 +284,8 @@ bool CSquadSelectScreen::ShowsShirt(const Row& row) const {
 
 void CSquadSelectScreen::Compose() {
     Surface* work = m_pWork.get();
-    Surface* back = m_pBack[size_t(m_page)].get();
-    if (!work || !back) return;
+    if (!work) return;
+    Surface* back = Background(m_page);
     CopySurfaceRect(0, 0, kWidth, kHeight, back, work);
     if (m_pClubKit) BlitSurfaceKeyed(524, 31, 48, 48, m_pClubKit.get(), work);
     DrawShadowText(4, platform::gfx::TA_LEFT, work, platform::LoadString(kPageTitle), 32, 22);

@@ -116,6 +116,7 @@ private:
     void SetClub(CClub* club);
     void BuildSurfaces();
     void BuildKits();
+    platform::gfx::Surface* Background(int tab);
     void FillTable();
     void WriteCells();
     void Press(platform::win::Point pt, bool doubleClick);
