@@ -237,7 +237,9 @@ public:
     // reminder to arrange friendlies (864) while none is arranged, and the
     // held-back message posted once. True when the box was shown.
     bool PreSeasonHint();
-    // On the last day of the domestic season, 32896; true when shown.
+    // 32896 once the clock stands on his league's last day, at the end of the
+    // step that reached it: the next step closes the season, so the final
+    // tables can be read until he moves on. True when shown.
     bool SeasonEndNotice();
 
     // Saturday's step: the employed manager's news trimmed to the newest 20,
@@ -328,6 +330,9 @@ public:
     // The daily notices of every slot in play, the current user left as he
     // is; true when any box was shown.
     bool DailyStep();
+    // The season-end notice of every slot in play, at the end of a step, the
+    // current user left as he is; true when any box was shown.
+    bool SeasonEndNotices();
     // The advisors' report of every slot in play, each made the current
     // user in turn; the current user is put back afterwards.
     void UpdateAdvisors();
@@ -356,5 +361,9 @@ public:
     void LoadExactBidFees(FILE* file);
 
 private:
+    // `notice` of every slot in play, each over his own desk; true when any
+    // showed a box.
+    bool EachUserAtHisDesk(bool (CHumanManager::*notice)());
+
     std::array<std::unique_ptr<CHumanManager>, kSlots> m_Slots;
 };

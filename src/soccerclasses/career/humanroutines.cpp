@@ -85,7 +85,7 @@ bool CHumanManager::SeasonEndNotice() {
     return true;
 }
 
-bool CUserList::DailyStep() {
+bool CUserList::EachUserAtHisDesk(bool (CHumanManager::*notice)()) {
     CWorldData* world = GetWorldData();
     const int32_t previous = world->GetCurrentUserIndex();
     bool shown = false;
@@ -94,12 +94,15 @@ bool CUserList::DailyStep() {
         if (!user.HasManager()) continue;
         // His notices show over his own desk.
         if (i != world->GetCurrentUserIndex()) world->RestoreCurrentUser(i);
-        shown = user.PreSeasonHint() || shown;
-        shown = user.SeasonEndNotice() || shown;
+        shown = (user.*notice)() || shown;
     }
     if (world->GetCurrentUserIndex() != previous) world->RestoreCurrentUser(previous);
     return shown;
 }
+
+bool CUserList::DailyStep() { return EachUserAtHisDesk(&CHumanManager::PreSeasonHint); }
+
+bool CUserList::SeasonEndNotices() { return EachUserAtHisDesk(&CHumanManager::SeasonEndNotice); }
 
 void CUserList::UpdateAdvisors() {
     CWorldData* world = GetWorldData();

@@ -119,6 +119,9 @@ int CWorldData::ProcessDay(int withScreen, int handToView) {
     // Phase 9: the federation cups' closing work of the day.
     StepDayProgress(8);
     CloseFederationCupDay();
+    // Told at the end of the step that reaches his league's last day, while
+    // the final tables stand: the next step closes the season.
+    if (m_Users->SeasonEndNotices()) stop = 1;
 
     UserPort& port = GetUserPort();
     if (withScreen == 0 && handToView == 1) {

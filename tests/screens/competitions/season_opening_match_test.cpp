@@ -25,9 +25,8 @@
 #include "soccerclasses/competitions/fixtureinfo.h"
 #include "soccerclasses/people/manager.h"
 #include "soccerclasses/world/country.h"
-#include "support/app_fixture.h"
 #include "support/game_driver.h"
-#include "support/scripted_match_driver.h"
+#include "support/unattended_days.h"
 #include "ui/xbutton.h"
 #include "ui/xstatic.h"
 
@@ -38,11 +37,9 @@ using namespace platform::win;
 constexpr uint8_t kShieldCountry = 150;
 constexpr uint32_t kManagerSection = 19410, kResult = 19424, kSkip = 19424;
 constexpr int kSummaryScreen = 16, kBackButton = 10, kMatchButtons = 17;
-// Break Off Negotiations on a contract page, Break Off Talks on a bid's.
-constexpr std::initializer_list<uint32_t> kLeavePageButtons = {513, 1117};
 constexpr int kDeskUser = 0, kShieldUser = 1;
 
-class SeasonOpeningMatch : public testsupport::HeadlessAppTest {
+class SeasonOpeningMatch : public testsupport::UnattendedDaysTest {
 protected:
     void SetUp() override {
         game = std::make_unique<testsupport::GameDriver>(std::vector<uint8_t>{kShieldCountry});
@@ -64,15 +61,11 @@ protected:
 
         RegisterGamePages();
         StartApp();
-        // The program puts in its match-day screen, which waits for a
-        // player; the scripted one goes in over it.
-        scope = std::make_unique<testsupport::ScopedMatchDriver>(&driver);
         AnswerEveryModal();
         Command(kManagerSection);
     }
     void TearDown() override {
-        StopApp();
-        scope.reset();
+        StopAnswering();
         game.reset();
     }
     CWorldData& W() { return *GetWorldData(); }
@@ -85,44 +78,6 @@ protected:
         c.SetManagerTerms(c.GetManagerWage(), 4);
         user.JoinClub(clubIndex);
         ASSERT_EQ(user.GetClub(), &c);
-    }
-    // Boxes are answered with their first button. A page the day opens for
-    // a manager (a contract to talk over, a player's details) is left as he
-    // leaves it; one he could not leave fails the test and ends the program,
-    // so that nothing waits for a player who never comes.
-    void AnswerEveryModal() {
-        answer = [this] {
-            if (auto* box = dynamic_cast<CUserMessageBoxDlg*>(Ui::Get().GetActiveWindow())) {
-                boxTexts.push_back(box->ShownText());
-                backend->Key(VK_RETURN, 10);
-            } else if (CXButton* leave = PageButton(kLeavePageButtons)) {
-                const Rect r = leave->WindowRect();
-                backend->Click(InMain(Point{(r.left + r.right) / 2, (r.top + r.bottom) / 2}), MouseButton::Left, 100);
-            } else if (view->GetToolBar()->GetState(kBackButton) != 0) {
-                const Point p = ToolBarButtonPoint(kBackButton);
-                backend->MoveTo(p);
-                backend->Click(p, MouseButton::Left, 100);
-            } else {
-                ADD_FAILURE() << "page " << g_nCurrentScreen << " waits with no way back";
-                Ui::Get().PostQuitMessage(0);
-                return;
-            }
-            backend->OnModalShown(answer);
-        };
-        backend->OnModalShown(answer);
-        backend->SetEndWhenScriptDone(false);
-    }
-    Point InMain(Point onPage) {
-        return app->GetMainFrame()->ScreenToClient(manager->GetCurrentPage()->ClientToScreen(onPage));
-    }
-    // A shown, enabled button of the page on display with one of the ids.
-    CXButton* PageButton(std::initializer_list<uint32_t> ids) {
-        CScreen* page = manager->GetCurrentPage();
-        for (Window* c : page ? page->Children() : std::vector<Window*>{})
-            if (auto* b = dynamic_cast<CXButton*>(c); b && b->IsVisible() && b->IsEnabled())
-                for (uint32_t id : ids)
-                    if (b->Id() == id) return b;
-        return nullptr;
     }
     // The champion's shield final today; null when it has none.
     const CFixture* ShieldFinalToday() {
@@ -151,10 +106,6 @@ protected:
     }
 
     std::unique_ptr<testsupport::GameDriver> game;
-    testsupport::ScriptedMatchDriver driver;
-    std::unique_ptr<testsupport::ScopedMatchDriver> scope;
-    std::function<void()> answer;
-    std::vector<std::string> boxTexts;
     CCharityShield* shield = nullptr;
     int champion = -1;
 };

@@ -20,6 +20,7 @@ namespace hstest {
 namespace {
 
 using platform::gfx::Surface;
+using namespace highscreen;
 
 class HighScreenNames : public HighScreenPage {
 protected:

@@ -169,17 +169,18 @@ TEST_F(CareerRoutines, TheSeasonEndNoticeOnTheLeaguesLastDay) {
     world.GetDivision(0)->SetCalendarSlot(10, CDivision::kLeagueEnd);
     world.GetClock().SetMatchDay(10);
     Own().SetFriendly(0, 3, 0);
-    EXPECT_TRUE(world.GetUserList().DailyStep());
+    EXPECT_FALSE(world.GetUserList().DailyStep()) << "told at the end of the step, not in its daily check";
+    EXPECT_TRUE(world.GetUserList().SeasonEndNotices());
     ASSERT_EQ(port.Boxes().size(), 1u);
     EXPECT_EQ(port.Boxes()[0].text, User().GetManagerName() +
                                         ", the domestic season has finished. If you press 'Skip to next match' you "
                                         "will go straight to next season and will not be able to view end of season "
                                         "data or take any actions at the club in the close season.");
     world.GetClock().SetMatchDay(11);
-    EXPECT_FALSE(world.GetUserList().DailyStep());
+    EXPECT_FALSE(world.GetUserList().SeasonEndNotices());
     world.GetClock().SetMatchDay(10);
     world.GetUserList().EndGame();
-    EXPECT_FALSE(world.GetUserList().DailyStep()) << "after the game's end nobody is told";
+    EXPECT_FALSE(world.GetUserList().SeasonEndNotices()) << "after the game's end nobody is told";
     EXPECT_EQ(port.Boxes().size(), 1u);
 }
 

@@ -1,0 +1,90 @@
+#pragma once
+// A whole-program test that runs days as a player who answers whatever they
+// put in front of him: every box with Enter (its text kept), a page the day
+// opens for him (a contract to talk over, a player's details) left as he
+// leaves it. A page he could not leave fails the test and ends the program,
+// so that nothing waits for a player who never comes. The match-day screen,
+// which waits for a player, is replaced by a scripted one.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/window/ui.h"
+#include "shell/gameui/usermessagebox.h"
+#include "shell/screen.h"
+#include "shell/screenglobals.h"
+#include "support/app_fixture.h"
+#include "support/scripted_match_driver.h"
+#include "ui/xbutton.h"
+
+namespace testsupport {
+
+class UnattendedDaysTest : public HeadlessAppTest {
+protected:
+    // Call after StartApp.
+    void AnswerEveryModal() {
+        scope = std::make_unique<ScopedMatchDriver>(&driver);
+        answer = [this] {
+            using namespace platform::win;
+            if (auto* box = dynamic_cast<CUserMessageBoxDlg*>(Ui::Get().GetActiveWindow())) {
+                boxTexts.push_back(box->ShownText());
+                backend->Key(VK_RETURN, 10);
+            } else if (CXButton* leave = PageButton(kLeavePageButtons)) {
+                const Rect r = leave->WindowRect();
+                backend->Click(InMain(Point{(r.left + r.right) / 2, (r.top + r.bottom) / 2}), MouseButton::Left, 100);
+            } else if (view->GetToolBar()->GetState(kBackButton) != 0) {
+                const Point p = ToolBarButtonPoint(kBackButton);
+                backend->MoveTo(p);
+                backend->Click(p, MouseButton::Left, 100);
+            } else {
+                ADD_FAILURE() << "page " << g_nCurrentScreen << " waits with no way back";
+                Ui::Get().PostQuitMessage(0);
+                return;
+            }
+            backend->OnModalShown(answer);
+        };
+        backend->OnModalShown(answer);
+        backend->SetEndWhenScriptDone(false);
+    }
+    // Call in TearDown, before the game goes.
+    void StopAnswering() {
+        StopApp();
+        scope.reset();
+    }
+    // Whether a box said something holding `words`.
+    bool BoxSaid(const std::string& words) const {
+        for (const std::string& t : boxTexts)
+            if (t.find(words) != std::string::npos) return true;
+        return false;
+    }
+    platform::win::Point InMain(platform::win::Point onPage) {
+        return app->GetMainFrame()->ScreenToClient(manager->GetCurrentPage()->ClientToScreen(onPage));
+    }
+    // A shown, enabled button of the page on display with one of the ids.
+    CXButton* PageButton(std::initializer_list<uint32_t> ids) {
+        CScreen* page = manager->GetCurrentPage();
+        for (platform::win::Window* c : page ? page->Children() : std::vector<platform::win::Window*>{})
+            if (auto* b = dynamic_cast<CXButton*>(c); b && b->IsVisible() && b->IsEnabled())
+                for (uint32_t id : ids)
+                    if (b->Id() == id) return b;
+        return nullptr;
+    }
+
+    ScriptedMatchDriver driver;
+    std::vector<std::string> boxTexts;
+
+private:
+    static constexpr int kBackButton = 10;
+    // Break Off Negotiations on a contract page, Break Off Talks on a bid's.
+    static constexpr std::initializer_list<uint32_t> kLeavePageButtons = {513, 1117};
+
+    std::unique_ptr<ScopedMatchDriver> scope;
+    std::function<void()> answer;
+};
+
+}  // namespace testsupport
