@@ -155,6 +155,16 @@ public:
     void SetMatchInstructions(const std::array<uint8_t, 5>& settings) { instructions_ = settings; }
     const std::array<uint8_t, 5>& GetMatchInstructions() const { return instructions_; }
     void SelectTeam(int substitutes);
+    // A place's candidates, a score for each squad slot: the man's match
+    // ability where he fits the place and may be picked, 0 where he may not.
+    // A man who can play is rated 10 or more (0 is for the injured out), so
+    // a 0 never hides a candidate. Two slots past the squad keep it to
+    // whole blocks for the compiler's vector maxima.
+    using PlaceCandidates = std::array<int16_t, 32>;
+    // The best man for a place, whichever pick asks (the computer's sheet,
+    // one place filled, an empty shirt): the slot of the highest score, the
+    // lowest of equal ones; -1 when there is no candidate.
+    static int BestManForPlace(const PlaceCandidates& candidates);
     bool FillSlotWithBestPlayer(int slot, int position);
     void SelectBenchKeeper(int slot);
     // The slot of the man who should wear an empty shirt (1-based) of a

@@ -2,10 +2,6 @@
 #include <algorithm>
 #include <array>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include "platform/msgformat.h"
 #include "platform/trace.h"
 #include "soccerclasses/career/humanmanager.h"
@@ -36,55 +32,23 @@ constexpr uint8_t kFormation[10][10] = {
 // must not hold up the day.
 constexpr int kMaxDraws = 1000;
 
-// A team sheet's candidates for one kind of place: each squad slot's match
-// ability, 0 where the man does not fit or cannot play.
-using PlaceScores = std::array<int16_t, 32>;
-static_assert(kSquadSlots <= 32);
-
-// The first slot from `from` on with the highest score, as a walk taking
-// only a better man would find it; 0 when every score there is 0.
-int FirstBestFrom(const PlaceScores& row, int from) {
-#if defined(__SSE2__)
-    // Four blocks of eight; the slots before `from` count as 0.
-    const __m128i before = _mm_set1_epi16(static_cast<int16_t>(from - 1));
-    __m128i blocks[4];
-    __m128i top = _mm_setzero_si128();
-    for (int b = 0; b < 4; ++b) {
-        const int i = 8 * b;
-        const __m128i index = _mm_setr_epi16(static_cast<int16_t>(i), static_cast<int16_t>(i + 1),
-                                             static_cast<int16_t>(i + 2), static_cast<int16_t>(i + 3),
-                                             static_cast<int16_t>(i + 4), static_cast<int16_t>(i + 5),
-                                             static_cast<int16_t>(i + 6), static_cast<int16_t>(i + 7));
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row.data() + i));
-        blocks[b] = _mm_and_si128(v, _mm_cmpgt_epi16(index, before));
-        top = _mm_max_epi16(top, blocks[b]);
-    }
-    top = _mm_max_epi16(top, _mm_shuffle_epi32(top, _MM_SHUFFLE(1, 0, 3, 2)));
-    top = _mm_max_epi16(top, _mm_shuffle_epi32(top, _MM_SHUFFLE(2, 3, 0, 1)));
-    top = _mm_max_epi16(top, _mm_shufflelo_epi16(top, _MM_SHUFFLE(2, 3, 0, 1)));
-    const int best = static_cast<int16_t>(_mm_cvtsi128_si32(top));
-    if (best <= 0) return 0;
-    const __m128i wanted = _mm_set1_epi16(static_cast<int16_t>(best));
-    for (int b = 0; b < 4; ++b)
-        if (const int hits = _mm_movemask_epi8(_mm_cmpeq_epi16(blocks[b], wanted)))
-            return 8 * b + __builtin_ctz(static_cast<unsigned>(hits)) / 2;
-    return 0;
-#else
-    int bestSlot = 0, bestScore = 0;
-    for (int k = from; k < kSquadSlots; ++k)
-        if (row[size_t(k)] > bestScore) {
-            bestScore = row[size_t(k)];
-            bestSlot = k;
-        }
-    return bestSlot;
-#endif
-}
-
 }  // namespace
+
+static_assert(kSquadSlots <= std::tuple_size_v<CClub::PlaceCandidates>);
 
 int CClub::GetFormationPosition(int tactic, int slot) {
     if (slot == 0) return 0;
     return kFormation[std::clamp(tactic, 0, 9)][std::clamp(slot, 1, 10) - 1];
+}
+
+// Two plain walks: the compiler makes the first a few vector maxima, and
+// the second seldom goes far.
+int CClub::BestManForPlace(const PlaceCandidates& candidates) {
+    int16_t top = 0;
+    for (const int16_t score : candidates) top = std::max(top, score);
+    if (top <= 0) return -1;
+    return static_cast<int>(std::find(candidates.begin(), candidates.end(), top) -
+                            candidates.begin());
 }
 
 int CClub::CountAvailablePlayers() const {
@@ -173,15 +137,15 @@ void CClub::SelectTeam(int substitutes) {
     }
     // The eleven places are filled as FillSlotWithBestPlayer fills each, but
     // from one look at the squad: nobody's fitness or place changes while
-    // the sheet is made, only the slots they stand in. One row of scores
-    // for each position and one for any outfield man, searched sixteen bytes
-    // at a time. The same look counts the available and the suspended men.
+    // the sheet is made, only the slots they stand in. One row of candidates
+    // for each position and one for any outfield man; a man placed leaves
+    // them all. The same look counts the available and the suspended men.
     constexpr size_t kAnyOutfield = 4;
-    std::array<PlaceScores, 5> scores{};
+    std::array<PlaceCandidates, 5> candidates{};
     std::array<bool, kSquadSlots> playable{}, outfield{};
     int available = 0, suspended = 0;
     auto readSquad = [&] {
-        scores = {};
+        candidates = {};
         playable = {};
         outfield = {};
         available = suspended = 0;
@@ -197,8 +161,8 @@ void CClub::SelectTeam(int substitutes) {
             const int position = p->GetPosition();
             outfield[size_t(k)] = position != 0;
             const auto ability = static_cast<int16_t>(p->GetMatchAbility());
-            if (position <= 3) scores[size_t(position)][size_t(k)] = ability;
-            if (position != 0) scores[kAnyOutfield][size_t(k)] = ability;
+            if (position <= 3) candidates[size_t(position)][size_t(k)] = ability;
+            if (position != 0) candidates[kAnyOutfield][size_t(k)] = ability;
         }
     };
     readSquad();
@@ -222,18 +186,20 @@ void CClub::SelectTeam(int substitutes) {
         }
         std::swap(playable[size_t(a)], playable[size_t(b)]);
         std::swap(outfield[size_t(a)], outfield[size_t(b)]);
-        for (PlaceScores& row : scores) std::swap(row[size_t(a)], row[size_t(b)]);
+        for (PlaceCandidates& row : candidates) std::swap(row[size_t(a)], row[size_t(b)]);
     };
+    // The formation's table holds positions 0 to 3 only.
     auto fillSlot = [&](int slot, int position) {
-        if (position < 0 || position > 3) return;
-        int found = FirstBestFrom(scores[size_t(position)], slot);
-        if (found == 0 && position != 0) found = FirstBestFrom(scores[kAnyOutfield], slot);
-        if (found != 0 && found != slot) swapSlots(slot, found);
+        int found = BestManForPlace(candidates[size_t(position)]);
+        if (found < 0 && position != 0) found = BestManForPlace(candidates[kAnyOutfield]);
+        if (found >= 0 && found != slot) swapSlots(slot, found);
         for (int tries = 0; !playable[size_t(slot)] && slot < kSquadSlots - 1 && tries < kMaxDraws; ++tries) {
             const int j = slot + Random(kSquadSlots - 1 - slot);
             if (j != slot && squad_[size_t(j)] != kEmptySlot) swapSlots(slot, j);
         }
-        if (!playable[size_t(slot)]) platform::Trace("No playable player within reach of a squad slot\n");
+        if (!playable[size_t(slot)])
+            platform::Trace("No playable player within reach of a squad slot\n");
+        for (PlaceCandidates& row : candidates) row[size_t(slot)] = 0;
     };
     fillSlot(0, 0);
     for (int s = 1; s <= 10; ++s) fillSlot(s, GetFormationPosition(tactic_, s));
@@ -268,28 +234,21 @@ void CClub::SelectTeam(int substitutes) {
 
 bool CClub::FillSlotWithBestPlayer(int slot, int position) {
     if (slot < 0 || slot >= kSquadSlots || position < 0 || position > 3) return false;
-    // Asked for each of the eleven places of every team sheet: the world's
-    // list is looked up once, not once per slot.
+    // The men from the slot on, of the place's position and of any outfield
+    // one. A suspended man is left out: his ban is the matches he misses.
+    PlaceCandidates ofPosition{}, anyOutfield{};
     const CPlayerList& players = GetWorldData()->GetPlayerList();
-    auto best = [&](bool anyOutfield) {
-        int bestSlot = 0, bestAbility = 0;
-        for (int k = slot; k < kSquadSlots; ++k) {
-            const uint16_t id = squad_[static_cast<size_t>(k)];
-            const CPlayer* p = id == kEmptySlot ? nullptr : players.GetAt(id);
-            // A suspended man is left out: his ban is the matches he misses.
-            if (!p || !IsPlayerAvailable(*p)) continue;
-            if (anyOutfield ? p->GetPosition() == 0 : p->GetPosition() != position) continue;
-            if (const int ability = p->GetMatchAbility(); ability > bestAbility) {
-                bestAbility = ability;
-                bestSlot = k;
-            }
-        }
-        return bestSlot;
-    };
-    int found = best(false);
-    if (found == 0 && position != 0) found = best(true);
-    if (found != 0 && found != slot) SwapSquadSlots(slot, found);
-    // Goalkeeper slot 0 counts as "none found" above; it may still hold the best.
+    for (int k = slot; k < kSquadSlots; ++k) {
+        const uint16_t id = squad_[size_t(k)];
+        const CPlayer* p = id == kEmptySlot ? nullptr : players.GetAt(id);
+        if (!p || !IsPlayerAvailable(*p)) continue;
+        const auto ability = static_cast<int16_t>(p->GetMatchAbility());
+        if (p->GetPosition() == position) ofPosition[size_t(k)] = ability;
+        if (p->GetPosition() != 0) anyOutfield[size_t(k)] = ability;
+    }
+    int found = BestManForPlace(ofPosition);
+    if (found < 0 && position != 0) found = BestManForPlace(anyOutfield);
+    if (found >= 0 && found != slot) SwapSquadSlots(slot, found);
     auto playable = [&] { return PlayerInSlot(slot) && IsPlayerAvailable(*PlayerInSlot(slot)); };
     for (int tries = 0; !playable() && slot < kSquadSlots - 1 && tries < kMaxDraws; ++tries) {
         const int j = slot + Random(kSquadSlots - 1 - slot);
@@ -300,27 +259,25 @@ bool CClub::FillSlotWithBestPlayer(int slot, int position) {
 }
 
 int CClub::FindManForShirt(int shirt, int substitutes, const std::function<bool(int slot)>& free) const {
-    constexpr int kOutfield = -1, kAnyone = -2;
-    int wanted = kOutfield;
+    // The free available men of each position, of any outfield one, and all.
+    constexpr size_t kOutfield = 4, kAnyone = 5;
+    std::array<PlaceCandidates, 6> candidates{};
+    for (int s = 0; s < kSquadSlots; ++s) {
+        const CPlayer* p = PlayerInSlot(s);
+        if (!p || !free(s) || !IsPlayerAvailable(*p)) continue;
+        const auto ability = static_cast<int16_t>(p->GetMatchAbility());
+        const int position = p->GetPosition();
+        if (position >= 0 && position <= 3) candidates[size_t(position)][size_t(s)] = ability;
+        if (position != 0) candidates[kOutfield][size_t(s)] = ability;
+        candidates[kAnyone][size_t(s)] = ability;
+    }
+    size_t wanted = kOutfield;
     if (shirt == 1 || (shirt > 11 && shirt == 11 + substitutes)) wanted = 0;
-    else if (shirt <= 11) wanted = GetFormationPosition(GetTacticIndex(), shirt - 1);
-    auto best = [&](int position) {
-        int bestSlot = -1, bestAbility = -1;
-        for (int s = 0; s < kSquadSlots; ++s) {
-            const CPlayer* p = PlayerInSlot(s);
-            if (!p || !free(s) || !IsPlayerAvailable(*p)) continue;
-            const bool fits = position == kOutfield ? p->GetPosition() != 0 : p->GetPosition() == position;
-            if (position != kAnyone && !fits) continue;
-            if (const int ability = p->GetMatchAbility(); ability > bestAbility) {
-                bestAbility = ability;
-                bestSlot = s;
-            }
-        }
-        return bestSlot;
-    };
-    int slot = best(wanted);
-    if (slot < 0 && wanted != kOutfield) slot = best(kOutfield);
-    return slot < 0 ? best(kAnyone) : slot;
+    else if (shirt <= 11)
+        wanted = size_t(GetFormationPosition(GetTacticIndex(), shirt - 1));
+    int slot = BestManForPlace(candidates[wanted]);
+    if (slot < 0 && wanted != kOutfield) slot = BestManForPlace(candidates[kOutfield]);
+    return slot < 0 ? BestManForPlace(candidates[kAnyone]) : slot;
 }
 
 void CClub::SelectBenchKeeper(int slot) {

@@ -91,14 +91,35 @@ int CExtByteArray::IndexOfRunningSum(int v) const {
     return GetSize();
 }
 
+namespace {
+
+// The bytes an average reads: never more than the array holds.
+int AverageCount(uint8_t n, int size) {
+    return std::min(n == 0 ? size % 256 : int(n), size);
+}
+
+}  // namespace
+
+uint8_t CExtByteArray::AverageNonZeroPlain(uint8_t n) const {
+    const int count = AverageCount(n, GetSize());
+    const uint8_t* v = v_.data();
+    int sum = 0, nonZero = 0;
+    for (int i = 0; i < count; ++i) {
+        sum += v[i];
+        nonZero += v[i] != 0;
+    }
+    return nonZero ? static_cast<uint8_t>(sum / nonZero) : 0;
+}
+
+// Written by hand: the compiler's vectors of the plain walk widen each byte
+// before adding it and finish the last ones byte by byte, some 1 % more of
+// a season's instructions.
 uint8_t CExtByteArray::AverageNonZero(uint8_t n) const {
-    int count = n == 0 ? GetSize() % 256 : n;
-    count = std::min(count, GetSize());
-    // A zero adds nothing to the sum. Called for every man of every match,
-    // over a record of 130 minutes: sixteen bytes at a time where it can.
+#if defined(__SSE2__)
+    int count = AverageCount(n, GetSize());
+    // A zero adds nothing to the sum.
     const uint8_t* v = v_.data();
     int sum = 0, nonZero = 0, i = 0;
-#if defined(__SSE2__)
     // Each byte lane counts its zeros (a compare gives -1 for one); with
     // fewer than 256 bytes no lane counts past 15.
     const __m128i zero = _mm_setzero_si128();
@@ -121,13 +142,16 @@ uint8_t CExtByteArray::AverageNonZero(uint8_t n) const {
     }
     const __m128i zeroCounts = _mm_sad_epu8(zeros, zero);
     sum = _mm_cvtsi128_si32(sums) + _mm_cvtsi128_si32(_mm_unpackhi_epi64(sums, sums));
-    nonZero = i - _mm_cvtsi128_si32(zeroCounts) - _mm_cvtsi128_si32(_mm_unpackhi_epi64(zeroCounts, zeroCounts));
-#endif
+    nonZero = i - _mm_cvtsi128_si32(zeroCounts) -
+              _mm_cvtsi128_si32(_mm_unpackhi_epi64(zeroCounts, zeroCounts));
     for (; i < count; ++i) {
         sum += v[i];
         nonZero += v[i] != 0;
     }
     return nonZero ? static_cast<uint8_t>(sum / nonZero) : 0;
+#else
+    return AverageNonZeroPlain(n);
+#endif
 }
 
 int CExtByteArray::CountBetweenZeroAnd(uint8_t v) const {

@@ -28,7 +28,13 @@ public:
     int RandomIndexOf(uint8_t v) const;
     int Sum() const;
     int IndexOfRunningSum(int v) const;
+    // The average of the non-zero bytes among the first n (with n 0, the
+    // size modulo 256), 0 when all are 0. Sixteen bytes at a time where the
+    // processor allows: it is read for every man of every match.
     uint8_t AverageNonZero(uint8_t n) const;
+    // The same average byte by byte: the reference the sixteen-at-a-time
+    // walk is tested against, and the walk where there is none.
+    uint8_t AverageNonZeroPlain(uint8_t n) const;
     int CountBetweenZeroAnd(uint8_t v) const;
     int CountZero() const;
     int Count(uint8_t v) const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/trace.h"
@@ -112,6 +113,66 @@ TEST_F(TeamSelection, FormKnocksAndTirednessDecideWhoPlays) {
                 EXPECT_TRUE(Club().FillSlotWithBestPlayer(1, 1));
                 EXPECT_EQ(Club().GetPlayerId(1), c.ablerPlays ? abler : lesser);
             }
+        }
+    }
+}
+
+// The rule every pick of a place shares, over rows of candidates.
+TEST(BestManForPlace, TheHighestScoreAndOfEqualScoresTheLowestSlot) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<int, int>> scores;  // slot, score
+        int best;
+    };
+    const Case cases[] = {
+        {"nobody", {}, -1},
+        {"one man", {{7, 10}}, 7},
+        {"the abler of two", {{3, 40}, {12, 60}}, 12},
+        {"of equals the lower slot", {{21, 60}, {4, 60}, {9, 59}}, 4},
+        {"slot 0 is a slot like any", {{0, 70}, {1, 70}}, 0},
+        {"the squad's last slot", {{5, 10}, {29, 99}}, 29},
+    };
+    for (const Case& c : cases) {
+        CClub::PlaceCandidates row{};
+        for (auto [slot, score] : c.scores) row[size_t(slot)] = int16_t(score);
+        EXPECT_EQ(CClub::BestManForPlace(row), c.best) << c.what;
+    }
+}
+
+// A man who can play is rated 10 at the least, so a row's 0 for "no
+// candidate" hides nobody: the one keeper at his weakest (a knock, out of
+// form, tired and low) keeps goal whichever pick fills the place, and a
+// keeper injured out, rated 0, by none.
+TEST_F(TeamSelection, EveryPickFindsTheWeakestManWhoCanPlayAndNoManInjuredOut) {
+    for (const char* pick : {"team pick", "one place", "empty shirt"}) {
+        for (bool injuredOut : {false, true}) {
+            SCOPED_TRACE(std::string(pick) + (injuredOut ? ", injured out" : ", at his weakest"));
+            for (int s = 0; s < 30; ++s)
+                if (Club().GetPlayerId(s) != kEmptySlot) Club().SetPlayerId(s, kEmptySlot);
+            Squad({1, 1, 1, 1, 2, 0, 2, 2, 2, 3, 3, 1, 2, 3, 1, 2, 3});
+            const uint16_t keeper = Club().GetPlayerId(5);
+            CPlayer& k = *world.GetPlayer(keeper);
+            SetAbility(keeper, 1);
+            k.Football().m_Energy = 60;
+            k.Person().SetMorale(10);
+            k.m_Injury = world.GetInjuryList().NewInjury();
+            world.GetInjuryList().GetAt(k.m_Injury)->SetSeverity(injuredOut ? 100 : 99);
+            ASSERT_EQ(IsPlayerAvailable(k), !injuredOut);
+            ASSERT_EQ(k.GetMatchAbility(), injuredOut ? 0 : 10);
+            int inGoal = -1;
+            if (std::string(pick) == "team pick") {
+                Club().SetTacticIndex(0);
+                Club().SelectTeam(5);
+                inGoal = Club().GetPlayerId(0);
+            } else if (std::string(pick) == "one place") {
+                Club().FillSlotWithBestPlayer(0, 0);
+                inGoal = Club().GetPlayerId(0);
+            } else {
+                const int slot = Club().FindManForShirt(1, 5, [](int) { return true; });
+                ASSERT_GE(slot, 0);
+                inGoal = Club().GetPlayerId(slot);
+            }
+            EXPECT_EQ(inGoal == keeper, !injuredOut);
         }
     }
 }

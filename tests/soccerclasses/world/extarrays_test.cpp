@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <random>
 
 #include "platform/random.h"
 #include "soccerclasses/world/extbytearray.h"
@@ -154,6 +155,30 @@ TEST(ExtByteArray, Operations) {
     f.FillRange(3, 1, 2);
     f.Swap(0, 4);
     EXPECT_EQ(f, (CExtByteArray{2, 3, 3, 2, 1}));
+}
+
+// The sixteen-at-a-time average against the plain walk: rows of every
+// length about the block edges and past 256 bytes, from all zeros to none,
+// the highest byte common, each read for every count.
+TEST(ExtByteArray, AverageNonZeroAgreesWithThePlainWalk) {
+    std::mt19937 draw(2000);
+    for (int size : {0, 1, 15, 16, 17, 31, 33, 100, 129, 130, 255, 256, 257, 300}) {
+        for (int zeroShare = 0; zeroShare <= 8; ++zeroShare) {
+            CExtByteArray row;
+            row.SetSizeAndFill(size, 0);
+            for (int i = 0; i < size; ++i) {
+                uint8_t byte = 0;
+                if (draw() % 8 >= unsigned(zeroShare))
+                    byte = draw() % 3 == 0 ? 255 : static_cast<uint8_t>(1 + draw() % 255);
+                row.SetAt(i, byte);
+            }
+            for (int n = 0; n <= 255; ++n) {
+                const auto count = static_cast<uint8_t>(n);
+                ASSERT_EQ(row.AverageNonZero(count), row.AverageNonZeroPlain(count))
+                    << size << " bytes, " << zeroShare << "/8 zeros, count " << n;
+            }
+        }
+    }
 }
 
 TEST(ExtByteArray, RandomIndexOfDrawsOnlyWhenACandidateExists) {
