@@ -213,10 +213,32 @@ public:
     // manager, one ahead its players' lines (for a match their ratings and
     // records too). Defined with the world.
     inline void RequestAhead(int turnsAhead, bool forMatch = false) const;
-    // Each of the squad's players in slot order, with the player list
-    // looked up once (defined with the world).
+    // Each of the squad's players in slot order, with his index in the
+    // world's list, for as long as the visit returns true; false when the
+    // visit stopped the walk. The player list is looked up once (defined
+    // with the world).
     template <class Visit>
-    inline void ForEachSquadPlayer(Visit visit) const;
+    inline bool WalkSquad(Visit visit) const;
+    // Each of the squad's players in slot order.
+    template <class Visit>
+    void ForEachSquadPlayer(Visit visit) const {
+        WalkSquad([&visit](uint16_t, const CPlayer& p) {
+            visit(p);
+            return true;
+        });
+    }
+    // The first of the squad's players for whom the test holds; null when
+    // none does.
+    template <class Test>
+    const CPlayer* FindSquadPlayer(Test holds) const {
+        const CPlayer* found = nullptr;
+        WalkSquad([&](uint16_t, const CPlayer& p) {
+            if (!holds(p)) return true;
+            found = &p;
+            return false;
+        });
+        return found;
+    }
     // The squad's players for whom the test holds.
     template <class Test>
     int CountSquad(Test holds) const {

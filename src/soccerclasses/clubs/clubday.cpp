@@ -2,7 +2,6 @@
 // account, and a computer club's search for players.
 #include <algorithm>
 #include <bit>
-#include <span>
 
 #include "platform/msgformat.h"
 #include "platform/trace.h"
@@ -164,11 +163,7 @@ void CClub::KeepSquadLimits() {
     CWorldData* world = GetWorldData();
     // The limits only ever take men off the list. Two squads in five have
     // nobody on it, most days: their walk ends here, without a count.
-    const std::span<CPlayer* const> players = world->GetPlayerList().Slots();
-    // An empty slot's mark lies past every player.
-    const size_t bound = std::min<size_t>(players.size(), kEmptySlot);
-    const auto listed = [&](uint16_t id) { return id < bound && players[id] && !IsOffTheList(*players[id]); };
-    if (std::none_of(squad_.begin(), squad_.end(), listed)) return;
+    if (!FindSquadPlayer([](const CPlayer& p) { return !IsOffTheList(p); })) return;
     // One walk of the squad counts the available players, all and by
     // position, as sums rather than decisions (every club, every day);
     // taking players off the list changes neither.

@@ -3,7 +3,6 @@
 // helpers the screens ask for.
 #include <algorithm>
 #include <iterator>
-#include <span>
 #include <vector>
 
 #include "platform/msgformat.h"
@@ -54,6 +53,72 @@ bool CanSearchForTarget(const CClub& club) {
            !club.IsHumanManaged();
 }
 
+// The weekly repair's view of the squad: its available players by
+// position, counted again only after a pass that changed the squad.
+class PositionCounts {
+public:
+    explicit PositionCounts(const CClub& club) : club_(club) {}
+    // False when nothing is left to repair: a full squad, or every position
+    // at its minimum (the count stops there). Most weeks most clubs have
+    // nothing to repair.
+    bool Recount() {
+        if (club_.GetSquadSize() >= kSquadSlots) return false;
+        std::fill(std::begin(available_), std::end(available_), 0);
+        int reached = 0;
+        return club_.WalkSquad([&](uint16_t, const CPlayer& p) {
+            if (!IsPlayerAvailable(p)) return true;
+            const int at = p.GetPosition();
+            // On until the fourth position reaches its minimum.
+            return at >= 4 || ++available_[at] != market::kMinInPosition[at] || ++reached != 4;
+        });
+    }
+    // The first position from `pos` on short of its minimum; 4 when none is.
+    int FirstShortFrom(int pos) const {
+        while (pos < 4 && available_[pos] >= market::kMinInPosition[pos]) ++pos;
+        return pos;
+    }
+
+private:
+    const CClub& club_;
+    int available_[4] = {};
+};
+
+// A search pass of the repair: a man bought for a position short of its
+// target, else a reserve of it nearly fit cured, else a man bought all the
+// same. False when it changed nothing, and then it drew nothing.
+bool BuyOrCure(CClub& club, int pos) {
+    if (club.CountPlayersInPosition(pos) >= kPositionTarget[pos]) {
+        for (int s = 19; s < kSquadSlots; ++s) {
+            CPlayer* p = club.GetPlayer(s);
+            if (!p || p->GetPosition() != pos || p->GetInjuryTimeEstimate() >= 2) continue;
+            // The cure changes only a man still injured.
+            const bool injured = p->IsInjured();
+            p->HealNow();
+            return injured;
+        }
+    }
+    return club.SearchForTransferTarget(pos);
+}
+
+// A late pass of the repair: up to thirty draws of a club of the division,
+// until one hands over a veteran of the position. A club that refused draws
+// nothing and changes nothing, so while neither squad changes it would
+// refuse again: it is asked no more.
+bool AskForVeteran(CClub& receiver, int pos, std::vector<int>& refused) {
+    CWorldData* world = GetWorldData();
+    const CDivision* division = receiver.GetDivision();
+    if (!division) return false;
+    const int self = world->GetClubList().GetIndex(&receiver);
+    for (int ask = 0; ask < 30; ++ask) {
+        const int other = division->GetRandomNonHumanClub(self);
+        CClub* club = other < 0 ? nullptr : world->GetClub(other);
+        if (!club || std::find(refused.begin(), refused.end(), other) != refused.end()) continue;
+        if (club->TransferOldPlayer(pos, receiver)) return true;
+        refused.push_back(other);
+    }
+    return false;
+}
+
 }  // namespace
 
 CPlayer* CClub::GetPlayer(int slot) const {
@@ -73,16 +138,15 @@ CPlayer* CClub::GetRandomPlayer() const {
 
 void CClub::CollectMatchingPlayers(int clubIndex, CExtDWordArray& players, CExtDWordArray& clubs,
                                    const CPlayerSearch& search, const CPlayerViewer& viewer) const {
-    // Every club of a country is searched: the list's slots are read once
-    // (the search only reads), and the empty mark lies past their bound.
-    const std::span<CPlayer* const> list = GetWorldData()->GetPlayerList().Slots();
-    const size_t bound = std::min<size_t>(list.size(), kEmptySlot);
-    for (const uint16_t id : squad_) {
-        const CPlayer* p = id < bound ? list[id] : nullptr;
-        if (!p || !SearchesPosition(search, *p) || !p->MatchesSearch(search, viewer)) continue;
-        players.Add(id);
-        clubs.Add(static_cast<uint32_t>(clubIndex));
-    }
+    // Every club of a country is searched, with the walk that reads the
+    // player list once.
+    WalkSquad([&](uint16_t id, const CPlayer& p) {
+        if (SearchesPosition(search, p) && p.MatchesSearch(search, viewer)) {
+            players.Add(id);
+            clubs.Add(static_cast<uint32_t>(clubIndex));
+        }
+        return true;
+    });
 }
 
 void CClub::SearchCountryForTargets(const CCountry& country, const CPlayerSearch& search, CExtDWordArray& players,
@@ -163,77 +227,27 @@ void CClub::StrengthenWeakestLine() {
 }
 
 void CClub::RepairPositionShortfalls() {
-    CWorldData* world = GetWorldData();
-    const std::span<CPlayer* const> players = world->GetPlayerList().Slots();
-    const size_t bound = std::min<size_t>(players.size(), kEmptySlot);
-    // The available players of all four positions in one walk of the
-    // squad, walked again only after a pass that changed it. A full squad,
-    // or one where every position holds its minimum (the walk stops
-    // there), leaves every position's turn to stop at once: most weeks
-    // most clubs have nothing to repair.
-    int available[4] = {};
-    auto nothingToRepair = [&] {
-        if (GetSquadSize() >= kSquadSlots) return true;
-        std::fill(std::begin(available), std::end(available), 0);
-        int reached = 0;
-        for (const uint16_t id : squad_) {
-            const CPlayer* p = id < bound ? players[id] : nullptr;
-            if (!p || !IsPlayerAvailable(*p)) continue;
-            if (const int at = p->GetPosition(); at < 4 && ++available[at] == market::kMinInPosition[at] && ++reached == 4)
-                return true;
-        }
-        return false;
-    };
-    if (nothingToRepair()) return;
-    // The clubs of the division that had no veteran to hand over since the
-    // last change: asked again, each would refuse again without a draw.
+    // Thirty passes at most, each for the first position, in order, still
+    // short of its minimum: twenty-four that buy a man or cure one, then
+    // six that ask the division's clubs for a veteran.
+    PositionCounts counts(*this);
+    if (!counts.Recount()) return;
+    int pos = 0;
+    for (int pass = 0; pass < kSearchPasses; ++pass) {
+        if ((pos = counts.FirstShortFrom(pos)) == 4) return;
+        // A pass that changed nothing drew nothing either (the window shut,
+        // the cured man already fit): every search pass left would repeat it.
+        if (!BuyOrCure(*this, pos)) break;
+        if (!counts.Recount()) return;
+    }
+    // The clubs that refused since the squad last changed. The position
+    // moves on only after a change, so all of them refused this position.
     std::vector<int> refused;
-    int passes = 0;
-    for (int pos = 0; pos < 4 && passes < kRepairPasses; ++pos) {
+    for (int pass = kSearchPasses; pass < kRepairPasses; ++pass) {
+        if ((pos = counts.FirstShortFrom(pos)) == 4) return;
+        if (!AskForVeteran(*this, pos, refused)) continue;
         refused.clear();
-        while (passes < kRepairPasses && available[pos] < market::kMinInPosition[pos]) {
-            ++passes;
-            bool changed = true;
-            if (passes <= kSearchPasses) {
-                if (CountPlayersInPosition(pos) < kPositionTarget[pos]) {
-                    changed = SearchForTransferTarget(pos);
-                } else {
-                    CPlayer* cured = nullptr;
-                    for (int s = 19; s < kSquadSlots && !cured; ++s)
-                        if (CPlayer* p = GetPlayer(s); p && p->GetPosition() == pos && p->GetInjuryTimeEstimate() < 2)
-                            cured = p;
-                    if (cured) {
-                        // The cure changes only a man still injured.
-                        changed = cured->IsInjured();
-                        cured->HealNow();
-                    } else {
-                        changed = SearchForTransferTarget(pos);
-                    }
-                }
-                // A pass that changed nothing and drew nothing (the window
-                // shut, the cured man already fit) is repeated the same by
-                // every search pass after it: go on to the late passes.
-                if (!changed) {
-                    passes = kSearchPasses;
-                    continue;
-                }
-            } else {
-                // Late passes: ask clubs of the division to hand over a veteran.
-                const CDivision* division = GetDivision();
-                const int self = world->GetClubList().GetIndex(this);
-                changed = false;
-                for (int ask = 0; division && ask < 30 && !changed; ++ask) {
-                    const int other = division->GetRandomNonHumanClub(self);
-                    CClub* club = other < 0 ? nullptr : world->GetClub(other);
-                    if (!club || std::find(refused.begin(), refused.end(), other) != refused.end()) continue;
-                    changed = club->TransferOldPlayer(pos, *this);
-                    if (!changed) refused.push_back(other);
-                }
-                if (!changed) continue;
-                refused.clear();
-            }
-            if (nothingToRepair()) return;
-        }
+        if (!counts.Recount()) return;
     }
 }
 

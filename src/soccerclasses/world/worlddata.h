@@ -456,14 +456,16 @@ const CPlayer* CClub::PlayerInSlot(int slot) const {
 }
 
 template <class Visit>
-void CClub::ForEachSquadPlayer(Visit visit) const {
+bool CClub::WalkSquad(Visit visit) const {
     // The list's slots are read once, not at every man: a visit only reads
     // (every club's day walks its squad several times).
     const std::span<CPlayer* const> players = GetWorldData()->GetPlayerList().Slots();
     // The empty slot's mark lies at or past the bound: one test a slot.
     const size_t bound = players.size() < kEmptySlot ? players.size() : kEmptySlot;
     for (const uint16_t id : squad_)
-        if (const CPlayer* p = id < bound ? players[id] : nullptr) visit(*p);
+        if (const CPlayer* p = id < bound ? players[id] : nullptr; p && !visit(id, *p))
+            return false;
+    return true;
 }
 
 void CClub::PrefetchSquad(bool withFootball, bool withRecord) const {
