@@ -194,7 +194,6 @@ void CFixture::SetUpSide(uint8_t side, int minute) {
     int D = 0, M = 0, A = 0, temper = 0;
     // The ten men's shooting weights, handed over together after the walk.
     std::array<uint32_t, 10> shooting{}, second{};
-    int* sums = &mv.m_AttributeSums[static_cast<size_t>(s * 15)];
     for (int slot = 1; slot <= 10; ++slot) {
         const CPlayer* p = inSlot(slot);
         if (!p || !p->CanPlay()) {
@@ -203,7 +202,6 @@ void CFixture::SetUpSide(uint8_t side, int minute) {
             perf.SetRating(slot, 0, minute);
             continue;
         }
-        const CSoccerPlayer& f = p->Football();
         const CPlayer::MatchFigures fig = p->GetMatchFigures();
         int rating = 0;
         if (tactic) {
@@ -212,8 +210,6 @@ void CFixture::SetUpSide(uint8_t side, int minute) {
             const double m = fig.midfield / 100.0 * pr.midfield;
             const double a = fig.attacking / 100.0 * pr.attack;
             if (d + m + a >= 100) platform::Trace("SetUpSide: a player's contributions reach 100\n");
-            sums[0] += f.m_Pace;
-            sums[3] += f.m_Fitness;
             shooting[size_t(slot - 1)] = static_cast<uint32_t>(fig.attacking * pr.depthFactor1);
             second[size_t(slot - 1)] = static_cast<uint32_t>(fig.skill68 * pr.depthFactor2);
             rating = std::clamp(static_cast<int>(d + m + a), 0, 255);
@@ -227,12 +223,6 @@ void CFixture::SetUpSide(uint8_t side, int minute) {
             if (pos >= 1 && pos <= 3) {
                 rating = fig.ability;
                 (pos == 1 ? D : pos == 2 ? M : A) += fig.ability;
-                const int g = pos - 1;
-                sums[0 + g] += f.m_Pace;
-                sums[3 + g] += f.m_Fitness;
-                sums[6 + g] += fig.skill68;
-                sums[9 + g] += fig.midfield;
-                sums[12 + g] += f.m_Heading;
                 const int k = pos == 1 ? 1 : pos == 2 ? 2 : 8;
                 shooting[size_t(slot - 1)] = static_cast<uint32_t>(fig.attacking * k);
                 second[size_t(slot - 1)] = static_cast<uint32_t>(fig.skill68 * k);
