@@ -164,6 +164,79 @@ int BiasDivisor(int bias) {
     return bias >= 0 && bias <= 9 ? kDivisor[bias] : 0;
 }
 
+const CPlayer* ManInSlot(const CClub& club, const CPlayerList& players, int slot) {
+    const uint16_t id = club.GetPlayerId(slot);
+    return id == kEmptySlot ? nullptr : players.GetAt(id);
+}
+
+// What a side's ten outfield men come to: its three lines, their tempers
+// and each man's two shooting weights.
+struct OutfieldRating {
+    int defence = 0, midfield = 0, attack = 0, temper = 0;
+    std::array<uint32_t, 10> shooting{}, second{};
+};
+
+// Each outfield man who can play is rated by rate(slot, man, figures, sum),
+// which adds his part to the lines and weights; an empty slot or a man who
+// cannot play rates 0 and counts for nothing.
+template <class Rate>
+OutfieldRating RateOutfield(const CClub& club, const CPlayerList& players,
+                            CSoccerPlayerPerformanceList& perf, int minute, Rate rate) {
+    OutfieldRating sum;
+    for (int slot = 1; slot <= 10; ++slot) {
+        const CPlayer* p = ManInSlot(club, players, slot);
+        if (!p || !p->CanPlay()) {
+            if (!p) platform::Trace("SetUpSide: an empty slot in the first eleven\n");
+            perf.SetRating(slot, 0, minute);
+            continue;
+        }
+        const int rating = rate(slot, *p, p->GetMatchFigures(), sum);
+        perf.SetRating(slot, static_cast<uint8_t>(rating), minute);
+        sum.temper += p->Person().GetTemperament();
+    }
+    return sum;
+}
+
+// A side with a formation: each man's figures weighed by what his place in
+// it asks of him, every line's fraction dropped as each man is added.
+OutfieldRating RateByFormation(const CClub& club, const CSoccerTactic& tactic,
+                               const CPlayerList& players, CSoccerPlayerPerformanceList& perf,
+                               int minute) {
+    return RateOutfield(
+        club, players, perf, minute,
+        [&](int slot, const CPlayer&, const CPlayer::MatchFigures& fig, OutfieldRating& sum) {
+            const CPositionProfile pr = tactic.GetPositionProfile(slot - 1);
+            const double d = fig.defending / 100.0 * pr.defence;
+            const double m = fig.midfield / 100.0 * pr.midfield;
+            const double a = fig.attacking / 100.0 * pr.attack;
+            if (d + m + a >= 100)
+                platform::Trace("SetUpSide: a player's contributions reach 100\n");
+            sum.shooting[size_t(slot - 1)] = static_cast<uint32_t>(fig.attacking * pr.depthFactor1);
+            sum.second[size_t(slot - 1)] = static_cast<uint32_t>(fig.skill68 * pr.depthFactor2);
+            sum.defence = static_cast<int>(sum.defence + d);
+            sum.midfield = static_cast<int>(sum.midfield + m);
+            sum.attack = static_cast<int>(sum.attack + a);
+            return std::clamp(static_cast<int>(d + m + a), 0, 255);
+        });
+}
+
+// A computer's side: whole numbers throughout, each man's ability counting
+// in his own line only; a man of no outfield line rates 0.
+OutfieldRating RateByPosition(const CClub& club, const CPlayerList& players,
+                              CSoccerPlayerPerformanceList& perf, int minute) {
+    return RateOutfield(
+        club, players, perf, minute,
+        [](int slot, const CPlayer& p, const CPlayer::MatchFigures& fig, OutfieldRating& sum) {
+            const int pos = p.GetPosition();
+            if (pos < 1 || pos > 3) return 0;
+            (pos == 1 ? sum.defence : pos == 2 ? sum.midfield : sum.attack) += fig.ability;
+            const int k = pos == 1 ? 1 : pos == 2 ? 2 : 8;
+            sum.shooting[size_t(slot - 1)] = static_cast<uint32_t>(fig.attacking * k);
+            sum.second[size_t(slot - 1)] = static_cast<uint32_t>(fig.skill68 * k);
+            return fig.ability;
+        });
+}
+
 }  // namespace
 
 void CFixture::SetUpSide(uint8_t side, int minute) {
@@ -180,69 +253,19 @@ void CFixture::SetUpSide(uint8_t side, int minute) {
     const CSoccerTactic* tactic = human ? club->GetTacticObject() : nullptr;
     if (human && !tactic) platform::Trace("SetUpSide: a human club without a formation\n");
 
-    // The world's list looked up once for the eleven.
     const CPlayerList& players = w->GetPlayerList();
-    auto inSlot = [&](int slot) -> const CPlayer* {
-        const uint16_t id = club->GetPlayerId(slot);
-        return id == kEmptySlot ? nullptr : players.GetAt(id);
-    };
-    const CPlayer* keeper = inSlot(0);
+    const CPlayer* keeper = ManInSlot(*club, players, 0);
     // A keeper sent off keeps the side's keeper byte: nobody takes his place.
     int K = keeper ? keeper->GetMatchGoalkeeping() & 0xFF : 0;
     perf.SetFirstSlotRating(static_cast<uint8_t>(K), minute);
 
-    int D = 0, M = 0, A = 0, temper = 0;
-    // The ten men's shooting weights, handed over together after the walk.
-    std::array<uint32_t, 10> shooting{}, second{};
-    int* sums = &mv.m_AttributeSums[static_cast<size_t>(s * 15)];
-    for (int slot = 1; slot <= 10; ++slot) {
-        const CPlayer* p = inSlot(slot);
-        if (!p || !p->CanPlay()) {
-            // An empty slot or a player who cannot play counts for nothing.
-            if (!p) platform::Trace("SetUpSide: an empty slot in the first eleven\n");
-            perf.SetRating(slot, 0, minute);
-            continue;
-        }
-        const CSoccerPlayer& f = p->Football();
-        const CPlayer::MatchFigures fig = p->GetMatchFigures();
-        int rating = 0;
-        if (tactic) {
-            const CPositionProfile pr = tactic->GetPositionProfile(slot - 1);
-            const double d = fig.defending / 100.0 * pr.defence;
-            const double m = fig.midfield / 100.0 * pr.midfield;
-            const double a = fig.attacking / 100.0 * pr.attack;
-            if (d + m + a >= 100) platform::Trace("SetUpSide: a player's contributions reach 100\n");
-            sums[0] += f.m_Pace;
-            sums[3] += f.m_Fitness;
-            shooting[size_t(slot - 1)] = static_cast<uint32_t>(fig.attacking * pr.depthFactor1);
-            second[size_t(slot - 1)] = static_cast<uint32_t>(fig.skill68 * pr.depthFactor2);
-            rating = std::clamp(static_cast<int>(d + m + a), 0, 255);
-            D = static_cast<int>(D + d);
-            M = static_cast<int>(M + m);
-            A = static_cast<int>(A + a);
-        } else {
-            // Whole numbers throughout: the man's ability counts in his own
-            // line only.
-            const int pos = p->GetPosition();
-            if (pos >= 1 && pos <= 3) {
-                rating = fig.ability;
-                (pos == 1 ? D : pos == 2 ? M : A) += fig.ability;
-                const int g = pos - 1;
-                sums[0 + g] += f.m_Pace;
-                sums[3 + g] += f.m_Fitness;
-                sums[6 + g] += fig.skill68;
-                sums[9 + g] += fig.midfield;
-                sums[12 + g] += f.m_Heading;
-                const int k = pos == 1 ? 1 : pos == 2 ? 2 : 8;
-                shooting[size_t(slot - 1)] = static_cast<uint32_t>(fig.attacking * k);
-                second[size_t(slot - 1)] = static_cast<uint32_t>(fig.skill68 * k);
-            }
-        }
-        perf.SetRating(slot, static_cast<uint8_t>(rating), minute);
-        temper += p->Person().GetTemperament();
-    }
-    mv.SetWeights(s, shooting.data(), second.data(), 10);
-    mv.m_TemperTotal[static_cast<size_t>(s)] = static_cast<uint8_t>(temper);
+    // A human's side is rated by its formation; a computer's, or a human's
+    // without one, by its men's positions.
+    const OutfieldRating r = tactic ? RateByFormation(*club, *tactic, players, perf, minute)
+                                    : RateByPosition(*club, players, perf, minute);
+    int D = r.defence, M = r.midfield, A = r.attack;
+    mv.SetWeights(s, r.shooting.data(), r.second.data(), 10);
+    mv.m_TemperTotal[static_cast<size_t>(s)] = static_cast<uint8_t>(r.temper);
     if (mv.m_WeightSums[static_cast<size_t>(s)].GetSize() == 0 ||
         mv.m_WeightSums[static_cast<size_t>(s)].GetAt(9) == 0)
         platform::Trace("SetUpSide: a side without a shooter\n");

@@ -81,7 +81,6 @@ void CMatchVars::Reset() {
             if (side.GetSize() == kSlotsASide) std::memset(side.GetData(), 0, kSlotsASide);
             else side.SetSizeAndFill(kSlotsASide, 0);
         }
-    m_AttributeSums.fill(0);
     if (Random(30) == 2) {
         switch (Random(6)) {
             case 0: m_Twist[0] = 1; break;

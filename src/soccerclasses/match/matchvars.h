@@ -124,7 +124,6 @@ public:
     std::array<CSoccerPlayerPerformanceList, 2> m_Performance;
     std::array<std::array<CExtByteArray, 2>, kCounterKinds> m_Counters;
     int m_InjuredSlot = 65535;
-    std::array<int, 30> m_AttributeSums{};
     std::array<uint8_t, 2> m_Reputation{}, m_Aggression{}, m_Bias{}, m_PassingStyle{}, m_OffsideTrap{}, m_OnTheBreak{},
         m_PopularityIndex{}, m_TemperTotal{}, m_Twist{};
     std::array<int8_t, 2> m_PlannedBookings{}, m_PlannedSendingsOff{}, m_GoalTargets{};

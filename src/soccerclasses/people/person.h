@@ -1,6 +1,8 @@
 #pragma once
 // The part every human being of the game world shares: name, nationality,
 // age, contract, temperament, morale and face.
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -155,6 +157,10 @@ public:
 
     bool operator==(const CPerson&) const = default;
 
+    // Just past the numbers a day's walk reads (age, contract, status): a
+    // player keeps them on the cache line of his day's fields (player.h).
+    static constexpr size_t DayNumbersEnd();
+
 private:
     void ClearNumbers();
 
@@ -174,3 +180,9 @@ private:
     CExtString m_Forename;
     CExtString m_Surname;
 };
+
+constexpr size_t CPerson::DayNumbersEnd() {
+    return std::max({offsetof(CPerson, m_Age), offsetof(CPerson, m_ContractYears),
+                     offsetof(CPerson, m_Status)}) +
+           1;
+}

@@ -228,7 +228,7 @@ public:
     // squad read, then the person (his numbers before his names): the
     // football part's last bytes, these fields and the person's age,
     // contract and status then share the object's second cache line, the
-    // only one a player's ordinary day touches.
+    // only one a player's ordinary day touches (checked after the class).
     CSoccerPlayer m_Football;
     double m_AskingPrice = -1.0;
     int32_t m_Injury = -1;
@@ -299,6 +299,19 @@ private:
     // A human manager's man trains and his coach reports what moved.
     [[gnu::noinline]] void TrainAndReport(const CClub& club, double general, double specific);
 };
+
+// The order above, held (the player store starts each object on a line's
+// edge). Offsets into a class with private and public fields are the
+// compiler's extension, which g++ and clang both give.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+static_assert(offsetof(CPlayer, m_Football) == 0);
+static_assert(offsetof(CPlayer, m_Person) + CPerson::DayNumbersEnd() <= 128,
+              "the day's fields outgrow the second cache line");
+static_assert(offsetof(CPlayer, m_CareerAppearances) / 64 ==
+                  offsetof(CPlayer, m_SeasonSuspensions) / 64,
+              "the appearance record straddles two cache lines");
+#pragma GCC diagnostic pop
 
 // The player's index in the world's player list; -1 when he is not in it.
 int WorldIndexOf(const CPlayer& player);

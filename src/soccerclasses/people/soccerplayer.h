@@ -4,6 +4,7 @@
 // training and development; his value, fees and wages.
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -182,7 +183,7 @@ public:
     // What only training, matches and the screens read first, the bytes the
     // day's walks read last: a player's object starts with this part, so
     // its first cache line holds the former and the latter share the next
-    // line with the player's own day fields.
+    // line with the player's own day fields (checked after the class).
     std::array<double, 5> m_Progress{};
     CPlayerRating m_Rating;
     std::array<uint8_t, kTrainingSlots> m_Training{};
@@ -219,3 +220,10 @@ private:
     const CSkillMoneyValue& MoneyRow(int age) const;
     static void SetBit(uint8_t& mask, uint8_t user, bool on);
 };
+
+// The order above, held: the day's bytes (position to energy) open the
+// second cache line and all before them fits in the first.
+static_assert(offsetof(CSoccerPlayer, m_Position) == 64,
+              "the day's bytes no longer open the second cache line");
+static_assert(offsetof(CSoccerPlayer, m_Energy) < 128,
+              "the day's bytes outgrow the second cache line");

@@ -267,14 +267,6 @@ inline uint8_t* RoomInBlock(FILE* file, size_t n) {
     return p;
 }
 
-inline void StoreLe16(uint8_t* b, uint16_t v) {
-    b[0] = static_cast<uint8_t>(v);
-    b[1] = static_cast<uint8_t>(v >> 8);
-}
-inline void StoreLe32(uint8_t* b, uint32_t v) {
-    for (int i = 0; i < 4; ++i) b[i] = static_cast<uint8_t>(v >> (8 * i));
-}
-
 template <size_t N>
 inline void WriteField(FILE* file, const uint8_t (&bytes)[N]) {
     if (uint8_t* p = RoomInBlock(file, N))
@@ -420,13 +412,13 @@ void SaveByte(FILE* file, uint8_t v) {
 }
 void SaveWord(FILE* file, uint16_t v) {
     uint8_t b[2];
-    StoreLe16(b, v);
+    platform::StoreU16(b, v);
     WriteField(file, b);
 }
 void SaveInt16(FILE* file, int16_t v) { SaveWord(file, static_cast<uint16_t>(v)); }
 void SaveUInt32(FILE* file, uint32_t v) {
     uint8_t b[4];
-    StoreLe32(b, v);
+    platform::StoreU32(b, v);
     WriteField(file, b);
 }
 void SaveInt32(FILE* file, int32_t v) { SaveUInt32(file, static_cast<uint32_t>(v)); }
@@ -434,8 +426,8 @@ void SaveDouble(FILE* file, double v) {
     uint64_t bits;
     std::memcpy(&bits, &v, 8);
     uint8_t b[8];
-    StoreLe32(b, static_cast<uint32_t>(bits));
-    StoreLe32(b + 4, static_cast<uint32_t>(bits >> 32));
+    platform::StoreU32(b, static_cast<uint32_t>(bits));
+    platform::StoreU32(b + 4, static_cast<uint32_t>(bits >> 32));
     WriteField(file, b);
 }
 
@@ -463,11 +455,6 @@ inline const uint8_t* TakeFromBlock(FILE* file, size_t n) {
     return p;
 }
 
-inline uint16_t Le16(const uint8_t* b) { return static_cast<uint16_t>(b[0] | b[1] << 8); }
-inline uint32_t Le32(const uint8_t* b) {
-    return uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24;
-}
-
 // A fixed-size field: straight from the block, or through the slow path.
 template <size_t N>
 inline const uint8_t* FieldBytes(FILE* file, uint8_t (&spare)[N]) {
@@ -485,18 +472,18 @@ uint8_t LoadByte(FILE* file) {
 }
 uint16_t LoadWord(FILE* file) {
     uint8_t spare[2];
-    return Le16(FieldBytes(file, spare));
+    return platform::LoadU16(FieldBytes(file, spare));
 }
 int16_t LoadInt16(FILE* file) { return static_cast<int16_t>(LoadWord(file)); }
 uint32_t LoadUInt32(FILE* file) {
     uint8_t spare[4];
-    return Le32(FieldBytes(file, spare));
+    return platform::LoadU32(FieldBytes(file, spare));
 }
 int32_t LoadInt32(FILE* file) { return static_cast<int32_t>(LoadUInt32(file)); }
 double LoadDouble(FILE* file) {
     uint8_t spare[8];
     const uint8_t* b = FieldBytes(file, spare);
-    uint64_t bits = uint64_t(Le32(b)) | (uint64_t(Le32(b + 4)) << 32);
+    uint64_t bits = uint64_t(platform::LoadU32(b)) | (uint64_t(platform::LoadU32(b + 4)) << 32);
     double v;
     std::memcpy(&v, &bits, 8);
     // No figure of the game comes near 1e15 (money, values, ratings): a
