@@ -90,14 +90,14 @@ namespace {
 
 // A man out on loan plays for a club other than his lender (the lenders'
 // counts are among the caches).
-void CheckLoans(CWorldData& w, const std::map<int, int>& heldBy, std::vector<std::string>& problems) {
+void CheckLoans(CWorldData& w, const std::vector<int>& heldBy, std::vector<std::string>& problems) {
     const int clubs = w.GetClubList().GetRealCount();
     CPlayerList& players = w.GetPlayerList();
     for (int i = 0; i < players.GetSize(); ++i) {
         const CPlayer* p = players.GetAt(i);
         if (!p || p->m_LoanClub < 0 || p->m_LoanClub >= clubs) continue;
-        const auto holder = heldBy.find(i);
-        if (holder == heldBy.end() || holder->second == p->m_LoanClub)
+        const int holder = heldBy[static_cast<size_t>(i)];
+        if (holder < 0 || holder == p->m_LoanClub)
             problems.push_back("player " + std::to_string(i) + " on loan but not at another club");
     }
 }
@@ -110,7 +110,9 @@ void CheckWorldInvariants(CWorldData& w, std::vector<std::string>& problems) {
     if (std::string fault = FindWorldReferenceFault(w); !fault.empty()) problems.push_back("load check: " + fault);
     for (std::string& mismatch : CheckCaches(w)) problems.push_back("cache: " + std::move(mismatch));
     CClubList& clubs = w.GetClubList();
-    std::map<int, int> holders, heldBy;
+    // By player index: the slots holding him and the last club that does
+    // (arrays, not maps: this runs after every day of every season test).
+    std::vector<int> holders(CPlayer::kNoPlayer, 0), heldBy(CPlayer::kNoPlayer, -1);
     for (int c = 0; c < clubs.GetRealCount(); ++c) {
         const CClub* club = clubs.GetAt(c);
         int filled = 0;
