@@ -108,7 +108,8 @@ void CheckWorldInvariants(CWorldData& w, std::vector<std::string>& problems) {
     // The checks a load makes hold every day of play, and every cache the
     // day step keeps agrees with what it stands for.
     if (std::string fault = FindWorldReferenceFault(w); !fault.empty()) problems.push_back("load check: " + fault);
-    for (std::string& mismatch : CheckCaches(w)) problems.push_back("cache: " + std::move(mismatch));
+    for (std::string& mismatch : CheckCaches(w))
+        problems.push_back("cache: " + std::move(mismatch));
     CClubList& clubs = w.GetClubList();
     // By player index: the slots holding him and the last club that does
     // (arrays, not maps: this runs after every day of every season test).
@@ -122,7 +123,8 @@ void CheckWorldInvariants(CWorldData& w, std::vector<std::string>& problems) {
             ++filled;
             if (++holders[p] > 1) problems.push_back("player " + std::to_string(p) + " in two slots");
             heldBy[p] = c;
-            if (!w.GetPlayer(p)) problems.push_back("club " + std::to_string(c) + " holds a missing player");
+            if (!w.GetPlayer(p))
+                problems.push_back("club " + std::to_string(c) + " holds a missing player");
         }
         if (filled > kSquadSlots) problems.push_back("club " + std::to_string(c) + " over 30");
         if (club->GetManager() >= 0 && !w.GetManager(club->GetManager()))

@@ -232,7 +232,8 @@ class Mismatches {
 public:
     Mismatches(std::vector<std::string>& out, const char* cache) : out_(out), cache_(cache) {}
     ~Mismatches() {
-        if (count_ > kSaid) out_.push_back(std::string(cache_) + ": " + std::to_string(count_ - kSaid) + " more");
+        if (count_ > kSaid)
+            out_.push_back(std::string(cache_) + ": " + std::to_string(count_ - kSaid) + " more");
     }
     Mismatches(const Mismatches&) = delete;
     Mismatches& operator=(const Mismatches&) = delete;
@@ -277,11 +278,13 @@ void LoanCounts(CWorldData& w, Mismatches& say) {
             ++borrowed;
         }
         if (borrowed != club->GetPlayersOnLoanHere())
-            say(Club(c) + " counts other men on loan here (" + std::to_string(club->GetPlayersOnLoanHere()) +
-                ", not " + std::to_string(borrowed) + ")");
+            say(Club(c) + " counts other men on loan here (" +
+                std::to_string(club->GetPlayersOnLoanHere()) + ", not " + std::to_string(borrowed) +
+                ")");
     }
     for (int c = 0; c < real; ++c)
-        if (const int out = clubs.GetAt(c)->GetPlayersOutsideSlots(); out != lent[static_cast<size_t>(c)])
+        if (const int out = clubs.GetAt(c)->GetPlayersOutsideSlots();
+            out != lent[static_cast<size_t>(c)])
             say(Club(c) + " counts other men out on loan (" + std::to_string(out) + ", not " +
                 std::to_string(lent[static_cast<size_t>(c)]) + ")");
 }
@@ -294,7 +297,8 @@ std::string CheckLoans(CWorldData& w) {
         for (int s = 0; s < kSquadSlots; ++s) {
             const uint16_t id = clubs.GetAt(c)->GetPlayerId(s);
             const CPlayer* p = id == kEmptySlot ? nullptr : w.GetPlayer(id);
-            if (p && p->m_LoanClub == c) return "player " + std::to_string(id) + " on loan from his own club";
+            if (p && p->m_LoanClub == c)
+                return "player " + std::to_string(id) + " on loan from his own club";
         }
     return FirstMismatch(LoanCounts, w);
 }
@@ -310,7 +314,9 @@ void Abilities(CWorldData& w, Mismatches& say) {
     }
 }
 
-std::string CheckAbilities(CWorldData& w) { return FirstMismatch(Abilities, w); }
+std::string CheckAbilities(CWorldData& w) {
+    return FirstMismatch(Abilities, w);
+}
 
 // Each player of the world's list was told the slot he stands in, so that
 // his index is found without a walk.
@@ -328,7 +334,8 @@ void TakenBelowMark(const List& list, size_t mark, const char* name, Mismatches&
     const int below = static_cast<int>(std::min(mark, static_cast<size_t>(list.GetSize())));
     for (int i = 0; i < below; ++i)
         if (!list.GetAt(i))
-            say(std::string(name) + ": slot " + std::to_string(i) + " is free below the mark " + std::to_string(mark));
+            say(std::string(name) + ": slot " + std::to_string(i) + " is free below the mark " +
+                std::to_string(mark));
 }
 
 void PlayerListMark(CWorldData& w, Mismatches& say) {
@@ -348,28 +355,32 @@ void ManagerListMark(CWorldData& w, Mismatches& say) {
 // club that names him (it may hold more: those cost a look in vain) and no
 // club that is not the list's.
 void PlayerIndexAgrees(const CClubList& clubs, const CClubList::PlayerIndex* index,
-                       void (CClub::*visit)(const std::function<void(uint32_t)>&) const, const char* what,
-                       Mismatches& say) {
+                       void (CClub::*visit)(const std::function<void(uint32_t)>&) const,
+                       const char* what, Mismatches& say) {
     if (!index) return;
     std::unordered_set<const CClub*> listed;
     for (int c = 0; c < clubs.GetSize(); ++c) listed.insert(clubs.GetAt(c));
     for (const auto& [player, named] : *index)
         for (const CClub* club : named)
-            if (!listed.count(club)) say(std::string(what) + ": player " + std::to_string(player) + " at a club of no list");
+            if (!listed.count(club))
+                say(std::string(what) + ": player " + std::to_string(player) +
+                    " at a club of no list");
     for (int c = 0; c < clubs.GetSize(); ++c) {
         const CClub* club = clubs.GetAt(c);
         (club->*visit)([&](uint32_t player) {
             const auto it = index->find(player);
-            if (it == index->end() || std::find(it->second.begin(), it->second.end(), club) == it->second.end())
-                say(std::string(what) + ": " + Club(c) + " names player " + std::to_string(player) + ", the index does not");
+            if (it == index->end() ||
+                std::find(it->second.begin(), it->second.end(), club) == it->second.end())
+                say(std::string(what) + ": " + Club(c) + " names player " + std::to_string(player) +
+                    ", the index does not");
         });
     }
 }
 
 void NamedPlayers(CWorldData& w, Mismatches& say) {
     const CClubList& clubs = w.GetClubList();
-    PlayerIndexAgrees(clubs, clubs.NamedPlayerIndex(), &CClub::ForEachNamedPlayer, "the transfer logs' and scouts' index",
-                      say);
+    PlayerIndexAgrees(clubs, clubs.NamedPlayerIndex(), &CClub::ForEachNamedPlayer,
+                      "the transfer logs' and scouts' index", say);
 }
 
 void LinkedPlayers(CWorldData& w, Mismatches& say) {
@@ -398,12 +409,14 @@ void FreePlayerMarks(CWorldData& w, Mismatches& say) {
     std::vector<uint8_t> free(static_cast<size_t>(players.GetSize()), 0);
     for (const auto& country : w.GetCountryList())
         for (const CPlayer* p : country->GetFreePlayers())
-            if (const int i = players.FindIndex(p); i >= 0 && i < players.GetSize()) free[static_cast<size_t>(i)] = 1;
+            if (const int i = players.FindIndex(p); i >= 0 && i < players.GetSize())
+                free[static_cast<size_t>(i)] = 1;
     for (int i = 0; i < players.GetSize(); ++i) {
         const CPlayer* p = players.GetAt(i);
         if (!p || (p->m_Released != 0) == (free[static_cast<size_t>(i)] != 0)) continue;
         say("player " + std::to_string(i) +
-            (free[static_cast<size_t>(i)] ? " is free but not marked released" : " is marked released but not free"));
+            (free[static_cast<size_t>(i)] ? " is free but not marked released"
+                                          : " is marked released but not free"));
     }
 }
 
@@ -416,7 +429,8 @@ void HeldElevens(CWorldData&, Mismatches& say) {
         say("side " + std::to_string(side) + "'s eleven is held between day steps");
         CMatchEleven now;
         now.Take(held->Club());
-        if (!now.SameAs(*held)) say("side " + std::to_string(side) + "'s held eleven is not its club's eleven now");
+        if (!now.SameAs(*held))
+            say("side " + std::to_string(side) + "'s held eleven is not its club's eleven now");
     }
 }
 

@@ -194,7 +194,8 @@ TEST_F(WorldCaches, EachCacheSpoiledInTurnGivesItsOwnSentences) {
         {"the clubs' loan counts",
          [&] { man.m_LoanClub = borrower; },
          [&] { man.m_LoanClub = -1; },
-         {ClubText(0) + " counts other men on loan here", ClubText(1) + " counts other men out on loan"}},
+         {ClubText(0) + " counts other men on loan here",
+          ClubText(1) + " counts other men out on loan"}},
         // A hold left standing after its match, whose club's eleven then changes.
         {"the held elevens",
          [&] {
