@@ -88,34 +88,32 @@ std::vector<uint8_t> GameDriver::SavedGame() {
 
 namespace {
 
-// A man out on loan plays for a club other than his lender, and the lender
-// counts exactly its men who are out.
-void CheckLoans(CWorldData& w, const std::map<int, int>& heldBy, std::vector<std::string>& problems) {
+// A man out on loan plays for a club other than his lender (the lenders'
+// counts are among the caches).
+void CheckLoans(CWorldData& w, const std::vector<int>& heldBy, std::vector<std::string>& problems) {
     const int clubs = w.GetClubList().GetRealCount();
-    std::vector<int> out(static_cast<size_t>(clubs), 0);
     CPlayerList& players = w.GetPlayerList();
     for (int i = 0; i < players.GetSize(); ++i) {
         const CPlayer* p = players.GetAt(i);
         if (!p || p->m_LoanClub < 0 || p->m_LoanClub >= clubs) continue;
-        ++out[static_cast<size_t>(p->m_LoanClub)];
-        const auto holder = heldBy.find(i);
-        if (holder == heldBy.end() || holder->second == p->m_LoanClub)
+        const int holder = heldBy[static_cast<size_t>(i)];
+        if (holder < 0 || holder == p->m_LoanClub)
             problems.push_back("player " + std::to_string(i) + " on loan but not at another club");
     }
-    for (int c = 0; c < clubs; ++c)
-        if (w.GetClub(c)->GetPlayersOutsideSlots() != out[static_cast<size_t>(c)])
-            problems.push_back("club " + std::to_string(c) + " counts " +
-                               std::to_string(w.GetClub(c)->GetPlayersOutsideSlots()) + " men out on loan, " +
-                               std::to_string(out[static_cast<size_t>(c)]) + " are");
 }
 
 }  // namespace
 
 void CheckWorldInvariants(CWorldData& w, std::vector<std::string>& problems) {
-    // The checks a load makes hold every day of play.
+    // The checks a load makes hold every day of play, and every cache the
+    // day step keeps agrees with what it stands for.
     if (std::string fault = FindWorldReferenceFault(w); !fault.empty()) problems.push_back("load check: " + fault);
+    for (std::string& mismatch : CheckCaches(w))
+        problems.push_back("cache: " + std::move(mismatch));
     CClubList& clubs = w.GetClubList();
-    std::map<int, int> holders, heldBy;
+    // By player index: the slots holding him and the last club that does
+    // (arrays, not maps: this runs after every day of every season test).
+    std::vector<int> holders(CPlayer::kNoPlayer, 0), heldBy(CPlayer::kNoPlayer, -1);
     for (int c = 0; c < clubs.GetRealCount(); ++c) {
         const CClub* club = clubs.GetAt(c);
         int filled = 0;
@@ -125,17 +123,8 @@ void CheckWorldInvariants(CWorldData& w, std::vector<std::string>& problems) {
             ++filled;
             if (++holders[p] > 1) problems.push_back("player " + std::to_string(p) + " in two slots");
             heldBy[p] = c;
-            const CPlayer* player = w.GetPlayer(p);
-            if (!player) {
+            if (!w.GetPlayer(p))
                 problems.push_back("club " + std::to_string(c) + " holds a missing player");
-                continue;
-            }
-            // A man's ability is always the rating of his skills as they
-            // stand: a match rates it again only when it moves a skill.
-            CSoccerPlayer rated = player->Football();
-            rated.RecalculateAbility();
-            if (!(rated == player->Football()))
-                problems.push_back("player " + std::to_string(p) + ": ability not that of his skills");
         }
         if (filled > kSquadSlots) problems.push_back("club " + std::to_string(c) + " over 30");
         if (club->GetManager() >= 0 && !w.GetManager(club->GetManager()))

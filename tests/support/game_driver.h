@@ -53,12 +53,12 @@ private:
 };
 
 // The invariants every day keeps: no player in two squads or two slots,
-// at most 30 players a club, every squad man's ability the rating of his
-// skills, every kept person index names someone, the
+// at most 30 players a club, every kept person index names someone, the
 // table places of every followed division a permutation, every man out on
-// loan at another club and counted by his lender, every club's scouts its
-// own, and the checks a
-// load makes of the lists' cross-references. Failures are added to
+// loan at another club, every club's scouts its own, the checks a load
+// makes of the lists' cross-references, and every cache the day step keeps
+// (CheckCaches: the lists' marks and indexes, each man's ability against
+// his skills, the clubs' loan counts ...). Failures are added to
 // `problems`.
 void CheckWorldInvariants(CWorldData& world, std::vector<std::string>& problems);
 

@@ -53,7 +53,8 @@ struct DamageResult {
 
 // Writes `bytes` to `path` and loads it through the game's own load over the
 // running game. Taken, the game is saved at once, played `days` days under
-// the world's invariants and the season checks, then saved and loaded again
+// the world's invariants (the caches among them, checked on the loaded game
+// before its first day too) and the season checks, then saved and loaded again
 // (a save or load refused is a problem); a problem also found in `baseline`
 // (the undamaged file's run) is not the damage's.
 DamageResult TryDamagedSave(const std::filesystem::path& path, const std::vector<uint8_t>& bytes, int days,

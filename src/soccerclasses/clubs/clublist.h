@@ -83,8 +83,15 @@ public:
     // check it against the clubs' own lists.
     std::vector<const CClub*> ClubsNamingPlayer(uint32_t player);
 
-private:
+    // The two indexes as they stand, for the cache check (CheckCaches):
+    // null while one is not built.
     using PlayerIndex = std::unordered_map<uint32_t, std::vector<CClub*>>;
+    const PlayerIndex* NamedPlayerIndex() const { return namedByBuilt_ ? &namedBy_ : nullptr; }
+    const PlayerIndex* LinkedPlayerIndex() const { return linkedByBuilt_ ? &linkedBy_ : nullptr; }
+
+private:
+    // The cache check's test spoils an index alone.
+    friend struct CacheSpoiler;
     using ClubVisitor = void (CClub::*)(const std::function<void(uint32_t)>&) const;
     void Read(FILE* f, const std::string& name);
     void BuildNamedPlayerIndex();

@@ -15,6 +15,7 @@
 class CClub;
 class CExtByteArray;
 class CListRows;
+class CMatchEleven;
 class CPlayer;
 class CSoccerReferee;
 struct CFixtureInfo;
@@ -115,6 +116,23 @@ public:
     // --- A match played without the screen ---
     void Play(int slot);
     void PlayScript(CExtByteArray* script, int length);
+    // A script's pickers ask about the elevens at every goal and card: it
+    // holds both sides' elevens (CMatchEleven) from its first minute to its
+    // last (a match played whole holds them from its plan to its injuries).
+    // Holds nest; the outermost takes the elevens of the match's clubs and
+    // lets them go.
+    class ElevensHold {
+    public:
+        ElevensHold();
+        ~ElevensHold();
+        ElevensHold(const ElevensHold&) = delete;
+        ElevensHold& operator=(const ElevensHold&) = delete;
+
+    private:
+        bool owner_;
+    };
+    // A side's eleven as held now, for the cache check; null when none is.
+    static const CMatchEleven* HeldEleven(int side);
     bool TakeShot(uint8_t side, int slot, uint8_t minute, uint8_t openPlay);
     // Squad slot 1 to 10 of a shooter who can play; 0 when the side has none.
     int PickShooter(int side);

@@ -59,26 +59,6 @@ const CMatchEleven& Eleven(int side) {
     return e;
 }
 
-// A script's pickers ask about the elevens at every goal and card: it holds
-// them from its first minute to its last (a match played whole holds them
-// from its plan to its injuries).
-class HeldElevens {
-public:
-    HeldElevens() : owner_(!g_Elevens.held) {
-        if (!owner_) return;
-        for (int s = 0; s < 2; ++s) g_Elevens.side[static_cast<size_t>(s)].Take(PlayVars().GetClub(s));
-        g_Elevens.held = true;
-    }
-    ~HeldElevens() {
-        if (owner_) g_Elevens.held = false;
-    }
-    HeldElevens(const HeldElevens&) = delete;
-    HeldElevens& operator=(const HeldElevens&) = delete;
-
-private:
-    bool owner_;
-};
-
 // Eight minutes of the script with nothing in them.
 bool QuietEight(const uint8_t* codes) {
     uint64_t eight;
@@ -93,6 +73,20 @@ void NameForCommentary(std::string& name, const CPlayer& p) {
 }
 
 }  // namespace
+
+CFixture::ElevensHold::ElevensHold() : owner_(!g_Elevens.held) {
+    if (!owner_) return;
+    for (int s = 0; s < 2; ++s) g_Elevens.side[static_cast<size_t>(s)].Take(PlayVars().GetClub(s));
+    g_Elevens.held = true;
+}
+
+CFixture::ElevensHold::~ElevensHold() {
+    if (owner_) g_Elevens.held = false;
+}
+
+const CMatchEleven* CFixture::HeldEleven(int side) {
+    return g_Elevens.held ? &g_Elevens.side[static_cast<size_t>(side & 1)] : nullptr;
+}
 
 CPlayer* CFixture::SidePlayer(int side, int slot) const {
     if (g_Elevens.held && slot >= 0 && slot < CMatchEleven::kSlots)
@@ -212,7 +206,7 @@ void CFixture::Play(int slot) {
     {
         // From the plan to the injuries only a card or an injury changes
         // who can play, and each reads again the man it changed.
-        const HeldElevens elevens;
+        const ElevensHold elevens;
         FillScriptFrom(0, &script);
         PlayScript(&script, m_ScriptLength);
         CalcStatistics();
@@ -234,7 +228,7 @@ void CFixture::Play(int slot) {
 
 void CFixture::PlayScript(CExtByteArray* script, int length) {
     if (!script) return;
-    const HeldElevens elevens;
+    const ElevensHold elevens;
     if (length > script->GetSize()) {
         platform::Trace("PlayScript: a length beyond the script\n");
         length = script->GetSize();

@@ -98,3 +98,16 @@ int CMatchEleven::DrawCarded() const {
     }
     return -1;
 }
+
+bool CMatchEleven::SameAs(const CMatchEleven& o) const {
+    if (club_ != o.club_ || players_ != o.players_ || fit_ != o.fit_ || canPlay_ != o.canPlay_ ||
+        onPitch_ != o.onPitch_ || cardWeight_ != o.cardWeight_ || cardTotal_ != o.cardTotal_ ||
+        fitCount_ != o.fitCount_)
+        return false;
+    // Past each line's count the lists hold whatever an earlier take left.
+    for (size_t line = 0; line < fitSlots_.size(); ++line)
+        if (!std::equal(fitSlots_[line].begin(), fitSlots_[line].begin() + fitCount_[line],
+                        o.fitSlots_[line].begin()))
+            return false;
+    return true;
+}

@@ -43,6 +43,9 @@ public:
     int DrawCarded() const;
     // CClub::CountStrongMidfielders of the eleven held.
     int CountStrongMidfielders() const;
+    // Whether both hold the same club's men with the same answers (the
+    // cache check compares a held eleven with one taken afresh).
+    bool SameAs(const CMatchEleven& other) const;
 
 private:
     static bool InEleven(int slot) { return slot >= 0 && slot < kSlots; }

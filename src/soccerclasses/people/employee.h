@@ -117,8 +117,11 @@ public:
     void Save(FILE* file) const;
     void Load(FILE* file);
 
-private:
+    // The job kind kept beside slot i, for the cache check (CheckCaches).
     static constexpr uint8_t kNoKind = 0xFF;
+    uint8_t NotedKind(int i) const { return kinds_.at(static_cast<size_t>(i)); }
+
+private:
     void NoteKinds();
 
     std::vector<std::unique_ptr<CEmployee>> slots_;

@@ -105,11 +105,15 @@ public:
         slots_.clear();
         firstFree_ = 0;
     }
+    // The slots believed taken, for the cache check (CheckCaches).
+    size_t KnownTaken() const { return firstFree_; }
 
     void Save(FILE* file) const;
     void Load(FILE* file);
 
 private:
+    // The cache check's test spoils the mark alone.
+    friend struct CacheSpoiler;
     std::vector<std::unique_ptr<CInjury>> slots_;
     // No slot below this one is empty: the search for a free one starts here.
     size_t firstFree_ = 0;

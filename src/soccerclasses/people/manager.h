@@ -199,6 +199,8 @@ public:
         slots_.clear();
         firstFree_ = 0;
     }
+    // The slots believed taken, for the cache check (CheckCaches).
+    size_t KnownTaken() const { return firstFree_; }
     int FindIndex(const CManager* manager) const;
     void AddSales(int index, int amount);
     void AddPurchases(int index, int amount);
@@ -227,6 +229,8 @@ public:
     void Load(FILE* file);
 
 private:
+    // The cache check's test spoils the mark alone.
+    friend struct CacheSpoiler;
     std::vector<std::unique_ptr<CManager>> slots_;
     // Every slot below this one is taken: a new game adds its thousands of
     // managers one by one, and each would otherwise look from the start.

@@ -276,6 +276,13 @@ int CPlayerList::CountPlayers() const {
     return static_cast<int>(std::count_if(slots_.begin(), slots_.end(), [](CPlayer* p) { return p; }));
 }
 
+int CPlayerList::KnownFilled() const {
+    // Looked up without making an entry: the check only reads.
+    const auto& table = FilledBelowTable();
+    const auto it = table.find(this);
+    return it == table.end() ? 0 : it->second;
+}
+
 int CPlayerList::FirstEmpty() const {
     int& filled = FilledBelow(this);
     for (int i = std::min(filled, GetSize()); i < GetSize(); ++i)

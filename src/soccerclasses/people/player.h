@@ -237,7 +237,8 @@ public:
 private:
     // Where the owning list that holds him put him, so that finding his
     // index needs no walk of the whole list; checked against the list
-    // before it is believed. Not saved.
+    // before it is believed. Not saved. The cache check's test spoils it.
+    friend struct CacheSpoiler;
     int32_t listSlot_ = -1;
 
 public:
@@ -349,6 +350,10 @@ public:
     void DeleteAt(int index);
     void DeleteAll();
     int FindIndex(const CPlayer* player) const;
+    // For the cache check (CheckCaches): the slot a player of an owning list
+    // was told he stands in, and the leading slots believed filled.
+    static int NotedSlot(const CPlayer& player) { return player.listSlot_; }
+    int KnownFilled() const;
 
     // Local lists.
     void Append(CPlayer* player) {

@@ -1,7 +1,9 @@
 #include "soccerclasses/world/worldcheck.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
+#include <unordered_set>
 #include <vector>
 
 #include "soccerclasses/career/humanmanager.h"
@@ -17,6 +19,8 @@
 #include "soccerclasses/competitions/fixture.h"
 #include "soccerclasses/competitions/playoff.h"
 #include "soccerclasses/market/contractclause.h"
+#include "soccerclasses/match/matcheleven.h"
+#include "soccerclasses/people/employee.h"
 #include "soccerclasses/people/injury.h"
 #include "soccerclasses/people/manager.h"
 #include "soccerclasses/people/player.h"
@@ -222,41 +226,231 @@ std::string CheckCups(CWorldData& w) {
     return FirstCupFault(w, [&](const CCup& cup) { return CheckCupClubs(cup, clubs, nonLeague); });
 }
 
+// One cache's mismatches: the first few as sentences, the rest counted in
+// one more, so that a cache wrong everywhere does not bury the others.
+class Mismatches {
+public:
+    Mismatches(std::vector<std::string>& out, const char* cache) : out_(out), cache_(cache) {}
+    ~Mismatches() {
+        if (count_ > kSaid)
+            out_.push_back(std::string(cache_) + ": " + std::to_string(count_ - kSaid) + " more");
+    }
+    Mismatches(const Mismatches&) = delete;
+    Mismatches& operator=(const Mismatches&) = delete;
+    void operator()(std::string sentence) {
+        if (++count_ <= kSaid) out_.push_back(std::move(sentence));
+    }
+
+private:
+    static constexpr int kSaid = 5;
+    std::vector<std::string>& out_;
+    const char* cache_;
+    int count_ = 0;
+};
+
+using CacheWalk = void (*)(CWorldData&, Mismatches&);
+
+// The first sentence of one cache's check, for the load's checks.
+std::string FirstMismatch(CacheWalk check, CWorldData& w) {
+    std::vector<std::string> out;
+    {
+        Mismatches say(out, "");
+        check(w, say);
+    }
+    return out.empty() ? std::string() : out.front();
+}
+
 // A loan is booked three times: the man's lender, the lender's count of men
-// out and the borrower's count of men in; a lender that is his own club, or
-// one that does not count him, would take back a man it never owned.
-std::string CheckLoans(CWorldData& w) {
+// out and the borrower's count of men in. The counts, kept from day to day,
+// against the men the squads hold.
+void LoanCounts(CWorldData& w, Mismatches& say) {
     CClubList& clubs = w.GetClubList();
-    std::vector<int> lent(static_cast<size_t>(clubs.GetRealCount()), 0);
-    for (int c = 0; c < clubs.GetRealCount(); ++c) {
+    const int real = clubs.GetRealCount();
+    std::vector<int> lent(static_cast<size_t>(real), 0);
+    for (int c = 0; c < real; ++c) {
         const CClub* club = clubs.GetAt(c);
         int borrowed = 0;
         for (int s = 0; s < kSquadSlots; ++s) {
             const uint16_t id = club->GetPlayerId(s);
             const CPlayer* p = id == kEmptySlot ? nullptr : w.GetPlayer(id);
-            if (!p || p->m_LoanClub == -1) continue;
-            if (p->m_LoanClub == c) return "player " + std::to_string(id) + " on loan from his own club";
+            if (!p || p->m_LoanClub < 0 || p->m_LoanClub >= real) continue;
             ++lent[static_cast<size_t>(p->m_LoanClub)];
             ++borrowed;
         }
-        if (borrowed != club->GetPlayersOnLoanHere()) return Club(c) + " counts other men on loan here";
+        if (borrowed != club->GetPlayersOnLoanHere())
+            say(Club(c) + " counts other men on loan here (" +
+                std::to_string(club->GetPlayersOnLoanHere()) + ", not " + std::to_string(borrowed) +
+                ")");
     }
-    for (int c = 0; c < clubs.GetRealCount(); ++c)
-        if (lent[static_cast<size_t>(c)] != clubs.GetAt(c)->GetPlayersOutsideSlots())
-            return Club(c) + " counts other men out on loan";
-    return {};
+    for (int c = 0; c < real; ++c)
+        if (const int out = clubs.GetAt(c)->GetPlayersOutsideSlots();
+            out != lent[static_cast<size_t>(c)])
+            say(Club(c) + " counts other men out on loan (" + std::to_string(out) + ", not " +
+                std::to_string(lent[static_cast<size_t>(c)]) + ")");
 }
 
-// A man's ability is what his skills give.
-std::string CheckAbilities(CWorldData& w) {
+// A lender that is his own club, or one that does not count him, would take
+// back a man it never owned.
+std::string CheckLoans(CWorldData& w) {
+    CClubList& clubs = w.GetClubList();
+    for (int c = 0; c < clubs.GetRealCount(); ++c)
+        for (int s = 0; s < kSquadSlots; ++s) {
+            const uint16_t id = clubs.GetAt(c)->GetPlayerId(s);
+            const CPlayer* p = id == kEmptySlot ? nullptr : w.GetPlayer(id);
+            if (p && p->m_LoanClub == c)
+                return "player " + std::to_string(id) + " on loan from his own club";
+        }
+    return FirstMismatch(LoanCounts, w);
+}
+
+// A man's ability is what his skills give: training rates it again only
+// when a skill moved.
+void Abilities(CWorldData& w, Mismatches& say) {
     CPlayerList& players = w.GetPlayerList();
     for (int i = 0; i < players.GetSize(); ++i) {
         const CPlayer* p = players.GetAt(i);
         if (p && !p->Football().AbilityAgreesWithSkills())
-            return "player " + std::to_string(i) + " has an ability his skills do not give";
+            say("player " + std::to_string(i) + " has an ability his skills do not give");
     }
-    return {};
 }
+
+std::string CheckAbilities(CWorldData& w) {
+    return FirstMismatch(Abilities, w);
+}
+
+// Each player of the world's list was told the slot he stands in, so that
+// his index is found without a walk.
+void PlayerSlots(CWorldData& w, Mismatches& say) {
+    const CPlayerList& players = w.GetPlayerList();
+    for (int i = 0; i < players.GetSize(); ++i)
+        if (const CPlayer* p = players.GetAt(i); p && CPlayerList::NotedSlot(*p) != i)
+            say("player " + std::to_string(i) + " was told he stands in slot " +
+                std::to_string(CPlayerList::NotedSlot(*p)));
+}
+
+// No slot below a list's mark is free: the search for one starts there.
+template <class List>
+void TakenBelowMark(const List& list, size_t mark, const char* name, Mismatches& say) {
+    const int below = static_cast<int>(std::min(mark, static_cast<size_t>(list.GetSize())));
+    for (int i = 0; i < below; ++i)
+        if (!list.GetAt(i))
+            say(std::string(name) + ": slot " + std::to_string(i) + " is free below the mark " +
+                std::to_string(mark));
+}
+
+void PlayerListMark(CWorldData& w, Mismatches& say) {
+    const CPlayerList& players = w.GetPlayerList();
+    TakenBelowMark(players, static_cast<size_t>(players.KnownFilled()), "the player list", say);
+}
+
+void InjuryListMark(CWorldData& w, Mismatches& say) {
+    TakenBelowMark(w.GetInjuryList(), w.GetInjuryList().KnownTaken(), "the injury list", say);
+}
+
+void ManagerListMark(CWorldData& w, Mismatches& say) {
+    TakenBelowMark(w.GetManagerList(), w.GetManagerList().KnownTaken(), "the manager list", say);
+}
+
+// Once built, an index of the clubs whose lists name a player holds every
+// club that names him (it may hold more: those cost a look in vain) and no
+// club that is not the list's.
+void PlayerIndexAgrees(const CClubList& clubs, const CClubList::PlayerIndex* index,
+                       void (CClub::*visit)(const std::function<void(uint32_t)>&) const,
+                       const char* what, Mismatches& say) {
+    if (!index) return;
+    std::unordered_set<const CClub*> listed;
+    for (int c = 0; c < clubs.GetSize(); ++c) listed.insert(clubs.GetAt(c));
+    for (const auto& [player, named] : *index)
+        for (const CClub* club : named)
+            if (!listed.count(club))
+                say(std::string(what) + ": player " + std::to_string(player) +
+                    " at a club of no list");
+    for (int c = 0; c < clubs.GetSize(); ++c) {
+        const CClub* club = clubs.GetAt(c);
+        (club->*visit)([&](uint32_t player) {
+            const auto it = index->find(player);
+            if (it == index->end() ||
+                std::find(it->second.begin(), it->second.end(), club) == it->second.end())
+                say(std::string(what) + ": " + Club(c) + " names player " + std::to_string(player) +
+                    ", the index does not");
+        });
+    }
+}
+
+void NamedPlayers(CWorldData& w, Mismatches& say) {
+    const CClubList& clubs = w.GetClubList();
+    PlayerIndexAgrees(clubs, clubs.NamedPlayerIndex(), &CClub::ForEachNamedPlayer,
+                      "the transfer logs' and scouts' index", say);
+}
+
+void LinkedPlayers(CWorldData& w, Mismatches& say) {
+    const CClubList& clubs = w.GetClubList();
+    PlayerIndexAgrees(clubs, clubs.LinkedPlayerIndex(), &CClub::ForEachLinkedPlayer,
+                      "the bids', loans' and designated men's index", say);
+}
+
+// A club's staff keep each slot's job kind beside the slots (past the last
+// slot the kinds are never read).
+void StaffKinds(CWorldData& w, Mismatches& say) {
+    CClubList& clubs = w.GetClubList();
+    for (int c = 0; c < clubs.GetSize(); ++c) {
+        const CEmployeeList& staff = clubs.GetAt(c)->Staff();
+        for (int i = 0; i < staff.GetSize(); ++i) {
+            const CEmployee* e = staff.GetAt(i);
+            if (staff.NotedKind(i) != (e ? e->m_JobKind : CEmployeeList::kNoKind))
+                say(Club(c) + ": staff slot " + std::to_string(i) + " kept as another job");
+        }
+    }
+}
+
+// A man is marked released while he stands on his country's free list.
+void FreePlayerMarks(CWorldData& w, Mismatches& say) {
+    CPlayerList& players = w.GetPlayerList();
+    std::vector<uint8_t> free(static_cast<size_t>(players.GetSize()), 0);
+    for (const auto& country : w.GetCountryList())
+        for (const CPlayer* p : country->GetFreePlayers())
+            if (const int i = players.FindIndex(p); i >= 0 && i < players.GetSize())
+                free[static_cast<size_t>(i)] = 1;
+    for (int i = 0; i < players.GetSize(); ++i) {
+        const CPlayer* p = players.GetAt(i);
+        if (!p || (p->m_Released != 0) == (free[static_cast<size_t>(i)] != 0)) continue;
+        say("player " + std::to_string(i) +
+            (free[static_cast<size_t>(i)] ? " is free but not marked released"
+                                          : " is marked released but not free"));
+    }
+}
+
+// A match's script holds both elevens while it plays; between day steps
+// none is held, and one held is its club's eleven as it stands.
+void HeldElevens(CWorldData&, Mismatches& say) {
+    for (int side = 0; side < 2; ++side) {
+        const CMatchEleven* held = CFixture::HeldEleven(side);
+        if (!held) continue;
+        say("side " + std::to_string(side) + "'s eleven is held between day steps");
+        CMatchEleven now;
+        now.Take(held->Club());
+        if (!now.SameAs(*held))
+            say("side " + std::to_string(side) + "'s held eleven is not its club's eleven now");
+    }
+}
+
+struct CacheCheck {
+    const char* name;
+    CacheWalk check;
+};
+constexpr std::array<CacheCheck, 11> kCacheChecks{{
+    {"player indexes", PlayerSlots},
+    {"the player list's free-slot mark", PlayerListMark},
+    {"the injury list's free-slot mark", InjuryListMark},
+    {"the manager list's free-slot mark", ManagerListMark},
+    {"the clubs naming a player in their logs and scouts' lists", NamedPlayers},
+    {"the clubs whose bids, loans or designated men may hold a player", LinkedPlayers},
+    {"the staff's job kinds", StaffKinds},
+    {"the free players' marks", FreePlayerMarks},
+    {"the ability between skill changes", Abilities},
+    {"the clubs' loan counts", LoanCounts},
+    {"the held elevens", HeldElevens},
+}};
 
 // A tie not yet played is the club's one match of its day, in every cup of
 // the world; a country's cup is of its own clubs and the non-league ones.
@@ -442,4 +636,19 @@ std::string FindWorldReferenceFault(CWorldData& w) {
         if (!fault.empty()) return fault;
     }
     return {};
+}
+
+std::vector<std::string> CheckCaches(CWorldData& w) {
+    std::vector<std::string> out;
+    for (const CacheCheck& c : kCacheChecks) {
+        Mismatches say(out, c.name);
+        c.check(w, say);
+    }
+    return out;
+}
+
+std::vector<std::string> CheckedCaches() {
+    std::vector<std::string> names;
+    for (const CacheCheck& c : kCacheChecks) names.emplace_back(c.name);
+    return names;
 }

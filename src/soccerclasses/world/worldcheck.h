@@ -19,3 +19,17 @@ std::string FindTableFault(CWorldData& world);
 // federations (their members and cups), one text each: a saved game carries
 // these again and must carry them unchanged.
 std::vector<std::string> CompetitionDefinitions(CWorldData& world);
+
+// The caches the day step keeps so as not to walk the world for every
+// question (each list's mark below which no slot is free, the slot each
+// player was told he stands in, the clubs' indexes of the players their
+// lists name, the staff's job kinds, the free players' marks, the ability
+// between skill changes, the clubs' loan counts, a match's held elevens),
+// each made again from what it stands for and compared: one sentence for
+// each mismatch (a cache's first few, then a count of the rest), none when
+// all agree. Only reads; call it between day steps, where no match holds
+// its elevens. The tests' day checks run it after every day.
+std::vector<std::string> CheckCaches(CWorldData& world);
+// The names of the caches it checks, in its order (a cache's count of
+// mismatches past its first few is said under its name).
+std::vector<std::string> CheckedCaches();
