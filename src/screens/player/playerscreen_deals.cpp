@@ -13,6 +13,7 @@
 #include "shell/view.h"
 #include "soccerclasses/career/humanmanager.h"
 #include "soccerclasses/clubs/club.h"
+#include "soccerclasses/market/marketrules.h"
 #include "soccerclasses/people/availableemployee.h"
 #include "soccerclasses/people/employee.h"
 #include "soccerclasses/people/player.h"
@@ -30,8 +31,6 @@ namespace {
 constexpr uint32_t kWhite = platform::gfx::RGB(255, 255, 255);
 constexpr const char* kLeftArrow = "gfx\\scroll\\leftarrow.bmp";
 constexpr const char* kRightArrow = "gfx\\scroll\\rightarrow.bmp";
-constexpr int kMaxLoansIn = 3;
-constexpr int kMaxPendingPurchases = 6;
 constexpr int kMaxBid = 2147483647;
 constexpr unsigned kExitScreen = 580;
 
@@ -62,6 +61,21 @@ int RoundLimit() { return std::max(8, Random(12)); }
 
 std::string Fmt(unsigned id, std::initializer_list<platform::MsgArg> args) {
     return platform::FormatMessageId(id, args);
+}
+
+// The seller's words for a rebuff: the first, and the second that ends the talks.
+unsigned RebuffTextId(market::BidRebuff rebuff, bool second) {
+    switch (rebuff) {
+        case market::BidRebuff::kTooLow:
+            return second ? 1092 : 1089;
+        case market::BidRebuff::kSmaller:
+            return second ? 1093 : 1090;
+        case market::BidRebuff::kSameAgain:
+            return second ? 1094 : 1091;
+        case market::BidRebuff::kNone:
+            break;
+    }
+    return 0;
 }
 
 }  // namespace
@@ -153,7 +167,7 @@ void CPlayerScreen::SetupPurchasePanel(bool refresh) {
         ShowPersonFace(player->Person());
         m_nRoundLimit = RoundLimit();
         player->GetContractDemands(m_Demands, *own, m_pSeller);
-        if (own->GetLoansThisSeason() >= kMaxPendingPurchases)
+        if (own->GetLoansThisSeason() >= market::kMostLoansInSeason)
             if (CXButton* make = GetPageButton(1)) make->Enable(false);
     }
     // The price as shown everywhere else: cut to a whole unit of base money,
@@ -164,7 +178,8 @@ void CPlayerScreen::SetupPurchasePanel(bool refresh) {
         SetLabel(GetPageLabel(kAmountLabel), platform::LoadString(588));
         ShowLabel(kSellOnLabel, false);
         ShowLabel(kSellOnNone, false);
-        CreateDealField(kAmountField, 23242, kAmountRect, 4, 8, 1, false, 4);
+        CreateDealField(kAmountField, 23242, kAmountRect, market::kShortestLoanAsked,
+                        market::kLongestLoanAsked, 1, false, market::kShortestLoanAsked);
         if (refresh && GetDealField(kSellOnField).IsAlive()) {
             GetDealField(kSellOnField).Enable(false);
             GetDealField(kSellOnField).Show(false);
@@ -223,13 +238,14 @@ void CPlayerScreen::EvaluateOffer() {
     const std::string name = player->GetName(), club = m_pSeller->GetName();
     if (m_bOfferMode) {
         const int weeks = static_cast<int>(ReadField(kAmountField));
-        if (weeks < 4 || weeks > 8) {
+        if (weeks < market::kShortestLoanAsked || weeks > market::kLongestLoanAsked) {
             Repaint(0);
             return;
         }
-        const market::DealAnswer reply = own->GetPlayersOnLoanHere() >= kMaxLoansIn
-                                             ? market::DealAnswer::Refused(platform::LoadString(964))
-                                             : m_pSeller->EvaluateLoanRequest(player, *own, weeks);
+        const market::DealAnswer reply =
+            market::MayBorrowMore(own->GetPlayersOnLoanHere())
+                ? m_pSeller->EvaluateLoanRequest(player, *own, weeks)
+                : market::DealAnswer::Refused(platform::LoadString(964));
         if (reply.IsAccepted()) {
             AddReply(Fmt(591, {name}), true);
             own->BorrowPlayer(*m_pSeller, static_cast<uint16_t>(m_nPlayerIndex), weeks);
@@ -268,28 +284,23 @@ void CPlayerScreen::EvaluateOffer() {
     const int sellOn = GetDealField(kSellOnField).IsAlive() && GetDealField(kSellOnField).IsSpinEnabled()
                            ? static_cast<int>(ReadField(kSellOnField))
                            : 0;
-    int kind = -1;
-    if (humanSeller) {
-        m_nRejections = 0;
-    } else if (amount < asking * 0.5) {
-        kind = 0;
-        platform::TraceF("Amount Offered = %d, AskingPrice * 0.5 = %.0f\n", int(amount), asking * 0.5);
-    } else if (sellOn < m_nLastSellOn || amount < m_dLastAmount) {
-        kind = 1;
-    } else if (sellOn != m_nSellOn && sellOn == m_nLastSellOn && amount != asking && amount == m_dLastAmount) {
-        kind = 2;
-    } else {
-        m_nRejections = 0;
-    }
+    // A human seller answers every bid himself.
+    const market::BidRebuff rebuff =
+        humanSeller ? market::BidRebuff::kNone
+                    : market::RebuffOfBid({amount, sellOn}, {m_dLastAmount, m_nLastSellOn}, asking,
+                                          m_nSellOn);
+    if (rebuff == market::BidRebuff::kTooLow)
+        platform::TraceF("Amount Offered = %d, AskingPrice * 0.5 = %.0f\n", int(amount),
+                         asking * market::kLeastBidOfAskingPrice);
     market::DealAnswer reply;
     bool secondRejection = false;
-    if (kind >= 0) {
+    if (rebuff != market::BidRebuff::kNone) {
         ++m_nRejections;
-        static constexpr unsigned kFirst[3] = {1089, 1090, 1091}, kSecond[3] = {1092, 1093, 1094};
         secondRejection = m_nRejections >= 2;
-        reply = market::DealAnswer::Refused(Fmt(secondRejection ? kSecond[kind] : kFirst[kind], {name}));
+        reply = market::DealAnswer::Refused(Fmt(RebuffTextId(rebuff, secondRejection), {name}));
         if (secondRejection) m_nOffersMade = m_nRoundLimit;
     } else {
+        m_nRejections = 0;
         const double reference = m_dHighestAmount;
         if (m_bFirstOffer) {
             reply = m_pSeller->EvaluateFirstBid(player, amount, uint8_t(sellOn), m_nSellOn, *own, reference);
@@ -991,7 +1002,8 @@ void CPlayerScreen::ToggleListing(CPlayer& p) {
         p.RemoveFromTransferList();
         if (action) {
             action->SetTextId(597);
-            if (own->CountAvailablePlayers() - own->GetPlayersOutsideSlots() <= 18) action->Enable(false);
+            if (own->CountAvailablePlayers() - own->GetPlayersOutsideSlots() <= market::kSquadFloor)
+                action->Enable(false);
         }
         SetLabel(GetDetailValue(kStatus), platform::LoadString(485));
         SetLabel(GetDetailValue(kPrice), platform::LoadString(485));
