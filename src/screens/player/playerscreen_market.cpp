@@ -16,6 +16,7 @@
 #include "soccerclasses/career/scout.h"
 #include "soccerclasses/clubs/club.h"
 #include "soccerclasses/competitions/division.h"
+#include "soccerclasses/market/marketrules.h"
 #include "soccerclasses/people/employee.h"
 #include "soccerclasses/people/player.h"
 #include "soccerclasses/people/playersearch.h"
@@ -96,7 +97,8 @@ CPlayerScreen::Approach CPlayerScreen::CheckApproach(CPlayer& p, int page) {
     const bool free = p.IsFreeAgent() || !his;
     const double price = p.m_AskingPrice > -1.0 ? std::floor(p.m_AskingPrice) : -1.0;
     const CCountry* current = w->GetCurrentCountry();
-    if (!free && !p.IsListed() && current && !own->CanAfford(0.6 * p.GetTransferFee(*current))) {
+    if (!free && !p.IsListed() && current &&
+        !own->CanAfford(market::kLeastBudgetOfFeeToApproach * p.GetTransferFee(*current))) {
         SayRefusal(platform::LoadString(10203), -1);
         return Approach::kRefused;
     }

@@ -38,6 +38,9 @@ double DrawListingPrice(double fee);
 // The least a computer seller takes for a listed player: 75..94% of his
 // price, or his wage figure when that is more. Two draws at most.
 double SellerFloorPrice(double askingPrice, double wageFigure);
+// A human manager may approach a club for a man it has not listed only when
+// his transfer budget covers this share of the man's fee.
+inline constexpr double kLeastBudgetOfFeeToApproach = 0.6;
 // A computer buyer sometimes doubles its offer for an unlisted man below this fee.
 inline constexpr double kDoubledOfferBelow = 3000000.0;
 // A computer buyer bids for a listed man of a human club only when his fee
