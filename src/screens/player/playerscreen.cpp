@@ -9,7 +9,6 @@
 
 #include "platform/msgformat.h"
 #include "platform/stringtable.h"
-#include "platform/trace.h"
 #include "platform/window/ui.h"
 #include "screens/pages.h"
 #include "shell/gameui/countrycurrency.h"
@@ -17,16 +16,11 @@
 #include "shell/screenmanager/screenmanager.h"
 #include "shell/view.h"
 #include "soccerclasses/career/humanmanager.h"
-#include "soccerclasses/career/scout.h"
 #include "soccerclasses/clubs/club.h"
 #include "soccerclasses/competitions/division.h"
 #include "soccerclasses/market/marketrules.h"
-#include "soccerclasses/market/transferhistory.h"
-#include "soccerclasses/people/availableemployee.h"
 #include "soccerclasses/people/employee.h"
-#include "soccerclasses/people/manager.h"
 #include "soccerclasses/people/player.h"
-#include "soccerclasses/people/playersearch.h"
 #include "soccerclasses/people/popularity.h"
 #include "soccerclasses/people/youth.h"
 #include "soccerclasses/world/country.h"
@@ -36,7 +30,6 @@
 #include "soccerclasses/world/worlddata.h"
 #include "ui/listcontrol.h"
 #include "ui/tree.h"
-#include "ui/xmessages.h"
 #include "ui/xspinedit.h"
 
 using namespace platform::win;

@@ -1,29 +1,17 @@
 // The transfer logs: a club's transfers (24), a player's history (93) and
 // the user's bids in progress (117).
-#include <algorithm>
 
-#include "platform/msgformat.h"
 #include "platform/stringtable.h"
-#include "platform/trace.h"
-#include "platform/window/ui.h"
-#include "screens/pages.h"
 #include "screens/player/playerscreen.h"
-#include "shell/screenglobals.h"
-#include "shell/screenmanager/screenmanager.h"
-#include "shell/view.h"
 #include "soccerclasses/career/humanmanager.h"
 #include "soccerclasses/clubs/club.h"
 #include "soccerclasses/market/marketrules.h"
 #include "soccerclasses/market/transferhistory.h"
-#include "soccerclasses/people/employee.h"
-#include "soccerclasses/people/manager.h"
 #include "soccerclasses/people/player.h"
 #include "soccerclasses/world/country.h"
-#include "soccerclasses/world/userport.h"
 #include "soccerclasses/world/worlddata.h"
 #include "ui/listcontrol.h"
 #include "ui/tree.h"
-#include "ui/xmessages.h"
 
 using namespace platform::win;
 

@@ -3,15 +3,12 @@
 // the player's five sub-pages and the staff's comments; and its actions:
 // approach, listing, release, hiring and renewal.
 #include <algorithm>
-#include <cmath>
 
 #include "platform/msgformat.h"
 #include "platform/stringtable.h"
 #include "platform/trace.h"
 #include "screens/player/playerscreen.h"
-#include "shell/gameui/countrycurrency.h"
 #include "shell/screenmanager/screenmanager.h"
-#include "shell/view.h"
 #include "soccerclasses/career/humanmanager.h"
 #include "soccerclasses/clubs/club.h"
 #include "soccerclasses/competitions/referee.h"
@@ -21,7 +18,6 @@
 #include "soccerclasses/people/employee.h"
 #include "soccerclasses/people/injury.h"
 #include "soccerclasses/people/player.h"
-#include "soccerclasses/people/popularity.h"
 #include "soccerclasses/people/youth.h"
 #include "soccerclasses/world/country.h"
 #include "soccerclasses/world/globals.h"

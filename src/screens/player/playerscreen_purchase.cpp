@@ -1,25 +1,16 @@
 // Page 22: a purchase or a loan, the bid and the seller's answers.
 #include <algorithm>
-#include <cmath>
 
 #include "platform/msgformat.h"
 #include "platform/stringtable.h"
 #include "platform/trace.h"
 #include "screens/player/playerscreen.h"
-#include "shell/gameui/countrycurrency.h"
-#include "shell/screenmanager/screenmanager.h"
-#include "shell/view.h"
 #include "soccerclasses/career/humanmanager.h"
 #include "soccerclasses/clubs/club.h"
 #include "soccerclasses/market/marketrules.h"
-#include "soccerclasses/people/availableemployee.h"
-#include "soccerclasses/people/employee.h"
 #include "soccerclasses/people/player.h"
-#include "soccerclasses/people/popularity.h"
-#include "soccerclasses/people/youth.h"
 #include "soccerclasses/world/country.h"
 #include "soccerclasses/world/globals.h"
-#include "soccerclasses/world/userport.h"
 #include "soccerclasses/world/worlddata.h"
 
 using namespace platform::win;

@@ -1,29 +1,13 @@
 // Page 37: the scouts and each scout's reports.
-#include <algorithm>
-#include <cmath>
 
 #include "platform/msgformat.h"
 #include "platform/stringtable.h"
 #include "screens/player/playerscreen.h"
-#include "shell/gameui/countrycurrency.h"
-#include "shell/screenglobals.h"
-#include "shell/screenmanager/screenmanager.h"
-#include "soccerclasses/career/humanmanager.h"
 #include "soccerclasses/career/scout.h"
 #include "soccerclasses/clubs/club.h"
-#include "soccerclasses/competitions/division.h"
-#include "soccerclasses/market/marketrules.h"
 #include "soccerclasses/people/employee.h"
 #include "soccerclasses/people/player.h"
-#include "soccerclasses/people/playersearch.h"
-#include "soccerclasses/people/popularity.h"
-#include "soccerclasses/world/country.h"
-#include "soccerclasses/world/federation.h"
-#include "soccerclasses/world/globals.h"
-#include "soccerclasses/world/userport.h"
-#include "soccerclasses/world/worlddata.h"
 #include "ui/listcontrol.h"
-#include "ui/xspinedit.h"
 
 using namespace platform::win;
 
