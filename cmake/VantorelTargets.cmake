@@ -8,7 +8,9 @@
 set(VT_UNITY_ALONE
   menu.cpp statusbar.cpp tree.cpp
   treewindow.cpp screenmanager_commands.cpp screensinfo.cpp
-  graphscreen.cpp kitscreen.cpp playerscreen_deals.cpp playerscreen_person.cpp squadscreen_youth.cpp
+  graphscreen.cpp kitscreen.cpp squadscreen_youth.cpp
+  playerscreen.cpp playerscreen_contract.cpp playerscreen_logs.cpp playerscreen_person.cpp
+  playerscreen_purchase.cpp playerscreen_sale.cpp playerscreen_scouts.cpp playerscreen_transferlist.cpp
   tactscreen.cpp trainscreen.cpp youthscreen.cpp ytrainscreen.cpp titlescreen_initialise.cpp
   humanroutines.cpp clubbookkeeping.cpp clubtransfer.cpp transfernegotiation.cpp worlddata.cpp
   clubsquad.cpp clubsummary.cpp cup.cpp cupplay.cpp clubbids.cpp playercontract.cpp youth.cpp matchtime.cpp

@@ -1,28 +1,36 @@
+// The person and transfer-market pages' shared part: set-up, history,
+// tree, the section page (102) and its commands, money texts, the
+// negotiation pages' fields and replies, the approach checks of pages
+// 60, 47 and 37, and the clicks every page takes.
 #include "screens/player/playerscreen.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/msgformat.h"
 #include "platform/stringtable.h"
-#include "platform/trace.h"
 #include "platform/window/ui.h"
 #include "screens/pages.h"
+#include "shell/gameui/countrycurrency.h"
 #include "shell/screenglobals.h"
 #include "shell/screenmanager/screenmanager.h"
 #include "shell/view.h"
 #include "soccerclasses/career/humanmanager.h"
 #include "soccerclasses/clubs/club.h"
+#include "soccerclasses/competitions/division.h"
 #include "soccerclasses/market/marketrules.h"
-#include "soccerclasses/market/transferhistory.h"
 #include "soccerclasses/people/employee.h"
-#include "soccerclasses/people/manager.h"
 #include "soccerclasses/people/player.h"
+#include "soccerclasses/people/popularity.h"
+#include "soccerclasses/people/youth.h"
 #include "soccerclasses/world/country.h"
+#include "soccerclasses/world/federation.h"
+#include "soccerclasses/world/globals.h"
 #include "soccerclasses/world/userport.h"
 #include "soccerclasses/world/worlddata.h"
 #include "ui/listcontrol.h"
 #include "ui/tree.h"
-#include "ui/xmessages.h"
+#include "ui/xspinedit.h"
 
 using namespace platform::win;
 
@@ -39,8 +47,12 @@ constexpr int kFallbackMoneyCountry = 55;
 constexpr uint32_t kCmdScouts = 23230, kCmdTransferList = 23232, kCmdBids = 32843, kCmdScorers = 21531,
                    kCmdManOfMatch = 21536, kCmdPlayersSold = 517, kCmdPlayersBought = 518;
 constexpr int kScorersPage = 32, kManOfMatchPage = 78;
-// Page 24's, 93's and 117's "No Data Available" label: the third label.
-constexpr int kLogNoDataLabel24 = 6, kLogNoDataLabel = 2;
+constexpr const char* kLeftArrow = "gfx\\scroll\\leftarrow.bmp";
+constexpr const char* kRightArrow = "gfx\\scroll\\rightarrow.bmp";
+
+std::string MarketFmt(unsigned id, std::initializer_list<platform::MsgArg> args) {
+    return platform::FormatMessageId(id, args);
+}
 
 }  // namespace
 
@@ -471,86 +483,140 @@ bool CPlayerScreen::OnCommand(uint32_t id, uint32_t code, Window* control) {
     return CSectionHub::OnCommand(id, code, control);
 }
 
-// ---- Page 24: club transfers ----
+// ---- The negotiation pages (22, 62, 23): fields, replies and openings ----
 
-CClub* CPlayerScreen::GetTransfersClub() const {
-    if (m_nTreeKind == kTreeClubNode && m_TreeData) return reinterpret_cast<CClub*>(m_TreeData);
-    return UserClub();
+void CPlayerScreen::CreateDealField(int f, uint32_t id, const Rect& rect, int minimum, int maximum, double step,
+                                    bool money, double base) {
+    MoneyField& m = m_Fields[static_cast<size_t>(f)];
+    const CCountry* country = money ? MoneyCountry(nullptr) : nullptr;
+    m.money = money;
+    m.base = base;
+    m.field.Create("", WS_VISIBLE, rect, this, id, kLeftArrow, kRightArrow, minimum, maximum, CountryCurrency(country),
+                   4, static_cast<int>(std::clamp(base, double(minimum), double(maximum))), step, "Arial Narrow", 12,
+                   "");
+    m.shown = m.field.GetShownValue();
+    m.field.Enable(true);
 }
 
-void CPlayerScreen::ShowClubTransfers(int view) {
-    m_nTransfersView = view;
-    BuildClubTransfersPage();
-    Repaint(0);
+double CPlayerScreen::ReadField(int f) const {
+    const MoneyField& m = m_Fields[static_cast<size_t>(f)];
+    if (!m.field.IsAlive()) return 0;
+    // Unchanged: the amount the page put in, exactly.
+    if (m.field.GetShownValue() == m.shown) return m.base;
+    const double value = m.field.GetValue();
+    if (!m.money) return value;
+    const CCountry* country = MoneyCountry(nullptr);
+    return country ? country->ToBaseMoney(value) : value;
 }
 
-void CPlayerScreen::BuildClubTransfersPage() {
-    CClub* club = GetTransfersClub();
-    CListControl* list = GetPageList(0);
-    if (!club || !list) {
-        ShowNoDataAvailable();
-        return;
+void CPlayerScreen::AddReply(const std::string& line, bool clear) {
+    if (clear) {
+        m_ReplyLines.clear();
+        if (m_Reply.IsAlive()) m_Reply.Clear();
     }
-    SetLabel(GetPageLabel(0), club->GetName());
-    SetLabel(GetPageLabel(1), platform::LoadString(m_nTransfersView ? 518 : 517));
-    SetLabel(GetPageLabel(3), MoneyText(club->Records().GetRecordFeeReceived(), club));
-    SetLabel(GetPageLabel(5), MoneyText(club->Records().GetRecordFeePaid(), club));
-    list->SetColumnHeaderId(3, m_nTransfersView ? 728 : 729);
-    list->m_bSelectable = 1;
-    list->ResetContent();
-    const CCountry* country = MoneyCountry(club);
-    // The logs: transfers in (bought) and out (sold).
-    const CTransferHistoryList& log = club->TransferHistory(m_nTransfersView ? 0 : 1);
-    log.FillList(*list, country);
-    // A sale's fee is shown as what reached the club's bank; the rest went
-    // in the deal's costs.
-    if (m_nTransfersView == 0 && country)
-        for (int r = 0; r < list->GetRowCount() && r < log.GetSize(); ++r)
-            if (!log.GetAt(r)->IsFree()) {
-                std::string received;
-                country->FormatMoney(received, market::AmountReceived(log.GetAt(r)->m_Fee));
-                list->SetItem(r, 3, received);
-            }
-    for (int r = 0; r < list->GetRowCount(); ++r) list->SetRowData2(r, kPersonListPlayers);
-    if (CXButton* bought = GetPageButton(0)) bought->Enable(m_nTransfersView == 0);
-    if (CXButton* sold = GetPageButton(1)) sold->Enable(m_nTransfersView == 1);
-    BuildClubKitSurface(reinterpret_cast<uintptr_t>(club));
-    ShowListOrNoData(list, kLogNoDataLabel24);
-}
-
-// ---- Page 93: a player's transfer history ----
-
-void CPlayerScreen::BuildHistoryPage() {
-    CPlayer* player = m_nTreeKind == kTreePlayerNode ? reinterpret_cast<CPlayer*>(m_TreeData) : nullptr;
-    CListControl* list = GetPageList(0);
-    if (!list) return;
-    list->ResetContent();
-    if (!player) {
-        SetLabel(GetPageLabel(0), "");
-        ShowListOrNoData(list, kLogNoDataLabel);
-        return;
+    if (line.empty()) return;
+    m_ReplyLines.push_back(line);
+    if (m_Reply.IsAlive()) {
+        m_Reply.AddLine(line);
+        m_Reply.Redraw();
     }
-    SetLabel(GetPageLabel(0), player->GetName());
-    player->m_TransferHistory.FillListControl(*list, MoneyCountry(player->GetClub()));
-    ShowPersonFace(player->Person());
-    ShowListOrNoData(list, kLogNoDataLabel);
 }
 
-// ---- Page 117: the user's bids in progress ----
+// Ends the innermost modal run when the page may; false when there is none.
+bool CPlayerScreen::EndModalRun(int result) {
+    auto* manager = dynamic_cast<CScreenManager*>(Parent());
+    CBrixholmView* view = manager ? manager->GetView() : nullptr;
+    if (!view || !view->ModalBusy() || !m_bMayEndModal) return false;
+    view->EndScreenModal(0, result);
+    return true;
+}
 
-void CPlayerScreen::BuildBidsPage() {
+void CPlayerScreen::LeaveNegotiation(int backSteps) {
+    if (auto* manager = dynamic_cast<CScreenManager*>(Parent())) manager->GoBack(backSteps);
+}
+
+void CPlayerScreen::OpenNegotiation(int screen, void* person, int kind, intptr_t amount, uint8_t loan) {
+    auto* manager = dynamic_cast<CScreenManager*>(Parent());
+    if (!manager) return;
+    PersonPageParams p;
+    p.subject = person;
+    p.kind = kind;
+    p.value = amount;
+    p.loan = loan;
+    g_nScreenId = screen;
+    CScreen* page = MakePage(PageClass::Player);
+    page->SetPageParams(p);
+    manager->SetScreen(page, {});
+}
+
+// ---- The approach checks (pages 60, 47, 37) ----
+
+void CPlayerScreen::SayRefusal(const std::string& text, int playerIndex) {
+    if (m_nPage == kTransferListPage) AddBuyLine(text, false);
+    else UserMessageBoxText(text, kBoxNotice, playerIndex);
+}
+
+CPlayerScreen::Approach CPlayerScreen::CheckApproach(CPlayer& p, int page) {
+    CClub* own = UserClub();
     CWorldData* w = GetWorldData();
-    CHumanManager* user = w ? w->GetCurrentUser() : nullptr;
-    CClub* club = UserClub();
-    CListControl* list = GetPageList(0);
-    if (!list) return;
-    list->m_bSelectable = 1;
-    list->ResetContent();
-    SetLabel(GetPageLabel(0), club ? club->GetName() : "");
-    if (user) user->FillNegotiationList(*list);
-    for (int r = 0; r < list->GetRowCount(); ++r) list->SetRowData2(r, kPersonListPlayers);
-    if (club) BuildClubKitSurface(reinterpret_cast<uintptr_t>(club));
-    ShowListOrNoData(list, kLogNoDataLabel);
+    if (!own || !w) return Approach::kRefused;
+    CClub* his = p.GetClub();
+    if (his == own) return Approach::kRefused;
+    const std::string name = p.GetName();
+    const int index = WorldIndexOf(p);
+    // Borrowed players are not traded.
+    if (p.IsOnLoan()) {
+        SayRefusal(MarketFmt(837, {name, own->GetName()}), index);
+        return Approach::kRefused;
+    }
+    const bool free = p.IsFreeAgent() || !his;
+    const double price = p.m_AskingPrice > -1.0 ? std::floor(p.m_AskingPrice) : -1.0;
+    const CCountry* current = w->GetCurrentCountry();
+    if (!free && !p.IsListed() && current &&
+        !own->CanAfford(market::kLeastBudgetOfFeeToApproach * p.GetTransferFee(*current))) {
+        SayRefusal(platform::LoadString(10203), -1);
+        return Approach::kRefused;
+    }
+    if (own->CanSignPlayer(&p, true) != 0) return Approach::kRefused;
+    const uint32_t id = static_cast<uint32_t>(index);
+    if (price == 0 || !his) {
+        if (own->HasBidForPlayer(id)) {
+            if (page == kPersonPage) SayRefusal(MarketFmt(839, {name}), index);
+            return Approach::kRefused;
+        }
+        return Approach::kFree;
+    }
+    CHumanManager* user = w->GetCurrentUser();
+    if (user && user->IsNegotiatingFor(&p)) {
+        SayRefusal(MarketFmt(840, {name}), index);
+        return Approach::kRefused;
+    }
+    const bool unlistedOrFree = !p.IsListed() || free;
+    if (own->HasBidForPlayer(id) && (page == kScoutsPage || !his->GetHumanManager())) {
+        if (page == kPersonPage) SayRefusal(MarketFmt(839, {name}), index);
+        else if (price > 0) SayRefusal(MarketFmt(838, {his->GetName(), name}), index);
+        else if (unlistedOrFree) SayRefusal(MarketFmt(837, {name, own->GetName()}), index);
+        return Approach::kRefused;
+    }
+    if (!p.IsListed() && !free) {
+        const CPopularity* row = his->GetPopularity();
+        if (row && Random(100) <= row->m_UnlistedRefusalChance) {
+            SayRefusal(MarketFmt(837, {name, own->GetName()}), index);
+            return Approach::kRefused;
+        }
+    }
+    const int position = p.GetPosition();
+    if (!free && his->CountAvailableInPosition(position) <= CClub::GetMinPlayersInPosition(position)) {
+        SayRefusal(MarketFmt(838, {his->GetName(), name}), index);
+        return Approach::kRefused;
+    }
+    if (!p.GetRefusalText(*own, false).IsAccepted()) {
+        if (price > 0) SayRefusal(MarketFmt(838, {his->GetName(), name}), index);
+        else if (!p.IsListed() || (free && page != kScoutsPage))
+            SayRefusal(MarketFmt(837, {name, own->GetName()}), index);
+        return Approach::kRefused;
+    }
+    return free ? Approach::kFree : Approach::kTransfer;
 }
 
 // ---- Clicks ----
@@ -646,4 +712,87 @@ bool CPlayerScreen::GetArrowTip(unsigned arrowId, std::string& text) const {
     if (!tip) return false;
     text = platform::LoadString(tip);
     return true;
+}
+
+// ---- Clicks and notices of pages 47 and 37 ----
+
+void CPlayerScreen::OnListClick(CListControl* list, int row, int column) {
+    CSectionHub::OnListClick(list, row, column);
+    if (m_nPage == kTransferListPage) {
+        if (list == GetPageList(0)) OnSearchListClick();
+        else if (list == GetPageList(1)) OnScoutListClick();
+        return;
+    }
+    if (m_nPage != kScoutsPage || !list || row < 0 || row >= list->GetRowCount()) return;
+    if (list == GetPageList(0)) {
+        // Another scout: his reports.
+        m_pSelectedStaff = reinterpret_cast<CEmployee*>(list->GetItemData(row));
+        m_pSelectedPlayer = nullptr;
+        RefreshScoutPanel(true);
+    } else if (list == GetPageList(1)) {
+        m_pSelectedPlayer = reinterpret_cast<CPlayer*>(list->GetItemData(row));
+        RefreshScoutPanel(false);
+    }
+}
+
+intptr_t CPlayerScreen::OnMessage(uint32_t msg, uintptr_t w, intptr_t l) {
+    if (msg == kMsgMarkScopeEntry) {
+        MarkScopeEntry();
+        return 1;
+    }
+    if (msg == kMsgSpinArrowTip) {
+        auto* text = reinterpret_cast<std::string*>(l);
+        return text && GetArrowTip(static_cast<unsigned>(w), *text) ? 1 : 0;
+    }
+    if (m_nPage == kTransferListPage && (msg == kMsgSpinStepped || msg == kMsgSpinTyped)) {
+        OnSearchFieldChanged(reinterpret_cast<CXSpinedit*>(w), msg == kMsgSpinStepped);
+        return 1;
+    }
+    if (msg == kMsgListSorted) {
+        if (m_nPage == kTransferListPage && GetPageList(0) && static_cast<uint32_t>(w) == GetPageList(0)->Id())
+            m_nSortColumn = static_cast<int>(l);
+        return 1;
+    }
+    return CSectionHub::OnMessage(msg, w, l);
+}
+
+bool CPlayerScreen::OnMarketCommand(uint32_t id) {
+    if (m_nPage == kScoutsPage) {
+        if (id != 456) return false;
+        OnBuyScoutedPlayer();
+        return true;
+    }
+    switch (id) {
+        case 532: OnPositionButton(-1); return true;
+        case 445: OnPositionButton(0); return true;
+        case 446: OnPositionButton(1); return true;
+        case 447: OnPositionButton(2); return true;
+        case 448: OnPositionButton(3); return true;
+        case 533: OnViewStep(false); return true;
+        case 576: OnViewStep(true); return true;
+        case 1034: SetViewMode(kFiltersView); return true;
+        case 1035: SetViewMode(kScoutView); return true;
+        case 1036: SetViewMode(kApproachView); return true;
+        case 1037: OnFiltersOn(); return true;
+        case 1082: OnScoutedOnly(); return true;
+        case 1039: OnConfirmScoutAssignment(); return true;
+        case 1046: OnBuyPlayer(); return true;
+        case 492: OnLoanPlayer(); return true;
+        default: return false;
+    }
+}
+
+void CPlayerScreen::OpenPersonFromRow(CListControl* list, int row, int kindOverride) {
+    if (!list || row < 0 || row >= list->GetRowCount()) return;
+    const uintptr_t person = list->GetItemData(row);
+    if (!person) return;
+    auto* manager = dynamic_cast<CScreenManager*>(Parent());
+    if (!manager) return;
+    PersonPageParams p;
+    p.subject = reinterpret_cast<void*>(person);
+    p.kind = kindOverride >= 0 ? kindOverride : static_cast<int>(list->GetItemData2(row));
+    g_nScreenId = kPersonPage;
+    CScreen* page = MakePage(PageClass::Player);
+    page->SetPageParams(p);
+    manager->SetScreen(page, {.addToHistory = true, .enableToolBar = true});
 }

@@ -4,7 +4,9 @@
 // and the transfer logs (24, 93, 117). One class serves them all;
 // g_nScreenId at construction says which. Its set-up builds the page from
 // the screen tables; the pages address their labels, buttons and lists by
-// their order among the page's rows of that kind.
+// their order among the page's rows of that kind. Each page (or group of
+// pages) has its own file, playerscreen_<page>.cpp; what they share lives
+// in playerscreen.cpp.
 #include <array>
 #include <cstdint>
 #include <string>

@@ -1,6 +1,7 @@
 // Page 60, person information: a player, a club's employee, a job-market
 // employee, a youth of the user's squad, a market youth or a referee, with
-// the player's five sub-pages and the staff's comments.
+// the player's five sub-pages and the staff's comments; and its actions:
+// approach, listing, release, hiring and renewal.
 #include <algorithm>
 
 #include "platform/msgformat.h"
@@ -11,6 +12,7 @@
 #include "soccerclasses/career/humanmanager.h"
 #include "soccerclasses/clubs/club.h"
 #include "soccerclasses/competitions/referee.h"
+#include "soccerclasses/market/marketrules.h"
 #include "soccerclasses/people/availableemployee.h"
 #include "soccerclasses/people/availableyouth.h"
 #include "soccerclasses/people/employee.h"
@@ -18,6 +20,8 @@
 #include "soccerclasses/people/player.h"
 #include "soccerclasses/people/youth.h"
 #include "soccerclasses/world/country.h"
+#include "soccerclasses/world/globals.h"
+#include "soccerclasses/world/userport.h"
 #include "soccerclasses/world/worlddata.h"
 #include "ui/listcontrol.h"
 
@@ -97,6 +101,10 @@ private:
 };
 
 std::string Number(int n) { return platform::StrPrintf("%d", n); }
+
+std::string Fmt(unsigned id, std::initializer_list<platform::MsgArg> args) {
+    return platform::FormatMessageId(id, args);
+}
 
 }  // namespace
 
@@ -578,4 +586,206 @@ void CPlayerScreen::ShowReferee(CSoccerReferee& referee) {
         }
     ShowPersonFace(referee.m_Person);
     ReleaseKitSurface(false);
+}
+
+// ---- Page 60's actions ----
+
+void CPlayerScreen::OnApproachOrRelease() {
+    if (IsModalPage()) {
+        if (!EndModalRun(1)) LeaveNegotiation(1);
+        return;
+    }
+    switch (m_nSubjectKind) {
+        case kPersonListPlayers:
+            if (auto* player = static_cast<CPlayer*>(m_pSubject)) ApproachPlayer(*player);
+            break;
+        case kPersonListStaff:
+            if (auto* e = static_cast<CEmployee*>(m_pSubject)) ReleaseEmployee(*e);
+            break;
+        case kPersonListStaffMarket:
+            if (auto* e = static_cast<CAvailableEmployee*>(m_pSubject)) ApproachEmployee(*e);
+            break;
+        case kPersonListYouths:
+        case kPersonListYouthMarket:
+            HireOrReleaseYouth();
+            break;
+        default:
+            break;
+    }
+}
+
+void CPlayerScreen::ApproachPlayer(CPlayer& p) {
+    CClub* own = UserClub();
+    if (!own) return;
+    if (p.GetClub() == own) {
+        if (m_bListingAllowed) ToggleListing(p);
+        return;
+    }
+    const Approach a = CheckApproach(p, kPersonPage);
+    if (a == Approach::kFree) OpenNegotiation(kContractPage, &p, kPersonListPlayers, 0, 0);
+    else if (a == Approach::kTransfer) OpenNegotiation(kPurchasePage, &p, kPersonListPlayers, 0, 0);
+}
+
+void CPlayerScreen::ToggleListing(CPlayer& p) {
+    CWorldData* w = GetWorldData();
+    const CCountry* country = w ? w->GetCurrentCountry() : nullptr;
+    CClub* own = UserClub();
+    if (!country || !own) return;
+    CXButton* action = GetPageButton(kActionButton);
+    if (!m_bListed) {
+        if (p.m_AskingPrice >= 1) return;
+        if (!p.SetTransferPrice(-1, *country) && !p.IsListed()) return;
+        SetLabel(GetDetailValue(kStatus), platform::LoadString(975));
+        if (p.IsListed()) SetLabel(GetDetailValue(kPrice), p.GetAskingPriceText(*country));
+        if (action) action->SetTextId(598);
+        m_bListed = 1;
+    } else {
+        p.RemoveFromTransferList();
+        if (action) {
+            action->SetTextId(597);
+            if (own->CountAvailablePlayers() - own->GetPlayersOutsideSlots() <= market::kSquadFloor)
+                action->Enable(false);
+        }
+        SetLabel(GetDetailValue(kStatus), platform::LoadString(485));
+        SetLabel(GetDetailValue(kPrice), platform::LoadString(485));
+        m_bListed = 0;
+    }
+    if (action) action->Redraw();
+    Repaint(0);
+}
+
+void CPlayerScreen::OnReleasePlayer() {
+    if (m_nSubjectKind != kPersonListPlayers) return;
+    auto* player = static_cast<CPlayer*>(m_pSubject);
+    CClub* own = UserClub();
+    if (!player || !own || player->GetClub() != own || player->IsOnLoan()) return;
+    if (IsModalPage()) {
+        player->RemoveFromTransferList();
+        SetLabel(GetDetailValue(kStatus), platform::LoadString(485));
+        if (CXButton* release = GetPageButton(kReleaseButton)) release->Enable(false);
+        m_bListed = 0;
+        Repaint(0);
+        return;
+    }
+    const double cost = player->GetRemainingWages();
+    if (cost > 0 && cost > own->GetBankBalance()) {
+        UserMessageBox(18, kBoxNotice, -1);
+        return;
+    }
+    if (!player->IsWithinClubStanding(*own)) {
+        UserMessageBoxText(Fmt(19, {player->GetName()}), kBoxNotice, WorldIndexOf(*player), &player->Person());
+        return;
+    }
+    if (cost > 0) {
+        const CCountry* country = own->GetCountry();
+        const std::string text = country ? player->GetPayOffText(*country) : std::string();
+        if (UserMessageBoxText(text, kBoxYesNo, WorldIndexOf(*player), &player->Person()) != kAnswerYes) return;
+    }
+    auto* manager = dynamic_cast<CScreenManager*>(Parent());
+    const PersonIdentity id = IdentifyPerson(player, kPersonListPlayers);
+    if (manager) manager->RemoveHistoryEntries({id.index, id.owner, id.kind});
+    ReleaseKitSurface(false);
+    own->ReleasePlayer(static_cast<uint16_t>(id.index), cost);
+    if (manager) manager->GoBack(1);
+}
+
+void CPlayerScreen::ReleaseEmployee(CEmployee& e) {
+    CClub* own = UserClub();
+    CWorldData* w = GetWorldData();
+    if (!own || !w || e.GetClub() != own) return;
+    const int index = own->Staff().FindIndex(&e);
+    if (index < 0) return;
+    const double cost = e.Person().GetContractCost(true, w->GetWeek());
+    auto* manager = dynamic_cast<CScreenManager*>(Parent());
+    if (cost > 0) {
+        const std::string text = Fmt(425, {e.GetName(), MoneyText(cost, own)});
+        if (UserMessageBoxText(text, kBoxYesNo, -1) != kAnswerYes) return;
+    }
+    const PersonIdentity id = IdentifyPerson(&e, kPersonListStaff);
+    if (manager) manager->RemoveHistoryEntries({id.index, id.owner, id.kind});
+    own->DismissEmployee(index, cost);
+    if (manager) manager->GoBack(1);
+}
+
+void CPlayerScreen::ApproachEmployee(CAvailableEmployee& e) {
+    CClub* own = UserClub();
+    CWorldData* w = GetWorldData();
+    if (!own || !w) return;
+    const int at = w->FindAvailableEmployee(&e);
+    const auto& approached = own->ApproachedEmployees();
+    if (at >= 0 && std::find(approached.begin(), approached.end(), static_cast<uint32_t>(at)) != approached.end()) {
+        UserMessageBoxText(Fmt(1169, {e.GetName(), own->GetName()}), kBoxNotice, -1);
+        return;
+    }
+    if (own->Staff().GetSize() >= CEmployeeList::kMaxEmployees) {
+        UserMessageBoxText(Fmt(47064, {own->GetName()}), kBoxNotice, -1);
+        return;
+    }
+    if (own->ConfirmHireEmployee(e.m_JobKind) != 1) return;
+    if (!own->AcceptsLevel(e.m_Ability)) {
+        UserMessageBoxText(Fmt(835, {e.GetName(), own->GetName()}), kBoxNotice, -1);
+        return;
+    }
+    OpenNegotiation(kContractPage, &e, kPersonListStaffMarket, 0, 0);
+}
+
+void CPlayerScreen::HireOrReleaseYouth() {
+    CClub* own = UserClub();
+    CWorldData* w = GetWorldData();
+    auto* manager = dynamic_cast<CScreenManager*>(Parent());
+    if (!own || !w || !m_pSubject) return;
+    const PersonIdentity id = m_SubjectId;
+    if (m_nSubjectKind == kPersonListYouths) {
+        auto* youth = static_cast<CYouth*>(m_pSubject);
+        const int at = own->Youths().FindIndex(youth);
+        if (at < 0) return;
+        if (UserMessageBoxText(Fmt(842, {youth->GetName()}), kBoxYesNo, -1) != kAnswerYes) return;
+        if (manager) manager->RemoveHistoryEntries({id.index, id.owner, id.kind});
+        own->Youths().DeleteAt(at);
+    } else {
+        auto* youth = static_cast<CAvailableYouth*>(m_pSubject);
+        if (own->Youths().GetSize() >= CYouthList::kCapacity) {
+            UserMessageBox(47065, kBoxNotice, -1);
+            return;
+        }
+        CCountry* country = w->GetCurrentCountry();
+        CAvailableYouthList* market = country ? country->GetYouthMarket() : nullptr;
+        const int at = market ? market->FindIndex(youth) : -1;
+        if (at < 0) return;
+        if (manager) manager->RemoveHistoryEntries({id.index, id.owner, id.kind});
+        own->Youths().Add(std::make_unique<CYouth>(*youth));
+        market->RemoveAt(at);
+    }
+    m_pSubject = nullptr;
+    if (manager) manager->GoBack(1);
+}
+
+void CPlayerScreen::OnRenewContract() {
+    CClub* own = UserClub();
+    if (!own || !m_pSubject || IsModalPage()) return;
+    switch (m_nSubjectKind) {
+        case kPersonListPlayers: {
+            auto* player = static_cast<CPlayer*>(m_pSubject);
+            if (player->GetClub() != own) return;
+            if (own->HasBidForPlayer(static_cast<uint32_t>(WorldIndexOf(*player)))) return;
+            const uint8_t status = player->Person().GetStatus();
+            if (status == 3 || status == 10) {
+                UserMessageBoxText(Fmt(949, {player->GetName()}), kBoxNotice, WorldIndexOf(*player), &player->Person());
+                return;
+            }
+            if (status == CPerson::kStatusRetiring) {
+                UserMessageBoxText(Fmt(951, {player->GetName()}), kBoxNotice, WorldIndexOf(*player), &player->Person());
+                return;
+            }
+            if (!player->AskToRenewContract(*own)) return;
+            OpenNegotiation(kContractPage, player, kPersonListPlayers, -1, 0);
+            break;
+        }
+        case kPersonListStaff:
+        case kPersonListYouths:
+            OpenNegotiation(kContractPage, m_pSubject, m_nSubjectKind, 0, 0);
+            break;
+        default:
+            break;
+    }
 }

@@ -125,7 +125,7 @@ DealAnswer CClub::EvaluateLoanRequest(CPlayer* player, CClub& requester, int wee
     }
     const DealAnswer refuse = requester.IsHumanManaged() ? DealAnswer::Refused(refusal) : DealAnswer::Quiet();
     const int position = player->GetPosition();
-    if (CountAvailablePlayers() < market::kSquadFloor || playersOutside_ > 2 ||
+    if (CountAvailablePlayers() < market::kSquadFloor || !market::MayLendMore(playersOutside_) ||
         CountAvailableInPosition(position) < GetMinPlayersInPosition(position))
         return refuse;
     if (!market::LoanConsidered(player->m_MissedRun)) return refuse;

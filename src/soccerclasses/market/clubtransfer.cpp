@@ -46,39 +46,6 @@ int CClub::CountAvailableInPosition(int position) const {
     return n;
 }
 
-CHumanManager* CClub::GetHumanManager() const {
-    if (!IsHumanManaged()) return nullptr;
-    CUserList& users = GetWorldData()->GetUserList();
-    for (int u = 0; u < CUserList::kSlots; ++u)
-        if (users.GetAt(u)->GetManagerIndex() == manager_) return users.GetAt(u);
-    return nullptr;
-}
-
-std::string CClub::GetManagerName() const {
-    const CManager* m = GetManagerObject();
-    return m ? m->GetName() : std::string();
-}
-
-std::string CClub::FormatMoney(double amount) const {
-    std::string out;
-    if (const CCountry* c = GetCountry()) c->FormatMoney(out, amount);
-    else out = platform::StrPrintf("%.0f", amount);
-    return out;
-}
-
-void CClub::SendMessageToHuman(const std::string& text) {
-    if (CHumanManager* h = GetHumanManager()) h->AddNews(text);
-}
-
-void CClub::AddInboxMessage(uint8_t code, const std::string& t1, const std::string& t2, const std::string& t3,
-                            int32_t id) {
-    if (CHumanManager* h = GetHumanManager()) h->AddMessage(code, t1, t2, t3, id);
-}
-
-void CClub::PostCountryNews(const std::string& text) {
-    if (CCountry* c = GetCountry()) c->AddNews(text, 0);
-}
-
 uint8_t CClub::GetSellOnDemand(const CPlayer& player, bool always) const {
     if (!always && (IsHumanManaged() || !player.AgeChanceTest())) return 0;
     return market::DrawSellOnDemand();

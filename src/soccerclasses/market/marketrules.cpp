@@ -47,6 +47,15 @@ bool SellOnGapPasses(uint8_t offered, uint8_t asked, int* draw) {
 
 bool LoanConsidered(int missedRun) { return Random(100) <= kLoanChance[std::clamp(missedRun, 0, 6)]; }
 
+BidRebuff RebuffOfBid(const Bid& bid, const Bid& last, double askingPrice, int askedSellOn) {
+    if (bid.amount < askingPrice * kLeastBidOfAskingPrice) return BidRebuff::kTooLow;
+    if (bid.sellOn < last.sellOn || bid.amount < last.amount) return BidRebuff::kSmaller;
+    if (bid.sellOn != askedSellOn && bid.sellOn == last.sellOn && bid.amount != askingPrice &&
+        bid.amount == last.amount)
+        return BidRebuff::kSameAgain;
+    return BidRebuff::kNone;
+}
+
 bool ComputerBidAccepted(double bid, double fee) {
     if (bid < kLeastComputerBid * fee) return false;
     const int limit = BandLimit(bid, fee, kComputerBidBands, std::size(kComputerBidBands));

@@ -1,8 +1,9 @@
 #pragma once
 // The transfer market's rules in one place: which club may sell or lend a
 // man, what a seller asks and takes, and how it answers a bid. The deals
-// themselves (clubtransfer, clubbids, clubday, clublisting, divisionmarket
-// and the negotiation pages) ask these rather than keep figures of their own.
+// themselves (clubtransfer, clubbids, clubday, clublisting, divisionmarket,
+// the player's side in playercontract and the negotiation pages) ask these
+// rather than keep figures of their own.
 // Every draw here comes from the game's one generator, so a seeded world
 // trades the same way each run.
 #include <cstdint>
@@ -37,6 +38,9 @@ double DrawListingPrice(double fee);
 // The least a computer seller takes for a listed player: 75..94% of his
 // price, or his wage figure when that is more. Two draws at most.
 double SellerFloorPrice(double askingPrice, double wageFigure);
+// A human manager may approach a club for a man it has not listed only when
+// his transfer budget covers this share of the man's fee.
+inline constexpr double kLeastBudgetOfFeeToApproach = 0.6;
 // A computer buyer sometimes doubles its offer for an unlisted man below this fee.
 inline constexpr double kDoubledOfferBelow = 3000000.0;
 // A computer buyer bids for a listed man of a human club only when his fee
@@ -62,6 +66,26 @@ bool SellOnGapPasses(uint8_t offered, uint8_t asked, int* draw = nullptr);
 // matches (the last entry serves beyond).
 inline constexpr int kLoanChance[7] = {5, 5, 10, 10, 15, 20, 30};
 bool LoanConsidered(int missedRun);
+
+// --- Loans ---
+
+// A club has at most this many borrowed men with it at once: a human
+// manager's request past it never reaches the lender.
+inline constexpr int kMostLoansIn = 3;
+// A computer club lends no more while this many of its men are away on
+// loan. (Equal to kMostLoansIn by chance: two rules, not one.)
+inline constexpr int kMostLoansOut = 3;
+inline constexpr bool MayBorrowMore(int onLoanHere) {
+    return onLoanHere < kMostLoansIn;
+}
+inline constexpr bool MayLendMore(int lentOut) {
+    return lentOut < kMostLoansOut;
+}
+// A human manager asks for a man for this many weeks.
+inline constexpr int kShortestLoanAsked = 4, kLongestLoanAsked = 8;
+// A human manager's club that has borrowed this many men in a season makes
+// no more offers on the purchase page, bids included, until the next.
+inline constexpr int kMostLoansInSeason = 6;
 
 // --- How the seller answers ---
 
@@ -90,6 +114,25 @@ inline constexpr int kHighHumanBidLimit = 90;
 bool ComputerBidAccepted(double bid, double fee);
 bool HumanBidAccepted(double bid, double fee);
 
+// Before it weighs a human manager's bid, a computer seller rebuffs one that
+// wastes its time; a second rebuff in a row ends the talks. The checks run
+// in this order.
+enum class BidRebuff : uint8_t {
+    kNone,
+    kTooLow,     // below kLeastBidOfAskingPrice of the asking price
+    kSmaller,    // less money or less sell-on than the last bid weighed
+    kSameAgain,  // the last bid again, when neither its money is the asking
+                 // price nor its sell-on the one asked
+};
+inline constexpr double kLeastBidOfAskingPrice = 0.5;
+// A bid as the purchase page makes it: money and a sell-on percentage.
+struct Bid {
+    double amount;
+    int sellOn;
+};
+// `last` is the last bid the seller weighed; {-1, -1} before the first.
+BidRebuff RebuffOfBid(const Bid& bid, const Bid& last, double askingPrice, int askedSellOn);
+
 // A seller's (or a player's) answer to a bid, a loan request or a deal.
 struct DealAnswer {
     enum class Kind : uint8_t {
@@ -106,5 +149,18 @@ struct DealAnswer {
     bool IsAccepted() const { return kind == Kind::kAccepted; }
     bool IsQuiet() const { return kind == Kind::kRefusedQuietly; }
 };
+
+// --- The player's side ---
+// (Figures here may equal a club's rule above; they are rules of their own.)
+
+// A man's fee with one or two years of his contract left, as a share of
+// his full fee.
+inline constexpr double kFeeShareOneYearLeft = 0.9;
+inline constexpr double kFeeShareTwoYearsLeft = 0.8;
+// A human manager's board blocks a bid above this multiple of the man's value.
+inline constexpr double kMostBidOfValue = 1.25;
+// A man of this age or more refuses a contract of kLongContractYears or more.
+inline constexpr int kShortContractsFromAge = 34;
+inline constexpr int kLongContractYears = 4;
 
 }  // namespace market

@@ -12,6 +12,7 @@
 #include "soccerclasses/clubs/clublist.h"
 #include "soccerclasses/clubs/clubplayers.h"
 #include "soccerclasses/competitions/divisionstrength.h"
+#include "soccerclasses/market/marketrules.h"
 #include "soccerclasses/people/manager.h"
 #include "soccerclasses/people/peoplemessages.h"
 #include "soccerclasses/people/player.h"
@@ -34,8 +35,8 @@ std::string Money(const CCountry& c, double amount) {
 
 double CPlayer::YearsFactor(double amount) const {
     if (m_Person.GetStatus() == CPerson::kStatusRenewalAgreed) return amount;
-    if (m_Person.GetContractYears() == 1) return amount * 0.9;
-    if (m_Person.GetContractYears() == 2) return amount * 0.8;
+    if (m_Person.GetContractYears() == 1) return amount * market::kFeeShareOneYearLeft;
+    if (m_Person.GetContractYears() == 2) return amount * market::kFeeShareTwoYearsLeft;
     return amount;
 }
 
@@ -188,7 +189,9 @@ bool CPlayer::IsWillingToSignFor(const CClub& club, bool show) const {
 }
 
 bool CPlayer::IsAboveValue(double amount, const CCountry& country) const {
-    return amount > RoundMoney(1.25 * m_Football.GetValue(GetAge(), m_Person.GetTemperament(), country.GetWageFactor()),
+    return amount > RoundMoney(market::kMostBidOfValue *
+                                   m_Football.GetValue(GetAge(), m_Person.GetTemperament(),
+                                                       country.GetWageFactor()),
                                &country);
 }
 
@@ -240,8 +243,9 @@ market::DealAnswer CPlayer::AnswerOffer(const CContractOffer& d, const CClub& cl
     DealAnswer money = m_Football.GetOfferReply(d, GetAge(), o, percent, IsFreeAgent(), name);
     if (!money.IsAccepted()) return money;
     if (o.m_Years < d.m_Years) return DealAnswer::Refused(platform::FormatMessageId(28, {name}));
-    if (o.m_Years >= 7 || (o.m_Years > d.m_Years && Random(o.m_Years + 1) > o.m_Years - d.m_Years) ||
-        (GetAge() >= 34 && o.m_Years >= 4))
+    if (o.m_Years >= 7 ||
+        (o.m_Years > d.m_Years && Random(o.m_Years + 1) > o.m_Years - d.m_Years) ||
+        (GetAge() >= market::kShortContractsFromAge && o.m_Years >= market::kLongContractYears))
         return DealAnswer::Refused(platform::FormatMessageId(27, {name}));
     if (o.m_Relocation < d.m_Relocation) {
         const double ratio = d.m_Relocation > 0 ? o.m_Relocation / d.m_Relocation : 1.0;

@@ -1,8 +1,5 @@
-// The transfer market's two list pages: the transfer list (47) with its
-// search over the tree's scope, the three views, the first presses of buy
-// and loan and the players handed to a scout; and the scouts page (37) with
-// each scout's reports. The approach checks that pages 60, 47 and 37 share
-// live here too.
+// Page 47: the transfer list, its search over the tree's scope, the three
+// views, the first presses of buy and loan and the players handed to a scout.
 #include <algorithm>
 #include <cmath>
 
@@ -19,11 +16,9 @@
 #include "soccerclasses/people/employee.h"
 #include "soccerclasses/people/player.h"
 #include "soccerclasses/people/playersearch.h"
-#include "soccerclasses/people/popularity.h"
 #include "soccerclasses/world/country.h"
 #include "soccerclasses/world/federation.h"
 #include "soccerclasses/world/globals.h"
-#include "soccerclasses/world/userport.h"
 #include "soccerclasses/world/worlddata.h"
 #include "ui/listcontrol.h"
 #include "ui/xspinedit.h"
@@ -47,14 +42,10 @@ constexpr uint32_t kFieldIds[CPlayerScreen::kSearchFields] = {23243, 23245, 2324
 // The three range rows: minimum and maximum fields.
 constexpr int kRangeRowY[3] = {324, 352, 380};
 constexpr int kMaxSearchValue = 99999999;
-// Page 37's rows.
-constexpr int kScoutTitleLabel = 0, kReportHeading = 2;
-constexpr Rect kReportPanelRect{25, 148, 570, 260};
 
 std::string MarketFmt(unsigned id, std::initializer_list<platform::MsgArg> args) {
     return platform::FormatMessageId(id, args);
 }
-
 
 CPlayerSearch& MarketSearch() {
     CWorldData* w = GetWorldData();
@@ -72,75 +63,6 @@ void MarketButtonPictures(CXButton* b, const std::string& name) {
 }
 
 }  // namespace
-
-// ---- The approach checks (pages 60, 47, 37) ----
-
-void CPlayerScreen::SayRefusal(const std::string& text, int playerIndex) {
-    if (m_nPage == kTransferListPage) AddBuyLine(text, false);
-    else UserMessageBoxText(text, kBoxNotice, playerIndex);
-}
-
-CPlayerScreen::Approach CPlayerScreen::CheckApproach(CPlayer& p, int page) {
-    CClub* own = UserClub();
-    CWorldData* w = GetWorldData();
-    if (!own || !w) return Approach::kRefused;
-    CClub* his = p.GetClub();
-    if (his == own) return Approach::kRefused;
-    const std::string name = p.GetName();
-    const int index = WorldIndexOf(p);
-    // Borrowed players are not traded.
-    if (p.IsOnLoan()) {
-        SayRefusal(MarketFmt(837, {name, own->GetName()}), index);
-        return Approach::kRefused;
-    }
-    const bool free = p.IsFreeAgent() || !his;
-    const double price = p.m_AskingPrice > -1.0 ? std::floor(p.m_AskingPrice) : -1.0;
-    const CCountry* current = w->GetCurrentCountry();
-    if (!free && !p.IsListed() && current && !own->CanAfford(0.6 * p.GetTransferFee(*current))) {
-        SayRefusal(platform::LoadString(10203), -1);
-        return Approach::kRefused;
-    }
-    if (own->CanSignPlayer(&p, true) != 0) return Approach::kRefused;
-    const uint32_t id = static_cast<uint32_t>(index);
-    if (price == 0 || !his) {
-        if (own->HasBidForPlayer(id)) {
-            if (page == kPersonPage) SayRefusal(MarketFmt(839, {name}), index);
-            return Approach::kRefused;
-        }
-        return Approach::kFree;
-    }
-    CHumanManager* user = w->GetCurrentUser();
-    if (user && user->IsNegotiatingFor(&p)) {
-        SayRefusal(MarketFmt(840, {name}), index);
-        return Approach::kRefused;
-    }
-    const bool unlistedOrFree = !p.IsListed() || free;
-    if (own->HasBidForPlayer(id) && (page == kScoutsPage || !his->GetHumanManager())) {
-        if (page == kPersonPage) SayRefusal(MarketFmt(839, {name}), index);
-        else if (price > 0) SayRefusal(MarketFmt(838, {his->GetName(), name}), index);
-        else if (unlistedOrFree) SayRefusal(MarketFmt(837, {name, own->GetName()}), index);
-        return Approach::kRefused;
-    }
-    if (!p.IsListed() && !free) {
-        const CPopularity* row = his->GetPopularity();
-        if (row && Random(100) <= row->m_UnlistedRefusalChance) {
-            SayRefusal(MarketFmt(837, {name, own->GetName()}), index);
-            return Approach::kRefused;
-        }
-    }
-    const int position = p.GetPosition();
-    if (!free && his->CountAvailableInPosition(position) <= CClub::GetMinPlayersInPosition(position)) {
-        SayRefusal(MarketFmt(838, {his->GetName(), name}), index);
-        return Approach::kRefused;
-    }
-    if (!p.GetRefusalText(*own, false).IsAccepted()) {
-        if (price > 0) SayRefusal(MarketFmt(838, {his->GetName(), name}), index);
-        else if (!p.IsListed() || (free && page != kScoutsPage))
-            SayRefusal(MarketFmt(837, {name, own->GetName()}), index);
-        return Approach::kRefused;
-    }
-    return free ? Approach::kFree : Approach::kTransfer;
-}
 
 // ---- Page 47: set-up ----
 
@@ -684,157 +606,4 @@ void CPlayerScreen::OnScoutListClick() {
     }
     AddInfoLine(platform::LoadString(players ? 1088 : 1047), true);
     if (ok) ok->Enable(false);
-}
-
-// ---- Page 37: the scouts ----
-
-void CPlayerScreen::InitialiseScoutsPage() {
-    m_Reply.Create("", WS_CHILD | WS_VISIBLE, kReportPanelRect, this, 23256, "Arial Narrow", 21, kMarketWhite, 0, 0);
-    CListControl* scouts = GetPageList(0);
-    if (!scouts) return;
-    scouts->m_bSelectable = 1;
-    scouts->ResetContent();
-    if (CClub* own = UserClub()) own->FillEmployeeRowsSummary(*scouts);
-    for (int r = 0; r < scouts->GetRowCount(); ++r) scouts->SetRowData2(r, kPersonListStaff);
-    if (CListControl* reports = GetPageList(1)) reports->m_bSelectable = 1;
-    m_pSelectedStaff = nullptr;
-    m_pSelectedPlayer = nullptr;
-    if (scouts->GetRowCount() > 0) {
-        scouts->ClearSelected();
-        scouts->AddSelected(0);
-        scouts->SetSelection(0);
-        m_pSelectedStaff = reinterpret_cast<CEmployee*>(scouts->GetItemData(0));
-    }
-    RefreshScoutPanel(true);
-}
-
-void CPlayerScreen::RefreshScoutPanel(bool rebuild) {
-    CListControl* scouts = GetPageList(0);
-    CListControl* reports = GetPageList(1);
-    if (!scouts || !reports) return;
-    CScout* record = nullptr;
-    if (m_pSelectedStaff) record = ScoutRecordOf(m_pSelectedStaff);
-    AddReply("", true);
-    CXButton* buy = GetPageButton(0);
-    const bool reportChosen = reports->GetSelectedCount() > 0 && m_pSelectedPlayer;
-    if (!reportChosen || rebuild) {
-        if (rebuild) {
-            reports->ResetContent();
-            if (record) record->FillList(*reports);
-            for (int r = 0; r < reports->GetRowCount(); ++r) reports->SetRowData2(r, kPersonListPlayers);
-            reports->Sort(2);
-            m_pSelectedPlayer = nullptr;
-        }
-        SetLabel(GetPageLabel(kReportHeading), platform::LoadString(34197));
-        if (buy) buy->Enable(false);
-    } else {
-        SetLabel(GetPageLabel(kReportHeading),
-                 MarketFmt(47066, {platform::LoadString(34197), m_pSelectedPlayer->GetName()}));
-        if (record) AddReply(record->MakeReport(*m_pSelectedPlayer), false);
-        // Nobody buys a man already in his own squad.
-        CClub* own = UserClub();
-        if (buy) buy->Enable(!own || m_pSelectedPlayer->GetClub() != own);
-    }
-    if (m_pSelectedStaff) {
-        ShowPersonFace(m_pSelectedStaff->Person());
-        SetLabel(GetPageLabel(kScoutTitleLabel),
-                 MarketFmt(47066, {m_pSelectedStaff->GetName(), m_pSelectedStaff->GetJobTitle()}));
-    } else {
-        SetLabel(GetPageLabel(kScoutTitleLabel), platform::LoadString(47052));
-    }
-    if (buy) buy->Redraw();
-    scouts->Redraw();
-    reports->Redraw();
-    Repaint(0);
-}
-
-void CPlayerScreen::OnBuyScoutedPlayer() {
-    CPlayer* p = m_pSelectedPlayer;
-    if (!p) return;
-    const Approach a = CheckApproach(*p, kScoutsPage);
-    if (a == Approach::kFree) OpenNegotiation(kContractPage, p, kPersonListPlayers, 0, 0);
-    else if (a == Approach::kTransfer) OpenNegotiation(kPurchasePage, p, kPersonListPlayers, 0, 0);
-}
-
-// ---- Clicks and notices of pages 47 and 37 ----
-
-void CPlayerScreen::OnListClick(CListControl* list, int row, int column) {
-    CSectionHub::OnListClick(list, row, column);
-    if (m_nPage == kTransferListPage) {
-        if (list == GetPageList(0)) OnSearchListClick();
-        else if (list == GetPageList(1)) OnScoutListClick();
-        return;
-    }
-    if (m_nPage != kScoutsPage || !list || row < 0 || row >= list->GetRowCount()) return;
-    if (list == GetPageList(0)) {
-        // Another scout: his reports.
-        m_pSelectedStaff = reinterpret_cast<CEmployee*>(list->GetItemData(row));
-        m_pSelectedPlayer = nullptr;
-        RefreshScoutPanel(true);
-    } else if (list == GetPageList(1)) {
-        m_pSelectedPlayer = reinterpret_cast<CPlayer*>(list->GetItemData(row));
-        RefreshScoutPanel(false);
-    }
-}
-
-intptr_t CPlayerScreen::OnMessage(uint32_t msg, uintptr_t w, intptr_t l) {
-    if (msg == kMsgMarkScopeEntry) {
-        MarkScopeEntry();
-        return 1;
-    }
-    if (msg == kMsgSpinArrowTip) {
-        auto* text = reinterpret_cast<std::string*>(l);
-        return text && GetArrowTip(static_cast<unsigned>(w), *text) ? 1 : 0;
-    }
-    if (m_nPage == kTransferListPage && (msg == kMsgSpinStepped || msg == kMsgSpinTyped)) {
-        OnSearchFieldChanged(reinterpret_cast<CXSpinedit*>(w), msg == kMsgSpinStepped);
-        return 1;
-    }
-    if (msg == kMsgListSorted) {
-        if (m_nPage == kTransferListPage && GetPageList(0) && static_cast<uint32_t>(w) == GetPageList(0)->Id())
-            m_nSortColumn = static_cast<int>(l);
-        return 1;
-    }
-    return CSectionHub::OnMessage(msg, w, l);
-}
-
-bool CPlayerScreen::OnMarketCommand(uint32_t id) {
-    if (m_nPage == kScoutsPage) {
-        if (id != 456) return false;
-        OnBuyScoutedPlayer();
-        return true;
-    }
-    switch (id) {
-        case 532: OnPositionButton(-1); return true;
-        case 445: OnPositionButton(0); return true;
-        case 446: OnPositionButton(1); return true;
-        case 447: OnPositionButton(2); return true;
-        case 448: OnPositionButton(3); return true;
-        case 533: OnViewStep(false); return true;
-        case 576: OnViewStep(true); return true;
-        case 1034: SetViewMode(kFiltersView); return true;
-        case 1035: SetViewMode(kScoutView); return true;
-        case 1036: SetViewMode(kApproachView); return true;
-        case 1037: OnFiltersOn(); return true;
-        case 1082: OnScoutedOnly(); return true;
-        case 1039: OnConfirmScoutAssignment(); return true;
-        case 1046: OnBuyPlayer(); return true;
-        case 492: OnLoanPlayer(); return true;
-        default: return false;
-    }
-}
-
-void CPlayerScreen::OpenPersonFromRow(CListControl* list, int row, int kindOverride) {
-    if (!list || row < 0 || row >= list->GetRowCount()) return;
-    const uintptr_t person = list->GetItemData(row);
-    if (!person) return;
-    auto* manager = dynamic_cast<CScreenManager*>(Parent());
-    if (!manager) return;
-    PersonPageParams p;
-    p.subject = reinterpret_cast<void*>(person);
-    p.kind = kindOverride >= 0 ? kindOverride : static_cast<int>(list->GetItemData2(row));
-    g_nScreenId = kPersonPage;
-    CScreen* page = MakePage(PageClass::Player);
-    page->SetPageParams(p);
-    manager->SetScreen(page, {.addToHistory = true, .enableToolBar = true});
 }
