@@ -600,19 +600,28 @@ TEST(ProgramTest, AStartUpFailureShowsItsBoxInTheRealWindow) {
     XGetWindowAttributes(display, box, &a);
     // Its lines are broken to fit the 1024-pixel screen, the last words in it.
     EXPECT_LE(a.width, 1024);
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    XImage* image = XGetImage(display, box, 0, 0, unsigned(a.width), unsigned(a.height), AllPlanes, ZPixmap);
-    ASSERT_NE(image, nullptr);
+    // The box is mapped before it is painted: look again until its text is
+    // there, or a minute has passed.
     platform::gfx::Surface shot(a.width, a.height);
     int colours = 0;
-    const unsigned long first = XGetPixel(image, 0, 0);
-    for (int y = 0; y < a.height; ++y)
-        for (int xx = 0; xx < a.width; ++xx) {
-            const unsigned long v = XGetPixel(image, xx, y);
-            colours += v != first;
-            shot.Set(xx, y, platform::gfx::MakePixel(int(v >> 16) & 255, int(v >> 8) & 255, int(v) & 255));
-        }
-    XDestroyImage(image);
+    for (int waited = 0;; waited += 50) {
+        XImage* image = XGetImage(display, box, 0, 0, unsigned(a.width), unsigned(a.height),
+                                  AllPlanes, ZPixmap);
+        ASSERT_NE(image, nullptr);
+        colours = 0;
+        const unsigned long first = XGetPixel(image, 0, 0);
+        for (int y = 0; y < a.height; ++y)
+            for (int xx = 0; xx < a.width; ++xx) {
+                const unsigned long v = XGetPixel(image, xx, y);
+                colours += v != first;
+                shot.Set(
+                    xx, y,
+                    platform::gfx::MakePixel(int(v >> 16) & 255, int(v >> 8) & 255, int(v) & 255));
+            }
+        XDestroyImage(image);
+        if (colours > 50 || waited >= 60000) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
     EXPECT_GT(colours, 50);
     platform::gfx::WritePng(shot, testenv::TestFolder() / "startup-box.png");
     // The window manager's close.

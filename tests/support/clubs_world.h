@@ -22,6 +22,12 @@ class ClubWorld : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
+    // The fixture's world built again as its SetUp leaves it, for a test that
+    // adds up what happens over many fresh worlds.
+    void Rebuild() {
+        TearDown();
+        SetUp();
+    }
 
     // A club record for division d (0 followed, 1 results only).
     static ClubFileRecord Record(const std::string& name, int division, uint8_t popularity = 1);

@@ -6,8 +6,8 @@
 
 #include <filesystem>
 #include <functional>
-#include <vector>
 #include <memory>
+#include <vector>
 
 #include "platform/files.h"
 #include "platform/gfx/png.h"
@@ -30,7 +30,7 @@
 #include "soccerclasses/people/manager.h"
 #include "soccerclasses/world/scriptedport.h"
 #include "soccerclasses/world/worlddata.h"
-#include "support/match_world.h"
+#include "support/league_match.h"
 #include "support/test_env.h"
 
 namespace hstest {
@@ -40,7 +40,7 @@ using namespace platform::win;
 class HighScreenFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        world = std::make_unique<testsupport::MatchWorld>(11, [](int id) { return id == 9 || id == 10; });
+        world = testsupport::MakeLeagueMatchWorld();
         division = world->FirstLeagueDivision();
         ASSERT_GE(division, 0);
         if (shortClips) {

@@ -42,30 +42,38 @@ TEST_F(HighScreenPage, AHumanManagersMatchOpensTheIntroPageOnPage64) {
     ExpectCompleteFixture(f);
 }
 
-TEST_F(HighScreenPage, TheSidesOfTheFormationAndTacticsViewsFollowTheHumanClubs) {
-    struct Case {
-        bool homeHuman, awayHuman;
-        int side;
-        uint8_t both;
-    };
-    for (const Case& c : {Case{true, false, 0, 0}, Case{false, true, 1, 0}, Case{true, true, 0, 1}}) {
-        SCOPED_TRACE(testing::Message() << c.homeHuman << c.awayHuman);
-        TearDown();
-        SetUp();
-        if (c.homeHuman) MakeHuman(Club(0));
-        if (c.awayHuman) MakeHuman(Club(1));
-        int formation = -1, tactics = -1;
-        uint8_t both = 9;
-        OpenAndInspect([&](CHighScreen& p) {
-            formation = p.m_nFormationSide;
-            tactics = p.m_nTacticsSide;
-            both = p.m_bBothHuman;
-        });
-        EXPECT_EQ(formation, c.side);
-        EXPECT_EQ(tactics, c.side);
-        EXPECT_EQ(both, c.both);
-    }
+struct HumanSidesCase {
+    bool homeHuman, awayHuman;
+    int side;
+    uint8_t both;
+};
+
+class HumanSides : public HighScreenPage, public ::testing::WithParamInterface<HumanSidesCase> {};
+
+TEST_P(HumanSides, TheSidesOfTheFormationAndTacticsViewsFollowTheHumanClubs) {
+    const HumanSidesCase& c = GetParam();
+    if (c.homeHuman) MakeHuman(Club(0));
+    if (c.awayHuman) MakeHuman(Club(1));
+    int formation = -1, tactics = -1;
+    uint8_t both = 9;
+    OpenAndInspect([&](CHighScreen& p) {
+        formation = p.m_nFormationSide;
+        tactics = p.m_nTacticsSide;
+        both = p.m_bBothHuman;
+    });
+    EXPECT_EQ(formation, c.side);
+    EXPECT_EQ(tactics, c.side);
+    EXPECT_EQ(both, c.both);
 }
+
+INSTANTIATE_TEST_SUITE_P(HomeAwayBoth, HumanSides,
+                         ::testing::Values(HumanSidesCase{true, false, 0, 0},
+                                           HumanSidesCase{false, true, 1, 0},
+                                           HumanSidesCase{true, true, 0, 1}),
+                         [](const ::testing::TestParamInfo<HumanSidesCase>& info) {
+                             return std::string(info.param.homeHuman ? "Home" : "") +
+                                    (info.param.awayHuman ? "Away" : "");
+                         });
 
 // The formation view's "Rating" column gives each formation's familiarity,
 // for the user's own list and for a computer side's, and fits its column.

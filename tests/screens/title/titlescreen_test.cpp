@@ -114,37 +114,53 @@ TEST_F(TitlePagesTest, TheIntroPlaysThenTheSoundsLoadAndTheTitleMenuShows) {
 
 // The intro's own soundtrack sounds in the mixer whatever "Sfx" says, and
 // without an audio device the intro plays silently to the title page.
-TEST_F(TitlePagesTest, TheIntroSoundsWithSfxOnOrOffAndPlaysSilentlyWithoutADevice) {
-    struct Case {
-        platform::AudioBackend audio;
-        uint8_t sfx;
-    };
-    const uint8_t sfxBefore = g_bSfx;
-    for (Case c : {Case{platform::AudioBackend::Memory, 1}, Case{platform::AudioBackend::Memory, 0},
-                   Case{platform::AudioBackend::None, 1}}) {
-        SCOPED_TRACE(testing::Message() << "sfx " << int(c.sfx) << ", device " << (c.audio == platform::AudioBackend::Memory));
-        TearDown();
+struct IntroSoundCase {
+    platform::AudioBackend audio;
+    uint8_t sfx;
+};
+
+class TitleIntroSound : public TitlePagesTest,
+                        public ::testing::WithParamInterface<IntroSoundCase> {
+protected:
+    void SetUp() override {
         platform::CloseAudio();
-        platform::SetAudioBackend(c.audio);
-        SetUp();
-        g_bSfx = c.sfx;  // the profile's value is read at start
-        Run(3000);
-        ASSERT_NE(Page(), nullptr);
-        ASSERT_EQ(Page()->GetScreen(), 115);
-        ASSERT_TRUE(Page()->IsVideoPlaying());
-        const std::vector<int16_t> mixed = platform::PullAudio(11025);
-        const bool heard = std::any_of(mixed.begin(), mixed.end(), [](int16_t v) { return v != 0; });
-        EXPECT_EQ(heard, c.audio == platform::AudioBackend::Memory);
-        Run(11000);
-        ASSERT_NE(Page(), nullptr);
-        EXPECT_EQ(Page()->GetScreen(), 91);
+        platform::SetAudioBackend(GetParam().audio);
+        TitlePagesTest::SetUp();
     }
-    g_bSfx = sfxBefore;
-    TearDown();
-    platform::CloseAudio();
-    platform::SetAudioBackend(platform::AudioBackend::Memory);
-    SetUp();
+    void TearDown() override {
+        TitlePagesTest::TearDown();
+        g_bSfx = sfxBefore;
+        platform::CloseAudio();
+        platform::SetAudioBackend(platform::AudioBackend::Memory);
+    }
+    const uint8_t sfxBefore = g_bSfx;
+};
+
+TEST_P(TitleIntroSound, TheIntroSoundsWithSfxOnOrOffAndPlaysSilentlyWithoutADevice) {
+    const IntroSoundCase& c = GetParam();
+    g_bSfx = c.sfx;  // the profile's value is read at start
+    Run(3000);
+    ASSERT_NE(Page(), nullptr);
+    ASSERT_EQ(Page()->GetScreen(), 115);
+    ASSERT_TRUE(Page()->IsVideoPlaying());
+    const std::vector<int16_t> mixed = platform::PullAudio(11025);
+    const bool heard = std::any_of(mixed.begin(), mixed.end(), [](int16_t v) { return v != 0; });
+    EXPECT_EQ(heard, c.audio == platform::AudioBackend::Memory);
+    Run(11000);
+    ASSERT_NE(Page(), nullptr);
+    EXPECT_EQ(Page()->GetScreen(), 91);
 }
+
+INSTANTIATE_TEST_SUITE_P(SfxAndDevice, TitleIntroSound,
+                         ::testing::Values(IntroSoundCase{platform::AudioBackend::Memory, 1},
+                                           IntroSoundCase{platform::AudioBackend::Memory, 0},
+                                           IntroSoundCase{platform::AudioBackend::None, 1}),
+                         [](const ::testing::TestParamInfo<IntroSoundCase>& info) {
+                             return std::string(info.param.audio == platform::AudioBackend::Memory
+                                                    ? "Device"
+                                                    : "NoDevice") +
+                                    (info.param.sfx ? "SfxOn" : "SfxOff");
+                         });
 
 // A game folder of its own, the shipped one's files linked in, whose intro
 // is replaced by `intro` (none when empty).
@@ -168,47 +184,73 @@ std::filesystem::path GameFolderWithIntro(const std::string& name, const std::st
 // A damaged intro, or one that is no clip of ours, is skipped with a trace
 // line: the engine starts and the title page shows. A missing one ends the
 // program with the data-path resolver's message.
-TEST_F(TitlePagesTest, ADamagedIntroIsSkippedAndAMissingOneEndsTheProgram) {
-    const std::string shipped = testsupport::ReadFileText(testenv::GameDir() / "SND" / "intro.avi");
-    ASSERT_GT(shipped.size(), 400000u);
-    std::string damaged = shipped.substr(0, 300000);
-    for (size_t i = 200000; i < damaged.size(); i += 97) damaged[i] = static_cast<char>(damaged[i] ^ 0x5a);
-    struct Case {
-        const char* name;
-        std::string intro;
-    };
-    const Case cases[] = {{"truncated", shipped.substr(0, 250000)},
-                          {"damaged", damaged},
-                          {"not-ours", "RIFF\x10\0\0\0WAVEfmt nothing of a clip"},
-                          {"missing", ""}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        TearDown();
-        const std::filesystem::path folder = GameFolderWithIntro(c.name, c.intro);
+struct IntroFileCase {
+    const char* name;
+    // The intro put in place of the shipped one; none when empty.
+    std::string (*intro)(const std::string& shipped);
+};
+
+const IntroFileCase kIntroFileCases[] = {
+    {"truncated", [](const std::string& shipped) { return shipped.substr(0, 250000); }},
+    {"damaged",
+     [](const std::string& shipped) {
+         std::string damaged = shipped.substr(0, 300000);
+         for (size_t i = 200000; i < damaged.size(); i += 97)
+             damaged[i] = static_cast<char>(damaged[i] ^ 0x5a);
+         return damaged;
+     }},
+    {"not-ours",
+     [](const std::string&) { return std::string("RIFF\x10\0\0\0WAVEfmt nothing of a clip"); }},
+    {"missing", [](const std::string&) { return std::string(); }},
+};
+
+class TitleIntroFile : public TitlePagesTest, public ::testing::WithParamInterface<IntroFileCase> {
+protected:
+    void SetUp() override {
+        const std::string shipped =
+            testsupport::ReadFileText(testenv::GameDir() / "SND" / "intro.avi");
+        ASSERT_GT(shipped.size(), 400000u);
+        const std::filesystem::path folder =
+            GameFolderWithIntro(GetParam().name, GetParam().intro(shipped));
         platform::SetInstallFolder(folder);
         platform::SetDiscFolder(folder);
-        platform::TraceCapture trace;
-        SetUp();
-        Run(3000);
-        if (std::string(c.name) == "missing") {
-            const auto& boxes = backend->Boxes();
-            EXPECT_TRUE(std::any_of(boxes.begin(), boxes.end(), [](const auto& b) {
-                return b.text.find("ERROR! Cannot find file : ") == 0 && b.text.find("intro.avi") != std::string::npos;
-            }));
-            EXPECT_TRUE(Ui::Get().QuitRequested());
-        } else {
-            ASSERT_NE(Page(), nullptr);
-            EXPECT_EQ(Page()->GetScreen(), 91) << "well before the clip's twelve seconds";
-            EXPECT_TRUE(IsSoundRunning());
-            if (std::string(c.name) == "not-ours") {
-                EXPECT_TRUE(trace.Contains("cannot be played")) << "the trace line";
-            }
-        }
+        trace = std::make_unique<platform::TraceCapture>();
+        TitlePagesTest::SetUp();
+    }
+    void TearDown() override {
+        TitlePagesTest::TearDown();
+        trace.reset();
         platform::ResetFolders();
     }
-    TearDown();
-    SetUp();
+    std::unique_ptr<platform::TraceCapture> trace;
+};
+
+TEST_P(TitleIntroFile, ADamagedIntroIsSkippedAndAMissingOneEndsTheProgram) {
+    const std::string name = GetParam().name;
+    Run(3000);
+    if (name == "missing") {
+        const auto& boxes = backend->Boxes();
+        EXPECT_TRUE(std::any_of(boxes.begin(), boxes.end(), [](const auto& b) {
+            return b.text.find("ERROR! Cannot find file : ") == 0 &&
+                   b.text.find("intro.avi") != std::string::npos;
+        }));
+        EXPECT_TRUE(Ui::Get().QuitRequested());
+    } else {
+        ASSERT_NE(Page(), nullptr);
+        EXPECT_EQ(Page()->GetScreen(), 91) << "well before the clip's twelve seconds";
+        EXPECT_TRUE(IsSoundRunning());
+        if (name == "not-ours") {
+            EXPECT_TRUE(trace->Contains("cannot be played")) << "the trace line";
+        }
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Intros, TitleIntroFile, ::testing::ValuesIn(kIntroFileCases),
+                         [](const ::testing::TestParamInfo<IntroFileCase>& info) {
+                             std::string name = info.param.name;
+                             name.erase(std::remove(name.begin(), name.end(), '-'), name.end());
+                             return name;
+                         });
 
 TEST_F(TitlePagesTest, AClickSkipsTheIntroAndTheEngineStillStarts) {
     Run(500);

@@ -12,7 +12,7 @@
 #include "soccerclasses/match/matchplay.h"
 #include "soccerclasses/match/matchvars.h"
 #include "soccerclasses/people/manager.h"
-#include "support/match_world.h"
+#include "support/league_match.h"
 
 namespace flctest {
 namespace {
@@ -30,7 +30,7 @@ class FlcKitTest : public FlcPageTest {
 protected:
     void SetUp() override {
         FlcPageTest::SetUp();
-        world = std::make_unique<testsupport::MatchWorld>(11, [](int id) { return id == 9 || id == 10; });
+        world = testsupport::MakeLeagueMatchWorld();
         const int division = world->FirstLeagueDivision();
         ASSERT_GE(division, 0);
         CWorldData& w = world->World();

@@ -75,79 +75,84 @@ protected:
     }
 };
 
-TEST_F(CareerEventsWorld, EachEventShowsItsBoxPostsItsCodesAndHoldsItsMessage) {
-    struct Case {
-        const char* what;
-        const char* club;
-        std::function<void(CClub&)> event;
-        const char* box;  // the start of the box after the manager's name; empty: none
-        bool postsFirst;  // the codes reach the inbox before the box
-        std::vector<int> codes;
-        int deferred;  // 0 none
-        const char* deferredText;
-    };
-    const Case cases[] = {
-        {"the top division's title", "A3", [](CClub& c) { c.AddLeagueTitle("First League", 1); },
-         ", congratulations, you've done it and finished top of the First League. The board congratulate you", true,
-         {34, 201}, 0, ""},
-        {"a lower division's title", "B3", [](CClub& c) { c.AddLeagueTitle("Second League", 2); },
-         ", congratulations, you've won the Second League and promotion for the club.", true, {33}, 205,
-         "Second League"},
-        {"promoted at the season's end", "B2", [](CClub& c) { c.SeasonEndMoveUp(false); }, "", false, {33}, 205,
-         "First League"},
-        {"moved up, his step already taken", "B2", [](CClub& c) { c.SeasonEndMoveUp(true); }, "", false, {}, 0, ""},
-        {"relegated at the season's end", "A0", [](CClub& c) { c.SeasonEndMoveDown(); }, "", false, {40}, 207,
-         "Second League"},
-        {"relegated from the middle", "B0", [](CClub& c) { c.SeasonEndMoveDown(); }, "", false, {40}, 207,
-         "Third League"},
-        {"the play-offs won", "C1", [](CClub& c) { c.SeasonEndHumanReview(); },
-         ", congratulations, you've won the play offs and promotion for the club.", false, {33}, 205,
-         "Second League"},
-        {"relegation avoided", "A1", [](CClub& c) { c.SeasonEndHumanNotice(); },
-         ", well done, you've avoided relegation.", false, {}, 0, ""},
-        {"promoted", "B3", [](CClub& c) { c.RecordPromotion(); }, ", congratulations, you've got the club promoted.",
-         false, {35}, 203, ""},
-        {"relegated", "A0", [](CClub& c) { c.RecordRelegation(); },
-         ", the board and fans are distraught at the club being relegated.", false, {39}, 206, ""},
-        {"bottom of the league", "C0", [](CClub& c) { c.RecordBottomPlace(); },
-         ", the board and fans are distraught at the club finishing at the bottom of the league.", false, {38}, 0,
-         ""},
-        {"a cup won", "B1", [](CClub& c) { c.AddCupWin("Country Cup", 3); },
-         ", congratulations, you've won the Country Cup,  The board congratulate you on the team's victory.", false,
-         {}, 0, ""},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        SetUp();
-        {
-            CareerEventsPort port;
-            CClub& club = C(c.club);
-            MakeUser(club, 0);
-            // A computer-managed club's events reach nobody.
-            c.event(C(c.club == std::string("A1") ? "A2" : "A1"));
-            EXPECT_TRUE(port.Boxes().empty());
-            EXPECT_TRUE(Codes().empty());
+struct CareerEventCase {
+    const char* what;
+    const char* club;
+    std::function<void(CClub&)> event;
+    const char* box;  // the start of the box after the manager's name; empty: none
+    bool postsFirst;  // the codes reach the inbox before the box
+    std::vector<int> codes;
+    int deferred;  // 0 none
+    const char* deferredText;
+};
+// clang-format off
+const CareerEventCase kCareerEventCases[] = {
+    {"the top division's title", "A3", [](CClub& c) { c.AddLeagueTitle("First League", 1); },
+     ", congratulations, you've done it and finished top of the First League. The board congratulate you", true,
+     {34, 201}, 0, ""},
+    {"a lower division's title", "B3", [](CClub& c) { c.AddLeagueTitle("Second League", 2); },
+     ", congratulations, you've won the Second League and promotion for the club.", true, {33}, 205,
+     "Second League"},
+    {"promoted at the season's end", "B2", [](CClub& c) { c.SeasonEndMoveUp(false); }, "", false, {33}, 205,
+     "First League"},
+    {"moved up, his step already taken", "B2", [](CClub& c) { c.SeasonEndMoveUp(true); }, "", false, {}, 0, ""},
+    {"relegated at the season's end", "A0", [](CClub& c) { c.SeasonEndMoveDown(); }, "", false, {40}, 207,
+     "Second League"},
+    {"relegated from the middle", "B0", [](CClub& c) { c.SeasonEndMoveDown(); }, "", false, {40}, 207,
+     "Third League"},
+    {"the play-offs won", "C1", [](CClub& c) { c.SeasonEndHumanReview(); },
+     ", congratulations, you've won the play offs and promotion for the club.", false, {33}, 205,
+     "Second League"},
+    {"relegation avoided", "A1", [](CClub& c) { c.SeasonEndHumanNotice(); },
+     ", well done, you've avoided relegation.", false, {}, 0, ""},
+    {"promoted", "B3", [](CClub& c) { c.RecordPromotion(); }, ", congratulations, you've got the club promoted.",
+     false, {35}, 203, ""},
+    {"relegated", "A0", [](CClub& c) { c.RecordRelegation(); },
+     ", the board and fans are distraught at the club being relegated.", false, {39}, 206, ""},
+    {"bottom of the league", "C0", [](CClub& c) { c.RecordBottomPlace(); },
+     ", the board and fans are distraught at the club finishing at the bottom of the league.", false, {38}, 0,
+     ""},
+    {"a cup won", "B1", [](CClub& c) { c.AddCupWin("Country Cup", 3); },
+     ", congratulations, you've won the Country Cup,  The board congratulate you on the team's victory.", false,
+     {}, 0, ""},
+};
+// clang-format on
 
-            c.event(club);
-            if (std::string(c.box).empty()) {
-                EXPECT_TRUE(port.Boxes().empty());
-            } else {
-                ASSERT_EQ(port.Boxes().size(), 1u);
-                EXPECT_EQ(port.Boxes()[0].text.rfind(User().GetManagerName() + c.box, 0), 0u) << port.Boxes()[0].text;
-                EXPECT_EQ(port.Boxes()[0].picture, User().GetManagerIndex());
-                EXPECT_EQ(port.inboxAtBox[0], c.postsFirst ? int(c.codes.size()) : 0);
-            }
-            std::vector<int> codes;
-            for (int code : Codes())
-                if (code != 124 && code != 125) codes.push_back(code);  // the popularity's own news
-            EXPECT_EQ(codes, c.codes);
-            EXPECT_EQ(User().GetDeferredMessage().code, c.deferred);
-            EXPECT_EQ(User().GetDeferredMessage().text1, c.deferredText);
+class CareerEvents : public CareerEventsWorld,
+                     public ::testing::WithParamInterface<CareerEventCase> {};
+
+TEST_P(CareerEvents, EachEventShowsItsBoxPostsItsCodesAndHoldsItsMessage) {
+    const CareerEventCase& c = GetParam();
+    SCOPED_TRACE(c.what);
+    {
+        CareerEventsPort port;
+        CClub& club = C(c.club);
+        MakeUser(club, 0);
+        // A computer-managed club's events reach nobody.
+        c.event(C(c.club == std::string("A1") ? "A2" : "A1"));
+        EXPECT_TRUE(port.Boxes().empty());
+        EXPECT_TRUE(Codes().empty());
+
+        c.event(club);
+        if (std::string(c.box).empty()) {
+            EXPECT_TRUE(port.Boxes().empty());
+        } else {
+            ASSERT_EQ(port.Boxes().size(), 1u);
+            EXPECT_EQ(port.Boxes()[0].text.rfind(User().GetManagerName() + c.box, 0), 0u)
+                << port.Boxes()[0].text;
+            EXPECT_EQ(port.Boxes()[0].picture, User().GetManagerIndex());
+            EXPECT_EQ(port.inboxAtBox[0], c.postsFirst ? int(c.codes.size()) : 0);
         }
-        TearDown();
+        std::vector<int> codes;
+        for (int code : Codes())
+            if (code != 124 && code != 125) codes.push_back(code);  // the popularity's own news
+        EXPECT_EQ(codes, c.codes);
+        EXPECT_EQ(User().GetDeferredMessage().code, c.deferred);
+        EXPECT_EQ(User().GetDeferredMessage().text1, c.deferredText);
     }
-    SetUp();
 }
+
+INSTANTIATE_TEST_SUITE_P(Events, CareerEvents, ::testing::ValuesIn(kCareerEventCases));
 
 TEST_F(CareerEventsWorld, TitlesAndCupsGoIntoHisOwnHonours) {
     ScriptedUserPort port;

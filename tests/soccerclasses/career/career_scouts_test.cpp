@@ -77,56 +77,61 @@ protected:
     ScriptedUserPort port;
 };
 
-TEST_F(ScoutingWorld, TheCostAndTimeOfAnAssignment) {
-    struct Case {
-        const char* what;
-        std::vector<std::pair<int, int>> players;
-        int ability;
-        int halfWeeks;
-        double cost;
-        const char* time;  // how the question says it
-    } cases[] = {
-        {"three players of one foreign club", {{2, 0}, {2, 1}, {2, 2}}, 60, 1, 500 + 100, "take half a week"},
-        {"three clubs in three foreign countries", {{2, 0}, {3, 1}, {4, 2}}, 60, 3,
-         1750 + 100 + (50 + 150) * 2, "take 1 and a half weeks"},
-        {"ten players of two clubs at home", {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 5}, {1, 0}, {1, 1},
-         {1, 2}, {1, 3}}, 100, 1, 500, "take half a week"},
-        {"a club of another federation", {{1, 0}, {5, 0}}, 60, 1, 500 + 100 + (50 + 375) * 2, "take half a week"},
-        {"two clubs in two foreign countries", {{2, 0}, {3, 0}}, 100, 2, 1250 + 150 * 2, "take 1 weeks"},
-        {"five clubs in four foreign countries", {{1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}}, 100, 6,
-         2500 + 150 * 2 + 375 * 2, "take 3 weeks"},
-        {"four clubs, one of them at home", {{0, 0}, {1, 0}, {2, 0}, {3, 0}}, 0, 3, 1500 + 250 + (125 + 150) * 2,
-         "take 1 and a half weeks"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        SetUp();
-        SetScoutAbility(c.ability);
-        std::string reply;
-        ASSERT_EQ(Assign(c.players, false, reply), CScout::kAssignAsk);
-        EXPECT_EQ(reply, "This scouting assignment will cost you " + Own().FormatMoney(c.cost) + " and " + c.time +
-                             ". Do you want to continue?");
-        EXPECT_FALSE(Scout().IsAway()) << "a question commits nothing";
-        EXPECT_EQ(Own().GetBankBalance(), 1000000.0);
+struct AssignmentCase {
+    const char* what;
+    std::vector<std::pair<int, int>> players;
+    int ability;
+    int halfWeeks;
+    double cost;
+    const char* time;  // how the question says it
+};
+// clang-format off
+const AssignmentCase kAssignmentCases[] = {
+    {"three players of one foreign club", {{2, 0}, {2, 1}, {2, 2}}, 60, 1, 500 + 100, "take half a week"},
+    {"three clubs in three foreign countries", {{2, 0}, {3, 1}, {4, 2}}, 60, 3,
+     1750 + 100 + (50 + 150) * 2, "take 1 and a half weeks"},
+    {"ten players of two clubs at home", {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 5}, {1, 0}, {1, 1},
+     {1, 2}, {1, 3}}, 100, 1, 500, "take half a week"},
+    {"a club of another federation", {{1, 0}, {5, 0}}, 60, 1, 500 + 100 + (50 + 375) * 2, "take half a week"},
+    {"two clubs in two foreign countries", {{2, 0}, {3, 0}}, 100, 2, 1250 + 150 * 2, "take 1 weeks"},
+    {"five clubs in four foreign countries", {{1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}}, 100, 6,
+     2500 + 150 * 2 + 375 * 2, "take 3 weeks"},
+    {"four clubs, one of them at home", {{0, 0}, {1, 0}, {2, 0}, {3, 0}}, 0, 3, 1500 + 250 + (125 + 150) * 2,
+     "take 1 and a half weeks"},
+};
+// clang-format on
 
-        const double booked = Own().GetAccounts()->GetWeekFigure(4);
-        ASSERT_EQ(Assign(c.players, true, reply), CScout::kAssignDone);
-        EXPECT_EQ(reply, "I'll get right on to it boss");
-        EXPECT_TRUE(Scout().IsAway());
-        EXPECT_DOUBLE_EQ(Own().GetBankBalance(), 1000000.0 - c.cost);
-        EXPECT_DOUBLE_EQ(Own().GetAccounts()->GetWeekFigure(4) - booked, c.cost);
-        for (size_t i = 0; i < c.players.size(); ++i) {
-            const CScout::Entry& e = Scout().Entries()[i];
-            EXPECT_EQ(e.player, IdOf(c.players[i].first, c.players[i].second));
-            EXPECT_EQ(e.state, c.halfWeeks);
-            EXPECT_EQ(e.text, "Scouting");
-            EXPECT_EQ(e.estimate, 0);
-        }
-        EXPECT_EQ(Scout().Entries()[c.players.size()].state, CScout::kFree);
-        TearDown();
+class ScoutAssignments : public ScoutingWorld,
+                         public ::testing::WithParamInterface<AssignmentCase> {};
+
+TEST_P(ScoutAssignments, TheCostAndTimeOfAnAssignment) {
+    const AssignmentCase& c = GetParam();
+    SCOPED_TRACE(c.what);
+    SetScoutAbility(c.ability);
+    std::string reply;
+    ASSERT_EQ(Assign(c.players, false, reply), CScout::kAssignAsk);
+    EXPECT_EQ(reply, "This scouting assignment will cost you " + Own().FormatMoney(c.cost) +
+                         " and " + c.time + ". Do you want to continue?");
+    EXPECT_FALSE(Scout().IsAway()) << "a question commits nothing";
+    EXPECT_EQ(Own().GetBankBalance(), 1000000.0);
+
+    const double booked = Own().GetAccounts()->GetWeekFigure(4);
+    ASSERT_EQ(Assign(c.players, true, reply), CScout::kAssignDone);
+    EXPECT_EQ(reply, "I'll get right on to it boss");
+    EXPECT_TRUE(Scout().IsAway());
+    EXPECT_DOUBLE_EQ(Own().GetBankBalance(), 1000000.0 - c.cost);
+    EXPECT_DOUBLE_EQ(Own().GetAccounts()->GetWeekFigure(4) - booked, c.cost);
+    for (size_t i = 0; i < c.players.size(); ++i) {
+        const CScout::Entry& e = Scout().Entries()[i];
+        EXPECT_EQ(e.player, IdOf(c.players[i].first, c.players[i].second));
+        EXPECT_EQ(e.state, c.halfWeeks);
+        EXPECT_EQ(e.text, "Scouting");
+        EXPECT_EQ(e.estimate, 0);
     }
-    SetUp();
+    EXPECT_EQ(Scout().Entries()[c.players.size()].state, CScout::kFree);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, ScoutAssignments, ::testing::ValuesIn(kAssignmentCases));
 
 TEST_F(ScoutingWorld, AnAssignmentRefusedForItsReason) {
     std::string reply;

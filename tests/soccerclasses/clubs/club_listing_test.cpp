@@ -80,112 +80,134 @@ TEST_F(Listing, RandomListingPricesPlayersNearTheirFee) {
 }
 
 // Who is never listed, and which clubs list no one.
-TEST_F(Listing, RandomListingRefusals) {
+class ListingRefusals : public Listing, public ::testing::WithParamInterface<size_t> {
+public:
     struct Case {
         const char* what;
-        std::function<void()> arrange;
+        std::function<void(ListingRefusals&)> arrange;
     };
-    const Case cases[] = {
-        {"human club", [this] { MakeUser(Club(), 0); }},
-        {"18 available", [this] { for (int s = 0; s < 4; ++s) Injure(Club().GetPlayerId(s)); }},
-        {"five listed or out of contract",
-         [this] {
-             for (int s = 0; s < 5; ++s) world.GetPlayer(Club().GetPlayerId(s))->Person().SetContractYears(0);
-         }},
-        {"nobody willing",
-         [this] {
-             for (int s = 0; s < kSquadSlots; ++s)
-                 if (CPlayer* p = const_cast<CPlayer*>(Club().PlayerInSlot(s))) p->Person().SetWeeksAtClub(2);
-         }},
-        {"veterans",
-         [this] {
-             for (int s = 0; s < kSquadSlots; ++s)
-                 if (CPlayer* p = const_cast<CPlayer*>(Club().PlayerInSlot(s))) p->Person().SetAge(34);
-         }},
-    };
-    for (const Case& c : cases) {
-        TearDown();
-        SetUp();
-        c.arrange();
-        for (int round = 0; round < 20; ++round) Club().TransferListRandomPlayers(7);
-        EXPECT_EQ(CountListed(Club()), 0) << c.what;
+    static const std::vector<Case>& Cases() {
+        static const std::vector<Case> cases = {
+            {"human club", [](ListingRefusals& t) { t.MakeUser(t.Club(), 0); }},
+            {"18 available",
+             [](ListingRefusals& t) {
+                 for (int s = 0; s < 4; ++s) t.Injure(t.Club().GetPlayerId(s));
+             }},
+            {"five listed or out of contract",
+             [](ListingRefusals& t) {
+                 for (int s = 0; s < 5; ++s)
+                     t.world.GetPlayer(t.Club().GetPlayerId(s))->Person().SetContractYears(0);
+             }},
+            {"nobody willing",
+             [](ListingRefusals& t) {
+                 for (int s = 0; s < kSquadSlots; ++s)
+                     if (CPlayer* p = const_cast<CPlayer*>(t.Club().PlayerInSlot(s)))
+                         p->Person().SetWeeksAtClub(2);
+             }},
+            {"veterans",
+             [](ListingRefusals& t) {
+                 for (int s = 0; s < kSquadSlots; ++s)
+                     if (CPlayer* p = const_cast<CPlayer*>(t.Club().PlayerInSlot(s)))
+                         p->Person().SetAge(34);
+             }},
+        };
+        return cases;
     }
+};
+
+TEST_P(ListingRefusals, NobodyIsListed) {
+    const Case& c = Cases().at(GetParam());
+    SCOPED_TRACE(c.what);
+    c.arrange(*this);
+    for (int round = 0; round < 20; ++round) Club().TransferListRandomPlayers(7);
+    EXPECT_EQ(CountListed(Club()), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, ListingRefusals,
+                         ::testing::Range(size_t(0), ListingRefusals::Cases().size()));
 
 // What a listing answers is the change in the club's count of men listed
 // or out of contract, which the division's stocking adds up instead of
 // counting its clubs again: men already listed, out of contract, or
 // listed again at no price change it by nothing.
-TEST_F(Listing, RandomListingAnswersTheChangeInTheMarketCount) {
-    platform::SeedRandom(5);
-    for (int trial = 0; trial < 40; ++trial) {
-        TearDown();
-        SetUp();
-        // Among the reserves a listing mostly draws from (slots 11 to 18):
-        // one listed, one out of contract, one listed at less than a whole
-        // unit (on the list, not on the market); fewer than the five at
-        // which a club lists no more.
-        const int first = 11 + trial % 6;
-        Club().GetPlayer(first)->m_AskingPrice = 20000.0;
-        Club().GetPlayer(first + 1)->Person().SetContractYears(0);
-        Club().GetPlayer(first + 2)->m_AskingPrice = 0.5;
-        int count = Club().CountListedOrUncontractedPlayers();
-        for (int round = 0; round < 6; ++round) {
-            const int change = Club().TransferListRandomPlayers(::Random(6) + 1);
-            const int now = Club().CountListedOrUncontractedPlayers();
-            ASSERT_EQ(change, now - count) << "trial " << trial << ", round " << round;
-            count = now;
-        }
+class ListingTrials : public Listing, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ListingTrials, RandomListingAnswersTheChangeInTheMarketCount) {
+    const int trial = GetParam();
+    // Among the reserves a listing mostly draws from (slots 11 to 18):
+    // one listed, one out of contract, one listed at less than a whole
+    // unit (on the list, not on the market); fewer than the five at
+    // which a club lists no more.
+    const int first = 11 + trial % 6;
+    Club().GetPlayer(first)->m_AskingPrice = 20000.0;
+    Club().GetPlayer(first + 1)->Person().SetContractYears(0);
+    Club().GetPlayer(first + 2)->m_AskingPrice = 0.5;
+    int count = Club().CountListedOrUncontractedPlayers();
+    for (int round = 0; round < 6; ++round) {
+        const int change = Club().TransferListRandomPlayers(::Random(6) + 1);
+        const int now = Club().CountListedOrUncontractedPlayers();
+        ASSERT_EQ(change, now - count) << "trial " << trial << ", round " << round;
+        count = now;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Forty, ListingTrials, ::testing::Range(0, 40));
 
 // The weekly review takes men off the list where the squad runs short
 // (too few available in all, or in a position) and answers the club's
 // count of men listed or out of contract after it. The squad: 22 men, the
 // positions in turn (six keepers, six defenders, five midfielders, five
 // forwards); every man listed but every third, every fifth out of contract.
-TEST_F(Listing, ReviewDelistsShortPositionsAndAnswersTheMarketCount) {
-    struct Case {
-        const char* what;
-        std::vector<int> unavailable;  // squad slots injured or suspended
-        bool all;                      // the whole list cleared
-        std::vector<int> positions;    // else the positions cleared
-    };
-    const Case cases[] = {
-        {"a full squad", {}, false, {}},
-        {"one keeper left, seventeen available", {0, 4, 8, 12, 16}, true, {}},
-        {"four defenders", {1, 5}, false, {1}},
-        {"four midfielders and four forwards", {2, 3}, false, {2, 3}},
-        {"seventeen available", {0, 4, 8, 12, 1}, true, {}},
-        {"eighteen available, two keepers", {0, 4, 8, 12}, false, {}},
-    };
-    for (const Case& c : cases) {
-        TearDown();
-        SetUp();
-        for (int s = 0; s < 22; ++s) {
-            CPlayer& p = *Club().GetPlayer(s);
-            if (s % 3 != 0) p.m_AskingPrice = 5000.0 + s;
-            if (s % 5 == 0) p.Person().SetContractYears(0);
-        }
-        for (size_t k = 0; k < c.unavailable.size(); ++k) {
-            const int s = c.unavailable[k];
-            if (k % 2 == 0) Injure(Club().GetPlayerId(s));
-            else Club().GetPlayer(s)->m_Suspension = 2;
-        }
-        int expected = 0;
-        std::vector<bool> listed(22);
-        for (int s = 0; s < 22; ++s) {
-            const int pos = Club().GetPlayer(s)->GetPosition();
-            ASSERT_EQ(pos, s % 4);
-            const bool cleared = c.all || std::find(c.positions.begin(), c.positions.end(), pos) != c.positions.end();
-            listed[size_t(s)] = s % 3 != 0 && !cleared;
-            expected += listed[size_t(s)] || s % 5 == 0;
-        }
-        EXPECT_EQ(Club().ReviewTransferList(), expected) << c.what;
-        EXPECT_EQ(Club().CountListedOrUncontractedPlayers(), expected) << c.what;
-        for (int s = 0; s < 22; ++s) EXPECT_EQ(Club().GetPlayer(s)->IsListed(), listed[size_t(s)]) << c.what << ", slot " << s;
+struct ReviewCase {
+    const char* what;
+    std::vector<int> unavailable;  // squad slots injured or suspended
+    bool all;                      // the whole list cleared
+    std::vector<int> positions;    // else the positions cleared
+};
+// clang-format off
+const ReviewCase kReviewCases[] = {
+    {"a full squad", {}, false, {}},
+    {"one keeper left, seventeen available", {0, 4, 8, 12, 16}, true, {}},
+    {"four defenders", {1, 5}, false, {1}},
+    {"four midfielders and four forwards", {2, 3}, false, {2, 3}},
+    {"seventeen available", {0, 4, 8, 12, 1}, true, {}},
+    {"eighteen available, two keepers", {0, 4, 8, 12}, false, {}},
+};
+// clang-format on
+
+class ListingReview : public Listing, public ::testing::WithParamInterface<ReviewCase> {};
+
+TEST_P(ListingReview, DelistsShortPositionsAndAnswersTheMarketCount) {
+    const ReviewCase& c = GetParam();
+    for (int s = 0; s < 22; ++s) {
+        CPlayer& p = *Club().GetPlayer(s);
+        if (s % 3 != 0) p.m_AskingPrice = 5000.0 + s;
+        if (s % 5 == 0) p.Person().SetContractYears(0);
     }
+    for (size_t k = 0; k < c.unavailable.size(); ++k) {
+        const int s = c.unavailable[k];
+        if (k % 2 == 0)
+            Injure(Club().GetPlayerId(s));
+        else
+            Club().GetPlayer(s)->m_Suspension = 2;
+    }
+    int expected = 0;
+    std::vector<bool> listed(22);
+    for (int s = 0; s < 22; ++s) {
+        const int pos = Club().GetPlayer(s)->GetPosition();
+        ASSERT_EQ(pos, s % 4);
+        const bool cleared =
+            c.all || std::find(c.positions.begin(), c.positions.end(), pos) != c.positions.end();
+        listed[size_t(s)] = s % 3 != 0 && !cleared;
+        expected += listed[size_t(s)] || s % 5 == 0;
+    }
+    EXPECT_EQ(Club().ReviewTransferList(), expected) << c.what;
+    EXPECT_EQ(Club().CountListedOrUncontractedPlayers(), expected) << c.what;
+    for (int s = 0; s < 22; ++s)
+        EXPECT_EQ(Club().GetPlayer(s)->IsListed(), listed[size_t(s)]) << c.what << ", slot " << s;
 }
+
+INSTANTIATE_TEST_SUITE_P(Squads, ListingReview, ::testing::ValuesIn(kReviewCases));
 
 TEST_F(Listing, DelistingTakesOnlyThePositionOffTheList) {
     for (int s = 0; s < kSquadSlots; ++s)
@@ -271,33 +293,38 @@ TEST_F(Requests, PlayerInfoThenListing) {
 }
 
 // A player nobody would pay for: the board suggests a free transfer.
-TEST_F(Requests, FreeTransferQuestion) {
-    for (int agree : {kAnswerYes, kAnswerNo}) {
-        TearDown();
-        SetUp();
-        P().Person().SetContractYears(0);  // out of contract at 25: no fee
-        P().Person().SetWeeklyWage(100.0);
-        const double before = Club().GetBankBalance();
-        ScriptedUserPort port;
-        port.AnswerNext(2);
-        port.AnswerNext(agree);
-        Club().HandleTransferRequest(id, &P());
-        EXPECT_TRUE(port.AskedText("The board suggest that you offer a free transfer to " + P().GetName()));
-        if (agree == kAnswerYes) {
-            EXPECT_LT(Club().FindSlotOfPlayer(id), 0);
-            const auto news = CountryNews();
-            ASSERT_EQ(news.size(), 1u);
-            EXPECT_NE(news[0].find("has been released on a free transfer"), std::string::npos);
-            // Nothing is owed on an ended contrac
-            EXPECT_DOUBLE_EQ(Club().GetBankBalance(), before);
-        } else {
-            EXPECT_GE(Club().FindSlotOfPlayer(id), 0);
-            EXPECT_FALSE(P().IsListed());
-            EXPECT_EQ(P().Person().GetStatus(), 0);
-            EXPECT_TRUE(CountryNews().empty());
-        }
+class FreeTransferRequest : public Requests, public ::testing::WithParamInterface<int> {};
+
+TEST_P(FreeTransferRequest, TheBoardSuggestsAFreeTransfer) {
+    const int agree = GetParam();
+    P().Person().SetContractYears(0);  // out of contract at 25: no fee
+    P().Person().SetWeeklyWage(100.0);
+    const double before = Club().GetBankBalance();
+    ScriptedUserPort port;
+    port.AnswerNext(2);
+    port.AnswerNext(agree);
+    Club().HandleTransferRequest(id, &P());
+    EXPECT_TRUE(
+        port.AskedText("The board suggest that you offer a free transfer to " + P().GetName()));
+    if (agree == kAnswerYes) {
+        EXPECT_LT(Club().FindSlotOfPlayer(id), 0);
+        const auto news = CountryNews();
+        ASSERT_EQ(news.size(), 1u);
+        EXPECT_NE(news[0].find("has been released on a free transfer"), std::string::npos);
+        // Nothing is owed on an ended contrac
+        EXPECT_DOUBLE_EQ(Club().GetBankBalance(), before);
+    } else {
+        EXPECT_GE(Club().FindSlotOfPlayer(id), 0);
+        EXPECT_FALSE(P().IsListed());
+        EXPECT_EQ(P().Person().GetStatus(), 0);
+        EXPECT_TRUE(CountryNews().empty());
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(YesOrNo, FreeTransferRequest, ::testing::Values(kAnswerYes, kAnswerNo),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::string(info.param == kAnswerYes ? "Yes" : "No");
+                         });
 
 TEST_F(Requests, ReleaseWithWagesLeftPaysThemAsBooked) {
     // A veteran retires on release; his wages are paid off all the same.

@@ -136,37 +136,38 @@ TEST_F(LeagueDay, FullyFollowedDayPlaysPostsAndOrdersTheTable) {
 // After one match day, played in full or (before the game is under way)
 // by random scores, every home club's row of the attendance table shows one
 // home game and that match's crowd once; an away club shows none.
-TEST_F(LeagueDay, AttendanceTableCountsEachHomeCrowdOnce) {
-    for (const bool inProgress : {true, false}) {
-        SCOPED_TRACE(inProgress ? "played" : "random scores");
-        if (!inProgress) {
-            TearDown();
-            SetUp();
-        }
-        const int slot = LeagueSlot();
-        ASSERT_GE(slot, 0);
-        W().SetGameInProgress(inProgress ? 1 : 0);
-        platform::SeedRandom(11);
-        ASSERT_EQ(Div().PlayMatchDay(division, 0, slot), 1);
-        RecordingListRows rows;
-        Div().FillClubList(rows);
-        ASSERT_EQ(static_cast<int>(rows.Rows().size()), Div().GetClubCount());
-        std::map<std::string, int> crowd;
-        for (int i = 0; i < Div().GetClubCount() / 2; ++i) {
-            const CFixture& f = *Div().m_Fixtures.GetAt(i);
-            EXPECT_GT(f.m_Attendance, 0);
-            crowd[W().GetClub(f.m_Home)->GetName()] = f.m_Attendance;
-        }
-        for (const auto& row : rows.Rows()) {
-            SCOPED_TRACE(row.cells[1]);
-            const auto home = crowd.find(row.cells[1]);
-            const int gate = home == crowd.end() ? 0 : home->second;
-            EXPECT_EQ(row.cells[2], home == crowd.end() ? "0" : "1");
-            EXPECT_EQ(row.cells[4], std::to_string(gate));
-            EXPECT_EQ(row.cells[5], std::to_string(gate));
-        }
+class LeagueDayCrowds : public LeagueDay, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(LeagueDayCrowds, AttendanceTableCountsEachHomeCrowdOnce) {
+    const bool inProgress = GetParam();
+    const int slot = LeagueSlot();
+    ASSERT_GE(slot, 0);
+    W().SetGameInProgress(inProgress ? 1 : 0);
+    platform::SeedRandom(11);
+    ASSERT_EQ(Div().PlayMatchDay(division, 0, slot), 1);
+    RecordingListRows rows;
+    Div().FillClubList(rows);
+    ASSERT_EQ(static_cast<int>(rows.Rows().size()), Div().GetClubCount());
+    std::map<std::string, int> crowd;
+    for (int i = 0; i < Div().GetClubCount() / 2; ++i) {
+        const CFixture& f = *Div().m_Fixtures.GetAt(i);
+        EXPECT_GT(f.m_Attendance, 0);
+        crowd[W().GetClub(f.m_Home)->GetName()] = f.m_Attendance;
+    }
+    for (const auto& row : rows.Rows()) {
+        SCOPED_TRACE(row.cells[1]);
+        const auto home = crowd.find(row.cells[1]);
+        const int gate = home == crowd.end() ? 0 : home->second;
+        EXPECT_EQ(row.cells[2], home == crowd.end() ? "0" : "1");
+        EXPECT_EQ(row.cells[4], std::to_string(gate));
+        EXPECT_EQ(row.cells[5], std::to_string(gate));
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(PlayedOrRandomScores, LeagueDayCrowds, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "Played" : "RandomScores");
+                         });
 
 TEST_F(LeagueDay, ResultsOnlyCountryGetsRandomScoresAndNoTableChange) {
     int other = -1;

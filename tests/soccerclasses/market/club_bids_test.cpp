@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/random.h"
 #include "soccerclasses/career/humanmanager.h"
@@ -94,28 +95,35 @@ TEST_F(Bids, HumanSellerAnswersInABox) {
 }
 
 // The first bid's squad guards; a revised bid in the same talks skips them.
-TEST_F(Bids, FirstBidGuardsThatARevisedBidSkips) {
+class BidGuards : public Bids, public ::testing::WithParamInterface<size_t> {
+public:
     struct Case {
         const char* what;
-        std::function<void()> arrange;
+        std::function<void(BidGuards&)> arrange;
     };
-    const Case cases[] = {
-        {"unwilling", [this] { P().Person().SetWeeksAtClub(3); }},
-        {"18 available", [this] { InjureUntil(Seller(), -1, 18); }},
-        {"position at its minimum", [this] { InjureUntil(Seller(), 1, 5); }},
-    };
-    for (const Case& c : cases) {
-        TearDown();
-        SetUp();
-        c.arrange();
-        ASSERT_FALSE(P().IsInjured());
-        const double huge = UpperFee() * 10;
-        EXPECT_EQ(FirstBid(Seller(), P(), huge, Buyer()), kQuiet) << c.what;
-        int accepted = 0;
-        for (int i = 0; i < 50; ++i) accepted += Seller().EvaluateRevisedBid(&P(), huge, 0, 0, Buyer(), 0.0).IsAccepted();
-        EXPECT_GT(accepted, 35) << c.what;
+    static const std::vector<Case>& Cases() {
+        static const std::vector<Case> cases = {
+            {"unwilling", [](BidGuards& t) { t.P().Person().SetWeeksAtClub(3); }},
+            {"18 available", [](BidGuards& t) { t.InjureUntil(t.Seller(), -1, 18); }},
+            {"position at its minimum", [](BidGuards& t) { t.InjureUntil(t.Seller(), 1, 5); }},
+        };
+        return cases;
     }
+};
+
+TEST_P(BidGuards, FirstBidGuardsThatARevisedBidSkips) {
+    const Case& c = Cases().at(GetParam());
+    c.arrange(*this);
+    ASSERT_FALSE(P().IsInjured());
+    const double huge = UpperFee() * 10;
+    EXPECT_EQ(FirstBid(Seller(), P(), huge, Buyer()), kQuiet) << c.what;
+    int accepted = 0;
+    for (int i = 0; i < 50; ++i)
+        accepted += Seller().EvaluateRevisedBid(&P(), huge, 0, 0, Buyer(), 0.0).IsAccepted();
+    EXPECT_GT(accepted, 35) << c.what;
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, BidGuards, ::testing::Range(size_t(0), BidGuards::Cases().size()));
 
 TEST_F(Bids, ListedPlayerGoesForHisPrice) {
     P().m_AskingPrice = 400000.0;
@@ -203,27 +211,27 @@ TEST_F(Bids, HumanSellerAnswersALoanRequestInABox) {
 }
 
 // 18 available: the first bid is refused but a loan is considered; 17: both refused.
-TEST_F(Bids, SquadSizeGuardsOfBidsAndLoans) {
+class SquadSizeGuards : public Bids, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SquadSizeGuards, OfBidsAndLoans) {
+    const int left = GetParam();
     MakeUser(Buyer(), 1);
     const std::string clubRefusal = "Harwick Albion are not prepared to release " + P().GetName() + " to you at this time.";
     P().m_MissedRun = 6;
-    for (int left : {18, 17}) {
-        TearDown();
-        SetUp();
-        MakeUser(Buyer(), 1);
-        P().m_MissedRun = 6;
-        InjureUntil(Seller(), -1, left);
-        ASSERT_EQ(Seller().CountAvailablePlayers(), left);
-        EXPECT_EQ(FirstBid(Seller(), P(), UpperFee() * 10, Buyer()), kQuiet);
-        int considered = 0;
-        for (int i = 0; i < 100; ++i) considered += Said(Seller().EvaluateLoanRequest(&P(), Buyer(), 4)) != clubRefusal;
-        if (left == 18) {
-            EXPECT_GT(considered, 10);
-        } else {
-            EXPECT_EQ(considered, 0);
-        }
+    InjureUntil(Seller(), -1, left);
+    ASSERT_EQ(Seller().CountAvailablePlayers(), left);
+    EXPECT_EQ(FirstBid(Seller(), P(), UpperFee() * 10, Buyer()), kQuiet);
+    int considered = 0;
+    for (int i = 0; i < 100; ++i)
+        considered += Said(Seller().EvaluateLoanRequest(&P(), Buyer(), 4)) != clubRefusal;
+    if (left == 18) {
+        EXPECT_GT(considered, 10);
+    } else {
+        EXPECT_EQ(considered, 0);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Available, SquadSizeGuards, ::testing::Values(18, 17));
 
 TEST_F(Bids, LoanRefusedWhileThreePlayersAreOutOnLoan) {
     for (int s = 0; s < 3; ++s) Seller().LoanOutPlayer(Seller().GetPlayerId(20));
@@ -287,8 +295,7 @@ TEST_F(HumanClubMarket, FreeAgentLeavesOrTheManagerHears) {
     int left = 0, told = 0;
     ScriptedUserPort port;
     for (int round = 0; round < 60; ++round) {
-        TearDown();
-        SetUp();
+        Rebuild();
         platform::SeedRandom(uint32_t(100 + round));
         P().Person().SetContractYears(0);
         Seller().TryComputerBidForPlayer(&P(), 0.0, 13);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 #include "platform/random.h"
 #include "soccerclasses/career/humanmanager.h"
@@ -156,27 +157,34 @@ TEST_F(Signing, MoveAbroadStartsTheSeasonCountersAfresh) {
 
 // A player who would not move is not approached: a newcomer, an injured
 // man, a player on loan.
-TEST_F(Signing, UnwillingPlayersAreNotApproached) {
+class UnwillingSigning : public Signing, public ::testing::WithParamInterface<size_t> {
+public:
     struct Case {
         const char* what;
-        std::function<void(CPlayer&)> arrange;
+        std::function<void(UnwillingSigning&, CPlayer&)> arrange;
     };
-    const Case cases[] = {
-        {"newcomer", [](CPlayer& p) { p.Person().SetWeeksAtClub(2); }},
-        {"injured", [this](CPlayer&) { Injure(id); }},
-        {"on loan", [](CPlayer& p) { p.StartLoan(2, 4); }},
-    };
-    for (const Case& c : cases) {
-        TearDown();
-        SetUp();
-        CPlayer& p = *world.GetPlayer(id);
-        p.Person().SetWeeksAtClub(20);
-        p.Person().SetContractYears(0);  // a free agent, who would go at once
-        c.arrange(p);
-        EXPECT_FALSE(Buyer().ApproachForPlayer(id, 0)) << c.what;
-        EXPECT_EQ(Seller().FindSlotOfPlayer(id), 14) << c.what;
+    static const std::vector<Case>& Cases() {
+        static const std::vector<Case> cases = {
+            {"newcomer", [](UnwillingSigning&, CPlayer& p) { p.Person().SetWeeksAtClub(2); }},
+            {"injured", [](UnwillingSigning& t, CPlayer&) { t.Injure(t.id); }},
+            {"on loan", [](UnwillingSigning&, CPlayer& p) { p.StartLoan(2, 4); }},
+        };
+        return cases;
     }
+};
+
+TEST_P(UnwillingSigning, PlayersAreNotApproached) {
+    const Case& c = Cases().at(GetParam());
+    CPlayer& p = *world.GetPlayer(id);
+    p.Person().SetWeeksAtClub(20);
+    p.Person().SetContractYears(0);  // a free agent, who would go at once
+    c.arrange(*this, p);
+    EXPECT_FALSE(Buyer().ApproachForPlayer(id, 0)) << c.what;
+    EXPECT_EQ(Seller().FindSlotOfPlayer(id), 14) << c.what;
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, UnwillingSigning,
+                         ::testing::Range(size_t(0), UnwillingSigning::Cases().size()));
 
 }  // namespace
 }  // namespace clubtest

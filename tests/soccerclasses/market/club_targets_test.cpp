@@ -7,6 +7,7 @@
 
 #include "platform/random.h"
 #include "soccerclasses/career/humanmanager.h"
+#include "soccerclasses/clubs/accounts.h"
 #include "soccerclasses/clubs/clublist.h"
 #include "soccerclasses/people/employee.h"
 #include "soccerclasses/people/person.h"
@@ -386,18 +387,73 @@ TEST_F(Targets, LevelWithinTheStandingBand) {
     }
 }
 
-TEST_F(Targets, ManagerAndSeasonHelpers) {
-    std::string name;
-    Club().GetManagerFullName(name);
-    EXPECT_EQ(name, Club().GetManagerObject()->GetName());
-    Club().GetManagerObject()->Person().SetWeeksAtClub(17);
-    EXPECT_EQ(Club().GetManagerWeeksAtClub(), 17);
-    EXPECT_EQ(Club().GetGamesPlayed(), 0);
-    ASSERT_GT(Club().GetIncomeItemCount(), 0);
-    EXPECT_EQ(Club().GetIncomeItemName(0), Club().GetAccounts()->GetIncomeItemName(0));
-    EXPECT_EQ(Club().GetExpenditureItemCount(), Club().GetAccounts()->CountExpenditureItems());
-    EXPECT_EQ(Club().GetPlayer(0), world.GetPlayer(Club().GetPlayerId(0)));
-    EXPECT_EQ(Club().GetPlayer(29), nullptr);
+// The pages ask the club for its manager: the man it employs now, and
+// nothing, not a stale name, while it has none.
+TEST_F(Targets, TheManagerAskedOfAClubIsTheOneItEmploysNow) {
+    CClub& club = Club();
+    CClub& other = *L().GetAt(1);
+    ASSERT_NE(club.GetManager(), other.GetManager());
+    club.GetManagerObject()->Person().SetWeeksAtClub(3);
+    other.GetManagerObject()->Person().SetWeeksAtClub(17);
+    std::string name = "stale";
+    club.GetManagerFullName(name);
+    EXPECT_EQ(name, club.GetManagerObject()->GetName());
+    EXPECT_EQ(club.GetManagerWeeksAtClub(), 3);
+    club.SetManagerIndex(other.GetManager());
+    club.GetManagerFullName(name);
+    EXPECT_EQ(name, other.GetManagerObject()->GetName());
+    EXPECT_EQ(club.GetManagerWeeksAtClub(), 17);
+    club.SetManagerIndex(-1);
+    club.GetManagerFullName(name);
+    EXPECT_EQ(name, "");
+    EXPECT_EQ(club.GetManagerWeeksAtClub(), 0);
+}
+
+// The newspaper's tables print the games played, home and away together.
+TEST_F(Targets, GamesPlayedCountHomeAndAwayResults) {
+    CClub& club = Club();
+    EXPECT_EQ(club.GetGamesPlayed(), 0);
+    club.LeagueRow().AddHomeResult(2, 1, 3, 1, 0);
+    club.LeagueRow().AddAwayResult(0, 0, 3, 1, 0);
+    club.LeagueRow().AddAwayResult(3, 1, 3, 1, 0);
+    EXPECT_EQ(club.GetGamesPlayed(), 3);
+    EXPECT_EQ(L().GetAt(1)->GetGamesPlayed(), 0);
+}
+
+// The accounts graph's rows: the books split into six income items and the
+// rest spending, each category named once; a club whose country is no
+// longer followed keeps no books and answers no rows.
+TEST_F(Targets, TheBooksSplitIntoSixIncomeItemsAndTheRestSpending) {
+    CClub& club = Club();
+    ASSERT_NE(club.GetAccounts(), nullptr);
+    EXPECT_EQ(club.GetIncomeItemCount(), 6);
+    EXPECT_EQ(club.GetIncomeItemCount() + club.GetExpenditureItemCount(),
+              CAccountsItemList::kItems);
+    std::set<uint32_t> names;
+    for (int i = 0; i < club.GetIncomeItemCount(); ++i) names.insert(club.GetIncomeItemName(i));
+    for (int i = 0; i < club.GetExpenditureItemCount(); ++i)
+        names.insert(club.GetExpenditureItemName(i));
+    EXPECT_EQ(names.size(), size_t(CAccountsItemList::kItems)) << "every category named once";
+    EXPECT_EQ(names.count(0u), 0u);
+    club.DeactivateCountry();
+    EXPECT_EQ(club.GetIncomeItemCount(), 0);
+    EXPECT_EQ(club.GetExpenditureItemCount(), 0);
+    EXPECT_EQ(club.GetIncomeItemName(0), 0u);
+    EXPECT_EQ(club.GetExpenditureItemName(0), 0u);
+}
+
+// A squad slot names the man in it, and no one once he has gone: the
+// reserves close up behind him and the last slot is left empty.
+TEST_F(Targets, ASquadSlotNamesTheManInItUntilHeLeaves) {
+    CClub& club = Club();
+    const uint16_t leaving = club.GetPlayerId(15), next = club.GetPlayerId(16);
+    ASSERT_EQ(club.CountFilledSlots(), 20);
+    EXPECT_EQ(club.GetPlayer(15), world.GetPlayer(leaving));
+    club.RemoveFromSquad(15);
+    EXPECT_EQ(club.GetPlayer(15), world.GetPlayer(next));
+    EXPECT_NE(club.GetPlayer(18), nullptr);
+    EXPECT_EQ(club.GetPlayer(19), nullptr);
+    EXPECT_EQ(club.GetPlayer(kSquadSlots - 1), nullptr);
 }
 
 }  // namespace

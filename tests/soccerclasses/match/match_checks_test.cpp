@@ -20,41 +20,19 @@
 #include "soccerclasses/people/manager.h"
 #include "soccerclasses/people/player.h"
 #include "soccerclasses/world/globals.h"
-#include "support/match_world.h"
+#include "support/league_match.h"
 #include "support/scripted_match_driver.h"
 
 namespace {
 
 using platform::ScopedRandomScript;
-using testsupport::MatchWorld;
 using testsupport::ScopedMatchDriver;
 using testsupport::ScriptedMatchDriver;
 
 constexpr int kChecksTop = 32767;
 
-class MatchChecks : public ::testing::Test {
+class MatchChecks : public testsupport::LeagueMatchTest {
 protected:
-    void SetUp() override { Build(); }
-    void TearDown() override { world.reset(); }
-    void Build() {
-        world.reset();
-        world = std::make_unique<MatchWorld>(11, [](int id) { return id == 9 || id == 10; });
-        division = world->FirstLeagueDivision();
-        ASSERT_GE(division, 0);
-    }
-    CWorldData& W() { return world->World(); }
-    CMatchVars& MV() { return *W().GetMatchVars(); }
-    CDivision& Div() { return *W().GetDivision(division); }
-    CClub& Club(int offset) { return *W().GetClub(Div().GetFirstClub() + offset); }
-    CMatchPlay& Engine() { return *W().GetMatchPlay(); }
-    void MakeHuman(CClub& club) { W().GetManagerList().GetAt(club.GetManager())->m_IsHuman = 1; }
-    CFixture& PlayLeague(ScriptedMatchDriver& driver, uint32_t seed) {
-        platform::SeedRandom(seed);
-        CFixture& f = world->LeagueFixture(division, 0, 1);
-        ScopedMatchDriver scope(&driver);
-        Engine().PlayLeagueMatch(&f, &Div(), "League");
-        return f;
-    }
     // The home side prepared as at kick-off, without a match being played.
     CFixture& PreparedHomeSide() {
         CFixture& f = world->LeagueFixture(division, 0, 1);
@@ -66,9 +44,6 @@ protected:
         MV().LoadAwayClubSettings();
         return f;
     }
-
-    std::unique_ptr<MatchWorld> world;
-    int division = -1;
 };
 
 // Two human managers meeting: the engine changes neither side on its own,
@@ -77,7 +52,7 @@ protected:
 TEST_F(MatchChecks, WhenBothSidesAreHumanTheEngineMakesOnlyInjuryChanges) {
     int planned = 0;
     for (uint32_t seed = 1; seed <= 12; ++seed) {
-        Build();
+        Rebuild();
         MakeHuman(Club(0));
         MakeHuman(Club(1));
         ScriptedMatchDriver driver;
@@ -96,7 +71,7 @@ TEST_F(MatchChecks, WhenBothSidesAreHumanTheEngineMakesOnlyInjuryChanges) {
         };
         PlayLeague(driver, seed);
         // The same match left to the engine from kick-off: both sides changed.
-        Build();
+        Rebuild();
         MakeHuman(Club(0));
         MakeHuman(Club(1));
         ScriptedMatchDriver quick;

@@ -10,28 +10,18 @@
 #include "soccerclasses/clubs/club.h"
 #include "soccerclasses/competitions/division.h"
 #include "soccerclasses/competitions/fixture.h"
-#include "soccerclasses/match/matchevent.h"
 #include "soccerclasses/match/matcheleven.h"
+#include "soccerclasses/match/matchevent.h"
 #include "soccerclasses/match/matchvars.h"
 #include "soccerclasses/people/player.h"
 #include "soccerclasses/world/extbytearray.h"
 #include "soccerclasses/world/globals.h"
-#include "support/match_world.h"
+#include "support/league_match.h"
 
 namespace {
 
-using testsupport::MatchWorld;
-
-class MatchElevenTest : public ::testing::Test {
+class MatchElevenTest : public testsupport::LeagueMatchTest {
 protected:
-    void SetUp() override {
-        world = std::make_unique<MatchWorld>(11, [](int id) { return id == 9 || id == 10; });
-        division = world->FirstLeagueDivision();
-        ASSERT_GE(division, 0);
-    }
-    CWorldData& W() { return world->World(); }
-    CMatchVars& MV() { return *W().GetMatchVars(); }
-    CClub& Club(int offset) { return *W().GetClub(W().GetDivision(division)->GetFirstClub() + offset); }
     // A league fixture of the division's first two clubs, both sides set up
     // as at kick-off, every man of both squads fresh for the match.
     CFixture& KickedOff() {
@@ -49,9 +39,6 @@ protected:
         f.SetUpSide(1, 0);
         return f;
     }
-
-    std::unique_ptr<MatchWorld> world;
-    int division = -1;
 };
 
 TEST_F(MatchElevenTest, ItsPickersDrawAsTheClubsWalksOfTheEleven) {

@@ -2,8 +2,8 @@
 // screen.
 #include <gtest/gtest.h>
 
-#include <set>
 #include <map>
+#include <set>
 
 #include "platform/random.h"
 #include "soccerclasses/career/humanmanager.h"
@@ -16,43 +16,16 @@
 #include "soccerclasses/people/manager.h"
 #include "soccerclasses/people/player.h"
 #include "soccerclasses/world/globals.h"
-#include "support/match_world.h"
+#include "support/league_match.h"
 #include "support/scripted_match_driver.h"
 
 namespace {
 
 using testsupport::CountEvents;
-using testsupport::MatchWorld;
 using testsupport::ScopedMatchDriver;
 using testsupport::ScriptedMatchDriver;
 
-class MatchEngine : public ::testing::Test {
-protected:
-    void SetUp() override {
-        world.reset();
-        world = std::make_unique<MatchWorld>(11, [](int id) { return id == 9 || id == 10; });
-        division = world->FirstLeagueDivision();
-        ASSERT_GE(division, 0);
-    }
-    void TearDown() override { world.reset(); }
-    CWorldData& W() { return world->World(); }
-    CMatchPlay& Engine() { return *W().GetMatchPlay(); }
-    CDivision& Div() { return *W().GetDivision(division); }
-    CMatchVars& MV() { return *W().GetMatchVars(); }
-    CClub& Club(int offset) { return *W().GetClub(Div().GetFirstClub() + offset); }
-    void MakeHuman(CClub& club) { W().GetManagerList().GetAt(club.GetManager())->m_IsHuman = 1; }
-    // Plays a league match of clubs 0 and 1 on the driver.
-    CFixture& PlayLeague(ScriptedMatchDriver& driver, uint32_t seed, int home = 0, int away = 1) {
-        platform::SeedRandom(seed);
-        CFixture& f = world->LeagueFixture(division, home, away);
-        ScopedMatchDriver scope(&driver);
-        Engine().PlayLeagueMatch(&f, &Div(), "League");
-        return f;
-    }
-
-    std::unique_ptr<MatchWorld> world;
-    int division = -1;
-};
+using MatchEngine = testsupport::LeagueMatchTest;
 
 TEST_F(MatchEngine, PlaysNinetyMinutesWithBreaksAndStoppageTime) {
     ScriptedMatchDriver driver;
@@ -304,8 +277,7 @@ TEST_F(MatchEngine, TheHumanSideFollowsTheHomeClub) {
         int side;
     } cases[] = {{true, false, 0}, {false, true, 1}, {false, false, 1}, {true, true, 0}};
     for (const Case& c : cases) {
-        world.reset();
-        world = std::make_unique<MatchWorld>(11, [](int id) { return id == 9 || id == 10; });
+        Rebuild();
         if (c.homeHuman) MakeHuman(Club(0));
         if (c.awayHuman) MakeHuman(Club(1));
         ScriptedMatchDriver driver;

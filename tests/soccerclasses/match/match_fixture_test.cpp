@@ -16,31 +16,15 @@
 #include "soccerclasses/world/country.h"
 #include "soccerclasses/world/gamefile.h"
 #include "soccerclasses/world/globals.h"
-#include "support/match_world.h"
+#include "support/league_match.h"
 #include "support/scripted_match_driver.h"
 #include "support/test_env.h"
 
 namespace {
 
 using testsupport::CountEvents;
-using testsupport::MatchWorld;
 
-class MatchFixture : public ::testing::Test {
-protected:
-    void SetUp() override {
-        world.reset();
-        world = std::make_unique<MatchWorld>(11, [](int id) { return id == 9 || id == 10; });
-        division = world->FirstLeagueDivision();
-        ASSERT_GE(division, 0);
-    }
-    void TearDown() override { world.reset(); }
-    CWorldData& W() { return world->World(); }
-    CMatchVars& MV() { return *W().GetMatchVars(); }
-    CClub& Club(int offset) { return *W().GetClub(W().GetDivision(division)->GetFirstClub() + offset); }
-
-    std::unique_ptr<MatchWorld> world;
-    int division = -1;
-};
+using MatchFixture = testsupport::LeagueMatchTest;
 
 TEST_F(MatchFixture, ManySeededMatchesKeepTheirInvariants) {
     const CDivision& d = *W().GetDivision(division);
@@ -131,8 +115,7 @@ TEST_F(MatchFixture, TheSameSeedGivesTheSameSavedFixture) {
     std::string saved[4];
     for (int run = 0; run < 4; ++run) {
         std::string& out = saved[run];
-        world.reset();
-        world = std::make_unique<MatchWorld>(11, [](int id) { return id == 9 || id == 10; });
+        Rebuild();
         platform::SeedRandom(99);
         CFixture& f = world->LeagueFixture(division, 0, 1);
         if (run < 2) {

@@ -17,42 +17,18 @@
 #include "soccerclasses/people/manager.h"
 #include "soccerclasses/people/player.h"
 #include "soccerclasses/world/country.h"
-#include "support/match_world.h"
+#include "support/league_match.h"
 #include "support/scripted_match_driver.h"
 
 namespace {
 
 using platform::ScopedRandomScript;
-using testsupport::MatchWorld;
 using testsupport::ScopedMatchDriver;
 using testsupport::ScriptedMatchDriver;
 
 constexpr int kMoreTop = 32767;
 
-class MatchMore : public ::testing::Test {
-protected:
-    void SetUp() override {
-        world = std::make_unique<MatchWorld>(11, [](int id) { return id == 9 || id == 10; });
-        division = world->FirstLeagueDivision();
-        ASSERT_GE(division, 0);
-    }
-    void TearDown() override { world.reset(); }
-    CWorldData& W() { return world->World(); }
-    CMatchVars& MV() { return *W().GetMatchVars(); }
-    CDivision& Div() { return *W().GetDivision(division); }
-    CClub& Club(int offset) { return *W().GetClub(Div().GetFirstClub() + offset); }
-    CMatchPlay& Engine() { return *W().GetMatchPlay(); }
-    CFixture& PlayLeague(ScriptedMatchDriver& driver, uint32_t seed) {
-        platform::SeedRandom(seed);
-        CFixture& f = world->LeagueFixture(division, 0, 1);
-        ScopedMatchDriver scope(&driver);
-        Engine().PlayLeagueMatch(&f, &Div(), "League");
-        return f;
-    }
-
-    std::unique_ptr<MatchWorld> world;
-    int division = -1;
-};
+using MatchMore = testsupport::LeagueMatchTest;
 
 TEST_F(MatchMore, AQuietMinutesBallGoesByTheMidfieldDrawAlone) {
     for (int raw : {0, kMoreTop}) {

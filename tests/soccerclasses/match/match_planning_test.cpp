@@ -10,12 +10,11 @@
 #include "soccerclasses/people/player.h"
 #include "soccerclasses/world/extbytearray.h"
 #include "soccerclasses/world/globals.h"
-#include "support/match_world.h"
+#include "support/league_match.h"
 
 namespace {
 
 using platform::ScopedRandomScript;
-using testsupport::MatchWorld;
 
 constexpr int kPlanningTop = 32767;
 
@@ -44,17 +43,8 @@ TEST(RandomScript, ScriptedValuesComeFirstAndLeaveTheStateAlone) {
     EXPECT_EQ(platform::Rand(), expected);
 }
 
-class Planning : public ::testing::Test {
+class Planning : public testsupport::LeagueMatchTest {
 protected:
-    void SetUp() override {
-        world = std::make_unique<MatchWorld>(11, [](int id) { return id == 9 || id == 10; });
-        division = world->FirstLeagueDivision();
-        ASSERT_GE(division, 0);
-    }
-    void TearDown() override { world.reset(); }
-    CWorldData& W() { return world->World(); }
-    CMatchVars& MV() { return *W().GetMatchVars(); }
-    CClub& Club(int offset) { return *W().GetClub(W().GetDivision(division)->GetFirstClub() + offset); }
     // A fixture whose strengths are set by hand and that has no clubs, so
     // that nothing but the strengths and the draws plans its goals.
     CFixture Bare(int homeAttack, int homeMidfield, int homeDefence, int awayAttack, int awayMidfield,
@@ -70,9 +60,6 @@ protected:
         f.m_Strengths[0] = {50, 50};
         return f;
     }
-
-    std::unique_ptr<MatchWorld> world;
-    int division = -1;
 };
 
 TEST_F(Planning, ScriptLengthIs91To95AndOnly95AtTheTopValue) {

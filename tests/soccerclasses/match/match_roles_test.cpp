@@ -22,23 +22,22 @@
 #include "soccerclasses/people/injury.h"
 #include "soccerclasses/people/manager.h"
 #include "soccerclasses/people/player.h"
-#include "support/match_world.h"
+#include "support/league_match.h"
 #include "support/scripted_match_driver.h"
 
 namespace {
 
-using testsupport::MatchWorld;
 using testsupport::ScopedMatchDriver;
 using testsupport::ScriptedMatchDriver;
 
-class MatchRoles : public ::testing::Test {
+class MatchRoles : public testsupport::LeagueMatchTest {
 protected:
-    void SetUp() override {
-        world = std::make_unique<MatchWorld>(11, [](int id) { return id == 9 || id == 10; });
-        division = world->FirstLeagueDivision();
-        ASSERT_GE(division, 0);
-        // Club 0's manager is the user of slot 0; his sheet numbers the
-        // squad in slot order, so team-sheet position p is slot p - 1.
+    void SetUp() override { FreshWorld(); }
+    // A new world in which club 0's manager is the user of slot 0; his sheet
+    // numbers the squad in slot order, so team-sheet position p is slot p - 1.
+    void FreshWorld() {
+        Rebuild();
+        if (HasFatalFailure()) return;
         CClub& club = Club(0);
         W().GetManagerList().GetAt(club.GetManager())->m_IsHuman = 1;
         user = W().GetUserList().GetAt(0);
@@ -52,19 +51,12 @@ protected:
             ASSERT_TRUE(p->IsAvailable()) << s;
         }
     }
-    void TearDown() override { world.reset(); }
-    CWorldData& W() { return world->World(); }
-    CDivision& Div() { return *W().GetDivision(division); }
-    CClub& Club(int offset) { return *W().GetClub(Div().GetFirstClub() + offset); }
-    CMatchPlay& Engine() { return *W().GetMatchPlay(); }
     // Fills every own instruction of the current formation with `value`.
     void SetOwnInstructions(int32_t value) {
         const auto formation = static_cast<size_t>(Club(0).GetTacticIndex());
         for (auto& table : user->m_Instructions) table[formation].fill(value);
     }
 
-    std::unique_ptr<MatchWorld> world;
-    int division = -1;
     CHumanManager* user = nullptr;
 };
 
@@ -104,10 +96,7 @@ TEST_F(MatchRoles, TheEditorsOwnSettingsChangeNothingInPlay) {
     std::vector<Played> results;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        if (!results.empty()) {
-            TearDown();
-            SetUp();
-        }
+        if (!results.empty()) FreshWorld();
         user->m_TacticSliders = c.sliders;
         SetOwnInstructions(c.own);
         Played played;

@@ -24,7 +24,7 @@
 #include "soccerclasses/people/player.h"
 #include "soccerclasses/people/popularity.h"
 #include "soccerclasses/world/country.h"
-#include "support/match_world.h"
+#include "support/league_match.h"
 #include "support/scripted_match_driver.h"
 
 namespace {
@@ -110,30 +110,7 @@ TEST(CupExtraTime, LevelScoresAndAggregates) {
     }
 }
 
-class MatchRules : public ::testing::Test {
-protected:
-    void SetUp() override {
-        world = std::make_unique<MatchWorld>(11, [](int id) { return id == 9 || id == 10; });
-        division = world->FirstLeagueDivision();
-        ASSERT_GE(division, 0);
-    }
-    void TearDown() override { world.reset(); }
-    CWorldData& W() { return world->World(); }
-    CDivision& Div() { return *W().GetDivision(division); }
-    CClub& Club(int offset) { return *W().GetClub(Div().GetFirstClub() + offset); }
-    CMatchPlay& Engine() { return *W().GetMatchPlay(); }
-    void MakeHuman(CClub& club) { W().GetManagerList().GetAt(club.GetManager())->m_IsHuman = 1; }
-    CFixture& PlayLeague(ScriptedMatchDriver& driver, uint32_t seed, int home = 0, int away = 1) {
-        platform::SeedRandom(seed);
-        CFixture& f = world->LeagueFixture(division, home, away);
-        ScopedMatchDriver scope(&driver);
-        Engine().PlayLeagueMatch(&f, &Div(), "League");
-        return f;
-    }
-
-    std::unique_ptr<MatchWorld> world;
-    int division = -1;
-};
+using MatchRules = testsupport::LeagueMatchTest;
 
 TEST_F(MatchRules, RefereesComeFromTheRotationAndRefereeNoughtCounts) {
     CCountry& country = *Club(0).GetCountry();
@@ -229,8 +206,7 @@ TEST_F(MatchRules, TheSeventhQuietMinuteBecomesAnEvent) {
 
 TEST_F(MatchRules, ForcedGoalAttemptsOnlyBetweenTwoHumanClubs) {
     for (bool both : {false, true}) {
-        world.reset();
-        world = std::make_unique<MatchWorld>(11, [](int id) { return id == 9 || id == 10; });
+        Rebuild();
         MakeHuman(Club(0));
         if (both) MakeHuman(Club(1));
         Div().m_PointsRule = 254;

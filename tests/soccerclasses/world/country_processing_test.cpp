@@ -153,49 +153,57 @@ TEST_F(CountryProcessing, SeasonEndPlacesMoveEveryClubsReputation) {
     }
 }
 
-TEST_F(CountryProcessing, PlayOffsSendOneOrTwoClubsUpAndSettleTheTopDivision) {
-    struct Case {
-        const char* name;
-        int division;  // the world division that names the play-off
-        uint8_t places;
-        std::vector<std::pair<int, int>> ties;
-        std::vector<std::string> a, b, c;
-    };
-    // Positions: B3 (7) leads the second league, then B2, B1, B0; likewise C.
-    const Case cases[] = {
-        // One place: B1 beats B2; the club above A's relegation place (A1,
-        // position 2) goes down in its stead, after A0 and B3 swapped.
-        {"one place", 2, 1, {{6, 5}}, {"B3", "B1", "A2", "A3"}, {"B0", "A1", "B2", "A0"}, {"C0", "C1", "C2", "C3"}},
-        // Two places: C1 beats C2 and B1 (a club of the league above) beats
-        // C0. C1 goes up in place of B2, since B1 holds the place above B's
-        // relegation; B1 stays and is told so.
-        {"two places", 3, 2, {{10, 9}, {8, 5}}, {"A0", "A1", "A2", "A3"}, {"C3", "B1", "C1", "B3"},
-         {"C0", "B2", "C2", "B0"}},
-    };
-    for (const Case& k : cases) {
-        SCOPED_TRACE(k.name);
-        SetUp();
-        world.GetDivision(0)->m_ExchangeCount = k.division == 2 ? 1 : 0;
-        world.GetDivision(2)->m_ExchangeCount = k.division == 3 ? 1 : 0;
-        world.GetDivision(k.division)->m_PromotionPlayOff = 7;
-        CPlayOff& p = AddPlayOff(7, k.places, k.ties);
-        ASSERT_TRUE(Country().EndOfSeason());
-        EXPECT_EQ(NamesOf(0), k.a);
-        EXPECT_EQ(NamesOf(2), k.b);
-        EXPECT_EQ(NamesOf(3), k.c);
-        // The play-off is cleared for the next season.
-        EXPECT_FALSE(p.GetRound(0)->HasFixtures());
-        TearDown();
-    }
-    SetUp();
-    // A play-off that is not played (spare byte 6) moves nobody.
+// A play-off named by a division: its ties, and the three divisions'
+// clubs after the season's end.
+struct PlayOffCase {
+    const char* name;
+    int division;  // the world division that names the play-off
+    uint8_t places;
+    std::vector<std::pair<int, int>> ties;
+    std::vector<std::string> a, b, c;
+};
+// Positions: B3 (7) leads the second league, then B2, B1, B0; likewise C.
+// clang-format off
+const PlayOffCase kPlayOffCases[] = {
+    // One place: B1 beats B2; the club above A's relegation place (A1,
+    // position 2) goes down in its stead, after A0 and B3 swapped.
+    {"one place", 2, 1, {{6, 5}}, {"B3", "B1", "A2", "A3"}, {"B0", "A1", "B2", "A0"}, {"C0", "C1", "C2", "C3"}},
+    // Two places: C1 beats C2 and B1 (a club of the league above) beats
+    // C0. C1 goes up in place of B2, since B1 holds the place above B's
+    // relegation; B1 stays and is told so.
+    {"two places", 3, 2, {{10, 9}, {8, 5}}, {"A0", "A1", "A2", "A3"}, {"C3", "B1", "C1", "B3"},
+     {"C0", "B2", "C2", "B0"}},
+};
+// clang-format on
+
+class CountryPlayOffs : public CountryProcessing,
+                        public ::testing::WithParamInterface<PlayOffCase> {};
+
+TEST_P(CountryPlayOffs, SendOneOrTwoClubsUpAndSettleTheTopDivision) {
+    const PlayOffCase& k = GetParam();
+    SCOPED_TRACE(k.name);
+    world.GetDivision(0)->m_ExchangeCount = k.division == 2 ? 1 : 0;
+    world.GetDivision(2)->m_ExchangeCount = k.division == 3 ? 1 : 0;
+    world.GetDivision(k.division)->m_PromotionPlayOff = 7;
+    CPlayOff& p = AddPlayOff(7, k.places, k.ties);
+    ASSERT_TRUE(Country().EndOfSeason());
+    EXPECT_EQ(NamesOf(0), k.a);
+    EXPECT_EQ(NamesOf(2), k.b);
+    EXPECT_EQ(NamesOf(3), k.c);
+    // The play-off is cleared for the next season.
+    EXPECT_FALSE(p.GetRound(0)->HasFixtures());
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, CountryPlayOffs, ::testing::ValuesIn(kPlayOffCases));
+
+// A play-off that is not played (spare byte 6) moves nobody.
+TEST_F(CountryProcessing, AnUnplayedPlayOffMovesNobody) {
     world.GetDivision(0)->m_ExchangeCount = 0;
     world.GetDivision(2)->m_ExchangeCount = 0;
     world.GetDivision(2)->m_PromotionPlayOff = 8;
     AddPlayOff(8, 1, {{6, 5}}).m_Spare = 6;
     ASSERT_TRUE(Country().EndOfSeason());
     EXPECT_EQ(NamesOf(0), (std::vector<std::string>{"A0", "A1", "A2", "A3"}));
-    TearDown();
 }
 
 TEST_F(CountryProcessing, ATopDivisionPlayOffDecidesTheChampion) {

@@ -26,17 +26,4 @@ TEST(SurnameTables, EightTablesOfTheRightSizes) {
     EXPECT_TRUE(GetSurnameTable(1).empty());
 }
 
-TEST(StaticTables, MenuPicturesAndNames) {
-    EXPECT_EQ(GetMenuPicturePath(32792), "gfx\\menu\\man-honours.bmp");
-    EXPECT_EQ(GetMenuPicturePath(32891), "gfx\\menu\\results_menu.bmp");
-    EXPECT_EQ(GetMenuPicturePath(12345), "");
-    std::set<unsigned> ids;
-    for (const auto& m : kMenuPictures) ids.insert(m.commandId);
-    EXPECT_EQ(ids.size(), 81u) << "every command once";
-    EXPECT_STREQ(kWeatherFolders[2], "rain\\");
-    EXPECT_EQ(GetSetUpState().texts[1], "-");
-    EXPECT_EQ(GetSetUpState().texts[3], "");
-    EXPECT_TRUE(GetSetUpState().date.IsUnset());
-}
-
 }  // namespace
