@@ -3,7 +3,8 @@
 // buttons through the X server (XTest), as a hand does, and watches the
 // window's picture (XGetImage) to time each press to the first changed
 // frame and to the settled page (the last change before a second of
-// stillness). A benchmark, not a test: the figures go to bench/README.md.
+// stillness). A benchmark, not a test: the figures go to bench/HISTORY.md and
+// bench/README.md.
 //   vt_windowbench [program] [rounds]
 // Two runs of the program: one on a saved game of all 71 countries with the
 // player at England's first club (the tool bar's sections, every page button
