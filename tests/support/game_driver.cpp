@@ -89,8 +89,9 @@ std::vector<uint8_t> GameDriver::SavedGame() {
 namespace {
 
 // A man out on loan plays for a club other than his lender, and the lender
-// counts exactly its men who are out.
-void CheckLoans(CWorldData& w, const std::map<int, int>& heldBy, std::vector<std::string>& problems) {
+// counts exactly its men who are out. `heldBy`: the club holding each
+// player id in a squad slot, -1 for none.
+void CheckLoans(CWorldData& w, const std::vector<int>& heldBy, std::vector<std::string>& problems) {
     const int clubs = w.GetClubList().GetRealCount();
     std::vector<int> out(static_cast<size_t>(clubs), 0);
     CPlayerList& players = w.GetPlayerList();
@@ -98,8 +99,9 @@ void CheckLoans(CWorldData& w, const std::map<int, int>& heldBy, std::vector<std
         const CPlayer* p = players.GetAt(i);
         if (!p || p->m_LoanClub < 0 || p->m_LoanClub >= clubs) continue;
         ++out[static_cast<size_t>(p->m_LoanClub)];
-        const auto holder = heldBy.find(i);
-        if (holder == heldBy.end() || holder->second == p->m_LoanClub)
+        const int holder =
+            static_cast<size_t>(i) < heldBy.size() ? heldBy[static_cast<size_t>(i)] : -1;
+        if (holder < 0 || holder == p->m_LoanClub)
             problems.push_back("player " + std::to_string(i) + " on loan but not at another club");
     }
     for (int c = 0; c < clubs; ++c)
@@ -115,13 +117,17 @@ void CheckWorldInvariants(CWorldData& w, std::vector<std::string>& problems) {
     // The checks a load makes hold every day of play.
     if (std::string fault = FindWorldReferenceFault(w); !fault.empty()) problems.push_back("load check: " + fault);
     CClubList& clubs = w.GetClubList();
-    std::map<int, int> holders, heldBy;
+    // By squad id (any 16-bit value): the slots holding him and the last
+    // club that does. Flat tables rather than maps: this runs after every
+    // day of every checked run, sanitizers included.
+    std::vector<uint16_t> holders(kEmptySlot, 0);
+    std::vector<int> heldBy(kEmptySlot, -1);
     for (int c = 0; c < clubs.GetRealCount(); ++c) {
         const CClub* club = clubs.GetAt(c);
         int filled = 0;
         for (int s = 0; s < kSquadSlots; ++s) {
             const uint16_t p = club->GetPlayerId(s);
-            if (p == 65535) continue;
+            if (p == kEmptySlot) continue;
             ++filled;
             if (++holders[p] > 1) problems.push_back("player " + std::to_string(p) + " in two slots");
             heldBy[p] = c;
@@ -132,9 +138,7 @@ void CheckWorldInvariants(CWorldData& w, std::vector<std::string>& problems) {
             }
             // A man's ability is always the rating of his skills as they
             // stand: a match rates it again only when it moves a skill.
-            CSoccerPlayer rated = player->Football();
-            rated.RecalculateAbility();
-            if (!(rated == player->Football()))
+            if (!player->Football().AbilityAgreesWithSkills())
                 problems.push_back("player " + std::to_string(p) + ": ability not that of his skills");
         }
         if (filled > kSquadSlots) problems.push_back("club " + std::to_string(c) + " over 30");
