@@ -6,13 +6,15 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
-#include <utility>
 #include <set>
+#include <utility>
 
 #include "platform/random.h"
 #include "soccerclasses/career/humanmanager.h"
 #include "soccerclasses/career/scout.h"
+#include "soccerclasses/clubs/club.h"
 #include "soccerclasses/clubs/clublist.h"
 #include "soccerclasses/competitions/cup.h"
 #include "soccerclasses/competitions/division.h"
@@ -58,6 +60,54 @@ TEST(WorldSeason, ASeasonPlaysEveryFixtureCrownsItsWinnersAndKeepsTheInvariants)
     EXPECT_EQ(season.SeasonEnds(), 1);
     EXPECT_TRUE(problems.empty()) << SeasonFirstProblem(problems);
     EXPECT_GT(season.LeagueMatches(), 0);
+}
+
+// The day checks see what they guard: a man in two squads, a man on loan
+// at the club that lent him, an ability his skills do not give. Each
+// fault is made on a sound new game and taken back after its check.
+TEST(WorldSeason, TheInvariantsCatchASharedManALoanAtHisOwnClubAndAStaleAbility) {
+    testsupport::GameDriver game({kSeasonScotland});
+    CWorldData& w = game.World();
+    std::vector<std::string> problems;
+    testsupport::CheckWorldInvariants(w, problems);
+    ASSERT_TRUE(problems.empty()) << SeasonFirstProblem(problems);
+    const CDivision& top = *w.GetCountry(kSeasonScotland)->GetDivision(0);
+    CClub& first = *w.GetClub(top.GetFirstClub());
+    CClub& second = *w.GetClub(top.GetFirstClub() + 1);
+    const uint16_t man = first.GetPlayerId(0);
+    int freeSlot = -1;
+    for (int s = kSquadSlots - 1; s >= 0 && freeSlot < 0; --s)
+        if (second.GetPlayerId(s) == kEmptySlot) freeSlot = s;
+    ASSERT_GE(freeSlot, 0);
+    CPlayer& player = *w.GetPlayer(man);
+    struct Case {
+        const char* fault;
+        std::string seen;
+        std::function<void()> make, undo;
+    };
+    const Case cases[] = {
+        {"a man in two squads", "player " + std::to_string(man) + " in two slots",
+         [&] { second.SetPlayerId(freeSlot, man); },
+         [&] { second.SetPlayerId(freeSlot, kEmptySlot); }},
+        {"a man on loan at the club that lent him",
+         "player " + std::to_string(man) + " on loan but not at another club",
+         [&] { player.m_LoanClub = top.GetFirstClub(); }, [&] { player.m_LoanClub = -1; }},
+        {"a stale ability", "player " + std::to_string(man) + " has an ability his skills do not give",
+         [&] { player.Football().m_Ability ^= 1; }, [&] { player.Football().m_Ability ^= 1; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        problems.clear();
+        c.make();
+        testsupport::CheckWorldInvariants(w, problems);
+        c.undo();
+        EXPECT_TRUE(std::any_of(problems.begin(), problems.end(),
+                                [&](const std::string& p) { return p.find(c.seen) != std::string::npos; }))
+            << SeasonFirstProblem(problems);
+    }
+    problems.clear();
+    testsupport::CheckWorldInvariants(w, problems);
+    EXPECT_TRUE(problems.empty()) << SeasonFirstProblem(problems);
 }
 
 // The check sees a club given a second match on a league day: a played
