@@ -15,10 +15,16 @@
 #include <vector>
 
 #include "platform/window/ui.h"
+#include "screens/pages.h"
 #include "shell/gameui/usermessagebox.h"
 #include "shell/screen.h"
 #include "shell/screenglobals.h"
+#include "soccerclasses/career/humanmanager.h"
+#include "soccerclasses/clubs/club.h"
+#include "soccerclasses/people/manager.h"
+#include "soccerclasses/world/worlddata.h"
 #include "support/app_fixture.h"
+#include "support/game_driver.h"
 #include "support/scripted_match_driver.h"
 #include "ui/xbutton.h"
 
@@ -26,6 +32,33 @@ namespace testsupport {
 
 class UnattendedDaysTest : public HeadlessAppTest {
 protected:
+    void TearDown() override {
+        StopApp();
+        scope.reset();
+        game.reset();
+    }
+    CWorldData& W() { return *GetWorldData(); }
+    // The join of a new game's manager in `slot`: a four-year contract at
+    // the club.
+    void Join(int slot, uint8_t country, int clubIndex) {
+        CHumanManager& user = *W().GetUser(slot);
+        user.SetManager(W().GetManagerList().AddManager(*W().GetCountry(country)));
+        CClub& c = *W().GetClub(clubIndex);
+        if (c.GetManagerWage() <= 0) c.RenewManagerTerms();
+        c.SetManagerTerms(c.GetManagerWage(), 4);
+        user.JoinClub(clubIndex);
+        ASSERT_EQ(user.GetClub(), &c);
+    }
+    // The program started over `game`'s world at the desk of `desk`, every
+    // modal answered, on the manager's section.
+    void StartAtDesk(int desk) {
+        W().RestoreCurrentUser(desk);
+        CWorldData::SelectedUserSlot() = desk;
+        RegisterGamePages();
+        StartApp();
+        AnswerEveryModal();
+        Command(kManagerSection);
+    }
     // Call after StartApp.
     void AnswerEveryModal() {
         scope = std::make_unique<ScopedMatchDriver>(&driver);
@@ -51,11 +84,6 @@ protected:
         backend->OnModalShown(answer);
         backend->SetEndWhenScriptDone(false);
     }
-    // Call in TearDown, before the game goes.
-    void StopAnswering() {
-        StopApp();
-        scope.reset();
-    }
     // Whether a box said something holding `words`.
     bool BoxSaid(const std::string& words) const {
         for (const std::string& t : boxTexts)
@@ -75,10 +103,12 @@ protected:
         return nullptr;
     }
 
+    std::unique_ptr<GameDriver> game;
     ScriptedMatchDriver driver;
     std::vector<std::string> boxTexts;
 
 private:
+    static constexpr uint32_t kManagerSection = 19410;
     static constexpr int kBackButton = 10;
     // Break Off Negotiations on a contract page, Break Off Talks on a bid's.
     static constexpr std::initializer_list<uint32_t> kLeavePageButtons = {513, 1117};

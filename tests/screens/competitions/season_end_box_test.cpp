@@ -25,7 +25,7 @@ namespace seasonendbox {
 namespace {
 
 constexpr uint8_t kScotland = 150;
-constexpr uint32_t kManagerSection = 19410, kSkip = 19424, kLeagueTableMenu = 32820;
+constexpr uint32_t kSkip = 19424, kLeagueTableMenu = 32820;
 constexpr int kLeagueTableScreen = 49;
 const std::string kSeasonOver = ", the domestic season has finished.";
 
@@ -40,29 +40,9 @@ protected:
         // The model alone to a week before the league's last day.
         while (W().GetSeason() == 0 && W().GetMatchDay() < leagueEnd - 8) game->RunDays(1);
         ASSERT_EQ(W().GetSeason(), 0);
-        JoinTopClub();
-        RegisterGamePages();
-        StartApp();
-        AnswerEveryModal();
-        Command(kManagerSection);
-    }
-    void TearDown() override {
-        StopAnswering();
-        game.reset();
-    }
-    CWorldData& W() { return *GetWorldData(); }
-    // A new manager signs for the third club of the table on a four-year
-    // contract.
-    void JoinTopClub() {
-        CHumanManager& user = *W().GetUser(0);
-        user.SetManager(W().GetManagerList().AddManager(*W().GetCountry(kScotland)));
-        CClub& c = *W().GetClub(top->GetClubIndexAtPosition(2));
-        if (c.GetManagerWage() <= 0) c.RenewManagerTerms();
-        c.SetManagerTerms(c.GetManagerWage(), 4);
-        user.JoinClub(top->GetClubIndexAtPosition(2));
-        ASSERT_EQ(user.GetClub(), &c);
-        W().RestoreCurrentUser(0);
-        CWorldData::SelectedUserSlot() = 0;
+        // A new manager signs for the third club of the table.
+        Join(0, kScotland, top->GetClubIndexAtPosition(2));
+        StartAtDesk(0);
     }
     // Skip, the side as the assistant picks it, until the season-end box.
     void SkipToTheSeasonEndBox() {
@@ -83,7 +63,6 @@ protected:
         return n;
     }
 
-    std::unique_ptr<testsupport::GameDriver> game;
     CDivision* top = nullptr;
     int leagueEnd = -1;
 };

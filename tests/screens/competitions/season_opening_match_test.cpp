@@ -35,7 +35,7 @@ namespace {
 using namespace platform::win;
 
 constexpr uint8_t kShieldCountry = 150;
-constexpr uint32_t kManagerSection = 19410, kResult = 19424, kSkip = 19424;
+constexpr uint32_t kResult = 19424, kSkip = 19424;
 constexpr int kSummaryScreen = 16, kBackButton = 10, kMatchButtons = 17;
 constexpr int kDeskUser = 0, kShieldUser = 1;
 
@@ -54,30 +54,9 @@ protected:
         ASSERT_GE(champion, 0);
         ASSERT_TRUE(shield->HasEntrant(champion));
         // In the close season two new managers take their clubs.
-        Join(kShieldUser, champion);
-        Join(kDeskUser, country.GetDivision(1)->GetClubIndexAtPosition(5));
-        W().RestoreCurrentUser(kDeskUser);
-        CWorldData::SelectedUserSlot() = kDeskUser;
-
-        RegisterGamePages();
-        StartApp();
-        AnswerEveryModal();
-        Command(kManagerSection);
-    }
-    void TearDown() override {
-        StopAnswering();
-        game.reset();
-    }
-    CWorldData& W() { return *GetWorldData(); }
-    // The join of a new game's manager: a four-year contract at the club.
-    void Join(int slot, int clubIndex) {
-        CHumanManager& user = *W().GetUser(slot);
-        user.SetManager(W().GetManagerList().AddManager(*W().GetCountry(kShieldCountry)));
-        CClub& c = *W().GetClub(clubIndex);
-        if (c.GetManagerWage() <= 0) c.RenewManagerTerms();
-        c.SetManagerTerms(c.GetManagerWage(), 4);
-        user.JoinClub(clubIndex);
-        ASSERT_EQ(user.GetClub(), &c);
+        Join(kShieldUser, kShieldCountry, champion);
+        Join(kDeskUser, kShieldCountry, country.GetDivision(1)->GetClubIndexAtPosition(5));
+        StartAtDesk(kDeskUser);
     }
     // The champion's shield final today; null when it has none.
     const CFixture* ShieldFinalToday() {
@@ -105,7 +84,6 @@ protected:
         ASSERT_EQ(view->GetToolBar()->GetState(kMatchButtons), 1) << "PLAY and RESULT offered";
     }
 
-    std::unique_ptr<testsupport::GameDriver> game;
     CCharityShield* shield = nullptr;
     int champion = -1;
 };
