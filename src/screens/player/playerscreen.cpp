@@ -796,3 +796,13 @@ void CPlayerScreen::OpenPersonFromRow(CListControl* list, int row, int kindOverr
     page->SetPageParams(p);
     manager->SetScreen(page, {.addToHistory = true, .enableToolBar = true});
 }
+
+void CPlayerScreen::ShowTalksEnded() {
+    if (CXButton* off = GetPageButton(0)) off->Enable(false);
+    if (CXButton* make = GetPageButton(1)) {
+        make->SetTextId(kExitScreenText);
+        make->Enable(true);
+        make->Redraw();
+    }
+    m_bTalksEnded = 1;
+}

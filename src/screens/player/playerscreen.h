@@ -67,6 +67,9 @@ public:
                          kSkills = 13, kNoDataLabel = 48, kSubHeading = 49, kFirstGroupHead = 50;
     enum Detail { kAge, kRating, kPosition, kNationality, kWage, kPrev, kStatus, kContract, kPrice, kFoot };
     static constexpr int kRenewButton = 0, kReleaseButton = 1, kActionButton = 2, kFirstPanelButton = 3;
+    // "Exit Screen", the negotiation pages' first or second button once the
+    // talks are over.
+    static constexpr unsigned kExitScreenText = 580;
     static constexpr platform::win::Rect kPersonPanelRect{86, 276, 570, 396};
     static constexpr int kPersonFaceX = 38, kPersonFaceY = 122;
     static constexpr int kFaceX93 = 465, kFaceY93 = 4;
@@ -289,6 +292,9 @@ private:
     void AddReply(const std::string& line, bool clear);
     void EndPurchaseTalks();
     void EndContractTalks(bool signedUp);
+    // Talks over on a purchase or contract page: Break Off greyed, the offer
+    // button turned Exit Screen.
+    void ShowTalksEnded();
     void LeaveNegotiation(int backSteps);
     bool EndModalRun(int result);
     void OfferPlayerContract();

@@ -22,7 +22,6 @@ using namespace platform::win;
 namespace {
 
 constexpr uint32_t kWhite = platform::gfx::RGB(255, 255, 255);
-constexpr unsigned kExitScreen = 580;
 
 // The reply panels.
 constexpr Rect kReplyRect{28, 149, 568, 259};
@@ -137,13 +136,7 @@ void CPlayerScreen::HideContractFields() {
 
 void CPlayerScreen::EndContractTalks(bool signedUp) {
     HideContractFields();
-    if (CXButton* off = GetPageButton(0)) off->Enable(false);
-    if (CXButton* make = GetPageButton(1)) {
-        make->SetTextId(kExitScreen);
-        make->Enable(true);
-        make->Redraw();
-    }
-    m_bTalksEnded = 1;
+    ShowTalksEnded();
     m_bDealAgreed = signedUp ? 1 : 0;
 }
 

@@ -19,7 +19,6 @@ namespace {
 
 constexpr uint32_t kWhite = platform::gfx::RGB(255, 255, 255);
 constexpr int kMaxBid = 2147483647;
-constexpr unsigned kExitScreen = 580;
 
 // The reply panels.
 constexpr Rect kReplyRect{28, 149, 568, 259};
@@ -125,13 +124,7 @@ void CPlayerScreen::EndPurchaseTalks() {
             GetDealField(f).Show(false);
         }
     ShowLabel(kSellOnNone, false);
-    if (CXButton* off = GetPageButton(0)) off->Enable(false);
-    if (CXButton* make = GetPageButton(1)) {
-        make->SetTextId(kExitScreen);
-        make->Enable(true);
-        make->Redraw();
-    }
-    m_bTalksEnded = 1;
+    ShowTalksEnded();
 }
 
 void CPlayerScreen::EvaluateOffer() {

@@ -19,7 +19,6 @@ namespace {
 
 constexpr uint32_t kWhite = platform::gfx::RGB(255, 255, 255);
 constexpr int kMaxBid = 2147483647;
-constexpr unsigned kExitScreen = 580;
 constexpr Rect kSaleReplyRect{28, 150, 568, 326};
 // Between the title band and the reply panel, clear of the face.
 constexpr Rect kGaugeRect{28, 106, 456, 144};
@@ -195,7 +194,7 @@ void CPlayerScreen::EndSaleTalks(int result) {
     m_nDealResult = static_cast<uint8_t>(result);
     m_bDecided = 1;
     if (CXButton* first = GetPageButton(0)) {
-        first->SetTextId(kExitScreen);
+        first->SetTextId(kExitScreenText);
         first->Redraw();
     }
     for (int b = 1; b <= 2; ++b)
