@@ -28,9 +28,8 @@ constexpr Rect kReplyRect{28, 149, 568, 259};
 constexpr Rect kFeeRect{333, 289, 577, 315}, kWageRect{333, 313, 574, 336}, kYearsRect{333, 336, 574, 359},
     kRelocationRect{333, 359, 574, 382};
 
-// Page 22's and 62's labels in their order.
-// (kDealFunds is not the class's kFundsValue, which is page 47's.)
-constexpr int kDealFunds = 3, kAmountLabel = 4, kSellOnLabel = 5, kSellOnNone = 6;
+// Page 62's funds label (not the class's kFundsValue, which is page 47's).
+constexpr int kDealFunds = 3;
 // (Page 62's relocation heading, label 8, always shows.)
 constexpr int kFeeLabel62 = 5, kRelocationNone62 = 9;
 
