@@ -1,6 +1,8 @@
 #include "ui/xbitmap.h"
 
 #include <list>
+#include <memory>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -26,7 +28,7 @@ void ReportOnce(const char* fmt, std::string_view path) {
 // decode quickly and are not kept.
 struct DecodedPicture {
     std::vector<uint8_t> file;
-    platform::gfx::Surface surface;
+    std::shared_ptr<const platform::gfx::Surface> surface;
 };
 constexpr int64_t kKeptPixels = 4 * 1024 * 1024;
 constexpr int kKeptFromPixels = 64 * 64;
@@ -36,12 +38,12 @@ std::list<DecodedPicture>& KeptPictures() {
     return kept;
 }
 
-const platform::gfx::Surface* FindKeptPicture(const std::vector<uint8_t>& file) {
+std::shared_ptr<const platform::gfx::Surface> FindKeptPicture(const std::vector<uint8_t>& file) {
     auto& kept = KeptPictures();
     for (auto it = kept.begin(); it != kept.end(); ++it)
         if (it->file == file) {
             kept.splice(kept.begin(), kept, it);  // the most recent first
-            return &kept.front().surface;
+            return kept.front().surface;
         }
     return nullptr;
 }
@@ -53,27 +55,32 @@ int64_t& KeptPixelCount() {
 
 int64_t PixelsOf(const platform::gfx::Surface& s) { return int64_t(s.Width()) * s.Height(); }
 
-void KeepPicture(std::vector<uint8_t> file, const platform::gfx::Surface& surface) {
-    if (PixelsOf(surface) < kKeptFromPixels || PixelsOf(surface) > kKeptPixels / 4) return;
+void KeepPicture(std::vector<uint8_t> file, std::shared_ptr<const platform::gfx::Surface> surface) {
+    if (PixelsOf(*surface) < kKeptFromPixels || PixelsOf(*surface) > kKeptPixels / 4) return;
     auto& kept = KeptPictures();
-    kept.push_front({std::move(file), surface});
-    KeptPixelCount() += PixelsOf(surface);
+    KeptPixelCount() += PixelsOf(*surface);
+    kept.push_front({std::move(file), std::move(surface)});
     while (KeptPixelCount() > kKeptPixels) {
-        KeptPixelCount() -= PixelsOf(kept.back().surface);
+        KeptPixelCount() -= PixelsOf(*kept.back().surface);
         kept.pop_back();
     }
 }
 
-}  // namespace
+const platform::gfx::Surface& NoPicture() {
+    static const platform::gfx::Surface none;
+    return none;
+}
 
-int CXBitmap::LoadFromFile(std::string_view path, std::vector<uint8_t>& dib, uint32_t& bitsOffset,
-                           const ArchiveTable& table) {
+// The entry's whole bytes, checked as a bitmap file; nothing (with a trace
+// line) when it cannot be read.
+std::optional<std::vector<uint8_t>> ReadBitmapEntry(std::string_view path,
+                                                    const ArchiveTable& table) {
     const char* kMissing = "CXBitmap::LoadFromFile - file %s does not exist in any WAD index\n";
     size_t first = path.find('\\');
     size_t second = first == std::string_view::npos ? first : path.find('\\', first + 1);
     if (second == std::string_view::npos) {
         ReportOnce(kMissing, path);
-        return 1;
+        return std::nullopt;
     }
     std::string_view archive = path.substr(first + 1, second - first - 1);
     std::string_view entry = path.substr(second + 1);
@@ -81,7 +88,7 @@ int CXBitmap::LoadFromFile(std::string_view path, std::vector<uint8_t>& dib, uin
     while (k < kArchiveCount && archive != kArchiveNames[k]) ++k;  // names compare with their case
     if (k == kArchiveCount || table.indexes[k].count == 0) {
         ReportOnce(kMissing, path);
-        return 1;
+        return std::nullopt;
     }
     ArchiveEntryRef ref;
     for (int i = 0; i < table.indexes[k].count; ++i) {
@@ -94,65 +101,79 @@ int CXBitmap::LoadFromFile(std::string_view path, std::vector<uint8_t>& dib, uin
     }
     if (ref.archive < 0) {
         ReportOnce(kMissing, path);
-        return 1;
+        return std::nullopt;
     }
     ref.dataPath = std::string(path.substr(0, second)) + ".wad";
     ArchiveError err = ArchiveError::None;
     auto bytes = ReadArchiveEntry(ref, &err);
     if (!bytes) {
         ReportOnce("CXBitmap::LoadFromFile - WAD file %s does not exist!\n", ref.dataPath);
-        return 1;
+        return std::nullopt;
     }
     // The entry's own size bounds everything; a header that claims more, or
     // rows that start outside, is refused rather than read past.
     if (bytes->size() < 14 || (*bytes)[0] != 'B' || (*bytes)[1] != 'M') {
         ReportOnce("CXBitmap::LoadFromFile - %s is not a bitmap\n", path);
-        return 1;
+        return std::nullopt;
     }
-    uint32_t fileSize = platform::LoadU32(bytes->data() + 2);
-    bitsOffset = platform::LoadU32(bytes->data() + 10);
+    const uint32_t fileSize = platform::LoadU32(bytes->data() + 2);
+    const uint32_t bitsOffset = platform::LoadU32(bytes->data() + 10);
     if (fileSize > bytes->size() || bitsOffset < 14 || bitsOffset >= bytes->size()) {
         ReportOnce("CXBitmap::LoadFromFile - %s is damaged\n", path);
-        return 1;
+        return std::nullopt;
     }
+    return bytes;
+}
+
+}  // namespace
+
+int CXBitmap::LoadFromFile(std::string_view path, std::vector<uint8_t>& dib, uint32_t& bitsOffset,
+                           const ArchiveTable& table) {
+    auto bytes = ReadBitmapEntry(path, table);
+    if (!bytes) return 1;
+    bitsOffset = platform::LoadU32(bytes->data() + 10);
     dib.assign(bytes->begin() + 14, bytes->end());
     return 0;
 }
 
 bool CXBitmap::Load(std::string_view path, const ArchiveTable& table) {
-    m_Surface = {};
-    std::vector<uint8_t> dib;
-    uint32_t offset = 0;
-    if (LoadFromFile(path, dib, offset, table) != 0) {
+    m_Surface.reset();
+    auto file = ReadBitmapEntry(path, table);
+    if (!file) {
         ReportOnce("failed to load %s\n", path);
         return false;
     }
-    // Put the file header back for the shared reader, which checks the rows.
-    std::vector<uint8_t> file(14, 0);
-    file[0] = 'B';
-    file[1] = 'M';
-    platform::StoreU32(file.data() + 2, static_cast<uint32_t>(dib.size() + 14));
-    platform::StoreU32(file.data() + 10, offset);
-    file.insert(file.end(), dib.begin(), dib.end());
-    if (const platform::gfx::Surface* kept = FindKeptPicture(file)) {
-        m_Surface = *kept;
+    // The header the shared reader checks the rows against: the entry's
+    // true size, no reserved words.
+    platform::StoreU32(file->data() + 2, static_cast<uint32_t>(file->size()));
+    platform::StoreU32(file->data() + 6, 0);
+    if (auto kept = FindKeptPicture(*file)) {
+        m_Surface = std::move(kept);
         return true;
     }
     platform::gfx::BmpError why = platform::gfx::BmpError::None;
-    auto b = platform::gfx::DecodeBmp8(file, platform::gfx::PixelStart::FromHeader, &why);
+    auto b = platform::gfx::DecodeBmp8(*file, platform::gfx::PixelStart::FromHeader, &why);
     if (!b) {
         ReportOnce("failed to load %s\n", path);
         return false;
     }
-    m_Surface = platform::gfx::ToSurface(*b);
-    KeepPicture(std::move(file), m_Surface);
+    m_Surface = std::make_shared<const platform::gfx::Surface>(platform::gfx::ToSurface(*b));
+    KeepPicture(std::move(*file), m_Surface);
     return true;
 }
 
+const platform::gfx::Surface& CXBitmap::GetSurface() const {
+    return m_Surface ? *m_Surface : NoPicture();
+}
+
+void CXBitmap::SetSurface(platform::gfx::Surface s) {
+    m_Surface = std::make_shared<const platform::gfx::Surface>(std::move(s));
+}
+
 void CXBitmap::Draw(platform::gfx::Canvas& dc, int x, int y) const {
-    if (IsLoaded()) dc.BitBlt(x, y, GetWidth(), GetHeight(), m_Surface, 0, 0);
+    if (IsLoaded()) dc.BitBlt(x, y, GetWidth(), GetHeight(), *m_Surface, 0, 0);
 }
 
 void CXBitmap::DrawTransparent(platform::gfx::Canvas& dc, int x, int y, platform::gfx::ColourRef key) const {
-    if (IsLoaded()) dc.KeyedBlt(x, y, m_Surface, m_Surface.Bounds(), key);
+    if (IsLoaded()) dc.KeyedBlt(x, y, *m_Surface, m_Surface->Bounds(), key);
 }

@@ -3,6 +3,7 @@
 // up by "gfx\<archive>\<entry>" with the exact case, read within its entry
 // and drawn opaque or with the key colour left out.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,16 +20,18 @@ public:
     static int LoadFromFile(std::string_view path, std::vector<uint8_t>& dib, uint32_t& bitsOffset,
                             const ArchiveTable& table = g_archives);
 
-    bool IsLoaded() const { return !m_Surface.IsEmpty(); }
-    int GetWidth() const { return m_Surface.Width(); }
-    int GetHeight() const { return m_Surface.Height(); }
-    const platform::gfx::Surface& GetSurface() const { return m_Surface; }
-    void SetSurface(platform::gfx::Surface s) { m_Surface = std::move(s); }
-    void Clear() { m_Surface = {}; }
+    bool IsLoaded() const { return !GetSurface().IsEmpty(); }
+    int GetWidth() const { return GetSurface().Width(); }
+    int GetHeight() const { return GetSurface().Height(); }
+    const platform::gfx::Surface& GetSurface() const;
+    void SetSurface(platform::gfx::Surface s);
+    void Clear() { m_Surface.reset(); }
 
     void Draw(platform::gfx::Canvas& dc, int x, int y) const;
     void DrawTransparent(platform::gfx::Canvas& dc, int x, int y, platform::gfx::ColourRef key) const;
 
 private:
-    platform::gfx::Surface m_Surface;
+    // Never drawn on once loaded, so a picture decoded before is shared with
+    // the pictures kept, not copied.
+    std::shared_ptr<const platform::gfx::Surface> m_Surface;
 };

@@ -3,8 +3,8 @@
 // in for a device context's bitmap, a compatible bitmap and a DirectDraw
 // surface alike; a Canvas (canvas.h) draws on it the way GDI drew on a DC.
 #include <cstdint>
+#include <memory>
 #include <optional>
-#include <vector>
 
 #include "platform/gfx/colour.h"
 #include "platform/gfx/geometry.h"
@@ -23,6 +23,11 @@ class Surface {
 public:
     Surface() = default;
     Surface(int width, int height, Pixel fill = kBlack);
+    Surface(const Surface& o);
+    Surface(Surface&& o) noexcept;
+    Surface& operator=(const Surface& o);
+    Surface& operator=(Surface&& o) noexcept;
+    ~Surface() = default;
 
     // A surface of the size asked, or nothing when the size is not positive or
     // too large to hold (both sides at most kMaxSide).
@@ -35,10 +40,10 @@ public:
     Rect Bounds() const { return {0, 0, width_, height_}; }
     bool IsEmpty() const { return width_ == 0 || height_ == 0; }
 
-    Pixel* Row(int y) { return pixels_.data() + static_cast<size_t>(y) * width_; }
-    const Pixel* Row(int y) const { return pixels_.data() + static_cast<size_t>(y) * width_; }
-    Pixel* Data() { return pixels_.data(); }
-    const Pixel* Data() const { return pixels_.data(); }
+    Pixel* Row(int y) { return pixels_.get() + static_cast<size_t>(y) * width_; }
+    const Pixel* Row(int y) const { return pixels_.get() + static_cast<size_t>(y) * width_; }
+    Pixel* Data() { return pixels_.get(); }
+    const Pixel* Data() const { return pixels_.get(); }
 
     // Reads and writes outside the surface are ignored (reads give black).
     Pixel Get(int x, int y) const;
@@ -61,14 +66,17 @@ public:
     void Unlock() {}
     void SetRefuseLocks(bool refuse) { refuseLocks_ = refuse; }
 
-    bool operator==(const Surface& o) const {
-        return width_ == o.width_ && height_ == o.height_ && pixels_ == o.pixels_;
-    }
+    bool operator==(const Surface& o) const;
 
 private:
+    size_t PixelCount() const { return static_cast<size_t>(width_) * height_; }
+
     int width_ = 0;
     int height_ = 0;
-    std::vector<Pixel> pixels_;
+    // Plain memory rather than a vector: whole-picture fills and copies are
+    // memset and memcpy, which the sanitizer build runs at full speed where
+    // a vector's element loops, instrumented, were a tenth of its test run.
+    std::unique_ptr<Pixel[]> pixels_;
     std::optional<Pixel> key_;
     bool refuseLocks_ = false;
 };
