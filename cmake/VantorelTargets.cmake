@@ -15,10 +15,16 @@ set(VT_UNITY_ALONE
   humanroutines.cpp clubbookkeeping.cpp clubtransfer.cpp transfernegotiation.cpp worlddata.cpp
   clubsquad.cpp clubsummary.cpp cup.cpp cupplay.cpp clubbids.cpp playercontract.cpp youth.cpp matchtime.cpp
   clubboard.cpp clubday.cpp clubfixtures.cpp divisionrows.cpp divisionseason.cpp
-  dialog.cpp scrollbars.cpp bench_match.cpp)
-# Targets whose files nearly all share helper names (the art's scale
-# factor and colours): not batched at all.
-set(VT_UNITY_NEVER vt_gfxart)
+  dialog.cpp scrollbars.cpp bench_match.cpp
+  # The art's pictures: most share the scale factor's, colours' and mixing
+  # helpers' names (the country map's and the faces' Mix, Scale and Smooth
+  # differ only in their types, so one of them could be called for the
+  # other's).
+  small_pictures.cpp widget_pictures.cpp toolbar_pictures.cpp tree_pictures.cpp page_backgrounds.cpp
+  hub_buttons.cpp squad_pictures.cpp tactics_pictures.cpp match_pictures.cpp finance_pictures.cpp
+  country_pictures.cpp press_photos.cpp)
+# Targets that are never batched.
+set(VT_UNITY_NEVER)
 
 # What the fuzz targets link, which alone carries their coverage counters.
 set(VT_FUZZ_COVERAGE vt_platform vt_model vt_shell_base)
