@@ -59,8 +59,8 @@ struct Figures {
 };
 
 // Every country followed, with the generated clubs, players and referees.
-struct LargestWorld {
-    LargestWorld() {
+struct LargestMatchWorld {
+    LargestMatchWorld() {
         platform::SetInstallFolder(VT_GAME_DIR);
         platform::SeedRandom(1);
         world = std::make_unique<CWorldData>();
@@ -84,13 +84,13 @@ struct LargestWorld {
     std::unique_ptr<CWorldData> world;
 };
 
-LargestWorld& World() {
-    static LargestWorld w;
+LargestMatchWorld& World() {
+    static LargestMatchWorld w;
     return w;
 }
 
 void BM_LeagueSeasonWithoutScreen(benchmark::State& state) {
-    LargestWorld& lw = World();
+    LargestMatchWorld& lw = World();
     CWorldData& w = *lw.world;
     Figures figures;
     for (auto _ : state) {
@@ -113,7 +113,7 @@ void BM_LeagueSeasonWithoutScreen(benchmark::State& state) {
 BENCHMARK(BM_LeagueSeasonWithoutScreen)->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_HumanMatchesAtOnce(benchmark::State& state) {
-    LargestWorld& lw = World();
+    LargestMatchWorld& lw = World();
     CWorldData& w = *lw.world;
     // Every club of a division has a human manager, so each home side is played
     // as a human manager's side is.
@@ -143,7 +143,7 @@ namespace {
 // Each division's first league match day, fully followed: the matches played
 // without the screen and posted to rows, records and the best eleven.
 void BM_LeagueMatchDayEveryDivision(benchmark::State& state) {
-    LargestWorld& lw = World();
+    LargestMatchWorld& lw = World();
     CWorldData& w = *lw.world;
     w.SetGameInProgress(1);
     std::vector<int> slots;
@@ -172,7 +172,7 @@ BENCHMARK(BM_LeagueMatchDayEveryDivision)->Iterations(3)->Unit(benchmark::kSecon
 
 // Every country's cups drawn and their first rounds played without the screen.
 void BM_CupFirstRoundEveryCountry(benchmark::State& state) {
-    LargestWorld& lw = World();
+    LargestMatchWorld& lw = World();
     CWorldData& w = *lw.world;
     w.SetGameInProgress(1);
     static bool cupsRead = false;

@@ -4,21 +4,12 @@
 
 # Files that cannot share a unity batch (helpers of one name in anonymous
 # namespaces, file-wide using-declarations): compiled alone. Listed by file
-# name, so moving a file between folders keeps its place here.
-set(VT_UNITY_ALONE
-  menu.cpp statusbar.cpp tree.cpp
-  treewindow.cpp screenmanager_commands.cpp screensinfo.cpp
-  graphscreen.cpp kitscreen.cpp squadscreen_youth.cpp
-  playerscreen.cpp playerscreen_contract.cpp playerscreen_logs.cpp playerscreen_person.cpp
-  playerscreen_purchase.cpp playerscreen_sale.cpp playerscreen_scouts.cpp playerscreen_transferlist.cpp
-  tactscreen.cpp trainscreen.cpp youthscreen.cpp ytrainscreen.cpp titlescreen_initialise.cpp
-  humanroutines.cpp clubbookkeeping.cpp clubtransfer.cpp transfernegotiation.cpp worlddata.cpp
-  clubsquad.cpp clubsummary.cpp cup.cpp cupplay.cpp clubbids.cpp playercontract.cpp youth.cpp matchtime.cpp
-  clubboard.cpp clubday.cpp clubfixtures.cpp divisionrows.cpp divisionseason.cpp
-  dialog.cpp scrollbars.cpp bench_match.cpp)
-# Targets whose files nearly all share helper names (the art's scale
-# factor and colours): not batched at all.
-set(VT_UNITY_NEVER vt_gfxart)
+# name, so moving a file between folders keeps its place here. Empty: a
+# file's own helpers get names no other file of its target uses, since each
+# file compiled alone reads the headers again (some 90,000 lines).
+set(VT_UNITY_ALONE)
+# Targets that are never batched.
+set(VT_UNITY_NEVER)
 
 # What the fuzz targets link, which alone carries their coverage counters.
 set(VT_FUZZ_COVERAGE vt_platform vt_model vt_shell_base)

@@ -27,7 +27,7 @@ const char* Face(int index) {
     return index >= 0 && index < st::kFaceSlots ? st::kFaceNames[index] : "";
 }
 
-std::string Numbered(const char* format, int n) {
+std::string InfoNumbered(const char* format, int n) {
     char buf[160];
     std::snprintf(buf, sizeof buf, format, n);
     return buf;
@@ -262,7 +262,7 @@ void CScreensInfo::BuildButtonRecord(const st::ControlRow& row) {
             }
             CXButton& b = makeButton("", d->width, d->height);
             if (const char* format = Bitmap(row.definition))
-                for (int f = 0; f < d->frames; ++f) b.AddFrame(Numbered(format, f));
+                for (int f = 0; f < d->frames; ++f) b.AddFrame(InfoNumbered(format, f));
             b.SetLoopPause(static_cast<uint32_t>(d->pauseMs));
             b.SetDuration(static_cast<uint32_t>(d->passMs));
             break;

@@ -5,7 +5,20 @@
 
 #include "platform/gfx/system.h"
 
-using namespace platform::gfx;
+using platform::gfx::Blit;
+using platform::gfx::Canvas;
+using platform::gfx::COLOR_3DDKSHADOW;
+using platform::gfx::COLOR_3DFACE;
+using platform::gfx::COLOR_BTNSHADOW;
+using platform::gfx::ColourRef;
+using platform::gfx::GetSysColor;
+using platform::gfx::Pen;
+using platform::gfx::Pixel;
+using platform::gfx::Point;
+using platform::gfx::Rect;
+using platform::gfx::RGB;
+using platform::gfx::Surface;
+using platform::gfx::ToPixel;
 
 void DrawToolboxDivider(Canvas* dc, int x1, int y1, int x2, int y2, bool vertical) {
     assert(dc);
@@ -15,9 +28,12 @@ void DrawToolboxDivider(Canvas* dc, int x1, int y1, int x2, int y2, bool vertica
         ColourRef colour;
     };
     const Line lines[] = {
-        {0, GetSysColor(COLOR_3DDKSHADOW)}, {5, GetSysColor(COLOR_3DDKSHADOW)},
-        {1, RGB(255, 255, 255)},            {2, GetSysColor(COLOR_3DFACE)},
-        {3, GetSysColor(COLOR_3DFACE)},     {4, GetSysColor(COLOR_BTNSHADOW)},
+        {0, GetSysColor(COLOR_3DDKSHADOW)},
+        {5, GetSysColor(COLOR_3DDKSHADOW)},
+        {1, RGB(255, 255, 255)},
+        {2, GetSysColor(COLOR_3DFACE)},
+        {3, GetSysColor(COLOR_3DFACE)},
+        {4, GetSysColor(COLOR_BTNSHADOW)},
     };
     const Pen old = dc->CurrentPen();
     for (const Line& l : lines) {

@@ -16,7 +16,7 @@ namespace {
 constexpr int kSampleSelect = 7;
 constexpr int kSampleExpand = 8;
 constexpr int kSampleCollapse = 9;
-constexpr int kSampleScroll = 10;
+constexpr int kTreeSampleScroll = 10;
 }  // namespace
 
 // ---- nodes ----
@@ -556,7 +556,7 @@ void CTree::BringIntoView(CTreeNode* node) {
 void CTree::OnScroll(bool vertical, uint32_t code, int pos, Window*) {
     if (!vertical) return;
     HideTitleTip();
-    PlaySample(kSampleScroll, 0);
+    PlaySample(kTreeSampleScroll, 0);
     CountTotal();
     switch (code) {
         case 0: ScrollUp(1); break;        // SB_LINEUP

@@ -13,7 +13,7 @@ namespace {
 
 using namespace platform::win;
 
-constexpr uint32_t kSquadHub = 19411;
+constexpr uint32_t kBoxesOverPagesSquadHub = 19411;
 
 class BoxesOverPages : public testsupport::HumanGameApp {
 protected:
@@ -55,7 +55,7 @@ protected:
 // The player rests the pointer on a filter button (its tip comes after a
 // second and goes after five) and opens help: the box stays over the page.
 TEST_F(BoxesOverPages, HelpOverTeamSelectionStaysWholeWhileThePageTicks) {
-    Command(kSquadHub);
+    Command(kBoxesOverPagesSquadHub);
     ASSERT_EQ(g_nCurrentScreen, 100);
     ClickAt({23 + 42, 378 + 42});
     ASSERT_EQ(g_nCurrentScreen, CSquadSelectScreen::kScreen);

@@ -31,7 +31,7 @@ using namespace platform::win;
 namespace {
 
 constexpr uint8_t kAdvanceScotland = 150;
-constexpr uint32_t kMoveHalfWeek = 19423, kSkipToMatch = 19424;
+constexpr uint32_t kHumanGameCommandsMoveHalfWeek = 19423, kSkipToMatch = 19424;
 
 class HumanGameCommands : public testsupport::HeadlessAppTest {
 protected:
@@ -106,7 +106,7 @@ TEST_F(HumanGameCommands, AnUnfitTeamOnItsMatchDayStopsTheClockAndOpensTeamSelec
     ASSERT_LT(club->CountAvailablePlayers(), 11);
     const CMatchTime before = W().GetMatchTime();
     const int opened = driver.opened;
-    for (uint32_t command : {kMoveHalfWeek, kSkipToMatch}) {
+    for (uint32_t command : {kHumanGameCommandsMoveHalfWeek, kSkipToMatch}) {
         SCOPED_TRACE(command);
         g_bHumanMatchToday = 1;  // as the day that stopped here set it
         Command(command);
@@ -137,7 +137,7 @@ TEST_F(HumanGameCommands, SkipRunsOnToTheHumanClubsNextMatchDayAndStopsThere) {
     // next command plays it through the scripted screen.
     club->SelectTeam(5);
     W().GetUser(0)->ResetSelection();
-    Command(kMoveHalfWeek);
+    Command(kHumanGameCommandsMoveHalfWeek);
     EXPECT_EQ(driver.opened, 1) << "the match was played on the scripted screen";
 }
 

@@ -66,8 +66,8 @@ std::vector<MapCountry> ReadMapCountries(const std::filesystem::path& assets) {
     return out;
 }
 
-// Smooth value noise in [0, 1), for coasts and relief.
-double Smooth(double x, double y, uint32_t seed) {
+// MapSmooth value noise in [0, 1), for coasts and relief.
+double MapSmooth(double x, double y, uint32_t seed) {
     const int x0 = static_cast<int>(std::floor(x)), y0 = static_cast<int>(std::floor(y));
     const double fx = x - x0, fy = y - y0;
     const double sx = fx * fx * (3 - 2 * fx), sy = fy * fy * (3 - 2 * fy);
@@ -78,17 +78,17 @@ double Smooth(double x, double y, uint32_t seed) {
 }
 
 double Fractal(double x, double y, uint32_t seed) {
-    return 0.55 * Smooth(x / 40, y / 40, seed) + 0.3 * Smooth(x / 17, y / 17, seed + 1) +
-           0.15 * Smooth(x / 7, y / 7, seed + 2);
+    return 0.55 * MapSmooth(x / 40, y / 40, seed) + 0.3 * MapSmooth(x / 17, y / 17, seed + 1) +
+           0.15 * MapSmooth(x / 7, y / 7, seed + 2);
 }
 
-Pixel Mix(Pixel a, Pixel b, double t) {
+Pixel MapMix(Pixel a, Pixel b, double t) {
     return MakePixel(static_cast<int>(PixelR(a) + (PixelR(b) - PixelR(a)) * t),
                      static_cast<int>(PixelG(a) + (PixelG(b) - PixelG(a)) * t),
                      static_cast<int>(PixelB(a) + (PixelB(b) - PixelB(a)) * t));
 }
 
-Pixel Scale(Pixel p, double f) {
+Pixel MapScale(Pixel p, double f) {
     auto c = [&](int v) { return std::clamp(static_cast<int>(v * f), 0, 255); };
     return MakePixel(c(PixelR(p)), c(PixelG(p)), c(PixelB(p)));
 }
@@ -378,25 +378,26 @@ Bitmap8 CountryMap(const std::filesystem::path& assets, bool europe) {
             if (!id) {
                 // Deep blue to teal, lighter along the coasts.
                 const double t = std::clamp((x * 0.6 + (y - kPanelTop)) / 900.0, 0.0, 1.0);
-                p = Mix(MakePixel(14, 38, 92), MakePixel(18, 98, 116), t);
+                p = MapMix(MakePixel(14, 38, 92), MakePixel(18, 98, 116), t);
                 const int d = dist[static_cast<size_t>(y * kMapW + x)];
-                if (d < 12) p = Mix(p, MakePixel(96, 170, 178), 0.4 * (1 - d / 12.0));
+                if (d < 12) p = MapMix(p, MakePixel(96, 170, 178), 0.4 * (1 - d / 12.0));
                 // A soft shadow to the lower right of the land.
                 double shade = 0;
                 for (int k = 1; k <= 4; ++k)
                     if (at(x - k, y - k)) shade += 0.07;
-                p = Scale(p, (1.0 - shade) * (0.97 + 0.06 * Fractal(x * 2, y * 2, 21)));
+                p = MapScale(p, (1.0 - shade) * (0.97 + 0.06 * Fractal(x * 2, y * 2, 21)));
                 continue;
             }
             p = id > 0 ? kTones[tone[id]] : MakePixel(184, 180, 166);
             // Relief: light from the upper left over a noise height field.
             const double h0 = Fractal(x * 1.5, y * 1.5, 31), h1 = Fractal(x * 1.5 + 1.5, y * 1.5 + 1.5, 31);
-            p = Scale(p, 1.0 + 0.9 * (h0 - h1) + 0.04 * (Fractal(x * 4, y * 4, 32) - 0.5));
+            p = MapScale(p, 1.0 + 0.9 * (h0 - h1) + 0.04 * (Fractal(x * 4, y * 4, 32) - 0.5));
             const bool coast = !at(x - 1, y) || !at(x + 1, y) || !at(x, y - 1) || !at(x, y + 1);
             const int right = at(x + 1, y), below = at(x, y + 1);
             const bool border = (right && right != id) || (below && below != id);
             if (coast) p = MakePixel(52, 48, 40);
-            else if (border) p = Scale(p, 0.62);
+            else if (border)
+                p = MapScale(p, 0.62);
         }
     // A faint graticule, warped with the map.
     const CountryMapProjection projection(assets, europe);
@@ -419,12 +420,13 @@ Bitmap8 CountryMap(const std::filesystem::path& assets, bool europe) {
     for (int y = 0; y < 89; ++y)
         for (int x = 0; x < kMapW; ++x) {
             const double t = y / 88.0;
-            s.Row(y)[x] = Mix(MakePixel(238, 236, 226), MakePixel(212, 208, 192), t);
+            s.Row(y)[x] = MapMix(MakePixel(238, 236, 226), MakePixel(212, 208, 192), t);
             if (y == 88) s.Row(y)[x] = MakePixel(120, 112, 96);
         }
     // The tab strip: both tabs, this map's in front.
     for (int y = 89; y < kPanelTop; ++y)
-        for (int x = 0; x < kMapW; ++x) s.Row(y)[x] = Mix(MakePixel(20, 30, 46), MakePixel(10, 16, 26), (y - 89) / 28.0);
+        for (int x = 0; x < kMapW; ++x)
+            s.Row(y)[x] = MapMix(MakePixel(20, 30, 46), MakePixel(10, 16, 26), (y - 89) / 28.0);
     for (int tab = 0; tab < 2; ++tab) {
         const int cx = tab == 0 ? 80 : 450;
         const bool front = (tab == 0) == europe;
@@ -439,7 +441,8 @@ Bitmap8 CountryMap(const std::filesystem::path& assets, bool europe) {
     const int plateRight = europe ? 276 : 150;
     for (int y = kButtonStripTop; y < kMapH; ++y)
         for (int x = 0; x < plateRight; ++x) {
-            Pixel c = Mix(MakePixel(30, 40, 54), MakePixel(14, 20, 30), (y - kButtonStripTop) / 38.0);
+            Pixel c =
+                MapMix(MakePixel(30, 40, 54), MakePixel(14, 20, 30), (y - kButtonStripTop) / 38.0);
             if (y == kButtonStripTop || x == plateRight - 1) c = MakePixel(120, 150, 170);
             s.Row(y)[x] = c;
         }
@@ -453,7 +456,7 @@ Bitmap8 CountryButton(int w, int h) {
         for (int x = 1; x < w - 1; ++x) {
             const bool corner = (x == 1 || x == w - 2) && (y == 1 || y == h - 2);
             if (corner) continue;
-            Pixel p = Mix(MakePixel(58, 104, 148), MakePixel(20, 44, 76), double(y) / h);
+            Pixel p = MapMix(MakePixel(58, 104, 148), MakePixel(20, 44, 76), double(y) / h);
             if (y == 1 || x == 1) p = MakePixel(150, 190, 222);
             if (y == h - 2 || x == w - 2) p = MakePixel(10, 20, 36);
             s.Row(y)[x] = p;

@@ -20,13 +20,17 @@ namespace {
 constexpr int kSub = 3;
 constexpr double kMid = 46.0;
 
-struct Rgb {
+struct FaceRgb {
     double r, g, b;
 };
-Rgb Mix(Rgb a, Rgb b, double t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t}; }
-Rgb Scale(Rgb a, double f) { return {a.r * f, a.g * f, a.b * f}; }
+FaceRgb FaceMix(FaceRgb a, FaceRgb b, double t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
+}
+FaceRgb FaceScale(FaceRgb a, double f) {
+    return {a.r * f, a.g * f, a.b * f};
+}
 
-double Smooth(double e0, double e1, double x) {
+double FaceSmooth(double e0, double e1, double x) {
     const double t = std::clamp((x - e0) / (e1 - e0), 0.0, 1.0);
     return t * t * (3 - 2 * t);
 }
@@ -45,14 +49,14 @@ double SmoothNoise(double x, double y, uint32_t seed) {
 
 // --- skin and the head ---
 
-constexpr Rgb kSkins[kPhotofitSkinCount] = {
+constexpr FaceRgb kSkins[kPhotofitSkinCount] = {
     {234, 192, 160},  // white
     {116, 76, 52},    // caribbean
     {178, 126, 90},   // asian
     {238, 204, 164},  // oriental
     {204, 154, 112},  // latin
 };
-constexpr Rgb kHairColours[kPhotofitHairColourCount] = {
+constexpr FaceRgb kHairColours[kPhotofitHairColourCount] = {
     {38, 30, 28},     // black
     {160, 158, 154},  // grey
     {104, 66, 38},    // medium brown
@@ -62,15 +66,15 @@ constexpr Rgb kHairColours[kPhotofitHairColourCount] = {
 
 // The light comes from the upper left: a head reads as round when its
 // sides fall off and the left cheek catches more light.
-Rgb SkinAt(int skin, double fx, double fy) {
+FaceRgb SkinAt(int skin, double fx, double fy) {
     const double nx = (fx - kMid) / 30.0;
     const double ny = (fy - 56.0) / 50.0;
     double f = 1.04 - 0.22 * nx * nx - 0.08 * nx - 0.06 * ny * ny;
     // Warmth on the cheeks.
-    Rgb c = kSkins[skin];
+    FaceRgb c = kSkins[skin];
     const double cheek = std::exp(-(std::pow(std::abs(fx - kMid) - 15, 2) + std::pow(fy - 60, 2)) / 40.0);
-    c = Mix(c, {c.r * 1.05 + 8, c.g * 0.92, c.b * 0.9}, 0.35 * cheek);
-    return Scale(c, f);
+    c = FaceMix(c, {c.r * 1.05 + 8, c.g * 0.92, c.b * 0.9}, 0.35 * cheek);
+    return FaceScale(c, f);
 }
 
 // The chin shapes: jaw half-width, chin half-width, the chin's lowest row,
@@ -78,7 +82,7 @@ Rgb SkinAt(int skin, double fx, double fy) {
 struct ChinShape {
     double jaw, chin, bottom;
     bool cleft;
-    Rgb shirt;
+    FaceRgb shirt;
 };
 constexpr ChinShape kChins[12] = {
     {24, 10, 99, false, {40, 52, 88}},    {26, 12, 100, false, {120, 30, 40}}, {22, 8, 100, false, {60, 60, 66}},
@@ -93,7 +97,7 @@ double HeadHalfWidth(double fy, const ChinShape& c) {
     if (fy < top) return -1;
     if (fy < centre) return rx * std::sqrt(std::max(0.0, 1 - std::pow((fy - centre) / (centre - top), 2)));
     if (fy <= 64) return rx;
-    if (fy <= 86) return rx + (c.jaw - rx) * Smooth(64, 86, fy);
+    if (fy <= 86) return rx + (c.jaw - rx) * FaceSmooth(64, 86, fy);
     if (fy > c.bottom) return -1;
     const double t = (fy - 86) / (c.bottom - 86);
     return (c.jaw * (1 - t) + c.chin * t) * std::sqrt(std::max(0.0, 1 - std::pow(t, 3)));
@@ -102,19 +106,19 @@ double HeadHalfWidth(double fy, const ChinShape& c) {
 // A head wide enough for every chin, for the layers drawn without one.
 constexpr ChinShape kAnyChin = {24, 10, 100, false, {0, 0, 0}};
 
-std::optional<Rgb> HeadPixel(int skin, const ChinShape& c, double fx, double fy) {
+std::optional<FaceRgb> HeadPixel(int skin, const ChinShape& c, double fx, double fy) {
     const double hw = HeadHalfWidth(fy, c);
     const double dx = std::abs(fx - kMid);
     if (hw < 0 || dx > hw) return std::nullopt;
-    Rgb s = SkinAt(skin, fx, fy);
+    FaceRgb s = SkinAt(skin, fx, fy);
     // The edge turns away from the light; under the jaw a soft shadow.
-    s = Scale(s, 1 - 0.18 * Smooth(hw - 4, hw, dx));
+    s = FaceScale(s, 1 - 0.18 * FaceSmooth(hw - 4, hw, dx));
     return s;
 }
 
 // --- the layers ---
 
-using PixelFn = std::function<std::optional<Rgb>(double fx, double fy)>;
+using PixelFn = std::function<std::optional<FaceRgb>(double fx, double fy)>;
 
 // Samples the picture (w x h) whose top left is at face point (ox, oy).
 Bitmap8 Render(int w, int h, double ox, double oy, bool keyed, const PixelFn& fn) {
@@ -144,9 +148,10 @@ constexpr EyeShape kEyes[5] = {
     {5.0, 2.6, 12, 0, 1.5, 2.0, false}, {5.4, 3.2, 12, 0.5, 2.5, 1.6, false}, {5.2, 1.9, 12, -0.5, 0.8, 2.4, false},
     {5.0, 2.4, 12, -1, 1.0, 2.8, true}, {4.4, 2.4, 13.5, 0.3, 2.0, 1.8, false},
 };
-constexpr Rgb kIrisWhite[5] = {{70, 110, 160}, {100, 66, 40}, {80, 120, 80}, {110, 130, 140}, {120, 90, 50}};
+constexpr FaceRgb kIrisWhite[5] = {
+    {70, 110, 160}, {100, 66, 40}, {80, 120, 80}, {110, 130, 140}, {120, 90, 50}};
 
-std::optional<Rgb> EyesPixel(int skin, int variant, double fx, double fy) {
+std::optional<FaceRgb> EyesPixel(int skin, int variant, double fx, double fy) {
     const EyeShape& e = kEyes[variant];
     const double dx = fx - kMid;
     // The ears sit on the head's sides.
@@ -154,73 +159,76 @@ std::optional<Rgb> EyesPixel(int skin, int variant, double fx, double fy) {
     auto head = HeadPixel(skin, kAnyChin, fx, fy);
     if (!head) {
         if ((earDx * earDx) / 16.0 + (earDy * earDy) / 72.0 <= 1 && std::abs(dx) > 24) {
-            Rgb s = Scale(SkinAt(skin, fx, fy), 0.9);
+            FaceRgb s = FaceScale(SkinAt(skin, fx, fy), 0.9);
             const double inner = (earDx * earDx) / 5.0 + (earDy * earDy) / 30.0;
-            if (inner <= 1) s = Scale(s, 0.82);
+            if (inner <= 1) s = FaceScale(s, 0.82);
             return s;
         }
         return std::nullopt;
     }
-    Rgb s = *head;
+    FaceRgb s = *head;
     const double side = dx < 0 ? -1 : 1;
     const double ex = std::abs(dx) - e.spacing, ey = fy - 41;
     // Brows: a thick arc above each eye.
     const double browY = 34.5 - e.browLift - e.browArch * (1 - std::pow(ex / 7.0, 2)) + (side > 0 ? 0 : 0);
     if (std::abs(ex) < 7.5 && std::abs(fy - browY) < e.browThick * (1 - 0.45 * std::abs(ex + 2) / 9.5)) {
-        const Rgb brow = skin == 1 ? Rgb{30, 20, 16} : Rgb{78, 56, 40};
-        return Mix(s, brow, 0.85);
+        const FaceRgb brow = skin == 1 ? FaceRgb{30, 20, 16} : FaceRgb{78, 56, 40};
+        return FaceMix(s, brow, 0.85);
     }
     // Shadow of the brow ridge and the lid crease.
     const double socket = std::exp(-(ex * ex / 40.0 + (fy - 39) * (fy - 39) / 12.0));
-    s = Scale(s, 1 - 0.12 * socket);
+    s = FaceScale(s, 1 - 0.12 * socket);
     const double ry = e.ry * (1 - 0.45 * std::pow(std::abs(ex) / e.rx, 1.6));
     const double inEye = (ex * ex) / (e.rx * e.rx) + (ey * ey) / std::max(0.2, ry * ry);
     if (inEye <= 1) {
-        Rgb sclera = {236, 232, 226};
-        const Rgb iris = skin == 0 ? kIrisWhite[variant]
-                                   : Mix(Rgb{70, 44, 28}, Rgb{110, 74, 40}, variant / 4.0);
+        FaceRgb sclera = {236, 232, 226};
+        const FaceRgb iris =
+            skin == 0 ? kIrisWhite[variant]
+                      : FaceMix(FaceRgb{70, 44, 28}, FaceRgb{110, 74, 40}, variant / 4.0);
         const double ix = ex + 0.3 * side, iy = ey + 0.4;
         const double ir = std::hypot(ix, iy);
-        Rgb c = Scale(sclera, 1 - 0.25 * Smooth(-ry, ry * 0.2, -ey));
-        if (ir < 2.5) c = Scale(iris, 0.85 + 0.3 * (ir / 2.5));
+        FaceRgb c = FaceScale(sclera, 1 - 0.25 * FaceSmooth(-ry, ry * 0.2, -ey));
+        if (ir < 2.5) c = FaceScale(iris, 0.85 + 0.3 * (ir / 2.5));
         if (ir < 1.1) c = {18, 14, 14};
         if (std::hypot(ix + 0.8, iy + 0.8) < 0.6) c = {250, 250, 250};
         // Upper lid: a dark line across the top of the eye.
         if (ey < -ry + 0.9) c = {40, 28, 24};
-        if (e.heavyLid && ey < -ry * 0.2) c = Mix(Scale(kSkins[skin], 0.8), Rgb{40, 28, 24}, 0.3);
+        if (e.heavyLid && ey < -ry * 0.2)
+            c = FaceMix(FaceScale(kSkins[skin], 0.8), FaceRgb{40, 28, 24}, 0.3);
         return c;
     }
     // The lash line runs a little past the eye's ends.
     if (std::abs(ex) < e.rx + 1 && std::abs(ey + ry * 0.6) < 0.6 && std::abs(ex) > e.rx - 1.5)
-        return Mix(s, Rgb{40, 28, 24}, 0.6);
+        return FaceMix(s, FaceRgb{40, 28, 24}, 0.6);
     return s;
 }
 
 // The lower head: jaw, neck, collar and shoulders.
-std::optional<Rgb> ChinPixel(int skin, int variant, double fx, double fy) {
+std::optional<FaceRgb> ChinPixel(int skin, int variant, double fx, double fy) {
     const ChinShape& c = kChins[variant];
     const double dx = fx - kMid, adx = std::abs(dx);
     // Shoulders and shirt, widening from the neck; a V of skin at the collar.
     if (fy >= 104 && adx <= std::min(36.0, 13 + (fy - 104) * 3.4)) {
         const double v = 9 - (fy - 104) * 0.8;
-        if (adx < v) return Scale(SkinAt(skin, fx, fy), 0.78);
-        Rgb shirt = c.shirt;
-        if (adx < v + 2.2 && fy < 114) shirt = Mix(shirt, Rgb{240, 240, 240}, 0.25);  // the collar's edge
-        return Scale(shirt, 1.05 - 0.25 * std::abs(dx) / 46.0 - 0.1 * (fy - 104) / 16.0);
+        if (adx < v) return FaceScale(SkinAt(skin, fx, fy), 0.78);
+        FaceRgb shirt = c.shirt;
+        if (adx < v + 2.2 && fy < 114)
+            shirt = FaceMix(shirt, FaceRgb{240, 240, 240}, 0.25);  // the collar's edge
+        return FaceScale(shirt, 1.05 - 0.25 * std::abs(dx) / 46.0 - 0.1 * (fy - 104) / 16.0);
     }
     if (auto head = HeadPixel(skin, c, fx, fy)) {
-        Rgb s = *head;
-        if (c.cleft && fy > c.bottom - 5 && adx < 0.8) s = Scale(s, 0.88);
+        FaceRgb s = *head;
+        if (c.cleft && fy > c.bottom - 5 && adx < 0.8) s = FaceScale(s, 0.88);
         // The chin's underside darkens.
-        s = Scale(s, 1 - 0.12 * Smooth(c.bottom - 8, c.bottom, fy) * (1 - adx / 30));
+        s = FaceScale(s, 1 - 0.12 * FaceSmooth(c.bottom - 8, c.bottom, fy) * (1 - adx / 30));
         return s;
     }
     // The neck, in the jaw's shadow.
     const double neck = 13.5 + (fy > 98 ? (fy - 98) * 0.25 : 0);
     if (fy >= 76 && adx <= neck) {
-        Rgb s = Scale(SkinAt(skin, fx, fy), 0.8);
+        FaceRgb s = FaceScale(SkinAt(skin, fx, fy), 0.8);
         const double under = HeadHalfWidth(fy - 4, c) >= adx ? 1.0 : 0.0;
-        return Scale(s, 1 - 0.18 * under - 0.1 * (adx / neck));
+        return FaceScale(s, 1 - 0.18 * under - 0.1 * (adx / neck));
     }
     return std::nullopt;
 }
@@ -233,7 +241,7 @@ constexpr NoseShape kNoses[6] = {
     {20, 6.5, 0, 2.2}, {19, 8.5, 0, 2.8}, {24, 6.5, 0, 2.4}, {22, 7, 1.2, 2.4}, {17, 6.5, -0.5, 2.6}, {20, 9.5, 0, 3.0},
 };
 
-std::optional<Rgb> NosePixel(int skin, int variant, double fx, double fy) {
+std::optional<FaceRgb> NosePixel(int skin, int variant, double fx, double fy) {
     NoseShape n = kNoses[variant];
     if (skin == 1) n.width += 1.5;
     const double dx = fx - kMid, top = 46, tipY = top + n.length;
@@ -241,22 +249,22 @@ std::optional<Rgb> NosePixel(int skin, int variant, double fx, double fy) {
     const double t = (fy - top) / n.length;
     const double hw = 2.2 + (n.width - 2.2) * std::pow(std::clamp(t, 0.0, 1.0), 2.2);
     if (std::abs(dx) > hw + 1.5) return std::nullopt;
-    Rgb s = SkinAt(skin, fx, fy);
+    FaceRgb s = SkinAt(skin, fx, fy);
     // The side away from the light, a line down the bridge.
     const double bridge = std::exp(-std::pow(dx - 2.3 - n.hook * std::sin(t * 3.1), 2) / 1.6);
-    s = Scale(s, 1 - 0.24 * bridge * Smooth(0.1, 0.4, t));
+    s = FaceScale(s, 1 - 0.24 * bridge * FaceSmooth(0.1, 0.4, t));
     // The ball of the nose catches the light.
     const double ball = std::exp(-(dx * dx + std::pow(fy - (tipY - 1.5), 2)) / (n.tip * n.tip));
-    s = Mix(s, Scale(kSkins[skin], 1.12), 0.35 * ball);
+    s = FaceMix(s, FaceScale(kSkins[skin], 1.12), 0.35 * ball);
     // The wings and nostrils.
     for (double side : {-1.0, 1.0}) {
         const double wx = dx - side * (n.width - 1.8), wy = fy - (tipY + 0.3);
-        if ((wx * wx) / 3.2 + (wy * wy) / 1.3 < 1) s = Scale(s, 0.82);
+        if ((wx * wx) / 3.2 + (wy * wy) / 1.3 < 1) s = FaceScale(s, 0.82);
         const double nostril = std::pow(dx - side * 2.6, 2) / 2.4 + std::pow(fy - (tipY + 1.0), 2) / 0.8;
-        if (nostril < 1) s = Mix(s, Scale(kSkins[skin], 0.45), 0.55 * (1 - nostril));
+        if (nostril < 1) s = FaceMix(s, FaceScale(kSkins[skin], 0.45), 0.55 * (1 - nostril));
     }
     // Under the nose a soft shadow.
-    if (fy > tipY + 1.8 && std::abs(dx) < n.width) s = Scale(s, 0.9);
+    if (fy > tipY + 1.8 && std::abs(dx) < n.width) s = FaceScale(s, 0.9);
     return s;
 }
 
@@ -270,41 +278,44 @@ constexpr MouthShape kMouths[7] = {
     {11.5, 1.6, 2.2, 2.6, true},  {9, 1.5, 2.6, -1.0, false}, {10.5, 2.0, 2.6, 1.0, false},
 };
 
-std::optional<Rgb> MouthPixel(int skin, int variant, double fx, double fy) {
+std::optional<FaceRgb> MouthPixel(int skin, int variant, double fx, double fy) {
     const MouthShape& m = kMouths[variant];
     const double dx = fx - kMid;
     const double u = dx / m.half;
     if (std::abs(u) > 1.25) return std::nullopt;
     const double line = 86.5 - m.smile * (u * u);  // the corners rise in a smile
-    Rgb skinC = SkinAt(skin, fx, fy);
-    const Rgb lip = Mix(Scale(kSkins[skin], 0.82), Rgb{168, 72, 72}, skin == 1 ? 0.15 : 0.35);
+    FaceRgb skinC = SkinAt(skin, fx, fy);
+    const FaceRgb lip =
+        FaceMix(FaceScale(kSkins[skin], 0.82), FaceRgb{168, 72, 72}, skin == 1 ? 0.15 : 0.35);
     const double taper = std::sqrt(std::max(0.0, 1 - u * u));
     const double up = m.upper * taper, lo = m.lower * taper;
     if (std::abs(u) <= 1) {
-        if (std::abs(fy - line) < 0.55 + 0.3 * taper) return Mix(lip, Rgb{40, 20, 20}, 0.75);
-        if (m.teeth && fy > line && fy < line + lo * 0.55 && std::abs(u) < 0.75) return Rgb{236, 232, 220};
-        if (fy < line && fy > line - up) return Scale(lip, 0.9);
-        if (fy > line && fy < line + lo) return Scale(lip, 1.05 - 0.15 * (fy - line) / lo);
+        if (std::abs(fy - line) < 0.55 + 0.3 * taper)
+            return FaceMix(lip, FaceRgb{40, 20, 20}, 0.75);
+        if (m.teeth && fy > line && fy < line + lo * 0.55 && std::abs(u) < 0.75)
+            return FaceRgb{236, 232, 220};
+        if (fy < line && fy > line - up) return FaceScale(lip, 0.9);
+        if (fy > line && fy < line + lo) return FaceScale(lip, 1.05 - 0.15 * (fy - line) / lo);
     }
     // A soft shadow under the lower lip and round the corners.
     const double near = std::exp(-std::pow(fy - (line + lo + 1.2), 2) / 1.5) * taper;
     if (fy < line - up - 2.5 || fy > line + lo + 3.5) return std::nullopt;
-    return Scale(skinC, 1 - 0.1 * near);
+    return FaceScale(skinC, 1 - 0.1 * near);
 }
 
 // Beards, by picture name: 1 stubble, 2 moustache, 3 goatee, 5 full beard,
 // 6 along the jaw, 7 moustache and goatee.
-std::optional<Rgb> BeardPixel(int skin, int colour, int kind, double fx, double fy) {
+std::optional<FaceRgb> BeardPixel(int skin, int colour, int kind, double fx, double fy) {
     if (kind == 0) return std::nullopt;
     const double dx = fx - kMid, adx = std::abs(dx);
-    const Rgb hair = kHairColours[colour];
+    const FaceRgb hair = kHairColours[colour];
     const double mouthHole = std::pow(dx / 10.5, 2) + std::pow((fy - 86.8) / 2.6, 2);
     const double hw = HeadHalfWidth(fy, kAnyChin) + 1.2;
     const bool onJaw = fy > 64 && hw > 0 && adx <= hw;
     const bool moustache = fy > 78.5 && fy < 84.5 - std::max(0.0, adx - 6) * 0.35 && adx < 11.5 - (fy - 79) * 0.2;
     const bool goatee = fy > 88.5 && fy < 102 && adx < 6.5 - (fy - 88) * 0.12;
-    const bool strap = onJaw && adx > hw - 5 - Smooth(84, 100, fy) * 6 && fy > 62;
-    const bool full = onJaw && fy > 62 + Smooth(0, 14, 28 - adx) * 12 && mouthHole > 1;
+    const bool strap = onJaw && adx > hw - 5 - FaceSmooth(84, 100, fy) * 6 && fy > 62;
+    const bool full = onJaw && fy > 62 + FaceSmooth(0, 14, 28 - adx) * 12 && mouthHole > 1;
     bool in = false;
     switch (kind) {
         case 1: in = full || (moustache && mouthHole > 1); break;
@@ -321,11 +332,11 @@ std::optional<Rgb> BeardPixel(int skin, int colour, int kind, double fx, double 
         // Stubble: a tint of the hair over the skin, speckled.
         const double dots = Noise(static_cast<uint32_t>(fx * 3), static_cast<uint32_t>(fy * 3), 5u);
         // It thins out towards the cheekbones, so it has no edge.
-        const double density = Smooth(62, 76, fy) * (1 - Smooth(hw - 3, hw, adx) * 0.5);
-        return Mix(SkinAt(skin, fx, fy), Scale(hair, 0.7), (0.2 + 0.2 * dots) * density);
+        const double density = FaceSmooth(62, 76, fy) * (1 - FaceSmooth(hw - 3, hw, adx) * 0.5);
+        return FaceMix(SkinAt(skin, fx, fy), FaceScale(hair, 0.7), (0.2 + 0.2 * dots) * density);
     }
-    Rgb c = Scale(hair, 0.78 + 0.35 * grain);
-    c = Scale(c, 1 - 0.2 * Smooth(hw - 6, hw, adx));
+    FaceRgb c = FaceScale(hair, 0.78 + 0.35 * grain);
+    c = FaceScale(c, 1 - 0.2 * FaceSmooth(hw - 6, hw, adx));
     return c;
 }
 
@@ -379,7 +390,7 @@ constexpr HairDesign kHairDesigns[31] = {
     {5.0, 4.0, 29, 60, -6, 0.25, kSmooth, false, false},  // 31 long with a fringe
 };
 
-Rgb HairShade(const Rgb& base, Texture t, double fx, double fy, uint32_t seed) {
+FaceRgb HairShade(const FaceRgb& base, Texture t, double fx, double fy, uint32_t seed) {
     double n;
     switch (t) {
         case kCurly: n = SmoothNoise(fx * 0.7, fy * 0.7, seed); break;
@@ -390,15 +401,16 @@ Rgb HairShade(const Rgb& base, Texture t, double fx, double fy, uint32_t seed) {
         default: n = SmoothNoise(fx * 1.4, fy * 0.18, seed); break;  // strands running down
     }
     // Lit from the upper left, with a sheen across the crown.
-    const double light = 1.1 - 0.25 * Smooth(20, 74, fx) - 0.15 * Smooth(10, 60, fy);
+    const double light = 1.1 - 0.25 * FaceSmooth(20, 74, fx) - 0.15 * FaceSmooth(10, 60, fy);
     const double sheen = std::exp(-std::pow(fy - 16 - (fx - 30) * 0.1, 2) / 18.0) * 0.25;
-    Rgb c = Scale(base, (0.62 + 0.62 * n) * light);
+    FaceRgb c = FaceScale(base, (0.62 + 0.62 * n) * light);
     // Dark hair shines lighter than itself, light hair only a little.
-    const Rgb shine = Mix(Scale(base, 1.6), Rgb{150, 140, 135}, base.r < 60 ? 0.5 : 0.0);
-    return Mix(c, shine, sheen * (t == kSmooth ? 1.2 : 0.5));
+    const FaceRgb shine =
+        FaceMix(FaceScale(base, 1.6), FaceRgb{150, 140, 135}, base.r < 60 ? 0.5 : 0.0);
+    return FaceMix(c, shine, sheen * (t == kSmooth ? 1.2 : 0.5));
 }
 
-std::optional<Rgb> HairPixel(int skin, int colour, const HairDesign& d, double fx, double fy) {
+std::optional<FaceRgb> HairPixel(int skin, int colour, const HairDesign& d, double fx, double fy) {
     const double dx = fx - kMid, adx = std::abs(dx);
     const double cy = 50;
     double rx = 28 + d.side, ry = 38 + d.top;
@@ -416,28 +428,29 @@ std::optional<Rgb> HairPixel(int skin, int colour, const HairDesign& d, double f
     if (fy > d.sideburn + 8) return std::nullopt;
     // The hairline: the fringe over the forehead, falling to the sideburns.
     double line = d.fringe + (dx * d.sweep);
-    if (d.receding) line -= 6 * Smooth(6, 14, adx) * (1 - Smooth(18, 24, adx));
+    if (d.receding) line -= 6 * FaceSmooth(6, 14, adx) * (1 - FaceSmooth(18, 24, adx));
     const double ragged = (d.texture == kSmooth ? 1.4 : 0.9) * SmoothNoise(fx * 0.9, 3.0, 19u) +
                           (d.texture == kSmooth || d.texture == kSpiky ? 1.6 : 0.6) *
                               std::pow(std::abs(std::sin(fx * 1.7 + 0.5 * std::sin(fx * 0.6))), 3);
-    double hairline = line + ragged + (d.sideburn - line) * Smooth(17, 27, adx);
+    double hairline = line + ragged + (d.sideburn - line) * FaceSmooth(17, 27, adx);
     // Hair that hangs over the ears and cheeks stays outside the face.
     const double face = HeadHalfWidth(fy, kAnyChin);
     if (fy > hairline) return std::nullopt;
     if (d.sideburn > 56 && fy > 52 && face > 0 && adx < face - 1.5) return std::nullopt;
-    if (d.bald && fy < 30 - 6 * Smooth(0, 24, adx)) return std::nullopt;
-    Rgb base = kHairColours[colour];
-    if (d.texture == kCrop || d.bald) base = Mix(Scale(kSkins[skin], 0.85), base, d.bald ? 0.55 : 0.7);
-    Rgb c = HairShade(base, d.texture, fx, fy, 31u + static_cast<uint32_t>(colour));
+    if (d.bald && fy < 30 - 6 * FaceSmooth(0, 24, adx)) return std::nullopt;
+    FaceRgb base = kHairColours[colour];
+    if (d.texture == kCrop || d.bald)
+        base = FaceMix(FaceScale(kSkins[skin], 0.85), base, d.bald ? 0.55 : 0.7);
+    FaceRgb c = HairShade(base, d.texture, fx, fy, 31u + static_cast<uint32_t>(colour));
     // The parting: a thin line from the crown.
-    if (d.parting != 0 && fy < line + 1 && std::abs(dx - d.parting) < 0.7) c = Scale(c, 0.55);
+    if (d.parting != 0 && fy < line + 1 && std::abs(dx - d.parting) < 0.7) c = FaceScale(c, 0.55);
     // Darker where the hair meets the face.
-    c = Scale(c, 1 - 0.2 * Smooth(hairline - 3, hairline, fy));
+    c = FaceScale(c, 1 - 0.2 * FaceSmooth(hairline - 3, hairline, fy));
     return c;
 }
 
 // Rear layers: hair behind the head and neck.
-std::optional<Rgb> RearPixel(int colour, int kind, double fx, double fy) {
+std::optional<FaceRgb> RearPixel(int colour, int kind, double fx, double fy) {
     const double dx = fx - kMid, adx = std::abs(dx);
     double half = 0, bottom = 0, topY = 30;
     switch (kind) {
@@ -459,7 +472,7 @@ std::optional<Rgb> RearPixel(int colour, int kind, double fx, double fy) {
         w = half * (1 - 0.12 * (fy - 50) / 70.0) * std::sqrt(std::max(0.0, 1 - t * t * t));
     }
     if (adx > w) return std::nullopt;
-    double lit = 1 - 0.3 * Smooth(w - 6, w, adx);
+    double lit = 1 - 0.3 * FaceSmooth(w - 6, w, adx);
     if (kind == 4) {
         // Locks: rounded columns with narrow dark gaps between them.
         const double phase = std::fmod(fx + 100.0 + 0.6 * std::sin(fy * 0.15), 4.2) / 4.2;
@@ -470,28 +483,30 @@ std::optional<Rgb> RearPixel(int colour, int kind, double fx, double fy) {
     } else {
         lit *= 0.6 + 0.4 * SmoothNoise(fx * 1.3, fy * 0.12, 43u);
     }
-    return Scale(kHairColours[colour], 0.85 * lit);
+    return FaceScale(kHairColours[colour], 0.85 * lit);
 }
 
 // Backdrops: a plain studio colour, brighter behind the head, mottled.
-constexpr Rgb kBacks[7] = {{70, 100, 150}, {110, 114, 120}, {50, 118, 116}, {120, 52, 62},
-                           {92, 112, 60},  {168, 146, 104}, {84, 66, 130}};
+constexpr FaceRgb kBacks[7] = {{70, 100, 150}, {110, 114, 120}, {50, 118, 116}, {120, 52, 62},
+                               {92, 112, 60},  {168, 146, 104}, {84, 66, 130}};
 
-std::optional<Rgb> BackPixel(int n, double x, double y) {
+std::optional<FaceRgb> BackPixel(int n, double x, double y) {
     const double glow = std::exp(-(std::pow(x - 50, 2) + std::pow(y - 48, 2)) / 2600.0);
     const double mottle = SmoothNoise(x * 0.08, y * 0.08, 101u + n) * 0.6 + SmoothNoise(x * 0.25, y * 0.25, 7u) * 0.4;
-    return Scale(kBacks[n], 0.62 + 0.45 * glow + 0.12 * mottle);
+    return FaceScale(kBacks[n], 0.62 + 0.45 * glow + 0.12 * mottle);
 }
 
 // The frame every face surface starts from: a bevelled border round a
 // neutral field (what shows when a face has no backdrop).
 Bitmap8 FaceBack() {
-    return Render(100, 125, 0, 0, false, [](double x, double y) -> std::optional<Rgb> {
+    return Render(100, 125, 0, 0, false, [](double x, double y) -> std::optional<FaceRgb> {
         const double edge = std::min({x, y, 100 - x, 125 - y});
-        if (edge < 1) return Rgb{24, 26, 30};
-        if (edge < 4) return (x < 100 - y * 0.8 && x + y < 100) ? Rgb{150, 156, 166} : Rgb{52, 56, 64};
+        if (edge < 1) return FaceRgb{24, 26, 30};
+        if (edge < 4)
+            return (x < 100 - y * 0.8 && x + y < 100) ? FaceRgb{150, 156, 166}
+                                                      : FaceRgb{52, 56, 64};
         const double g = 0.75 + 0.25 * (1 - y / 125.0);
-        return Scale(Rgb{92, 98, 110}, g);
+        return FaceScale(FaceRgb{92, 98, 110}, g);
     });
 }
 

@@ -15,11 +15,13 @@ using namespace platform::gfx;
 namespace art {
 namespace {
 
-constexpr int kS = 4;  // drawn at four times the size, then shrunk
+constexpr int kHubS = 4;  // drawn at four times the size, then shrunk
 constexpr int kSize = HubButtonSize;
 constexpr int kBandTop = 62;  // the caption band, to the plate's foot
 
-int Big(double v) { return static_cast<int>(std::lround(v * kS)); }
+int Big(double v) {
+    return static_cast<int>(std::lround(v * kHubS));
+}
 
 bool InRoundRect(int x, int y, int w, int h, int r) {
     const int cx = std::clamp(x, r, w - 1 - r), cy = std::clamp(y, r, h - 1 - r);
@@ -27,14 +29,14 @@ bool InRoundRect(int x, int y, int w, int h, int r) {
     return dx * dx + dy * dy <= double(r) * r;
 }
 
-Pixel Shade(const HubColour& c, double f) {
+Pixel HubShade(const HubColour& c, double f) {
     auto ch = [f](int v) { return std::clamp(static_cast<int>(v * f), 0, 255); };
     return MakePixel(ch(c.r), ch(c.g), ch(c.b));
 }
 
 // The plate: a rim of the section's colour, a dark glassy body lit from the
 // top, and the caption band darker still.
-void Plate(Surface& s, const HubColour& c) {
+void HubPlate(Surface& s, const HubColour& c) {
     const int W = s.Width(), H = s.Height(), R = Big(10), rim = Big(2.5);
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x) {
@@ -43,7 +45,7 @@ void Plate(Surface& s, const HubColour& c) {
             Pixel p;
             if (!InRoundRect(x - rim, y - rim, W - 2 * rim, H - 2 * rim, R - rim) || x < rim || y < rim ||
                 x >= W - rim || y >= H - rim) {
-                p = Shade(c, 1.05 - 0.45 * t);
+                p = HubShade(c, 1.05 - 0.45 * t);
             } else if (y >= Big(kBandTop)) {
                 p = MakePixel(10, 12, 22);
                 Blend(p, c.r, c.g, c.b, 0.22);
@@ -57,18 +59,18 @@ void Plate(Surface& s, const HubColour& c) {
     // A thin rule of the section's colour above the caption band.
     for (int y = Big(kBandTop) - Big(1); y < Big(kBandTop); ++y)
         for (int x = rim; x < W - rim; ++x)
-            if (s.Row(y)[x] != kKeyPixel) s.Row(y)[x] = Shade(c, 0.9);
+            if (s.Row(y)[x] != kKeyPixel) s.Row(y)[x] = HubShade(c, 0.9);
 }
 
 void Caption(Surface& s, const char* text) {
-    auto font = Font::Create("Arial Narrow", -12 * kS, 700);
+    auto font = Font::Create("Arial Narrow", -12 * kHubS, 700);
     Canvas cv(s);
     cv.SelectFont(font);
     cv.SetBkMode(TRANSPARENT);
     cv.SetTextAlign(TA_CENTER | TA_BASELINE);
     const int base = Big(77);
     cv.SetTextColor(RGB(0, 0, 0));
-    cv.TextOut(s.Width() / 2 + kS, base + kS, text);
+    cv.TextOut(s.Width() / 2 + kHubS, base + kHubS, text);
     cv.SetTextColor(RGB(255, 255, 255));
     cv.TextOut(s.Width() / 2, base, text);
 }
@@ -81,13 +83,12 @@ void Sheen(Surface& s, double phase) {
         for (int x = 0; x < s.Width(); ++x) {
             Pixel& p = s.Row(y)[x];
             if (p == kKeyPixel) continue;
-            const double d = std::abs((x + y) / double(kS) * 0.7 - centre);
+            const double d = std::abs((x + y) / double(kHubS) * 0.7 - centre);
             if (d < 9) Blend(p, 255, 255, 255, 0.16 * (1 - d / 9));
         }
 }
 
-
-ColourRef Ref(const HubColour& c, double f = 1.0) {
+ColourRef HubRef(const HubColour& c, double f = 1.0) {
     auto ch = [f](int v) { return std::clamp(static_cast<int>(v * f), 0, 255); };
     return RGB(ch(c.r), ch(c.g), ch(c.b));
 }
@@ -96,12 +97,12 @@ ColourRef Ref(const HubColour& c, double f = 1.0) {
 void PaintShirt(Canvas& cv, double t, const HubColour& c) {
     BigPen p{cv};
     const double dy = -2.5 * std::sin(2 * M_PI * t);
-    p.Fill(Ref(c, 1.1));
+    p.Fill(HubRef(c, 1.1));
     p.Poly({{30, 14 + dy}, {36, 11 + dy}, {48, 11 + dy}, {54, 14 + dy}, {64, 22 + dy}, {59, 30 + dy},
             {54, 26 + dy}, {54, 54 + dy}, {30, 54 + dy}, {30, 26 + dy}, {25, 30 + dy}, {20, 22 + dy}});
     p.Fill(RGB(255, 255, 255));
     p.Poly({{36, 11 + dy}, {42, 17 + dy}, {48, 11 + dy}, {45, 11 + dy}, {42, 14 + dy}, {39, 11 + dy}});
-    auto font = Font::Create("Arial Black", -15 * kS, 900);
+    auto font = Font::Create("Arial Black", -15 * kHubS, 900);
     cv.SelectFont(font);
     cv.SetBkMode(TRANSPARENT);
     cv.SetTextAlign(TA_CENTER | TA_BASELINE);
@@ -114,7 +115,7 @@ void PaintYouth(Canvas& cv, double t, const HubColour& c) {
     BigPen p{cv};
     p.Fill(RGB(236, 200, 160));
     p.Ellipse(24, 10, 11, 11);
-    p.Fill(Ref(c, 1.1));
+    p.Fill(HubRef(c, 1.1));
     p.Poly({{22, 22}, {37, 22}, {39, 40}, {20, 40}});
     p.Fill(RGB(240, 240, 245));
     p.Box(21, 40, 17, 6);
@@ -197,7 +198,7 @@ void PaintTactics(Canvas& cv, double t, const HubColour&) {
 // A stopwatch whose hand goes round.
 void PaintStopwatch(Canvas& cv, double t, const HubColour& c) {
     BigPen p{cv};
-    p.Fill(Ref(c, 0.8));
+    p.Fill(HubRef(c, 0.8));
     p.Box(38, 6, 8, 6);
     p.Fill(RGB(230, 232, 240));
     p.Ellipse(19, 11, 46, 46);
@@ -218,8 +219,8 @@ void PaintStopwatch(Canvas& cv, double t, const HubColour& c) {
 }  // namespace
 
 Bitmap8 HubButtonFrame(const HubColour& colour, const HubButtonArt& art, int frame) {
-    Surface s(kSize * kS, kSize * kS, kKeyPixel);
-    Plate(s, colour);
+    Surface s(kSize * kHubS, kSize * kHubS, kKeyPixel);
+    HubPlate(s, colour);
     const double t = (frame % HubButtonFrames) / double(HubButtonFrames);
     {
         Canvas cv(s);
@@ -227,7 +228,7 @@ Bitmap8 HubButtonFrame(const HubColour& colour, const HubButtonArt& art, int fra
     }
     Sheen(s, t);
     Caption(s, art.caption);
-    return Quantise(Shrink(s, kS, true), true, false);
+    return Quantise(Shrink(s, kHubS, true), true, false);
 }
 
 std::vector<Picture> HubButtons(const std::string& section, const HubColour& colour,

@@ -21,7 +21,8 @@ struct MatchRgb {
     int r, g, b;
 };
 
-constexpr MatchRgb kSteel{168, 176, 190}, kShade{52, 56, 66}, kAccent{70, 150, 222}, kGold{236, 196, 72};
+constexpr MatchRgb kSteel{168, 176, 190}, kShade{52, 56, 66}, kAccent{70, 150, 222},
+    kMatchGold{236, 196, 72};
 
 // A dark panel with a steel bevel and a faint top light, at (x, y) w x h
 // in the big surface's pixels.
@@ -66,7 +67,9 @@ void MatchText(Canvas& cv, int x, int y, const std::string& text, int height, Co
     cv.TextOut(x * kM, y * kM, text);
 }
 
-Bitmap8 Finish(const Surface& big, bool keyed) { return Quantise(Shrink(big, kM, keyed), keyed, !keyed); }
+Bitmap8 MatchFinish(const Surface& big, bool keyed) {
+    return Quantise(Shrink(big, kM, keyed), keyed, !keyed);
+}
 
 // A full page with its panels (page coordinates).
 struct MatchBox {
@@ -92,7 +95,7 @@ Bitmap8 MatchPage(std::initializer_list<MatchBox> boxes, uint32_t seed, bool pit
         cv.LineTo(758 * kM, 262 * kM);
         cv.Ellipse(Rect{634 * kM, 238 * kM, 684 * kM, 288 * kM});
     }
-    return Finish(s, false);
+    return MatchFinish(s, false);
 }
 
 // The intro page's three bands: each team's name (font 5, from y 134 and
@@ -113,14 +116,16 @@ Bitmap8 MatchPlate(int w, int h, bool pressed, const std::string& word = {}) {
             const bool rim = x < kM || y < kM || x >= (w - 1) * kM || y >= (h - 1) * kM;
             Pixel p = pressed ? MakePixel(int(120 + 80 * (1 - t)), int(96 + 70 * (1 - t)), 30)
                               : MakePixel(int(30 + 40 * (1 - t)), int(60 + 50 * (1 - t)), int(100 + 70 * (1 - t)));
-            if (rim) p = pressed ? MakePixel(kGold.r, kGold.g, kGold.b) : MakePixel(kSteel.r, kSteel.g, kSteel.b);
+            if (rim)
+                p = pressed ? MakePixel(kMatchGold.r, kMatchGold.g, kMatchGold.b)
+                            : MakePixel(kSteel.r, kSteel.g, kSteel.b);
             s.Row(y)[x] = p;
         }
     if (!word.empty()) {
         Canvas cv(s);
         MatchText(cv, w / 2, h / 2 + 4, word, std::min(13, h - 6), RGB(255, 255, 255), TA_CENTER);
     }
-    return Finish(s, true);
+    return MatchFinish(s, true);
 }
 
 // The status icons: a yellow card, the injury cross, both, a red card.
@@ -149,7 +154,7 @@ Bitmap8 MatchStatusIcon(int kind, int w, int h) {
             break;
         default: card(2, 1, w - 2, h - 1, RGB(220, 20, 20)); break;
     }
-    return Finish(s, true);
+    return MatchFinish(s, true);
 }
 
 // The score panel: the clock box, the title line, two team rows, the
@@ -164,7 +169,7 @@ Bitmap8 TopBox() {
     MatchPanel(s, 70 * kM, 65 * kM, 366 * kM, 30 * kM);      // away row
     MatchPanel(s, 74 * kM, 108 * kM, 352 * kM, 76 * kM, 0.5);  // commentary
     MatchPanel(s, 70 * kM, 190 * kM, 366 * kM, 28 * kM, 0.7);  // latest score
-    return Finish(s, false);
+    return MatchFinish(s, false);
 }
 
 // The clip's monitor: a bezel round the window (14, 13) to (333, 212).
@@ -180,7 +185,7 @@ Bitmap8 ActionBox() {
     cv.SelectPen(Pen::None());
     cv.SelectBrush(Brush::Solid(RGB(220, 40, 30)));
     cv.Ellipse(Rect{320 * kM, 215 * kM, 326 * kM, 221 * kM});
-    return Finish(s, false);
+    return MatchFinish(s, false);
 }
 
 // The control strip: eight sections between the edges, lit or unlit.
@@ -195,7 +200,7 @@ Bitmap8 ControlStrip(bool lit) {
         MatchPanel(s, x0 * kM, 0, w * kM, 59 * kM, lit ? 2.2 : 1.0);
         MatchText(cv, x0 + w / 2, 36, kNames[i], 11, lit ? RGB(255, 255, 0) : RGB(200, 210, 225), TA_CENTER);
     }
-    return Finish(s, false);
+    return MatchFinish(s, false);
 }
 
 // A players panel: the title band, the rows and (card views) the tabs.
@@ -218,7 +223,7 @@ Bitmap8 PlayersPanel(int width, int kind) {
         MatchPanel(s, 110 * kM, 234 * kM, 98 * kM - (210 - width) * kM, 18 * kM, kind == 2 ? 1.6 : 0.6);
         MatchPanel(s, 4 * kM, 240 * kM + 12 * kM, (width - 8) * kM, 68 * kM, 0.5);  // graph or buttons
     }
-    return Finish(s, false);
+    return MatchFinish(s, false);
 }
 
 // A performance panel view: the title band and, by kind, its pitch.
@@ -277,7 +282,7 @@ Bitmap8 CentreView(int kind) {
             MatchPanel(s, 12 * kM, 144 * kM, 341 * kM, 104 * kM, 0.6);
             break;
     }
-    return Finish(s, false);
+    return MatchFinish(s, false);
 }
 
 // The run and skip buttons: a round steel button with a pause, play or
@@ -299,7 +304,7 @@ Bitmap8 RunButton(int symbol, bool dark) {
         cv.Polygon({{13 * kM, 15 * kM}, {24 * kM, 25 * kM}, {13 * kM, 35 * kM}});
         cv.Polygon({{24 * kM, 15 * kM}, {35 * kM, 25 * kM}, {24 * kM, 35 * kM}});
     }
-    return Finish(s, true);
+    return MatchFinish(s, true);
 }
 
 // The ball marker: a white ball whose panels are palette entry 255, which
@@ -349,7 +354,7 @@ Bitmap8 PenaltyMark(bool goal) {
         cv.MoveTo(19 * kM, 5 * kM);
         cv.LineTo(5 * kM, 19 * kM);
     }
-    return Finish(s, true);
+    return MatchFinish(s, true);
 }
 
 Bitmap8 ResultBall() {
@@ -361,7 +366,7 @@ Bitmap8 ResultBall() {
     cv.SelectPen(Pen::None());
     cv.SelectBrush(Brush::Solid(RGB(30, 30, 30)));
     cv.Ellipse(Rect{6 * kM, 6 * kM, 10 * kM, 10 * kM});
-    return Finish(s, true);
+    return MatchFinish(s, true);
 }
 
 }  // namespace
@@ -404,7 +409,7 @@ Bitmap8 MatchPageBackground() {
     }
     // The competition's crest: a gold shield in the title band.
     MatchPanel(s, 24 * kM, 3 * kM, 58 * kM, 60 * kM, 0.5);
-    cv.SelectPen(Pen::Solid(RGB(kGold.r, kGold.g, kGold.b), 2 * kM));
+    cv.SelectPen(Pen::Solid(RGB(kMatchGold.r, kMatchGold.g, kMatchGold.b), 2 * kM));
     cv.SelectBrush(Brush::Solid(RGB(60, 46, 16)));
     cv.Polygon({Point{36 * kM, 12 * kM}, Point{70 * kM, 12 * kM}, Point{70 * kM, 36 * kM}, Point{53 * kM, 54 * kM},
                 Point{36 * kM, 36 * kM}});
@@ -421,7 +426,7 @@ Bitmap8 MatchPageBackground() {
     cv.MoveTo((425 + rc + 6) * kM, cy * kM);
     cv.LineTo(680 * kM, cy * kM);
     cv.SelectPen(Pen::None());
-    cv.SelectBrush(Brush::Solid(RGB(kGold.r, kGold.g, kGold.b)));
+    cv.SelectBrush(Brush::Solid(RGB(kMatchGold.r, kMatchGold.g, kMatchGold.b)));
     cv.Ellipse(Rect{(425 - 4) * kM, (cy - 4) * kM, (425 + 4) * kM, (cy + 4) * kM});
     // The four buttons' places on the rail: their plates, unlit.
     for (int x : {138, 298, 454, 610})
@@ -432,7 +437,7 @@ Bitmap8 MatchPageBackground() {
                 s.Row(477 * kM + y)[x * kM + i] =
                     rim ? MakePixel(96, 104, 120) : MakePixel(int(24 + 24 * (1 - t)), int(44 + 30 * (1 - t)), int(72 + 42 * (1 - t)));
             }
-    return Finish(s, false);
+    return MatchFinish(s, false);
 }
 
 std::vector<Picture> MatchPictures() {

@@ -13,19 +13,19 @@ using namespace platform::gfx;
 namespace art {
 namespace {
 
-constexpr int kS = 4;
+constexpr int kSmallS = 4;
 
-std::vector<Point> Scaled(std::initializer_list<Point> pts) {
+std::vector<Point> SmallScaled(std::initializer_list<Point> pts) {
     std::vector<Point> out;
-    for (Point p : pts) out.push_back({p.x * kS, p.y * kS});
+    for (Point p : pts) out.push_back({p.x * kSmallS, p.y * kSmallS});
     return out;
 }
 
 // Maps a design drawn on a 64-unit grid onto a picture `size` pixels across
-// (at kS times that while drawing).
+// (at kSmallS times that while drawing).
 struct Grid {
     double f;
-    explicit Grid(int size) : f(size * kS / 64.0) {}
+    explicit Grid(int size) : f(size * kSmallS / 64.0) {}
     int operator()(double v) const { return static_cast<int>(std::lround(v * f)); }
     std::vector<Point> Pts(std::initializer_list<Point> pts) const {
         std::vector<Point> out;
@@ -38,7 +38,7 @@ struct Grid {
 
 // Lights a flat-coloured shape from the top left: each non-key pixel is
 // darkened by its distance along the light.
-void Shade(Surface& s, double strength) {
+void SmallShade(Surface& s, double strength) {
     for (int y = 0; y < s.Height(); ++y)
         for (int x = 0; x < s.Width(); ++x) {
             Pixel& p = s.Row(y)[x];
@@ -57,7 +57,7 @@ Bitmap8 Shirt() {
     // Drawn for a list header: 14 pixels, so the shapes are bold and few.
     constexpr int kSize = 14;
     const Grid g(kSize);
-    Surface s(kSize * kS, kSize * kS, kKeyPixel);
+    Surface s(kSize * kSmallS, kSize * kSmallS, kKeyPixel);
     Canvas c(s);
     c.SelectPen(Pen::Solid(RGB(60, 10, 16), g.W(3)));
     // Sleeves first, white, then the red body over them.
@@ -70,15 +70,15 @@ Bitmap8 Shirt() {
     c.SelectPen(Pen::None());
     c.SelectBrush(Brush::Solid(RGB(240, 240, 240)));
     c.Rectangle(g.R(28, 12, 8, 50));
-    Shade(s, 0.6);
-    return Quantise(Shrink(s, kS, true), true, false);
+    SmallShade(s, 0.6);
+    return Quantise(Shrink(s, kSmallS, true), true, false);
 }
 
 Bitmap8 Trophy() {
     // A cup for a list header, 14 pixels square.
     constexpr int kSize = 14;
     const Grid g(kSize);
-    Surface s(kSize * kS, kSize * kS, kKeyPixel);
+    Surface s(kSize * kSmallS, kSize * kSmallS, kKeyPixel);
     Canvas c(s);
     const ColourRef gold = RGB(226, 178, 40), dark = RGB(120, 80, 10);
     // Handles as rings behind the cup.
@@ -95,8 +95,8 @@ Bitmap8 Trophy() {
     c.SelectBrush(Brush::Solid(RGB(255, 240, 170)));
     c.SelectPen(Pen::None());
     c.Polygon(g.Pts({{18, 6}, {25, 6}, {27, 26}, {22, 26}}));
-    Shade(s, 0.8);
-    return Quantise(Shrink(s, kS, true), true, false);
+    SmallShade(s, 0.8);
+    return Quantise(Shrink(s, kSmallS, true), true, false);
 }
 
 // The table's movement marks, 11 pixels: a green arrow up, a red arrow down
@@ -104,7 +104,7 @@ Bitmap8 Trophy() {
 Bitmap8 Movement(int kind) {
     constexpr int kSize = 11;
     const Grid g(kSize);
-    Surface s(kSize * kS, kSize * kS, kKeyPixel);
+    Surface s(kSize * kSmallS, kSize * kSmallS, kKeyPixel);
     Canvas c(s);
     const ColourRef fill = kind == 0 ? RGB(40, 200, 70) : kind == 1 ? RGB(220, 40, 40) : RGB(240, 180, 30);
     c.SelectPen(Pen::Solid(RGB(20, 20, 20), g.W(4)));
@@ -115,25 +115,25 @@ Bitmap8 Movement(int kind) {
         c.Polygon(g.Pts({{32, 60}, {60, 30}, {44, 30}, {44, 4}, {20, 4}, {20, 30}, {4, 30}}));
     else
         c.Rectangle(g.R(6, 22, 52, 20));
-    Shade(s, 0.5);
-    return Quantise(Shrink(s, kS, true), true, false);
+    SmallShade(s, 0.5);
+    return Quantise(Shrink(s, kSmallS, true), true, false);
 }
 
 Bitmap8 ListBlobs() {
     // Five round markers, 12 pixels each: red, amber, green, blue, white.
     const ColourRef colours[5] = {RGB(210, 30, 30), RGB(240, 160, 20), RGB(30, 170, 60), RGB(40, 90, 220),
                                   RGB(235, 235, 235)};
-    Surface s(60 * kS, 12 * kS, kKeyPixel);
+    Surface s(60 * kSmallS, 12 * kSmallS, kKeyPixel);
     Canvas c(s);
     for (int i = 0; i < 5; ++i) {
-        c.SelectPen(Pen::Solid(RGB(20, 20, 20), kS));
+        c.SelectPen(Pen::Solid(RGB(20, 20, 20), kSmallS));
         c.SelectBrush(Brush::Solid(colours[i]));
-        c.Ellipse(Rect::XYWH((i * 12 + 1) * kS, 1 * kS, 10 * kS, 10 * kS));
+        c.Ellipse(Rect::XYWH((i * 12 + 1) * kSmallS, 1 * kSmallS, 10 * kSmallS, 10 * kSmallS));
         c.SelectPen(Pen::None());
         c.SelectBrush(Brush::Solid(RGB(255, 255, 255)));
-        c.Ellipse(Rect::XYWH((i * 12 + 3) * kS, 3 * kS, 3 * kS, 3 * kS));
+        c.Ellipse(Rect::XYWH((i * 12 + 3) * kSmallS, 3 * kSmallS, 3 * kSmallS, 3 * kSmallS));
     }
-    return Quantise(Shrink(s, kS, true), true, false);
+    return Quantise(Shrink(s, kSmallS, true), true, false);
 }
 
 // The tree's 9-pixel boxes: a plus to open, a minus to close, an arrow for
@@ -157,23 +157,24 @@ Bitmap8 TreeBox(int kind) {
 
 Bitmap8 ProgramIcon() {
     // A football on a red shield.
-    Surface s(32 * kS, 32 * kS, kKeyPixel);
+    Surface s(32 * kSmallS, 32 * kSmallS, kKeyPixel);
     Canvas c(s);
-    c.SelectPen(Pen::Solid(RGB(30, 10, 10), kS));
+    c.SelectPen(Pen::Solid(RGB(30, 10, 10), kSmallS));
     c.SelectBrush(Brush::Solid(RGB(190, 20, 30)));
-    c.Polygon(Scaled({{2, 2}, {30, 2}, {30, 16}, {16, 30}, {2, 16}}));
+    c.Polygon(SmallScaled({{2, 2}, {30, 2}, {30, 16}, {16, 30}, {2, 16}}));
     c.SelectBrush(Brush::Solid(RGB(245, 245, 245)));
-    c.Ellipse(Rect::XYWH(7 * kS, 5 * kS, 18 * kS, 18 * kS));
+    c.Ellipse(Rect::XYWH(7 * kSmallS, 5 * kSmallS, 18 * kSmallS, 18 * kSmallS));
     c.SelectBrush(Brush::Solid(RGB(25, 25, 25)));
     c.SelectPen(Pen::None());
     std::vector<Point> pent;
     for (int k = 0; k < 5; ++k) {
         double a = -M_PI / 2 + k * 2 * M_PI / 5;
-        pent.push_back({static_cast<int>((16 + 4.5 * std::cos(a)) * kS), static_cast<int>((14 + 4.5 * std::sin(a)) * kS)});
+        pent.push_back({static_cast<int>((16 + 4.5 * std::cos(a)) * kSmallS),
+                        static_cast<int>((14 + 4.5 * std::sin(a)) * kSmallS)});
     }
     c.Polygon(pent);
-    Shade(s, 0.5);
-    return Quantise(Shrink(s, kS, true), true, false);
+    SmallShade(s, 0.5);
+    return Quantise(Shrink(s, kSmallS, true), true, false);
 }
 
 namespace {

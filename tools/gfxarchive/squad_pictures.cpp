@@ -15,7 +15,7 @@ using namespace platform::gfx;
 namespace art {
 namespace {
 
-constexpr int kS = 4;
+constexpr int kSquadS = 4;
 
 bool InRoundBox(int x, int y, int w, int h, int r) {
     const int cx = std::clamp(x, r, w - 1 - r), cy = std::clamp(y, r, h - 1 - r);
@@ -26,8 +26,8 @@ bool InRoundBox(int x, int y, int w, int h, int r) {
 // A filter: a small plate with a pictogram of the position on the left
 // and its short word; the chosen look is lit in the position's colour and
 // sunk.
-Bitmap8 FilterButton(int kind, bool chosen) {
-    constexpr int W = 64 * kS, H = 30 * kS, R = 7 * kS, rim = 2 * kS;
+Bitmap8 SquadFilterButton(int kind, bool chosen) {
+    constexpr int W = 64 * kSquadS, H = 30 * kSquadS, R = 7 * kSquadS, rim = 2 * kSquadS;
     // All, keepers, defenders, midfielders, attackers.
     static const int kColours[5][3] = {
         {200, 200, 210}, {60, 200, 90}, {70, 150, 235}, {240, 200, 60}, {235, 80, 70}};
@@ -58,16 +58,17 @@ Bitmap8 FilterButton(int kind, bool chosen) {
     // The pictogram: a figure on a small pitch strip, its place by position.
     cv.SelectPen(Pen::None());
     cv.SelectBrush(Brush::Solid(chosen ? RGB(255, 255, 255) : RGB(150, 170, 200)));
-    cv.Rectangle(Rect{6 * kS, 8 * kS, 24 * kS, 22 * kS});
+    cv.Rectangle(Rect{6 * kSquadS, 8 * kSquadS, 24 * kSquadS, 22 * kSquadS});
     cv.SelectBrush(Brush::Solid(chosen ? RGB(30, 110, 50) : RGB(40, 90, 60)));
-    cv.Rectangle(Rect{7 * kS, 9 * kS, 23 * kS, 21 * kS});
-    cv.SelectPen(Pen::Solid(RGB(220, 240, 220), kS / 2));
-    cv.MoveTo(15 * kS, 9 * kS);
-    cv.LineTo(15 * kS, 21 * kS);
+    cv.Rectangle(Rect{7 * kSquadS, 9 * kSquadS, 23 * kSquadS, 21 * kSquadS});
+    cv.SelectPen(Pen::Solid(RGB(220, 240, 220), kSquadS / 2));
+    cv.MoveTo(15 * kSquadS, 9 * kSquadS);
+    cv.LineTo(15 * kSquadS, 21 * kSquadS);
     cv.SelectPen(Pen::None());
     cv.SelectBrush(Brush::Solid(ink));
     auto dot = [&](double x, double y) {
-        cv.Ellipse(Rect{int((x - 1.6) * kS), int((y - 1.6) * kS), int((x + 1.6) * kS), int((y + 1.6) * kS)});
+        cv.Ellipse(Rect{int((x - 1.6) * kSquadS), int((y - 1.6) * kSquadS),
+                        int((x + 1.6) * kSquadS), int((y + 1.6) * kSquadS)});
     };
     switch (kind) {
         case 0:
@@ -78,15 +79,15 @@ Bitmap8 FilterButton(int kind, bool chosen) {
         case 3: dot(15.5, 11); dot(15.5, 15); dot(15.5, 19); break;
         default: dot(20, 12); dot(20, 18); break;
     }
-    auto font = Font::Create("Arial Narrow", -14 * kS, 700);
+    auto font = Font::Create("Arial Narrow", -14 * kSquadS, 700);
     cv.SelectFont(font);
     cv.SetBkMode(TRANSPARENT);
     cv.SetTextAlign(TA_CENTER | TA_BASELINE);
     cv.SetTextColor(RGB(0, 0, 0));
-    cv.TextOut(44 * kS + kS / 2, 20 * kS + kS / 2, kWords[kind]);
+    cv.TextOut(44 * kSquadS + kSquadS / 2, 20 * kSquadS + kSquadS / 2, kWords[kind]);
     cv.SetTextColor(ink);
-    cv.TextOut(44 * kS, 20 * kS, kWords[kind]);
-    return Quantise(Shrink(s, kS, true), true, false);
+    cv.TextOut(44 * kSquadS, 20 * kSquadS, kWords[kind]);
+    return Quantise(Shrink(s, kSquadS, true), true, false);
 }
 
 // A number as a hard-edged mask (no blending, so the picture holds only
@@ -133,36 +134,39 @@ Bitmap8 ShirtNumber(int n, int size) {
 // A 20-px badge: a white medical cross on a red disc (injury) or a red
 // card (suspension), with the weeks or matches in a corner ("24+" at 24).
 Bitmap8 CountIcon(bool injury, int n) {
-    constexpr int W = 20 * kS;
+    constexpr int W = 20 * kSquadS;
     Surface s(W, W, kKeyPixel);
     Canvas cv(s);
-    cv.SelectPen(Pen::Solid(RGB(60, 0, 0), kS));
+    cv.SelectPen(Pen::Solid(RGB(60, 0, 0), kSquadS));
     if (injury) {
         cv.SelectBrush(Brush::Solid(RGB(214, 30, 36)));
-        cv.Ellipse(Rect{0, 0, 14 * kS, 14 * kS});
+        cv.Ellipse(Rect{0, 0, 14 * kSquadS, 14 * kSquadS});
         cv.SelectPen(Pen::None());
         cv.SelectBrush(Brush::Solid(RGB(255, 255, 255)));
-        cv.Rectangle(Rect{5 * kS, 2 * kS + kS / 2, 9 * kS, 11 * kS + kS / 2});
-        cv.Rectangle(Rect{2 * kS + kS / 2, 5 * kS, 11 * kS + kS / 2, 9 * kS});
+        cv.Rectangle(
+            Rect{5 * kSquadS, 2 * kSquadS + kSquadS / 2, 9 * kSquadS, 11 * kSquadS + kSquadS / 2});
+        cv.Rectangle(
+            Rect{2 * kSquadS + kSquadS / 2, 5 * kSquadS, 11 * kSquadS + kSquadS / 2, 9 * kSquadS});
     } else {
         cv.SelectBrush(Brush::Solid(RGB(226, 28, 34)));
-        cv.Rectangle(Rect{2 * kS, 0, 12 * kS, 14 * kS});
+        cv.Rectangle(Rect{2 * kSquadS, 0, 12 * kSquadS, 14 * kSquadS});
         cv.SelectPen(Pen::None());
         cv.SelectBrush(Brush::Solid(RGB(255, 110, 110)));
-        cv.Rectangle(Rect{3 * kS, kS, 6 * kS, 5 * kS});
+        cv.Rectangle(Rect{3 * kSquadS, kSquadS, 6 * kSquadS, 5 * kSquadS});
     }
     const std::string text = n >= 24 ? "24+" : std::to_string(n);
-    const int right = 20 * kS - kS / 2, base = 20 * kS - kS;
-    auto font = Font::Create("Arial Narrow", -(n >= 10 ? 9 : 10) * kS, 700);
+    const int right = 20 * kSquadS - kSquadS / 2, base = 20 * kSquadS - kSquadS;
+    auto font = Font::Create("Arial Narrow", -(n >= 10 ? 9 : 10) * kSquadS, 700);
     cv.SelectFont(font);
     cv.SetBkMode(TRANSPARENT);
     cv.SetTextAlign(TA_RIGHT | TA_BASELINE);
     cv.SetTextColor(RGB(10, 10, 14));
-    for (int dy = -kS; dy <= kS; dy += kS)
-        for (int dx = -kS; dx <= kS; dx += kS) cv.TextOut(right + dx, base + dy, text);
+    for (int dy = -kSquadS; dy <= kSquadS; dy += kSquadS)
+        for (int dx = -kSquadS; dx <= kSquadS; dx += kSquadS)
+            cv.TextOut(right + dx, base + dy, text);
     cv.SetTextColor(RGB(255, 236, 120));
     cv.TextOut(right, base, text);
-    return Quantise(Shrink(s, kS, true), true, false);
+    return Quantise(Shrink(s, kSquadS, true), true, false);
 }
 
 // A timetable piece: a bar in the session's colour with a small emblem
@@ -179,12 +183,12 @@ Bitmap8 TimetablePiece(int kind) {
         {"STRENGTH", 170, 110, 70},
     };
     const Piece& pc = kPieces[kind];
-    constexpr int W = 74 * kS, H = 22 * kS;
+    constexpr int W = 74 * kSquadS, H = 22 * kSquadS;
     Surface s(W, H, MakePixel(12, 14, 20));
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x) {
             const double t = double(y) / H;
-            const bool edge = x < kS || y < kS || x >= W - kS || y >= H - kS;
+            const bool edge = x < kSquadS || y < kSquadS || x >= W - kSquadS || y >= H - kSquadS;
             Pixel p = MakePixel(pc.r, pc.g, pc.b);
             if (edge)
                 Blend(p, 0, 0, 0, 0.55);
@@ -194,32 +198,33 @@ Bitmap8 TimetablePiece(int kind) {
         }
     Canvas cv(s);
     // The emblem: a ball for play, a clock for rest, a diamond for the rest.
-    cv.SelectPen(Pen::Solid(RGB(20, 20, 20), kS / 2));
+    cv.SelectPen(Pen::Solid(RGB(20, 20, 20), kSquadS / 2));
     cv.SelectBrush(Brush::Solid(RGB(255, 255, 255)));
-    const Rect badge{3 * kS, 4 * kS, 17 * kS, 18 * kS};
+    const Rect badge{3 * kSquadS, 4 * kSquadS, 17 * kSquadS, 18 * kSquadS};
     if (kind == 0) {
         cv.Ellipse(badge);
-        cv.SelectPen(Pen::Solid(RGB(20, 20, 20), kS));
-        cv.MoveTo(10 * kS, 11 * kS);
-        cv.LineTo(10 * kS, 6 * kS);
-        cv.MoveTo(10 * kS, 11 * kS);
-        cv.LineTo(14 * kS, 11 * kS);
+        cv.SelectPen(Pen::Solid(RGB(20, 20, 20), kSquadS));
+        cv.MoveTo(10 * kSquadS, 11 * kSquadS);
+        cv.LineTo(10 * kSquadS, 6 * kSquadS);
+        cv.MoveTo(10 * kSquadS, 11 * kSquadS);
+        cv.LineTo(14 * kSquadS, 11 * kSquadS);
     } else if (kind == 1 || kind == 4 || kind == 5 || kind == 7) {
         cv.Ellipse(badge);
         cv.SelectBrush(Brush::Solid(RGB(20, 20, 20)));
-        cv.Ellipse(Rect{8 * kS, 9 * kS, 12 * kS, 13 * kS});
+        cv.Ellipse(Rect{8 * kSquadS, 9 * kSquadS, 12 * kSquadS, 13 * kSquadS});
     } else {
-        cv.Polygon({Point{10 * kS, 4 * kS}, Point{17 * kS, 11 * kS}, Point{10 * kS, 18 * kS}, Point{3 * kS, 11 * kS}});
+        cv.Polygon({Point{10 * kSquadS, 4 * kSquadS}, Point{17 * kSquadS, 11 * kSquadS},
+                    Point{10 * kSquadS, 18 * kSquadS}, Point{3 * kSquadS, 11 * kSquadS}});
     }
-    auto font = Font::Create("Arial Narrow", -11 * kS, 700);
+    auto font = Font::Create("Arial Narrow", -11 * kSquadS, 700);
     cv.SelectFont(font);
     cv.SetBkMode(TRANSPARENT);
     cv.SetTextAlign(TA_CENTER | TA_BASELINE);
     cv.SetTextColor(RGB(0, 0, 0));
-    cv.TextOut(46 * kS + kS / 2, 15 * kS + kS / 2, pc.word);
+    cv.TextOut(46 * kSquadS + kSquadS / 2, 15 * kSquadS + kSquadS / 2, pc.word);
     cv.SetTextColor(RGB(255, 255, 255));
-    cv.TextOut(46 * kS, 15 * kS, pc.word);
-    return Quantise(Shrink(s, kS, false), false, false);
+    cv.TextOut(46 * kSquadS, 15 * kSquadS, pc.word);
+    return Quantise(Shrink(s, kSquadS, false), false, false);
 }
 
 }  // namespace
@@ -230,8 +235,10 @@ std::vector<Picture> SquadPictures() {
     std::vector<Picture> out = SquadHubButtons();
     static const char* const kNames[5] = {"all", "keeper", "def", "mid", "strike"};
     for (int k = 0; k < 5; ++k) {
-        out.push_back({"buttons", std::string(kNames[k]) + ".bmp", true, FilterButton(k, false)});
-        out.push_back({"buttons", std::string(kNames[k]) + "_lo.bmp", true, FilterButton(k, true)});
+        out.push_back(
+            {"buttons", std::string(kNames[k]) + ".bmp", true, SquadFilterButton(k, false)});
+        out.push_back(
+            {"buttons", std::string(kNames[k]) + "_lo.bmp", true, SquadFilterButton(k, true)});
     }
     for (int n = 1; n <= 16; ++n) {
         char name[32];

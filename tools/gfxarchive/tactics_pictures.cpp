@@ -15,7 +15,7 @@ using namespace platform::gfx;
 namespace art {
 namespace {
 
-constexpr int kS = 4;
+constexpr int kTacticsS = 4;
 
 struct TactColour {
     int r, g, b;
@@ -32,7 +32,7 @@ bool TactInRound(int x, int y, int w, int h, int r) {
 // A plate in the group's colour: dark with a coloured rim, or lit and sunk
 // when pressed.
 Surface TactPlate(int W, int H, const TactColour& c, bool pressed) {
-    const int R = std::max(2 * kS, H / 5), rim = std::max(kS, H / 14);
+    const int R = std::max(2 * kTacticsS, H / 5), rim = std::max(kTacticsS, H / 14);
     Surface s(W, H, kKeyPixel);
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x) {
@@ -94,9 +94,10 @@ void TactIcon(Canvas& cv, int group, int level, int W, int H, const TactColour& 
             cv.SelectBrush(Brush::Solid(ink));
             cv.Ellipse(Rect{left, cy - r, left + 2 * r, cy + r});
             const int end = left + 2 * r + (right - left - 2 * r) * (level + 1) / 5;
-            const int dash = std::max(kS, (right - left) / 14);
+            const int dash = std::max(kTacticsS, (right - left) / 14);
             for (int x = left + 2 * r + dash; x + dash < end - 2 * dash; x += 2 * dash)
-                cv.Rectangle(Rect{x, cy - kS / 2 - H / 40, x + dash, cy + kS / 2 + H / 40});
+                cv.Rectangle(
+                    Rect{x, cy - kTacticsS / 2 - H / 40, x + dash, cy + kTacticsS / 2 + H / 40});
             cv.Polygon({Point{end - 3 * dash, cy - r}, Point{end, cy}, Point{end - 3 * dash, cy + r}});
             break;
         }
@@ -126,12 +127,12 @@ void TactIcon(Canvas& cv, int group, int level, int W, int H, const TactColour& 
 }
 
 Bitmap8 TacticButton(int group, int level, bool pressed, int w, int h) {
-    const int W = w * kS, H = h * kS;
+    const int W = w * kTacticsS, H = h * kTacticsS;
     const TactColour& c = kGroupColours[group];
     Surface s = TactPlate(W, H, c, pressed);
     Canvas cv(s);
     TactIcon(cv, group, level, W, H, c, pressed);
-    return Quantise(Shrink(s, kS, true), true, false);
+    return Quantise(Shrink(s, kTacticsS, true), true, false);
 }
 
 // Direction d (0..7: up-left, up, up-right, back, forward, down-left, down,
@@ -139,7 +140,7 @@ Bitmap8 TacticButton(int group, int level, bool pressed, int w, int h) {
 Bitmap8 DirectionArrow(int d) {
     static const int kDx[8] = {-1, 0, 1, -1, 1, -1, 0, 1};
     static const int kDy[8] = {-1, -1, -1, 0, 0, 1, 1, 1};
-    constexpr int W = 10 * kS;
+    constexpr int W = 10 * kTacticsS;
     Surface s(W, W, kKeyPixel);
     Canvas cv(s);
     double dx = kDx[d], dy = kDy[d];
@@ -153,38 +154,44 @@ Bitmap8 DirectionArrow(int d) {
     const double L = W * 0.42;
     const std::vector<Point> arrow = {at(L, 0),         at(0, L * 0.9),      at(0, L * 0.35),   at(-L, L * 0.35),
                                       at(-L, -L * 0.35), at(0, -L * 0.35), at(0, -L * 0.9)};
-    cv.SelectPen(Pen::Solid(RGB(40, 24, 0), kS));
+    cv.SelectPen(Pen::Solid(RGB(40, 24, 0), kTacticsS));
     cv.SelectBrush(Brush::Solid(RGB(255, 214, 40)));
     cv.Polygon(arrow);
-    return Quantise(Shrink(s, kS, true), true, false);
+    return Quantise(Shrink(s, kTacticsS, true), true, false);
 }
 
 Bitmap8 MarkerOutline() {
-    constexpr int W = 22 * kS;
+    constexpr int W = 22 * kTacticsS;
     Surface s(W, W, kKeyPixel);
     for (int y = 0; y < W; ++y)
         for (int x = 0; x < W; ++x) {
             const double r = std::hypot(x - W / 2.0 + 0.5, y - W / 2.0 + 0.5);
             if (r > W / 2.0 - 0.5) continue;
-            if (r > W / 2.0 - 2.2 * kS) s.Row(y)[x] = MakePixel(255, 236, 90);
-            else if (r > W / 2.0 - 3.0 * kS) s.Row(y)[x] = MakePixel(60, 40, 0);
+            if (r > W / 2.0 - 2.2 * kTacticsS)
+                s.Row(y)[x] = MakePixel(255, 236, 90);
+            else if (r > W / 2.0 - 3.0 * kTacticsS)
+                s.Row(y)[x] = MakePixel(60, 40, 0);
         }
-    return Quantise(Shrink(s, kS, true), true, false);
+    return Quantise(Shrink(s, kTacticsS, true), true, false);
 }
 
 // Small, in the kit's lower right corner, so the shirt number it marks
 // stays readable.
 Bitmap8 MarkerTick() {
-    constexpr int W = 22 * kS;
+    constexpr int W = 22 * kTacticsS;
     Surface s(W, W, kKeyPixel);
     Canvas cv(s);
-    const std::vector<Point> tick = {{12 * kS + kS / 2, 18 * kS}, {14 * kS + kS / 2, 16 * kS},
-                                     {16 * kS + kS / 2, 18 * kS}, {19 * kS + kS / 2, 14 * kS + kS / 2},
-                                     {21 * kS + kS / 2, 16 * kS + kS / 2}, {16 * kS + kS / 2, 21 * kS + kS / 2}};
-    cv.SelectPen(Pen::Solid(RGB(0, 40, 0), kS + kS / 2));
+    const std::vector<Point> tick = {
+        {12 * kTacticsS + kTacticsS / 2, 18 * kTacticsS},
+        {14 * kTacticsS + kTacticsS / 2, 16 * kTacticsS},
+        {16 * kTacticsS + kTacticsS / 2, 18 * kTacticsS},
+        {19 * kTacticsS + kTacticsS / 2, 14 * kTacticsS + kTacticsS / 2},
+        {21 * kTacticsS + kTacticsS / 2, 16 * kTacticsS + kTacticsS / 2},
+        {16 * kTacticsS + kTacticsS / 2, 21 * kTacticsS + kTacticsS / 2}};
+    cv.SelectPen(Pen::Solid(RGB(0, 40, 0), kTacticsS + kTacticsS / 2));
     cv.SelectBrush(Brush::Solid(RGB(80, 240, 90)));
     cv.Polygon(tick);
-    return Quantise(Shrink(s, kS, true), true, false);
+    return Quantise(Shrink(s, kTacticsS, true), true, false);
 }
 
 }  // namespace

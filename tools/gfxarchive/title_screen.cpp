@@ -20,7 +20,7 @@ constexpr double kHorizon = 250, kFocal = 520, kEye = 7.0;
 double ScreenY(double z) { return kHorizon + kFocal * kEye / z; }
 double ScreenX(double x, double z) { return kW / 2.0 + kFocal * x / z; }
 
-void Sky(Surface& s) {
+void TitleSky(Surface& s) {
     for (int y = 0; y < s.Height(); ++y) {
         double t = std::min(1.0, y / (kHorizon * kS));
         Pixel c = MakePixel(static_cast<int>(6 + 30 * t * t), static_cast<int>(10 + 28 * t * t),
@@ -133,7 +133,7 @@ bool OnLine(double x, double z, double wx, double wz) {
     return false;
 }
 
-void Pitch(Surface& s) {
+void TitlePitch(Surface& s) {
     const int top = static_cast<int>(ScreenY(116) * kS);
     for (int y = top; y < s.Height(); ++y) {
         const double sy = (y + 0.5) / kS;
@@ -170,7 +170,7 @@ void Pitch(Surface& s) {
     c.FillSolidRect({gl - 2, bar - 2, gr + 2, bar + 2}, RGB(250, 250, 250));
 }
 
-void Floodlight(Surface& s, double cx) {
+void TitleFloodlight(Surface& s, double cx) {
     // A pylon rising from behind the stand, a bank of lamps and its glow.
     const double top = 38, bankH = 34, bankW = 70;
     Canvas c(s);
@@ -207,7 +207,7 @@ void Floodlight(Surface& s, double cx) {
         }
 }
 
-void Ball(Surface& s, double cx, double cy, double r) {
+void TitleBall(Surface& s, double cx, double cy, double r) {
     cx *= kS;
     cy *= kS;
     r *= kS;
@@ -295,12 +295,12 @@ void Title(Surface& s, const char* text, const char* face, int height, int y, Pi
 
 Bitmap8 TitleScreenCentredOn(int centre, int ballX) {
     Surface s(kW * kS, kH * kS);
-    Sky(s);
-    Floodlight(s, 70);
-    Floodlight(s, kW - 70);
+    TitleSky(s);
+    TitleFloodlight(s, 70);
+    TitleFloodlight(s, kW - 70);
     Stands(s);
-    Pitch(s);
-    Ball(s, ballX, 468, 42);
+    TitlePitch(s);
+    TitleBall(s, ballX, 468, 42);
     Title(s, "VANTOREL 2000", "Haettenschweiler", 88, 22, MakePixel(255, 236, 140), MakePixel(214, 128, 24), 3, 5,
           centre);
     Title(s, "FOOTBALL CLUB MANAGEMENT", "Arial Narrow", 22, 118, MakePixel(255, 255, 255), MakePixel(200, 210, 230),
@@ -316,7 +316,7 @@ Bitmap8 TitleScreen() { return TitleScreenCentredOn(kW / 2, 640); }
 Bitmap8 TitleScreenBesideTree() { return TitleScreenCentredOn(599 / 2, 480); }
 
 // A dark glass plate with a gold rim, in picture pixels.
-void Plate(Surface& s, int x, int y, int w, int h) {
+void TitlePlate(Surface& s, int x, int y, int w, int h) {
     for (int yy = y * kS; yy < (y + h) * kS; ++yy)
         for (int xx = x * kS; xx < (x + w) * kS; ++xx) {
             const int ex = std::min(xx - x * kS, (x + w) * kS - 1 - xx), ey = std::min(yy - y * kS, (y + h) * kS - 1 - yy);
@@ -333,19 +333,19 @@ void Band(Surface& s, int top, int bottom, double r, double g, double b, double 
 
 Surface StadiumScene() {
     Surface s(kW * kS, kH * kS);
-    Sky(s);
-    Floodlight(s, 70);
-    Floodlight(s, kW - 70);
+    TitleSky(s);
+    TitleFloodlight(s, 70);
+    TitleFloodlight(s, kW - 70);
     Stands(s);
-    Pitch(s);
+    TitlePitch(s);
     return s;
 }
 
 Bitmap8 TitleMenuScreen() {
     Surface s = StadiumScene();
-    Ball(s, 120, 470, 36);
+    TitleBall(s, 120, 470, 36);
     // The three menu plates; their captions are drawn by the page.
-    for (int i = 0; i < 3; ++i) Plate(s, 432, 28 + 72 * i, 320, 64);
+    for (int i = 0; i < 3; ++i) TitlePlate(s, 432, 28 + 72 * i, 320, 64);
     Title(s, "VANTOREL 2000", "Haettenschweiler", 88, 300, MakePixel(255, 236, 140), MakePixel(214, 128, 24), 3, 5);
     Title(s, "FOOTBALL CLUB MANAGEMENT", "Arial Narrow", 22, 396, MakePixel(255, 255, 255), MakePixel(200, 210, 230),
           1, 2);

@@ -17,24 +17,24 @@ using namespace platform::gfx;
 namespace art {
 namespace {
 
-constexpr int kS = 4;
+constexpr int kToolbarS = 4;
 
-struct Tone {
+struct ToolbarTone {
     int r, g, b;
 };
 
-Pixel Mix(Tone a, Tone b, double t) {
+Pixel ToolbarMix(ToolbarTone a, ToolbarTone b, double t) {
     t = std::clamp(t, 0.0, 1.0);
     return MakePixel(static_cast<int>(a.r + (b.r - a.r) * t), static_cast<int>(a.g + (b.g - a.g) * t),
                      static_cast<int>(a.b + (b.b - a.b) * t));
 }
 
-Tone Scale(Tone t, double f) {
+ToolbarTone ToolbarScale(ToolbarTone t, double f) {
     return {std::clamp(static_cast<int>(t.r * f), 0, 255), std::clamp(static_cast<int>(t.g * f), 0, 255),
             std::clamp(static_cast<int>(t.b * f), 0, 255)};
 }
 
-bool InRound(int x, int y, int w, int h, int r) {
+bool ToolbarInRound(int x, int y, int w, int h, int r) {
     int cx = std::clamp(x, r, w - 1 - r), cy = std::clamp(y, r, h - 1 - r);
     double dx = x - cx, dy = y - cy;
     return dx * dx + dy * dy <= double(r) * r;
@@ -45,31 +45,46 @@ enum Look { kNormal, kHighlighted, kDisabled };
 struct ButtonArt {
     const char* name;
     const char* label;  // empty: emblem only
-    Tone colour;
+    ToolbarTone colour;
     char emblem;  // see Emblem()
     int w, h;
 };
 
 // The section colours of the menus.
-constexpr Tone kManager{255, 173, 57}, kSquad{158, 140, 208}, kClub{255, 132, 41}, kPlayer{57, 198, 165},
-    kFinance{66, 173, 222}, kFixtures{57, 198, 107}, kInfo{90, 156, 231}, kNews{225, 91, 91}, kDiscipline{225, 203, 83},
-    kNavy{40, 64, 130}, kGold{222, 180, 72}, kGrey{120, 124, 132}, kGreen{40, 170, 80};
+constexpr ToolbarTone kManager{255, 173, 57}, kSquad{158, 140, 208}, kClub{255, 132, 41},
+    kPlayer{57, 198, 165}, kFinance{66, 173, 222}, kFixtures{57, 198, 107}, kInfo{90, 156, 231},
+    kNews{225, 91, 91}, kDiscipline{225, 203, 83}, kToolbarNavy{40, 64, 130},
+    kToolbarGold{222, 180, 72}, kToolbarGrey{120, 124, 132}, kToolbarGreen{40, 170, 80};
 
 const ButtonArt kButtons[] = {
-    {"manager", "MANAGER", kManager, 'p', 64, 54},     {"squad", "SQUAD", kSquad, 's', 64, 54},
-    {"club", "CLUB", kClub, 'c', 64, 54},              {"player", "PLAYER", kPlayer, 'b', 64, 54},
-    {"finance", "FINANCES", kFinance, '$', 64, 54},    {"fixtures", "FIXTURES", kFixtures, 'd', 64, 54},
-    {"info", "INFO", kInfo, 'i', 64, 54},              {"news", "NEWS", kNews, 'n', 64, 54},
-    {"discip", "DISCIPLINE", kDiscipline, 'k', 64, 54}, {"nsquad", "SQUAD", kSquad, 's', 59, 55},
-    {"tactics", "TACTICS", kSquad, 't', 59, 55},       {"physio", "PHYSIO", kSquad, '+', 59, 55},
-    {"kiteditor", "KITS", kClub, 's', 59, 55},         {"mom", "HONOURS", kManager, 'h', 59, 55},
-    {"topscorers", "SCORERS", kPlayer, 'b', 59, 55},   {"cupfixtures", "CUPS", kFixtures, 'h', 59, 55},
-    {"playerdisc", "CARDS", kDiscipline, 'k', 59, 55}, {"reftables", "TOP PAID", kFinance, '$', 59, 55},
-    {"options", "", kNavy, 'o', 25, 26},               {"back", "", kNavy, '<', 25, 26},
-    {"load", "", kNavy, 'f', 25, 26},                  {"help", "", kNavy, '?', 25, 26},
-    {"forward", "", kNavy, '>', 25, 26},               {"nextmanager", "", kNavy, 'p', 25, 26},
-    {"nextday", "NEXT DAY", kNavy, 0, 54, 26},         {"skip", "SKIP", kNavy, 0, 54, 26},
-    {"match", "PLAY", kGreen, 0, 54, 26},              {"results", "RESULT", kGreen, 0, 54, 26},
+    {"manager", "MANAGER", kManager, 'p', 64, 54},
+    {"squad", "SQUAD", kSquad, 's', 64, 54},
+    {"club", "CLUB", kClub, 'c', 64, 54},
+    {"player", "PLAYER", kPlayer, 'b', 64, 54},
+    {"finance", "FINANCES", kFinance, '$', 64, 54},
+    {"fixtures", "FIXTURES", kFixtures, 'd', 64, 54},
+    {"info", "INFO", kInfo, 'i', 64, 54},
+    {"news", "NEWS", kNews, 'n', 64, 54},
+    {"discip", "DISCIPLINE", kDiscipline, 'k', 64, 54},
+    {"nsquad", "SQUAD", kSquad, 's', 59, 55},
+    {"tactics", "TACTICS", kSquad, 't', 59, 55},
+    {"physio", "PHYSIO", kSquad, '+', 59, 55},
+    {"kiteditor", "KITS", kClub, 's', 59, 55},
+    {"mom", "HONOURS", kManager, 'h', 59, 55},
+    {"topscorers", "SCORERS", kPlayer, 'b', 59, 55},
+    {"cupfixtures", "CUPS", kFixtures, 'h', 59, 55},
+    {"playerdisc", "CARDS", kDiscipline, 'k', 59, 55},
+    {"reftables", "TOP PAID", kFinance, '$', 59, 55},
+    {"options", "", kToolbarNavy, 'o', 25, 26},
+    {"back", "", kToolbarNavy, '<', 25, 26},
+    {"load", "", kToolbarNavy, 'f', 25, 26},
+    {"help", "", kToolbarNavy, '?', 25, 26},
+    {"forward", "", kToolbarNavy, '>', 25, 26},
+    {"nextmanager", "", kToolbarNavy, 'p', 25, 26},
+    {"nextday", "NEXT DAY", kToolbarNavy, 0, 54, 26},
+    {"skip", "SKIP", kToolbarNavy, 0, 54, 26},
+    {"match", "PLAY", kToolbarGreen, 0, 54, 26},
+    {"results", "RESULT", kToolbarGreen, 0, 54, 26},
 };
 
 const ButtonArt* Find(const std::string& name) {
@@ -79,24 +94,29 @@ const ButtonArt* Find(const std::string& name) {
 }
 
 // The plate: rim, a body graded from light to dark, a gloss on its top half.
-Surface Plate(const ButtonArt& a, Look look) {
-    const int W = a.w * kS, H = a.h * kS, R = std::min(6, a.h / 3) * kS, rimW = kS + kS / 2;
-    Tone body = look == kDisabled ? kGrey : a.colour;
-    if (look == kHighlighted) body = Scale(body, 1.18);
-    const Tone dark = Scale(body, look == kDisabled ? 0.55 : 0.42), light = Scale(body, look == kDisabled ? 0.9 : 1.0);
-    const Tone rim = look == kDisabled ? Tone{160, 162, 168} : look == kHighlighted ? Tone{255, 236, 150} : kGold;
+Surface ToolbarPlate(const ButtonArt& a, Look look) {
+    const int W = a.w * kToolbarS, H = a.h * kToolbarS, R = std::min(6, a.h / 3) * kToolbarS,
+              rimW = kToolbarS + kToolbarS / 2;
+    ToolbarTone body = look == kDisabled ? kToolbarGrey : a.colour;
+    if (look == kHighlighted) body = ToolbarScale(body, 1.18);
+    const ToolbarTone dark = ToolbarScale(body, look == kDisabled ? 0.55 : 0.42),
+                      light = ToolbarScale(body, look == kDisabled ? 0.9 : 1.0);
+    const ToolbarTone rim = look == kDisabled      ? ToolbarTone{160, 162, 168}
+                            : look == kHighlighted ? ToolbarTone{255, 236, 150}
+                                                   : kToolbarGold;
     Surface s(W, H, kKeyPixel);
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x) {
-            if (!InRound(x, y, W, H, R)) continue;
+            if (!ToolbarInRound(x, y, W, H, R)) continue;
             const double t = double(y) / H;
             Pixel p;
-            const bool inner = InRound(x - rimW, y - rimW, W - 2 * rimW, H - 2 * rimW, std::max(1, R - rimW)) &&
+            const bool inner = ToolbarInRound(x - rimW, y - rimW, W - 2 * rimW, H - 2 * rimW,
+                                              std::max(1, R - rimW)) &&
                                x >= rimW && y >= rimW && x < W - rimW && y < H - rimW;
             if (!inner)
-                p = Mix(rim, Tone{255, 246, 210}, (1 - t) * 0.5);
+                p = ToolbarMix(rim, ToolbarTone{255, 246, 210}, (1 - t) * 0.5);
             else
-                p = Mix(light, dark, t * 0.9);
+                p = ToolbarMix(light, dark, t * 0.9);
             if (inner && y < H * 0.45) Blend(p, 255, 255, 255, 0.22 * (1 - y / (H * 0.45)));
             s.Row(y)[x] = p;
         }
@@ -202,35 +222,40 @@ void Emblem(Surface& s, char kind, const Rect& box, ColourRef ink) {
 }
 
 void Label(Surface& s, const char* text, int pixelHeight, int baselineY, ColourRef colour) {
-    auto font = Font::Create("Arial Narrow", -pixelHeight * kS, 700);
+    auto font = Font::Create("Arial Narrow", -pixelHeight * kToolbarS, 700);
     Canvas c(s);
     c.SelectFont(font);
     c.SetBkMode(TRANSPARENT);
     c.SetTextAlign(TA_CENTER);
     c.SetTextColor(RGB(10, 12, 24));
-    c.TextOut(s.Width() / 2 + kS, baselineY + kS, text);
+    c.TextOut(s.Width() / 2 + kToolbarS, baselineY + kToolbarS, text);
     c.SetTextColor(colour);
     c.TextOut(s.Width() / 2, baselineY, text);
 }
 
-// The big picture of a button (kS times its size) in one look.
+// The big picture of a button (kToolbarS times its size) in one look.
 Surface ButtonBig(const ButtonArt& a, Look look) {
-    Surface s = Plate(a, look);
+    Surface s = ToolbarPlate(a, look);
     const ColourRef ink = look == kDisabled ? RGB(190, 192, 198) : look == kHighlighted ? RGB(255, 255, 255)
                                                                                          : RGB(255, 240, 200);
     const int W = s.Width(), H = s.Height();
     if (a.label[0] && a.h > 40) {
-        Emblem(s, a.emblem, Rect{W / 2 - 11 * kS, 7 * kS, W / 2 + 11 * kS, 29 * kS}, ink);
-        Label(s, a.label, 11, H - 19 * kS, ink);
+        Emblem(s, a.emblem,
+               Rect{W / 2 - 11 * kToolbarS, 7 * kToolbarS, W / 2 + 11 * kToolbarS, 29 * kToolbarS},
+               ink);
+        Label(s, a.label, 11, H - 19 * kToolbarS, ink);
     } else if (a.label[0]) {
-        Label(s, a.label, 12, 6 * kS, ink);
+        Label(s, a.label, 12, 6 * kToolbarS, ink);
     } else {
-        Emblem(s, a.emblem, Rect{6 * kS, 6 * kS, W - 6 * kS, H - 6 * kS}, ink);
+        Emblem(s, a.emblem,
+               Rect{6 * kToolbarS, 6 * kToolbarS, W - 6 * kToolbarS, H - 6 * kToolbarS}, ink);
     }
     return s;
 }
 
-Bitmap8 Button(const ButtonArt& a, Look look) { return Quantise(Shrink(ButtonBig(a, look), kS, true), true, false); }
+Bitmap8 Button(const ButtonArt& a, Look look) {
+    return Quantise(Shrink(ButtonBig(a, look), kToolbarS, true), true, false);
+}
 
 // The strip behind the buttons: navy with fine stripes, a gold rule at the
 // bottom, and a pitch-green band carrying on to the right.
@@ -240,10 +265,12 @@ Surface StripBackground() {
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x) {
             const double t = double(y) / H;
-            Pixel p = Mix(Tone{34, 56, 112}, Tone{10, 18, 44}, t);
+            Pixel p = ToolbarMix(ToolbarTone{34, 56, 112}, ToolbarTone{10, 18, 44}, t);
             if (((x + y) / 5) % 2) Blend(p, 255, 255, 255, 0.03);
             Add(p, (Noise(x, y, 21) - 0.5) * 5, (Noise(x, y, 22) - 0.5) * 5, (Noise(x, y, 23) - 0.5) * 5);
-            if (y >= H - 3) p = Mix(Tone{222, 180, 72}, Tone{138, 98, 30}, (y - (H - 3)) / 3.0);
+            if (y >= H - 3)
+                p = ToolbarMix(ToolbarTone{222, 180, 72}, ToolbarTone{138, 98, 30},
+                               (y - (H - 3)) / 3.0);
             else if (y == H - 4 || y == 0) p = MakePixel(6, 10, 26);
             s.Row(y)[x] = p;
         }
@@ -283,7 +310,7 @@ Surface Strip(const Place (&places)[N]) {
     Surface s = StripBackground();
     for (const Place& p : places) {
         const ButtonArt* a = Find(p.name);
-        if (a) Paste(s, Shrink(ButtonBig(*a, kNormal), kS, true), p.x, p.y);
+        if (a) Paste(s, Shrink(ButtonBig(*a, kNormal), kToolbarS, true), p.x, p.y);
     }
     return s;
 }
@@ -328,7 +355,7 @@ std::vector<Picture> ToolBarPictures() {
         out.push_back({"toolbar", std::string("dis_") + a.name + ".bmp", true, Button(a, kDisabled)});
     }
     for (const char* name : {"nextday", "skip"}) {
-        const Surface look = Shrink(ButtonBig(*Find(name), kNormal), kS, true);
+        const Surface look = Shrink(ButtonBig(*Find(name), kNormal), kToolbarS, true);
         const Place& at = PlaceOf(kSet0, name);
         Bitmap8 lo = strips;
         lo.width = look.Width();

@@ -18,7 +18,7 @@ using namespace platform::gfx;
 namespace art {
 namespace {
 
-constexpr int kS = 4;
+constexpr int kTreeS = 4;
 
 Pixel Hex(const std::string& s) {
     const unsigned v = static_cast<unsigned>(std::stoul(s, nullptr, 16));
@@ -48,7 +48,7 @@ std::vector<Point> Star(double cx, double cy, double r, double heading = -M_PI /
 }  // namespace
 
 Surface FlagSurface(const std::string& pattern, const std::vector<Pixel>& c, int w, int h) {
-    const int W = w * kS, H = h * kS;
+    const int W = w * kTreeS, H = h * kTreeS;
     Surface s(W, H, c.at(0));
     Canvas g(s);
     g.SelectPen(Pen::None());
@@ -78,7 +78,7 @@ Surface FlagSurface(const std::string& pattern, const std::vector<Pixel>& c, int
         fill({(W - t) / 2, 0, (W + t) / 2, H}, at(1));
         fill({0, (H - t) / 2, W, (H + t) / 2}, at(1));
     } else if (pattern == "saltire") {
-        g.SelectPen(Pen::Solid(Ref(at(1)), 2 * kS));
+        g.SelectPen(Pen::Solid(Ref(at(1)), 2 * kTreeS));
         g.MoveTo(0, 0);
         g.LineTo(W, H);
         g.MoveTo(W, 0);
@@ -92,7 +92,7 @@ Surface FlagSurface(const std::string& pattern, const std::vector<Pixel>& c, int
         g.Ellipse(Rect::XYWH(W / 2 - H * 3 / 10, H / 2 - H * 3 / 10, H * 6 / 10, H * 6 / 10));
     } else if (pattern == "mark") {
         g.SelectBrush(Brush::Solid(Ref(at(1))));
-        g.Polygon(Star(W / 2.0, H / 2.0 + kS / 2, H * 0.36));
+        g.Polygon(Star(W / 2.0, H / 2.0 + kTreeS / 2, H * 0.36));
     } else if (pattern == "china") {
         // Field, stars: a large star in the upper hoist and an arc of four
         // small ones, each with a point towards the large star's centre
@@ -105,7 +105,10 @@ Surface FlagSurface(const std::string& pattern, const std::vector<Pixel>& c, int
             g.Polygon(Star(sx * u, sy * u, 1.2 * u, std::atan2(by - sy * u, bx - sx * u)));
     } else if (pattern == "diamond") {
         g.SelectBrush(Brush::Solid(Ref(at(1))));
-        g.Polygon({{W / 2, kS * 2}, {W - kS * 2, H / 2}, {W / 2, H - kS * 2}, {kS * 2, H / 2}});
+        g.Polygon({{W / 2, kTreeS * 2},
+                   {W - kTreeS * 2, H / 2},
+                   {W / 2, H - kTreeS * 2},
+                   {kTreeS * 2, H / 2}});
         g.SelectBrush(Brush::Solid(Ref(at(2))));
         g.Ellipse(Rect::XYWH(W / 2 - H / 5, H / 2 - H / 5, 2 * H / 5, 2 * H / 5));
     } else if (pattern == "canton") {
@@ -274,7 +277,7 @@ Surface FlagSurface(const std::string& pattern, const std::vector<Pixel>& c, int
     } else {
         throw std::runtime_error("unknown flag pattern " + pattern);
     }
-    Surface small = Shrink(s, kS, false);
+    Surface small = Shrink(s, kTreeS, false);
     // The dark edge, and the light from the top left.
     for (int y = 0; y < small.Height(); ++y)
         for (int x = 0; x < small.Width(); ++x) {
@@ -320,7 +323,7 @@ Bitmap8 Flag(const std::string& pattern, const std::vector<Pixel>& c, int w = 20
 // The node icons, 16 x 16 on the key colour; drawn larger, the context
 // pictures beside a page's title.
 Bitmap8 Icon(const std::string& name, int size = 16) {
-    const int N = size * kS;
+    const int N = size * kTreeS;
     Surface s(N, N, kKeyPixel);
     Canvas g(s);
     auto P = [&](double x, double y) { return Point{static_cast<int>(x * N / 16), static_cast<int>(y * N / 16)}; };
@@ -328,7 +331,7 @@ Bitmap8 Icon(const std::string& name, int size = 16) {
         return Rect{int(x * N / 16), int(y * N / 16), int((x + w) * N / 16), int((y + h) * N / 16)};
     };
     const ColourRef outline = RGB(16, 20, 36);
-    g.SelectPen(Pen::Solid(outline, std::max(1, kS * size / 16)));
+    g.SelectPen(Pen::Solid(outline, std::max(1, kTreeS * size / 16)));
     auto globe = [&](ColourRef sea, ColourRef land) {
         g.SelectBrush(Brush::Solid(sea));
         g.Ellipse(R(1, 1, 14, 14));
@@ -391,7 +394,7 @@ Bitmap8 Icon(const std::string& name, int size = 16) {
     } else {
         throw std::runtime_error("unknown icon " + name);
     }
-    return Quantise(Shrink(s, kS, true), true, false);
+    return Quantise(Shrink(s, kTreeS, true), true, false);
 }
 
 // The start-up background: deep navy with a faint diamond lattice, seamless.
@@ -418,7 +421,7 @@ constexpr Section kSections[] = {{"manager", 255, 173, 57},  {"squad", 158, 140,
                                  {"player", 57, 198, 165},   {"financial", 66, 173, 222}, {"fixtures", 57, 198, 107},
                                  {"info", 90, 156, 231},     {"news", 225, 91, 91},       {"discipline", 225, 203, 83}};
 
-bool InRound(int x, int y, int w, int h, int r) {
+bool TreeInRound(int x, int y, int w, int h, int r) {
     const int cx = std::clamp(x, r, w - 1 - r), cy = std::clamp(y, r, h - 1 - r);
     const double dx = x - cx, dy = y - cy;
     return dx * dx + dy * dy <= double(r) * r;
@@ -431,11 +434,12 @@ Bitmap8 TableBack(const Section& s) {
     Surface out(W, H, kKeyPixel);
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x) {
-            if (!InRound(x, y, W, H, 8)) continue;
+            if (!TreeInRound(x, y, W, H, 8)) continue;
             const double t = double(y) / H;
             Pixel p = MakePixel(int(10 + s.r * 0.10 + 8 * (1 - t)), int(14 + s.g * 0.10 + 8 * (1 - t)),
                                 int(34 + s.b * 0.14 + 10 * (1 - t)));
-            const bool rim = !InRound(x - 2, y - 2, W - 4, H - 4, 6) || x < 2 || y < 2 || x >= W - 2 || y >= H - 2;
+            const bool rim = !TreeInRound(x - 2, y - 2, W - 4, H - 4, 6) || x < 2 || y < 2 ||
+                             x >= W - 2 || y >= H - 2;
             if (rim) p = MakePixel(s.r * 3 / 4, s.g * 3 / 4, s.b * 3 / 4);
             else if ((y >= 6 && y < 44) || (y >= 410 && y < 446)) Blend(p, s.r, s.g, s.b, 0.22);
             Add(p, (Noise(x, y, 41) - 0.5) * 4, (Noise(x, y, 42) - 0.5) * 4, (Noise(x, y, 43) - 0.5) * 4);
@@ -450,7 +454,7 @@ Bitmap8 TableRowBand(const Section& s) {
     Surface out(W, H, kKeyPixel);
     for (int y = 1; y < H - 1; ++y)
         for (int x = 0; x < W; ++x) {
-            if (!InRound(x, y - 1, W, H - 2, 5)) continue;
+            if (!TreeInRound(x, y - 1, W, H - 2, 5)) continue;
             const double t = double(y) / H;
             out.Row(y)[x] = MakePixel(int(s.r * (0.30 - 0.12 * t)), int(s.g * (0.30 - 0.12 * t)),
                                       int(20 + s.b * (0.34 - 0.12 * t)));
@@ -477,19 +481,20 @@ Bitmap8 SectionTile(const Section& s) {
 // The start-up pane with the game's name and a ball, drawn once at the top left.
 Bitmap8 IntroLogo() {
     const int W = 183, H = 469;
-    Surface big(W * kS, H * kS);
+    Surface big(W * kTreeS, H * kTreeS);
     for (int y = 0; y < big.Height(); ++y)
         for (int x = 0; x < big.Width(); ++x) {
             const double t = double(y) / big.Height();
             Pixel p = MakePixel(int(14 + 10 * (1 - t)), int(24 + 16 * (1 - t)), int(56 + 30 * (1 - t)));
-            const int d1 = (x / kS + y / kS) % 32, d2 = (x / kS - y / kS + 640) % 32;
+            const int d1 = (x / kTreeS + y / kTreeS) % 32,
+                      d2 = (x / kTreeS - y / kTreeS + 640) % 32;
             if (d1 == 0 || d2 == 0) Blend(p, 90, 130, 210, 0.3);
             big.Row(y)[x] = p;
         }
     Canvas c(big);
     // The ball: white with dark patches.
-    const int cx = W * kS / 2, cy = 150 * kS, r = 46 * kS;
-    c.SelectPen(Pen::Solid(RGB(20, 20, 30), 2 * kS));
+    const int cx = W * kTreeS / 2, cy = 150 * kTreeS, r = 46 * kTreeS;
+    c.SelectPen(Pen::Solid(RGB(20, 20, 30), 2 * kTreeS));
     c.SelectBrush(Brush::Solid(RGB(245, 245, 245)));
     c.Ellipse(Rect{cx - r, cy - r, cx + r, cy + r});
     c.SelectPen(Pen::None());
@@ -500,22 +505,22 @@ Bitmap8 IntroLogo() {
         c.Ellipse(Rect::XYWH(int(cx + r * 0.82 * std::cos(a)) - r / 6, int(cy + r * 0.82 * std::sin(a)) - r / 6, r / 3,
                              r / 3));
     }
-    auto title = Font::Create("Arial Black", -30 * kS, 900);
+    auto title = Font::Create("Arial Black", -30 * kTreeS, 900);
     c.SelectFont(title);
     c.SetBkMode(TRANSPARENT);
     c.SetTextAlign(TA_CENTER);
     for (auto [text, y] : {std::pair{"VANTOREL", 250}, std::pair{"2000", 290}}) {
         c.SetTextColor(RGB(20, 12, 4));
-        c.TextOut(cx + 2 * kS, (y + 2) * kS, text);
+        c.TextOut(cx + 2 * kTreeS, (y + 2) * kTreeS, text);
         c.SetTextColor(RGB(236, 190, 80));
-        c.TextOut(cx, y * kS, text);
+        c.TextOut(cx, y * kTreeS, text);
     }
     // Small enough to leave the pane's edges clear.
-    auto sub = Font::Create("Arial Narrow", -12 * kS, 700);
+    auto sub = Font::Create("Arial Narrow", -12 * kTreeS, 700);
     c.SelectFont(sub);
     c.SetTextColor(RGB(200, 214, 240));
-    c.TextOut(cx, 340 * kS, "FOOTBALL CLUB MANAGEMENT");
-    return Quantise(Shrink(big, kS, false), false, true);
+    c.TextOut(cx, 340 * kTreeS, "FOOTBALL CLUB MANAGEMENT");
+    return Quantise(Shrink(big, kTreeS, false), false, true);
 }
 
 }  // namespace

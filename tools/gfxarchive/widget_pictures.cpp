@@ -15,7 +15,7 @@ using namespace platform::gfx;
 namespace art {
 namespace {
 
-constexpr int kS = 4;  // drawn at four times the size, then shrunk
+constexpr int kWidgetS = 4;  // drawn at four times the size, then shrunk
 
 struct Tone {
     int r, g, b;
@@ -39,7 +39,8 @@ bool InRound(int x, int y, int w, int h, int r) {
 // A glassy rounded plate: rim in `rim`, body a vertical gradient, a soft
 // highlight along the top. `sunk` turns the light round (pressed look).
 Surface Plate(int w, int h, Tone body, Tone bodyLight, Tone rim, bool sunk, bool keyed) {
-    const int W = w * kS, H = h * kS, R = std::min(6, h / 3) * kS, rimW = kS + kS / 2;
+    const int W = w * kWidgetS, H = h * kWidgetS, R = std::min(6, h / 3) * kWidgetS,
+              rimW = kWidgetS + kWidgetS / 2;
     Surface s(W, H, keyed ? kKeyPixel : MakePixel(0, 0, 0));
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x) {
@@ -58,7 +59,9 @@ Surface Plate(int w, int h, Tone body, Tone bodyLight, Tone rim, bool sunk, bool
     return s;
 }
 
-Bitmap8 Finish(const Surface& big, bool keyed) { return Quantise(Shrink(big, kS, keyed), keyed, !keyed); }
+Bitmap8 Finish(const Surface& big, bool keyed) {
+    return Quantise(Shrink(big, kWidgetS, keyed), keyed, !keyed);
+}
 
 // A filled triangle pointing up (dir 0), down (1), left (2) or right (3).
 void Arrow(Surface& s, int dir, Pixel colour) {
@@ -84,21 +87,22 @@ Bitmap8 ScrollArrow(int dir) {
 }
 
 Bitmap8 ScrollBall() {
-    const int W = 14 * kS;
+    const int W = 14 * kWidgetS;
     Surface s(W, W, kKeyPixel);
     for (int y = 0; y < W; ++y)
         for (int x = 0; x < W; ++x) {
             double dx = x - W / 2.0 + 0.5, dy = y - W / 2.0 + 0.5, d = std::sqrt(dx * dx + dy * dy);
             if (d > W / 2.0 - 1) continue;
             double light = std::clamp(1.0 - std::hypot(dx + W * 0.18, dy + W * 0.18) / W, 0.0, 1.0);
-            s.Row(y)[x] = d > W / 2.0 - kS * 1.5 ? Mix(kGoldDark, kGold, light) : Mix(kGoldDark, Tone{255, 236, 170}, light);
+            s.Row(y)[x] = d > W / 2.0 - kWidgetS * 1.5 ? Mix(kGoldDark, kGold, light)
+                                                       : Mix(kGoldDark, Tone{255, 236, 170}, light);
         }
     return Finish(s, true);
 }
 
 // A round radio mark or a square check box, with or without its tick.
 Bitmap8 Mark(bool round, bool on, bool greyed) {
-    const int N = 16, W = N * kS;
+    const int N = 16, W = N * kWidgetS;
     Surface s = round ? Surface(W, W, kKeyPixel) : Plate(N, N, greyed ? kGrey : kNavy, greyed ? kGreyLight : kNavyLight,
                                                         greyed ? kGreyLight : kGold, true, true);
     if (round) {
@@ -106,15 +110,17 @@ Bitmap8 Mark(bool round, bool on, bool greyed) {
             for (int x = 0; x < W; ++x) {
                 double d = std::hypot(x - W / 2.0 + 0.5, y - W / 2.0 + 0.5);
                 if (d > W / 2.0 - 1) continue;
-                s.Row(y)[x] = d > W / 2.0 - kS * 1.6 ? Mix(kGold, kGoldDark, y / double(W)) : Mix(kNavy, kNavyLight, 1 - y / double(W));
+                s.Row(y)[x] = d > W / 2.0 - kWidgetS * 1.6
+                                  ? Mix(kGold, kGoldDark, y / double(W))
+                                  : Mix(kNavy, kNavyLight, 1 - y / double(W));
                 if (on && d < W * 0.22) s.Row(y)[x] = Mix(Tone{120, 230, 140}, kGreen, d / (W * 0.22));
             }
     } else if (on) {
         Canvas c(s);
-        c.SelectPen(Pen::Solid(greyed ? RGB(200, 200, 200) : RGB(120, 230, 140), 3 * kS));
-        c.MoveTo(4 * kS, 8 * kS);
-        c.LineTo(7 * kS, 12 * kS);
-        c.LineTo(12 * kS, 4 * kS);
+        c.SelectPen(Pen::Solid(greyed ? RGB(200, 200, 200) : RGB(120, 230, 140), 3 * kWidgetS));
+        c.MoveTo(4 * kWidgetS, 8 * kWidgetS);
+        c.LineTo(7 * kWidgetS, 12 * kWidgetS);
+        c.LineTo(12 * kWidgetS, 4 * kWidgetS);
     }
     return Finish(s, true);
 }
@@ -164,7 +170,7 @@ constexpr double kEmblemPi = 3.14159265358979323846;
 void EmblemPictogram(Canvas& g, EmblemSign sign, int cx, int cy, int r, bool lit) {
     const ColourRef ink = lit ? RGB(255, 240, 176) : RGB(kGold.r, kGold.g, kGold.b);
     const ColourRef dark = RGB(12, 18, 44);
-    g.SelectPen(Pen::Solid(dark, 2 * kS));
+    g.SelectPen(Pen::Solid(dark, 2 * kWidgetS));
     switch (sign) {
         case EmblemSign::Ball: {
             g.SelectBrush(Brush::Solid(RGB(246, 246, 240)));
@@ -232,9 +238,9 @@ void EmblemPictogram(Canvas& g, EmblemSign sign, int cx, int cy, int r, bool lit
 
 Bitmap8 MenuEmblem(EmblemSign sign, const char* words, int frame) {
     const bool lit = frame != 0;
-    const int W = 150 * kS;
+    const int W = 150 * kWidgetS;
     Surface s(W, W, kKeyPixel);
-    const double c = W / 2.0, outer = W / 2.0 - kS, inner = outer - 9 * kS;
+    const double c = W / 2.0, outer = W / 2.0 - kWidgetS, inner = outer - 9 * kWidgetS;
     const Tone rimLight = lit ? Tone{255, 236, 170} : kGold, rimDark = lit ? kGold : kGoldDark;
     const Tone glass = lit ? Tone{78, 120, 212} : kNavyLight;
     for (int y = 0; y < W; ++y)
@@ -244,28 +250,29 @@ Bitmap8 MenuEmblem(EmblemSign sign, const char* words, int frame) {
             const double t = (y - (c - outer)) / (2 * outer);
             Pixel p = d > inner ? Mix(rimLight, rimDark, t) : Mix(glass, kNavy, t + d / (4 * outer));
             // A glow behind the pictogram on the lit frame; a sheen on the glass.
-            const double gd = std::hypot(x - c, y - (c - 16 * kS)) / (44.0 * kS);
+            const double gd = std::hypot(x - c, y - (c - 16 * kWidgetS)) / (44.0 * kWidgetS);
             if (lit && d <= inner && gd < 1) Blend(p, 255, 244, 200, 0.35 * (1 - gd) * (1 - gd));
             if (d <= inner && y < c - inner * 0.25) Blend(p, 255, 255, 255, 0.12 * (1 - (y - (c - inner)) / (inner * 0.75)));
             s.Row(y)[x] = p;
         }
     Canvas g(s);
-    EmblemPictogram(g, sign, int(c), int(c - 16 * kS), 26 * kS, lit);
+    EmblemPictogram(g, sign, int(c), int(c - 16 * kWidgetS), 26 * kWidgetS, lit);
     // The caption on the lower part of the glass, as large as fits there.
     g.SetBkMode(TRANSPARENT);
     g.SetTextAlign(TA_CENTER);
-    const int baseY = int(c + 18 * kS);
+    const int baseY = int(c + 18 * kWidgetS);
     int size = 20;
     FontRef font;
     for (; size > 9; --size) {
-        font = Font::Create("Arial Black", -size * kS, 900);
+        font = Font::Create("Arial Black", -size * kWidgetS, 900);
         g.SelectFont(font);
         const Size ext = g.GetTextExtent(words);
         const double rowY = baseY + ext.cy - c;  // the caption's lower edge
-        if (ext.cx <= 2 * std::sqrt(std::max(0.0, inner * inner - rowY * rowY)) - 8 * kS) break;
+        if (ext.cx <= 2 * std::sqrt(std::max(0.0, inner * inner - rowY * rowY)) - 8 * kWidgetS)
+            break;
     }
     g.SetTextColor(RGB(10, 14, 30));
-    g.TextOut(int(c) + kS, baseY + kS, words);
+    g.TextOut(int(c) + kWidgetS, baseY + kWidgetS, words);
     g.SetTextColor(lit ? RGB(255, 244, 190) : RGB(kGold.r, kGold.g, kGold.b));
     g.TextOut(int(c), baseY, words);
     return Finish(s, true);
@@ -273,33 +280,46 @@ Bitmap8 MenuEmblem(EmblemSign sign, const char* words, int frame) {
 
 // A cup or a shield for the trophies; the number varies the colours.
 Bitmap8 TrophyPicture(int n, bool cup) {
-    const int W = 62 * kS, H = 62 * kS;
+    const int W = 62 * kWidgetS, H = 62 * kWidgetS;
     Surface s(W, H, kKeyPixel);
     Canvas c(s);
     const Tone metal = n % 3 == 0 ? Tone{205, 210, 220} : n % 3 == 1 ? kGold : Tone{200, 130, 70};
-    c.SelectPen(Pen::Solid(RGB(40, 30, 10), kS));
+    c.SelectPen(Pen::Solid(RGB(40, 30, 10), kWidgetS));
     c.SelectBrush(Brush::Solid(RGB(metal.r, metal.g, metal.b)));
     if (cup) {
-        c.Ellipse(Rect::XYWH(6 * kS, 8 * kS, 10 * kS, 16 * kS));
-        c.Ellipse(Rect::XYWH(46 * kS, 8 * kS, 10 * kS, 16 * kS));
+        c.Ellipse(Rect::XYWH(6 * kWidgetS, 8 * kWidgetS, 10 * kWidgetS, 16 * kWidgetS));
+        c.Ellipse(Rect::XYWH(46 * kWidgetS, 8 * kWidgetS, 10 * kWidgetS, 16 * kWidgetS));
         c.SelectBrush(Brush::Solid(RGB(metal.r, metal.g, metal.b)));
-        c.Polygon({{12 * kS, 4 * kS}, {50 * kS, 4 * kS}, {44 * kS, 30 * kS}, {34 * kS, 38 * kS}, {28 * kS, 38 * kS},
-                   {18 * kS, 30 * kS}});
-        c.Rectangle(Rect::XYWH(28 * kS, 38 * kS, 6 * kS, 10 * kS));
+        c.Polygon({{12 * kWidgetS, 4 * kWidgetS},
+                   {50 * kWidgetS, 4 * kWidgetS},
+                   {44 * kWidgetS, 30 * kWidgetS},
+                   {34 * kWidgetS, 38 * kWidgetS},
+                   {28 * kWidgetS, 38 * kWidgetS},
+                   {18 * kWidgetS, 30 * kWidgetS}});
+        c.Rectangle(Rect::XYWH(28 * kWidgetS, 38 * kWidgetS, 6 * kWidgetS, 10 * kWidgetS));
         c.SelectBrush(Brush::Solid(RGB(60, 40, 20)));
-        c.Rectangle(Rect::XYWH(18 * kS, 48 * kS, 26 * kS, 10 * kS));
+        c.Rectangle(Rect::XYWH(18 * kWidgetS, 48 * kWidgetS, 26 * kWidgetS, 10 * kWidgetS));
     } else {
-        c.Polygon({{10 * kS, 4 * kS}, {52 * kS, 4 * kS}, {52 * kS, 30 * kS}, {31 * kS, 58 * kS}, {10 * kS, 30 * kS}});
+        c.Polygon({{10 * kWidgetS, 4 * kWidgetS},
+                   {52 * kWidgetS, 4 * kWidgetS},
+                   {52 * kWidgetS, 30 * kWidgetS},
+                   {31 * kWidgetS, 58 * kWidgetS},
+                   {10 * kWidgetS, 30 * kWidgetS}});
         c.SelectBrush(Brush::Solid(RGB(kNavy.r, kNavy.g, kNavy.b)));
-        c.Polygon({{18 * kS, 12 * kS}, {44 * kS, 12 * kS}, {44 * kS, 29 * kS}, {31 * kS, 46 * kS}, {18 * kS, 29 * kS}});
+        c.Polygon({{18 * kWidgetS, 12 * kWidgetS},
+                   {44 * kWidgetS, 12 * kWidgetS},
+                   {44 * kWidgetS, 29 * kWidgetS},
+                   {31 * kWidgetS, 46 * kWidgetS},
+                   {18 * kWidgetS, 29 * kWidgetS}});
     }
     // A star for the number's place in its set.
     c.SelectPen(Pen::None());
     c.SelectBrush(Brush::Solid(RGB(255, 250, 230)));
     std::vector<Point> star;
     for (int k = 0; k < 10; ++k) {
-        double a = -kEmblemPi / 2 + k * kEmblemPi / 5, rr = (k % 2 ? 3.0 : 7.0) * kS;
-        star.push_back({static_cast<int>(31 * kS + rr * std::cos(a)), static_cast<int>((cup ? 18 : 24) * kS + rr * std::sin(a))});
+        double a = -kEmblemPi / 2 + k * kEmblemPi / 5, rr = (k % 2 ? 3.0 : 7.0) * kWidgetS;
+        star.push_back({static_cast<int>(31 * kWidgetS + rr * std::cos(a)),
+                        static_cast<int>((cup ? 18 : 24) * kWidgetS + rr * std::sin(a))});
     }
     c.Polygon(star);
     for (int y = 0; y < H; ++y)
@@ -321,8 +341,8 @@ Bitmap8 PageButton(int role) {
         case 6: return Finish(Plate(w, h, kGrey, kGreyLight, kGreyLight, false, true), true);
         case 3: case 4: case 5: {
             // Overlays: a small ball badge on the left, lit, pressed or grey.
-            Surface s(w * kS, h * kS, kKeyPixel);
-            const int cx = 16 * kS, cy = h * kS / 2, r = 9 * kS;
+            Surface s(w * kWidgetS, h * kWidgetS, kKeyPixel);
+            const int cx = 16 * kWidgetS, cy = h * kWidgetS / 2, r = 9 * kWidgetS;
             for (int y = cy - r; y <= cy + r; ++y)
                 for (int x = cx - r; x <= cx + r; ++x) {
                     double d = std::hypot(x - cx, y - cy);
@@ -340,8 +360,9 @@ Bitmap8 PageButton(int role) {
 Bitmap8 AnimFrame(int k, int n) {
     Surface s = Plate(64, 64, kNavy, kNavyLight, kGold, false, true);
     const double a = 2 * kEmblemPi * k / n;
-    const int cx = static_cast<int>((32 + 16 * std::cos(a)) * kS), cy = static_cast<int>((32 + 16 * std::sin(a)) * kS);
-    const int r = 8 * kS;
+    const int cx = static_cast<int>((32 + 16 * std::cos(a)) * kWidgetS),
+              cy = static_cast<int>((32 + 16 * std::sin(a)) * kWidgetS);
+    const int r = 8 * kWidgetS;
     for (int y = cy - r; y <= cy + r; ++y)
         for (int x = cx - r; x <= cx + r; ++x) {
             double d = std::hypot(x - cx, y - cy);

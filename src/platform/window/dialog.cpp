@@ -9,7 +9,7 @@
 namespace platform::win {
 
 namespace {
-uint32_t SysPixel(int index) {
+uint32_t DialogSysPixel(int index) {
     return gfx::ToPixel(gfx::GetSysColor(index));
 }
 }  // namespace
@@ -70,7 +70,7 @@ bool Dialog::OnCommand(uint32_t id, uint32_t code, Window*) {
 
 void Dialog::OnPaint(const PaintContext& pc) {
     Rect c = ClientRect();
-    pc.Fill(c, SysPixel(gfx::COLOR_3DFACE));
+    pc.Fill(c, DialogSysPixel(gfx::COLOR_3DFACE));
     gfx::Canvas dc = pc.MakeCanvas();
     Rect edge = c;
     dc.DrawEdge(edge, gfx::EDGE_RAISED, gfx::BF_RECT);
@@ -110,7 +110,7 @@ int ProgressCtrl::StepIt() {
 
 void ProgressCtrl::OnPaint(const PaintContext& pc) {
     Rect c = ClientRect();
-    pc.Fill(c, SysPixel(gfx::COLOR_3DFACE));
+    pc.Fill(c, DialogSysPixel(gfx::COLOR_3DFACE));
     gfx::Canvas dc = pc.MakeCanvas();
     Rect edge = c;
     dc.DrawEdge(edge, gfx::EDGE_SUNKEN, gfx::BF_RECT | gfx::BF_ADJUST);
@@ -118,7 +118,7 @@ void ProgressCtrl::OnPaint(const PaintContext& pc) {
     int block = std::max(2, edge.Height() * 2 / 3);
     for (int x = edge.left + 1; x < edge.left + filled; x += block + 2)
         pc.Fill({x, edge.top + 1, std::min(x + block, edge.left + filled), edge.bottom - 1},
-                SysPixel(gfx::COLOR_HIGHLIGHT));
+                DialogSysPixel(gfx::COLOR_HIGHLIGHT));
 }
 
 }  // namespace platform::win

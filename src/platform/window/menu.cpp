@@ -19,7 +19,7 @@ std::map<uint32_t, Menu>& Resources() {
     return menus;
 }
 
-uint32_t SysPixel(int index) {
+uint32_t MenuSysPixel(int index) {
     return gfx::ToPixel(gfx::GetSysColor(index));
 }
 
@@ -342,7 +342,7 @@ void MenuLevel::DrawOwnerItem(const PaintContext& pc, size_t i, uint32_t action,
 
 void MenuLevel::OnPaint(const PaintContext& pc) {
     Rect c = ClientRect();
-    pc.Fill(c, menu.ownerDraw ? menu.ownerDraw->BackgroundPixel() : SysPixel(gfx::COLOR_MENU));
+    pc.Fill(c, menu.ownerDraw ? menu.ownerDraw->BackgroundPixel() : MenuSysPixel(gfx::COLOR_MENU));
     gfx::Canvas dc = pc.MakeCanvas();
     Rect edge = c;
     dc.DrawEdge(edge, gfx::EDGE_RAISED, gfx::BF_RECT);
@@ -351,8 +351,9 @@ void MenuLevel::OnPaint(const PaintContext& pc) {
         Rect r = rects_[i];
         if (it.flags & MF_SEPARATOR) {
             int y = r.top + r.Height() / 2;
-            pc.Line({r.left + 1, y}, {r.right - 2, y}, SysPixel(gfx::COLOR_3DSHADOW));
-            pc.Line({r.left + 1, y + 1}, {r.right - 2, y + 1}, SysPixel(gfx::COLOR_3DHIGHLIGHT));
+            pc.Line({r.left + 1, y}, {r.right - 2, y}, MenuSysPixel(gfx::COLOR_3DSHADOW));
+            pc.Line({r.left + 1, y + 1}, {r.right - 2, y + 1},
+                    MenuSysPixel(gfx::COLOR_3DHIGHLIGHT));
             continue;
         }
         uint32_t state = 0;
@@ -364,10 +365,10 @@ void MenuLevel::OnPaint(const PaintContext& pc) {
             continue;
         }
         bool hot = state & ODS_SELECTED;
-        if (hot) pc.Fill(r, SysPixel(gfx::COLOR_HIGHLIGHT));
-        uint32_t text = SysPixel((state & ODS_GRAYED) ? gfx::COLOR_GRAYTEXT
-                                 : hot               ? gfx::COLOR_HIGHLIGHTTEXT
-                                                     : gfx::COLOR_MENUTEXT);
+        if (hot) pc.Fill(r, MenuSysPixel(gfx::COLOR_HIGHLIGHT));
+        uint32_t text = MenuSysPixel((state & ODS_GRAYED) ? gfx::COLOR_GRAYTEXT
+                                     : hot                ? gfx::COLOR_HIGHLIGHTTEXT
+                                                          : gfx::COLOR_MENUTEXT);
         if (state & ODS_CHECKED) {
             const int cy = r.top + r.Height() / 2;
             for (int k = 0; k < 3; ++k) {
@@ -432,7 +433,7 @@ const Menu* LoadMenuResource(uint32_t id) {
 }
 
 uint32_t MenuOwnerDraw::BackgroundPixel() const {
-    return SysPixel(gfx::COLOR_MENU);
+    return MenuSysPixel(gfx::COLOR_MENU);
 }
 
 uint32_t TrackPopupMenu(const Menu& menu, uint32_t flags, Point screen, Window* owner) {

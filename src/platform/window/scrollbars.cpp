@@ -10,7 +10,7 @@ namespace platform::win {
 
 namespace {
 
-uint32_t SysPixel(int index) {
+uint32_t ScrollSysPixel(int index) {
     return gfx::ToPixel(gfx::GetSysColor(index));
 }
 
@@ -106,7 +106,7 @@ void Window::PaintScrollBars() {
                          : Rect{r.right - kScrollBarSize, r.top, r.right, r.bottom};
         dc.DrawPushButtonFrame(first, gfx::DFCS_BUTTONPUSH);
         dc.DrawPushButtonFrame(last, gfx::DFCS_BUTTONPUSH);
-        const uint32_t ink = SysPixel(IsEnabled() ? gfx::COLOR_BTNTEXT : gfx::COLOR_GRAYTEXT);
+        const uint32_t ink = ScrollSysPixel(IsEnabled() ? gfx::COLOR_BTNTEXT : gfx::COLOR_GRAYTEXT);
         for (int k = 0; k < 4; ++k) {
             if (vert) {
                 int cx = first.left + kScrollBarSize / 2 - 1;

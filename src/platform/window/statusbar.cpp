@@ -7,7 +7,7 @@
 namespace platform::win {
 
 namespace {
-uint32_t SysPixel(int index) {
+uint32_t StatusSysPixel(int index) {
     return gfx::ToPixel(gfx::GetSysColor(index));
 }
 
@@ -117,14 +117,15 @@ void StatusBar::UpdatePanes() {
 
 void StatusBar::OnPaint(const PaintContext& pc) {
     Rect c = ClientRect();
-    pc.Fill(c, SysPixel(gfx::COLOR_3DFACE));
-    pc.Line({0, 0}, {c.right - 1, 0}, SysPixel(gfx::COLOR_3DHIGHLIGHT));
+    pc.Fill(c, StatusSysPixel(gfx::COLOR_3DFACE));
+    pc.Line({0, 0}, {c.right - 1, 0}, StatusSysPixel(gfx::COLOR_3DHIGHLIGHT));
     for (size_t i = 0; i < panes_.size(); ++i) {
         const Pane& p = panes_[i];
         Rect r = PaneRect(i);
         if (r.IsEmpty()) continue;
         if (!(p.style & SBPS_NOBORDERS)) {
-            uint32_t dark = SysPixel(gfx::COLOR_3DSHADOW), light = SysPixel(gfx::COLOR_3DHIGHLIGHT);
+            uint32_t dark = StatusSysPixel(gfx::COLOR_3DSHADOW),
+                     light = StatusSysPixel(gfx::COLOR_3DHIGHLIGHT);
             if (p.style & SBPS_POPOUT) std::swap(dark, light);
             pc.Line({r.left, r.top}, {r.right - 1, r.top}, dark);
             pc.Line({r.left, r.top}, {r.left, r.bottom - 1}, dark);
@@ -133,7 +134,7 @@ void StatusBar::OnPaint(const PaintContext& pc) {
         }
         if (!(p.style & SBPS_DISABLED))
             PaintText(pc, {r.left + kEdge, r.top + 1, r.right - kEdge, r.bottom - 1}, p.text,
-                      SysPixel(gfx::COLOR_BTNTEXT));
+                      StatusSysPixel(gfx::COLOR_BTNTEXT));
     }
 }
 

@@ -27,7 +27,7 @@ constexpr unsigned kAccountsTitle = 23321;    // "Accounts Chart"
 // Ours.
 constexpr unsigned kClearText = 50100, kClearTip = 50101, kWeeklyTip = 50102, kSeasonTip = 50103;
 constexpr unsigned kAttendanceAxis = 50104, kPositionAxis = 50105, kIncome = 50106, kExpenditure = 50107;
-constexpr unsigned kLeaguePosition = 50108, kXTitle = 50109, kWeekEnding = 50110;
+constexpr unsigned kLeaguePosition = 50108, kXTitle = 50109, kGraphWeekEnding = 50110;
 constexpr unsigned kWeeklyText = 29009, kSeasonText = 21714;
 constexpr int kMaxAttendanceColumns = 23;
 constexpr int kAttendanceSteps = 20, kAttendanceStepHeight = 13;
@@ -313,7 +313,8 @@ void CGraphScreen::Compose() {
         CWorldData* w = GetWorldData();
         std::string ending = w ? w->GetAccountsDate() : std::string();
         if (ending.empty() && w) ending = w->GetDateText();
-        DrawShadowText(4, platform::gfx::TA_LEFT, work, platform::FormatMessageId(kWeekEnding, {ending}), 32, 61);
+        DrawShadowText(4, platform::gfx::TA_LEFT, work,
+                       platform::FormatMessageId(kGraphWeekEnding, {ending}), 32, 61);
         DrawAccounts(work);
     } else {
         if (m_club) DrawShadowText(4, platform::gfx::TA_LEFT, work, m_club->GetName(), 32, 61);

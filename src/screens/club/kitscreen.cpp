@@ -20,8 +20,9 @@ namespace {
 constexpr const char* kBackground = "gfx\\backgrounds\\74.bmp";
 constexpr const char* kPrevious = "gfx\\scroll\\leftarrow.bmp";
 constexpr const char* kNext = "gfx\\scroll\\rightarrow.bmp";
-constexpr unsigned kTitle = 29184, kPressTip = 29021, kHomeKit = 53340, kAwayKit = 53341, kSleeves = 53342,
-                   kShirt = 53343, kShorts = 53344, kFirstTip = 53345, kFirstSwatchLabel = 29190;
+constexpr unsigned kKitTitle = 29184, kPressTip = 29021, kHomeKit = 53340, kAwayKit = 53341,
+                   kSleeves = 53342, kShirt = 53343, kShorts = 53344, kFirstTip = 53345,
+                   kFirstSwatchLabel = 29190;
 
 // Each field's previous and next arrows, home then away.
 struct KitButtonPlace {
@@ -45,7 +46,7 @@ PageFactory CKitScreen::GetPageFactory() const { return &MakeKitScreen; }
 
 CKitScreen::CKitScreen() {
     SetBackground(kBackground);
-    SetTitle(platform::LoadString(kTitle));
+    SetTitle(platform::LoadString(kKitTitle));
     if (CWorldData* w = GetWorldData()) m_pClub = w->GetCurrentClub();
 }
 
@@ -152,7 +153,7 @@ void CKitScreen::Compose() {
     if (!work || !m_pBack || !IsAlive()) return;
     CopySurfaceRect(0, 0, kWidth, kHeight, m_pBack.get(), work);
     if (m_pCorner) BlitSurfaceKeyed(524, 31, 48, 48, m_pCorner.get(), work);
-    DrawShadowText(4, platform::gfx::TA_LEFT, work, platform::LoadString(kTitle), 32, 22);
+    DrawShadowText(4, platform::gfx::TA_LEFT, work, platform::LoadString(kKitTitle), 32, 22);
     if (m_pClub) DrawShadowText(4, platform::gfx::TA_LEFT, work, m_pClub->GetName(), 32, 61);
     const unsigned centre = platform::gfx::TA_CENTER;
     DrawShadowText(1, centre, work, platform::LoadString(kHomeKit), 141, 129);

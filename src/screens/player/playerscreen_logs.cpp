@@ -19,7 +19,7 @@ namespace {
 
 // Tree node kinds the pages read: a node's level (federation 1, country 2,
 // division 3, club 4, player 5).
-constexpr int kTreeClubNode = 4, kTreePlayerNode = 5;
+constexpr int kLogsTreeClubNode = 4, kLogsTreePlayerNode = 5;
 // Page 24's, 93's and 117's "No Data Available" label: the third label.
 constexpr int kLogNoDataLabel24 = 6, kLogNoDataLabel = 2;
 
@@ -28,7 +28,7 @@ constexpr int kLogNoDataLabel24 = 6, kLogNoDataLabel = 2;
 // ---- Page 24: club transfers ----
 
 CClub* CPlayerScreen::GetTransfersClub() const {
-    if (m_nTreeKind == kTreeClubNode && m_TreeData) return reinterpret_cast<CClub*>(m_TreeData);
+    if (m_nTreeKind == kLogsTreeClubNode && m_TreeData) return reinterpret_cast<CClub*>(m_TreeData);
     return UserClub();
 }
 
@@ -75,7 +75,8 @@ void CPlayerScreen::BuildClubTransfersPage() {
 // ---- Page 93: a player's transfer history ----
 
 void CPlayerScreen::BuildHistoryPage() {
-    CPlayer* player = m_nTreeKind == kTreePlayerNode ? reinterpret_cast<CPlayer*>(m_TreeData) : nullptr;
+    CPlayer* player =
+        m_nTreeKind == kLogsTreePlayerNode ? reinterpret_cast<CPlayer*>(m_TreeData) : nullptr;
     CListControl* list = GetPageList(0);
     if (!list) return;
     list->ResetContent();

@@ -30,8 +30,8 @@ using namespace platform::win;
 namespace {
 
 constexpr unsigned kDash = 485;
-constexpr uint32_t kWhite = platform::gfx::RGB(255, 255, 255);
-constexpr uint32_t kRecordFigures = platform::gfx::RGB(255, 214, 64);
+constexpr uint32_t kPersonWhite = platform::gfx::RGB(255, 255, 255);
+constexpr uint32_t kPersonRecordFigures = platform::gfx::RGB(255, 214, 64);
 
 // The sub-pages' headings and backgrounds.
 constexpr unsigned kSubHeadings[5] = {257, 969, 971, 972, 973};
@@ -102,7 +102,7 @@ private:
 
 std::string Number(int n) { return platform::StrPrintf("%d", n); }
 
-std::string Fmt(unsigned id, std::initializer_list<platform::MsgArg> args) {
+std::string PersonFmt(unsigned id, std::initializer_list<platform::MsgArg> args) {
     return platform::FormatMessageId(id, args);
 }
 
@@ -113,7 +113,8 @@ CXStatic* CPlayerScreen::GetDetailValue(int detail) { return GetPageLabel(kFirst
 CXStatic* CPlayerScreen::GetSkillValue(int skill) { return GetPageLabel(kFirstSkill + 2 * skill + 1); }
 
 void CPlayerScreen::InitialisePersonPage() {
-    m_PersonPanel.Create("", WS_CHILD, kPersonPanelRect, this, 1064, "Arial Narrow", 21, kWhite, 0, 0);
+    m_PersonPanel.Create("", WS_CHILD, kPersonPanelRect, this, 1064, "Arial Narrow", 21,
+                         kPersonWhite, 0, 0);
     m_nSubPage = kRatings;
     SetupSubScreens(true);
     // The player's squad under his club's node, taken back on Close.
@@ -376,8 +377,8 @@ void CPlayerScreen::FillRecordList(CListControl& list, const CPlayer& p) {
                                       r.seasonCup < 0 ? dash : Number(r.seasonCup),
                                       Number(r.season)};
         for (int c = 0; c < 9; ++c) list.SetItem(row, c + 1, cells[c]);
-        list.SetRowColour(row, kRecordFigures);
-        list.SetItemColour(row, 0, kWhite);
+        list.SetRowColour(row, kPersonRecordFigures);
+        list.SetItemColour(row, 0, kPersonWhite);
     }
     list.Redraw();
 }
@@ -673,7 +674,8 @@ void CPlayerScreen::OnReleasePlayer() {
         return;
     }
     if (!player->IsWithinClubStanding(*own)) {
-        UserMessageBoxText(Fmt(19, {player->GetName()}), kBoxNotice, WorldIndexOf(*player), &player->Person());
+        UserMessageBoxText(PersonFmt(19, {player->GetName()}), kBoxNotice, WorldIndexOf(*player),
+                           &player->Person());
         return;
     }
     if (cost > 0) {
@@ -698,7 +700,7 @@ void CPlayerScreen::ReleaseEmployee(CEmployee& e) {
     const double cost = e.Person().GetContractCost(true, w->GetWeek());
     auto* manager = dynamic_cast<CScreenManager*>(Parent());
     if (cost > 0) {
-        const std::string text = Fmt(425, {e.GetName(), MoneyText(cost, own)});
+        const std::string text = PersonFmt(425, {e.GetName(), MoneyText(cost, own)});
         if (UserMessageBoxText(text, kBoxYesNo, -1) != kAnswerYes) return;
     }
     const PersonIdentity id = IdentifyPerson(&e, kPersonListStaff);
@@ -714,16 +716,16 @@ void CPlayerScreen::ApproachEmployee(CAvailableEmployee& e) {
     const int at = w->FindAvailableEmployee(&e);
     const auto& approached = own->ApproachedEmployees();
     if (at >= 0 && std::find(approached.begin(), approached.end(), static_cast<uint32_t>(at)) != approached.end()) {
-        UserMessageBoxText(Fmt(1169, {e.GetName(), own->GetName()}), kBoxNotice, -1);
+        UserMessageBoxText(PersonFmt(1169, {e.GetName(), own->GetName()}), kBoxNotice, -1);
         return;
     }
     if (own->Staff().GetSize() >= CEmployeeList::kMaxEmployees) {
-        UserMessageBoxText(Fmt(47064, {own->GetName()}), kBoxNotice, -1);
+        UserMessageBoxText(PersonFmt(47064, {own->GetName()}), kBoxNotice, -1);
         return;
     }
     if (own->ConfirmHireEmployee(e.m_JobKind) != 1) return;
     if (!own->AcceptsLevel(e.m_Ability)) {
-        UserMessageBoxText(Fmt(835, {e.GetName(), own->GetName()}), kBoxNotice, -1);
+        UserMessageBoxText(PersonFmt(835, {e.GetName(), own->GetName()}), kBoxNotice, -1);
         return;
     }
     OpenNegotiation(kContractPage, &e, kPersonListStaffMarket, 0, 0);
@@ -739,7 +741,8 @@ void CPlayerScreen::HireOrReleaseYouth() {
         auto* youth = static_cast<CYouth*>(m_pSubject);
         const int at = own->Youths().FindIndex(youth);
         if (at < 0) return;
-        if (UserMessageBoxText(Fmt(842, {youth->GetName()}), kBoxYesNo, -1) != kAnswerYes) return;
+        if (UserMessageBoxText(PersonFmt(842, {youth->GetName()}), kBoxYesNo, -1) != kAnswerYes)
+            return;
         if (manager) manager->RemoveHistoryEntries({id.index, id.owner, id.kind});
         own->Youths().DeleteAt(at);
     } else {
@@ -770,11 +773,13 @@ void CPlayerScreen::OnRenewContract() {
             if (own->HasBidForPlayer(static_cast<uint32_t>(WorldIndexOf(*player)))) return;
             const uint8_t status = player->Person().GetStatus();
             if (status == 3 || status == 10) {
-                UserMessageBoxText(Fmt(949, {player->GetName()}), kBoxNotice, WorldIndexOf(*player), &player->Person());
+                UserMessageBoxText(PersonFmt(949, {player->GetName()}), kBoxNotice,
+                                   WorldIndexOf(*player), &player->Person());
                 return;
             }
             if (status == CPerson::kStatusRetiring) {
-                UserMessageBoxText(Fmt(951, {player->GetName()}), kBoxNotice, WorldIndexOf(*player), &player->Person());
+                UserMessageBoxText(PersonFmt(951, {player->GetName()}), kBoxNotice,
+                                   WorldIndexOf(*player), &player->Person());
                 return;
             }
             if (!player->AskToRenewContract(*own)) return;

@@ -17,22 +17,24 @@ using namespace platform::win;
 
 namespace {
 
-constexpr uint32_t kWhite = platform::gfx::RGB(255, 255, 255);
-constexpr int kMaxBid = 2147483647;
+constexpr uint32_t kPurchaseWhite = platform::gfx::RGB(255, 255, 255);
+constexpr int kPurchaseMaxBid = 2147483647;
 
 // The reply panels.
-constexpr Rect kReplyRect{28, 149, 568, 259};
+constexpr Rect kPurchaseReplyRect{28, 149, 568, 259};
 
 // The fields' places and ranges.
-constexpr Rect kAmountRect{333, 289, 576, 315}, kSellOnRect{333, 312, 576, 338};
+constexpr Rect kPurchaseAmountRect{333, 289, 576, 315}, kSellOnRect{333, 312, 576, 338};
 
 // Page 22's and 62's labels in their order.
-// (kDealFunds is not the class's kFundsValue, which is page 47's.)
-constexpr int kDealFunds = 3, kAmountLabel = 4, kSellOnLabel = 5, kSellOnNone = 6;
+// (kPurchaseDealFunds is not the class's kFundsValue, which is page 47's.)
+constexpr int kPurchaseDealFunds = 3, kAmountLabel = 4, kSellOnLabel = 5, kSellOnNone = 6;
 
-int RoundLimit() { return std::max(8, Random(12)); }
+int PurchaseRoundLimit() {
+    return std::max(8, Random(12));
+}
 
-std::string Fmt(unsigned id, std::initializer_list<platform::MsgArg> args) {
+std::string PurchaseFmt(unsigned id, std::initializer_list<platform::MsgArg> args) {
     return platform::FormatMessageId(id, args);
 }
 
@@ -65,14 +67,15 @@ void CPlayerScreen::SetupPurchasePanel(bool refresh) {
     m_pSeller = player->GetClub();
     m_nPlayerIndex = WorldIndexOf(*player);
     if (!refresh) {
-        SetLabel(GetPageLabel(1), Fmt(47066, {player->GetName(), m_pSeller->GetName()}));
-        SetLabel(GetPageLabel(kDealFunds), MoneyText(own->GetTransferBudget(), own));
-        m_Reply.Create("", WS_CHILD | WS_VISIBLE, kReplyRect, this, 23244, "Arial Narrow", 18, kWhite, 0, 0);
+        SetLabel(GetPageLabel(1), PurchaseFmt(47066, {player->GetName(), m_pSeller->GetName()}));
+        SetLabel(GetPageLabel(kPurchaseDealFunds), MoneyText(own->GetTransferBudget(), own));
+        m_Reply.Create("", WS_CHILD | WS_VISIBLE, kPurchaseReplyRect, this, 23244, "Arial Narrow",
+                       18, kPurchaseWhite, 0, 0);
         AddReply("", true);
         m_bTalksEnded = 0;
         m_nOffersMade = 0;
         ShowPersonFace(player->Person());
-        m_nRoundLimit = RoundLimit();
+        m_nRoundLimit = PurchaseRoundLimit();
         player->GetContractDemands(m_Demands, *own, m_pSeller);
         if (own->GetLoansThisSeason() >= market::kMostLoansInSeason)
             if (CXButton* make = GetPageButton(1)) make->Enable(false);
@@ -85,18 +88,18 @@ void CPlayerScreen::SetupPurchasePanel(bool refresh) {
         SetLabel(GetPageLabel(kAmountLabel), platform::LoadString(588));
         ShowLabel(kSellOnLabel, false);
         ShowLabel(kSellOnNone, false);
-        CreateDealField(kAmountField, 23242, kAmountRect, market::kShortestLoanAsked,
+        CreateDealField(kAmountField, 23242, kPurchaseAmountRect, market::kShortestLoanAsked,
                         market::kLongestLoanAsked, 1, false, market::kShortestLoanAsked);
         if (refresh && GetDealField(kSellOnField).IsAlive()) {
             GetDealField(kSellOnField).Enable(false);
             GetDealField(kSellOnField).Show(false);
         }
-        AddReply(Fmt(1057, {m_pSeller->GetName(), player->GetName()}), true);
+        AddReply(PurchaseFmt(1057, {m_pSeller->GetName(), player->GetName()}), true);
         return;
     }
     SetLabel(GetPageLabel(kAmountLabel), platform::LoadString(504));
     ShowLabel(kSellOnLabel, true);
-    CreateDealField(kAmountField, 23242, kAmountRect, 0, 99999999, 1000, true, price);
+    CreateDealField(kAmountField, 23242, kPurchaseAmountRect, 0, 99999999, 1000, true, price);
     if (player->m_AskingPrice <= -1.0) {
         m_nSellOn = 0;
     } else {
@@ -109,10 +112,14 @@ void CPlayerScreen::SetupPurchasePanel(bool refresh) {
     ShowLabel(kSellOnNone, none);
     std::string line;
     const std::string club = m_pSeller->GetName(), name = player->GetName();
-    if (player->m_AskingPrice <= -1.0) line = Fmt(1168, {club, name});
-    else if (price == 0) line = Fmt(1058, {club, name});
-    else if (m_nSellOn > 0) line = Fmt(1055, {club, name, MoneyText(price, m_pSeller), int(m_nSellOn)});
-    else line = Fmt(1056, {club, name, MoneyText(price, m_pSeller)});
+    if (player->m_AskingPrice <= -1.0)
+        line = PurchaseFmt(1168, {club, name});
+    else if (price == 0)
+        line = PurchaseFmt(1058, {club, name});
+    else if (m_nSellOn > 0)
+        line = PurchaseFmt(1055, {club, name, MoneyText(price, m_pSeller), int(m_nSellOn)});
+    else
+        line = PurchaseFmt(1056, {club, name, MoneyText(price, m_pSeller)});
     AddReply(line, true);
 }
 
@@ -148,7 +155,7 @@ void CPlayerScreen::EvaluateOffer() {
                 ? m_pSeller->EvaluateLoanRequest(player, *own, weeks)
                 : market::DealAnswer::Refused(platform::LoadString(964));
         if (reply.IsAccepted()) {
-            AddReply(Fmt(591, {name}), true);
+            AddReply(PurchaseFmt(591, {name}), true);
             own->BorrowPlayer(*m_pSeller, static_cast<uint16_t>(m_nPlayerIndex), weeks);
         } else {
             AddReply(reply.text, true);
@@ -160,7 +167,7 @@ void CPlayerScreen::EvaluateOffer() {
     }
     const bool humanSeller = m_pSeller->GetHumanManager() != nullptr;
     // A bid in a weak currency can pass what an int holds: clamp in base money.
-    const double amount = std::clamp(ReadField(kAmountField), 0.0, double(kMaxBid));
+    const double amount = std::clamp(ReadField(kAmountField), 0.0, double(kPurchaseMaxBid));
     const CCountry* sellerCountry = m_pSeller->GetCountry();
     if (!own->CanAfford(amount)) {
         AddReply(platform::LoadString(400), true);
@@ -169,7 +176,7 @@ void CPlayerScreen::EvaluateOffer() {
         return;
     }
     if (sellerCountry && player->IsAboveValue(amount, *sellerCountry)) {
-        AddReply(Fmt(592, {name}), true);
+        AddReply(PurchaseFmt(592, {name}), true);
         m_bRefusedBefore = 1;
         Repaint(0);
         return;
@@ -198,7 +205,8 @@ void CPlayerScreen::EvaluateOffer() {
     if (rebuff != market::BidRebuff::kNone) {
         ++m_nRejections;
         secondRejection = m_nRejections >= 2;
-        reply = market::DealAnswer::Refused(Fmt(RebuffTextId(rebuff, secondRejection), {name}));
+        reply =
+            market::DealAnswer::Refused(PurchaseFmt(RebuffTextId(rebuff, secondRejection), {name}));
         if (secondRejection) m_nOffersMade = m_nRoundLimit;
     } else {
         m_nRejections = 0;
@@ -217,7 +225,7 @@ void CPlayerScreen::EvaluateOffer() {
         m_nLastSellOn = sellOn;
     }
     if (reply.IsAccepted()) {
-        AddReply(Fmt(594, {club, name}), true);
+        AddReply(PurchaseFmt(594, {club, name}), true);
         if (CHumanManager* user = w->GetCurrentUser()) {
             std::string started;
             user->StartNegotiation(started, m_nPlayerIndex, amount, m_pSeller, uint8_t(sellOn));
@@ -226,17 +234,17 @@ void CPlayerScreen::EvaluateOffer() {
         own->AddBidTarget(*player);
         m_bDealAgreed = 1;
         m_nOffersMade = 0;
-        m_nRoundLimit = RoundLimit();
+        m_nRoundLimit = PurchaseRoundLimit();
         EndPurchaseTalks();
     } else if (reply.IsQuiet()) {
-        AddReply(Fmt(65, {club, name}), true);
+        AddReply(PurchaseFmt(65, {club, name}), true);
         own->AddBidTarget(*player);
         m_nOffersMade = m_nRoundLimit;
         EndPurchaseTalks();
     } else if (m_nOffersMade < m_nRoundLimit && !secondRejection) {
         AddReply(reply.text, true);
     } else {
-        AddReply(secondRejection ? reply.text : Fmt(593, {club}), true);
+        AddReply(secondRejection ? reply.text : PurchaseFmt(593, {club}), true);
         m_nOffersMade = m_nRoundLimit;
         own->AddBidTarget(*player);
         EndPurchaseTalks();

@@ -17,8 +17,8 @@ using namespace platform::win;
 
 namespace {
 
-constexpr uint32_t kWhite = platform::gfx::RGB(255, 255, 255);
-constexpr int kMaxBid = 2147483647;
+constexpr uint32_t kSaleWhite = platform::gfx::RGB(255, 255, 255);
+constexpr int kSaleMaxBid = 2147483647;
 constexpr Rect kSaleReplyRect{28, 150, 568, 326};
 // Between the title band and the reply panel, clear of the face.
 constexpr Rect kGaugeRect{28, 106, 456, 144};
@@ -28,7 +28,7 @@ constexpr int kThresholds[9] = {80, 70, 50, 35, 25, 15, 10, 5, 0};
 constexpr int kReluctance[9][5] = {{0, 0, 1, 1, 2}, {1, 1, 2, 2, 3}, {2, 2, 3, 3, 4}, {3, 3, 4, 4, 5}, {4, 4, 5, 5, 6},
                                    {5, 5, 6, 6, 7}, {6, 6, 7, 7, 8}, {7, 7, 8, 8, 8}, {8, 8, 8, 8, 8}};
 
-std::string Fmt(unsigned id, std::initializer_list<platform::MsgArg> args) {
+std::string SaleFmt(unsigned id, std::initializer_list<platform::MsgArg> args) {
     return platform::FormatMessageId(id, args);
 }
 
@@ -46,9 +46,10 @@ void CPlayerScreen::SetupSalePanel() {
     }
     m_nPlayerIndex = WorldIndexOf(*player);
     m_pSeller = player->GetClub();
-    m_dBid = std::clamp(m_dSubjectAmount, 0.0, double(kMaxBid));
-    SetLabel(GetPageLabel(1), Fmt(1110, {buyer->GetName(), player->GetName()}));
-    m_Reply.Create("", WS_CHILD | WS_VISIBLE, kSaleReplyRect, this, 23244, "Arial Narrow", 18, kWhite, 0, 0);
+    m_dBid = std::clamp(m_dSubjectAmount, 0.0, double(kSaleMaxBid));
+    SetLabel(GetPageLabel(1), SaleFmt(1110, {buyer->GetName(), player->GetName()}));
+    m_Reply.Create("", WS_CHILD | WS_VISIBLE, kSaleReplyRect, this, 23244, "Arial Narrow", 18,
+                   kSaleWhite, 0, 0);
     AddReply("", true);
     ShowPersonFace(player->Person());
     for (int b = 3; b < 7; ++b)
@@ -59,8 +60,10 @@ void CPlayerScreen::SetupSalePanel() {
     m_GaugeDisplay.Create(this, kGaugeRect, 0);
     ShowGauge();
     const std::string bid = MoneyText(m_dBid, m_pSeller);
-    if (m_nSellOn > 0) AddReply(Fmt(1118, {buyer->GetName(), bid, int(m_nSellOn), player->GetName()}), true);
-    else AddReply(Fmt(1125, {buyer->GetName(), bid, player->GetName()}), true);
+    if (m_nSellOn > 0)
+        AddReply(SaleFmt(1118, {buyer->GetName(), bid, int(m_nSellOn), player->GetName()}), true);
+    else
+        AddReply(SaleFmt(1125, {buyer->GetName(), bid, player->GetName()}), true);
 }
 
 // ---- The amount gauge ----
@@ -219,7 +222,7 @@ void CPlayerScreen::OnRejectOffer() {
         // A raise raises: a bid too small to grow by 5% grows by 5% of the value.
         const double step = std::floor(m_dBid * 5 / 100);
         const double rise = step >= 1 ? step : std::max(1000.0, std::trunc(m_dReference * 5 / 100));
-        m_dBid = std::min(double(kMaxBid), m_dBid + rise);
+        m_dBid = std::min(double(kSaleMaxBid), m_dBid + rise);
     };
     auto raiseSellOn = [&] { m_nSellOn = static_cast<uint8_t>(std::min(20, m_nSellOn + 5)); };
     unsigned reply = 0;
@@ -271,8 +274,11 @@ void CPlayerScreen::OnRejectOffer() {
     ShowGauge();
     if (!m_bFinalOffer) {
         const std::string bid = MoneyText(m_dBid, m_pSeller);
-        if (m_nSellOn > 0) AddReply(Fmt(1124, {buyer->GetName(), bid, int(m_nSellOn), player->GetName()}), false);
-        else AddReply(Fmt(1126, {buyer->GetName(), bid, player->GetName()}), false);
+        if (m_nSellOn > 0)
+            AddReply(SaleFmt(1124, {buyer->GetName(), bid, int(m_nSellOn), player->GetName()}),
+                     false);
+        else
+            AddReply(SaleFmt(1126, {buyer->GetName(), bid, player->GetName()}), false);
     }
     Repaint(0);
 }

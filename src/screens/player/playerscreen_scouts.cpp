@@ -13,12 +13,12 @@ using namespace platform::win;
 
 namespace {
 
-constexpr uint32_t kMarketWhite = platform::gfx::RGB(255, 255, 255);
+constexpr uint32_t kScoutsWhite = platform::gfx::RGB(255, 255, 255);
 // Page 37's rows.
 constexpr int kScoutTitleLabel = 0, kReportHeading = 2;
 constexpr Rect kReportPanelRect{25, 148, 570, 260};
 
-std::string MarketFmt(unsigned id, std::initializer_list<platform::MsgArg> args) {
+std::string ScoutsFmt(unsigned id, std::initializer_list<platform::MsgArg> args) {
     return platform::FormatMessageId(id, args);
 }
 
@@ -27,7 +27,8 @@ std::string MarketFmt(unsigned id, std::initializer_list<platform::MsgArg> args)
 // ---- Page 37: the scouts ----
 
 void CPlayerScreen::InitialiseScoutsPage() {
-    m_Reply.Create("", WS_CHILD | WS_VISIBLE, kReportPanelRect, this, 23256, "Arial Narrow", 21, kMarketWhite, 0, 0);
+    m_Reply.Create("", WS_CHILD | WS_VISIBLE, kReportPanelRect, this, 23256, "Arial Narrow", 21,
+                   kScoutsWhite, 0, 0);
     CListControl* scouts = GetPageList(0);
     if (!scouts) return;
     scouts->m_bSelectable = 1;
@@ -67,7 +68,7 @@ void CPlayerScreen::RefreshScoutPanel(bool rebuild) {
         if (buy) buy->Enable(false);
     } else {
         SetLabel(GetPageLabel(kReportHeading),
-                 MarketFmt(47066, {platform::LoadString(34197), m_pSelectedPlayer->GetName()}));
+                 ScoutsFmt(47066, {platform::LoadString(34197), m_pSelectedPlayer->GetName()}));
         if (record) AddReply(record->MakeReport(*m_pSelectedPlayer), false);
         // Nobody buys a man already in his own squad.
         CClub* own = UserClub();
@@ -76,7 +77,7 @@ void CPlayerScreen::RefreshScoutPanel(bool rebuild) {
     if (m_pSelectedStaff) {
         ShowPersonFace(m_pSelectedStaff->Person());
         SetLabel(GetPageLabel(kScoutTitleLabel),
-                 MarketFmt(47066, {m_pSelectedStaff->GetName(), m_pSelectedStaff->GetJobTitle()}));
+                 ScoutsFmt(47066, {m_pSelectedStaff->GetName(), m_pSelectedStaff->GetJobTitle()}));
     } else {
         SetLabel(GetPageLabel(kScoutTitleLabel), platform::LoadString(47052));
     }

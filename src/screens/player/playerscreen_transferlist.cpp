@@ -27,7 +27,7 @@ using namespace platform::win;
 
 namespace {
 
-constexpr uint32_t kMarketWhite = platform::gfx::RGB(255, 255, 255);
+constexpr uint32_t kListWhite = platform::gfx::RGB(255, 255, 255);
 constexpr const char* kMarketLeftArrow = "gfx\\scroll\\leftarrow.bmp";
 constexpr const char* kMarketRightArrow = "gfx\\scroll\\rightarrow.bmp";
 // Tree levels the scope is read by.
@@ -43,7 +43,7 @@ constexpr uint32_t kFieldIds[CPlayerScreen::kSearchFields] = {23243, 23245, 2324
 constexpr int kRangeRowY[3] = {324, 352, 380};
 constexpr int kMaxSearchValue = 99999999;
 
-std::string MarketFmt(unsigned id, std::initializer_list<platform::MsgArg> args) {
+std::string ListFmt(unsigned id, std::initializer_list<platform::MsgArg> args) {
     return platform::FormatMessageId(id, args);
 }
 
@@ -90,8 +90,10 @@ void CPlayerScreen::InitialiseTransferList() {
         AdoptScope(g_nTreeSelectionData, TreeNodeKind(g_nTreeSelectionLevel, g_nTreeSelectionKind));
     if (auto* manager = dynamic_cast<CScreenManager*>(Parent()); manager && m_bHistoryValueSet && m_TreeData)
         if (CTreeNode* node = manager->FindTreeItem(m_TreeData)) manager->SelectTreeNode(node);
-    m_InfoPanel.Create("", WS_CHILD | WS_VISIBLE, kInfoPanelRect, this, 23254, "Arial Narrow", 14, kMarketWhite, 0, 0);
-    m_BuyPanel.Create("", WS_CHILD | WS_VISIBLE, kBuyPanelRect, this, 23255, "Arial Narrow", 14, kMarketWhite, 0, 0);
+    m_InfoPanel.Create("", WS_CHILD | WS_VISIBLE, kInfoPanelRect, this, 23254, "Arial Narrow", 14,
+                       kListWhite, 0, 0);
+    m_BuyPanel.Create("", WS_CHILD | WS_VISIBLE, kBuyPanelRect, this, 23255, "Arial Narrow", 14,
+                      kListWhite, 0, 0);
     if (CListControl* list = GetPageList(0)) {
         list->m_bSelectable = 1;
         list->m_nMarkedSlotCount = 1;
@@ -425,8 +427,10 @@ void CPlayerScreen::OnBuyPlayer() {
         return;
     }
     const CClub* his = p->GetClub();
-    if (a == Approach::kFree) AddBuyLine(MarketFmt(1051, {p->GetName()}), false);
-    else AddBuyLine(MarketFmt(1050, {his ? his->GetName() : std::string(), p->GetName()}), false);
+    if (a == Approach::kFree)
+        AddBuyLine(ListFmt(1051, {p->GetName()}), false);
+    else
+        AddBuyLine(ListFmt(1050, {his ? his->GetName() : std::string(), p->GetName()}), false);
     if (buy) {
         buy->SetTextId(1101);
         buy->Enable(true);
@@ -455,14 +459,15 @@ void CPlayerScreen::OnLoanPlayer() {
     const std::string name = p->GetName();
     CClub* his = p->GetClub();
     // Borrowed, clubless and own players are not lent.
-    if (p->IsOnLoan() || !his) return refuse(MarketFmt(837, {name, own->GetName()}));
+    if (p->IsOnLoan() || !his) return refuse(ListFmt(837, {name, own->GetName()}));
     if (his == own) return refuse("");
     if (own->CanSignPlayer(p, true) != 0) return refuse("");
     const uint32_t id = static_cast<uint32_t>(WorldIndexOf(*p));
     CHumanManager* user = w->GetCurrentUser();
-    if (user && user->IsNegotiatingFor(p)) return refuse(MarketFmt(840, {name}));
-    if (own->HasLoanDealForPlayer(id) || own->HasBidForPlayer(id)) return refuse(MarketFmt(836, {name}));
-    AddBuyLine(MarketFmt(1103, {his->GetName(), name}), false);
+    if (user && user->IsNegotiatingFor(p)) return refuse(ListFmt(840, {name}));
+    if (own->HasLoanDealForPlayer(id) || own->HasBidForPlayer(id))
+        return refuse(ListFmt(836, {name}));
+    AddBuyLine(ListFmt(1103, {his->GetName(), name}), false);
     if (loan) {
         loan->SetTextId(1102);
         loan->Enable(true);

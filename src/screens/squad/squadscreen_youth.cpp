@@ -24,10 +24,10 @@ constexpr unsigned kHireText = 48081;
 constexpr unsigned kSackText = 48080;
 constexpr unsigned kSelectFirst = 48082;
 constexpr unsigned kOfferQuestion = 48083;
-constexpr unsigned kSackQuestion = 48084;
+constexpr unsigned kYouthSackQuestion = 48084;
 constexpr unsigned kHireQuestion = 48085;
 constexpr unsigned kPositionNames = 21;  // 21 to 24
-constexpr int kContractScreen = 62;
+constexpr int kYouthContractScreen = 62;
 constexpr intptr_t kClubYouthMode = kPersonListYouths;
 
 // A Yes/No question about a youth, his face in the box.
@@ -41,12 +41,12 @@ bool AskYes(unsigned textId, const CPerson& youth) {
 
 // The row a click chose: its mark. The list's current row is its hover
 // highlight, which follows the pointer on its way to the buttons.
-int ChosenRow(const CListControl& list) {
+int YouthChosenRow(const CListControl& list) {
     const int row = list.GetSelectedCount() > 0 ? list.GetSelected(0) : -1;
     return row < list.GetRowCount() ? row : -1;
 }
 
-void Unchoose(CListControl& list) {
+void YouthUnchoose(CListControl& list) {
     list.ClearSelected();
     list.ClearSelection();
 }
@@ -115,7 +115,7 @@ void CSquadScreen::FillCurrentYouths() {
     CListControl* list = GetCurrentYouthList();
     if (!list) return;
     list->ResetContent();
-    Unchoose(*list);
+    YouthUnchoose(*list);
     if (const CClub* club = CurrentClub()) club->FillYouthListControl(*list, m_youthFilter);
 }
 
@@ -129,7 +129,7 @@ void CSquadScreen::BuildYouthPage() {
     FillCurrentYouths();
     if (CListControl* available = GetAvailableYouthList()) {
         available->ResetContent();
-        Unchoose(*available);
+        YouthUnchoose(*available);
         if (const CCountry* country = club ? club->GetCountry() : nullptr) country->FillAvailableYouthList(*available);
         available->Redraw();
     }
@@ -139,7 +139,7 @@ void CSquadScreen::BuildYouthPage() {
 void CSquadScreen::OnYouthFilter(int position) {
     m_youthFilter = position;
     if (CListControl* available = GetAvailableYouthList()) {
-        Unchoose(*available);
+        YouthUnchoose(*available);
         available->Redraw();
     }
     if (CXButton* offer = GetOfferButton()) offer->Enable(false);
@@ -160,7 +160,7 @@ void CSquadScreen::OnOfferContract() {
     CListControl* list = GetCurrentYouthList();
     CClub* club = CurrentClub();
     if (!list || !club) return;
-    const int row = ChosenRow(*list);
+    const int row = YouthChosenRow(*list);
     if (row < 0) {
         UserMessageBox(kSelectFirst, MB_OK, -1);
         return;
@@ -174,7 +174,8 @@ void CSquadScreen::OnOfferContract() {
     r.person = &youth->m_Person;
     if (GetUserPort().ShowMessageBox(r) != IDYES) return;
     if (auto* manager = dynamic_cast<CScreenManager*>(Parent()))
-        manager->OpenScreenById(kContractScreen, reinterpret_cast<intptr_t>(youth), 0, kClubYouthMode, 0);
+        manager->OpenScreenById(kYouthContractScreen, reinterpret_cast<intptr_t>(youth), 0,
+                                kClubYouthMode, 0);
 }
 
 // A youth who leaves his list takes the history entries of that list with
@@ -183,7 +184,7 @@ void CSquadScreen::OnOfferContract() {
 bool CSquadScreen::SackYouth(int index) {
     CClub* club = CurrentClub();
     CYouth* youth = club ? club->Youths().GetAt(index) : nullptr;
-    if (!youth || !AskYes(kSackQuestion, youth->m_Person)) return false;
+    if (!youth || !AskYes(kYouthSackQuestion, youth->m_Person)) return false;
     const PersonIdentity id = IdentifyPerson(youth, kPersonListYouths);
     club->Youths().DeleteAt(index);
     if (id.index >= 0) GetUserPort().PersonDeleted(id.kind, id.owner, id.index);
@@ -207,7 +208,7 @@ void CSquadScreen::AfterYouthChange() {
                                 std::pair{GetAvailableYouthList(), m_availableSortColumn}}) {
         if (!list) continue;
         if (column >= 0 && list->GetRowCount() > 0) list->Sort(column);
-        Unchoose(*list);
+        YouthUnchoose(*list);
         list->Redraw();
     }
     if (CXButton* offer = GetOfferButton()) {
@@ -223,9 +224,9 @@ void CSquadScreen::OnSackHirePlayer() {
     CListControl* available = GetAvailableYouthList();
     if (!current || !available) return;
     bool done = false;
-    if (const int row = ChosenRow(*current); row >= 0)
+    if (const int row = YouthChosenRow(*current); row >= 0)
         done = SackYouth(static_cast<int>(current->GetItemData2(row)));
-    else if (const int arow = ChosenRow(*available); arow >= 0)
+    else if (const int arow = YouthChosenRow(*available); arow >= 0)
         done = HireYouth(static_cast<int>(available->GetItemData2(arow)));
     if (done) AfterYouthChange();
 }
@@ -272,24 +273,24 @@ void CSquadScreen::OnYouthListClick(CListControl* list, int row) {
         list->AddSelected(row);
     }
     if (list == current) {
-        if (ChosenRow(*current) < 0) {
+        if (YouthChosenRow(*current) < 0) {
             offer->Enable(false);
             SetSackHire(kHireText, false);
         } else {
-            Unchoose(*available);
+            YouthUnchoose(*available);
             offer->Enable(true);
             SetSackHire(kSackText, true);
         }
     } else if (list == available) {
         const CClub* club = CurrentClub();
-        if (ChosenRow(*available) < 0) {
+        if (YouthChosenRow(*available) < 0) {
             SetSackHire(kHireText, false);
         } else if (club && club->Youths().GetSize() >= kYouthLimit) {
-            Unchoose(*available);
-            Unchoose(*current);
+            YouthUnchoose(*available);
+            YouthUnchoose(*current);
             SetSackHire(kHireText, false);
         } else {
-            Unchoose(*current);
+            YouthUnchoose(*current);
             SetSackHire(kHireText, true);
         }
         offer->Enable(false);

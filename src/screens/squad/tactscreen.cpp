@@ -22,10 +22,10 @@ using platform::gfx::Surface;
 
 namespace {
 
-constexpr unsigned kPageTitle = 10027;  // "Tactics Editor"
-constexpr unsigned kFormationTab = 45055;
+constexpr unsigned kTactPageTitle = 10027;  // "Tactics Editor"
+constexpr unsigned kTactFormationTab = 45055;
 constexpr unsigned kTeamTacticsTab = 48110;
-constexpr unsigned kNoData = 735;
+constexpr unsigned kTactNoData = 735;
 constexpr unsigned kTacticHeading = 48111, kTacticTip = 48112, kRatingHeading = 45092, kRatingTip = 48113;
 constexpr unsigned kNotAssigned = 48114;
 constexpr unsigned kPlayerLabels[3] = {48115, 48116, 48117};
@@ -74,9 +74,9 @@ constexpr int kLevels[5] = {0, 2, 5, 7, 9};
 // The button groups' instruction tables: aggression, passing, bias.
 constexpr int kGroupTable[3] = {CTactScreen::kAggression, CTactScreen::kPassing, CTactScreen::kBias};
 constexpr int kSetPieceY[5] = {313, 340, 369, 397, 425};
-constexpr Rect kDragArea = Rect::XYWH(16, 101, 584, 359);
+constexpr Rect kTactDragArea = Rect::XYWH(16, 101, 584, 359);
 constexpr Rect kPitchArea = Rect::XYWH(270, 134, 307, 215);
-constexpr CKits kKeeperKit{{0, 0, 0, 3, 3, 15, 15, 15}};
+constexpr CKits kTactKeeperKit{{0, 0, 0, 3, 3, 15, 15, 15}};
 
 CScreen* MakeTactScreen() { return new CTactScreen(); }
 
@@ -101,7 +101,7 @@ PageFactory CTactScreen::GetPageFactory() const { return &MakeTactScreen; }
 CTactScreen::CTactScreen() {
     m_bDirectDrawPage = 1;
     SetBackground("gfx\\backgrounds\\33.bmp");
-    SetTitle(platform::LoadString(kPageTitle));
+    SetTitle(platform::LoadString(kTactPageTitle));
     for (int i = 0; i < 24; ++i) m_roleNames[size_t(i)] = platform::LoadString(kRoleIds[i]);
     CWorldData* world = GetWorldData();
     CHumanManager* user = world ? world->GetCurrentUser() : nullptr;
@@ -232,7 +232,7 @@ void CTactScreen::BuildSurfaces() {
     for (int d = 0; d < 8; ++d)
         BuildSurfaceFromBitmap("gfx\\match\\surfaces\\warrow" + std::to_string(d + 1) + ".bmp", m_pArrows[size_t(d)]);
     if (!m_club) return;
-    BuildKitSurface(m_pKeeperKit, kKitTiny, kKeeperKit);
+    BuildKitSurface(m_pKeeperKit, kKitTiny, kTactKeeperKit);
     for (int i = 0; i < kPlayers; ++i) {
         BuildKitSurface(m_pKits[size_t(i)], kKitTiny, m_club->GetHomeKit());
         char path[64];
@@ -454,16 +454,17 @@ void CTactScreen::Compose() {
     if (!work || !back) return;
     CopySurfaceRect(0, 0, kWidth, kHeight, back, work);
     if (m_pClubKit) BlitSurfaceKeyed(524, 31, 48, 48, m_pClubKit.get(), work);
-    DrawShadowText(4, platform::gfx::TA_LEFT, work, platform::LoadString(kPageTitle), 32, 22);
+    DrawShadowText(4, platform::gfx::TA_LEFT, work, platform::LoadString(kTactPageTitle), 32, 22);
     if (!m_club) {
-        DrawShadowText(2, platform::gfx::TA_CENTER, work, platform::LoadString(kNoData), 300, 220);
+        DrawShadowText(2, platform::gfx::TA_CENTER, work, platform::LoadString(kTactNoData), 300,
+                       220);
         return;
     }
     // From x 32 the name ends short of the club kit at 524.
     DrawShadowText(4, platform::gfx::TA_LEFT, work, FitPageText(*this, 4, m_club->GetName(), 490), 32, 61);
     const int grey[2] = {m_page == 0 ? 255 : 128, m_page == 1 ? 255 : 128};
-    DrawColourText(1, platform::gfx::TA_LEFT, work, platform::LoadString(kFormationTab), 30, 114, grey[0], grey[0],
-                   grey[0]);
+    DrawColourText(1, platform::gfx::TA_LEFT, work, platform::LoadString(kTactFormationTab), 30,
+                   114, grey[0], grey[0], grey[0]);
     DrawColourText(1, platform::gfx::TA_LEFT, work, platform::LoadString(kTeamTacticsTab), 330, 114, grey[1], grey[1],
                    grey[1]);
     if (m_page == 0)
@@ -481,7 +482,8 @@ void CTactScreen::Redraw(bool full) {
     else if (m_dragging)
         BlitSurfaceRectToScreen(m_pWork.get(), kPitchArea.left, kPitchArea.top, kPitchArea.Width(), kPitchArea.Height());
     else
-        BlitSurfaceRectToScreen(m_pWork.get(), kDragArea.left, kDragArea.top, kDragArea.Width(), kDragArea.Height());
+        BlitSurfaceRectToScreen(m_pWork.get(), kTactDragArea.left, kTactDragArea.top,
+                                kTactDragArea.Width(), kTactDragArea.Height());
 }
 
 // --- the mouse and keys -----------------------------------------------------

@@ -27,26 +27,27 @@ namespace {
 constexpr unsigned kTrainingTitle = 10036;
 constexpr unsigned kTabs[3] = {48200, 48201, 48202};
 constexpr int kTabX[3] = {108, 298, 490};
-constexpr unsigned kNoData = 735;
+constexpr unsigned kTrainNoData = 735;
 constexpr unsigned kSessionsText = 48203;
 constexpr unsigned kDayTexts = 48211;   // "Mon" .. "Fri"
 constexpr unsigned kTimeTexts = 48216;  // the four session times
-constexpr unsigned kKindTexts[8] = {48204, 48205, 48201, 45056, 48206, 48207, 48208, 48209};
-constexpr const char* kKindPictures[8] = {"train_freetime", "train_5aside",   "train_individual",   "train_tactics",
-                                          "train_setpiece", "train_corners", "train_offsidetrap", "train_penalties"};
+constexpr unsigned kTrainKindTexts[8] = {48204, 48205, 48201, 45056, 48206, 48207, 48208, 48209};
+constexpr const char* kTrainKindPictures[8] = {
+    "train_freetime", "train_5aside",  "train_individual",  "train_tactics",
+    "train_setpiece", "train_corners", "train_offsidetrap", "train_penalties"};
 constexpr unsigned kCategoryTexts[8] = {48220, 48221, 48222, 48223, 45099, 45100, 48224, 48225};
 constexpr unsigned kShareFormat = 48226;
 constexpr unsigned kArrowTips[8][2] = {{48230, 48231}, {48230, 48231}, {48230, 48231}, {48230, 48231},
                                        {48232, 48233}, {48234, 48235}, {48236, 48237}, {48238, 48239}};
 constexpr unsigned kLockTips[8] = {48240, 48240, 48240, 48240, 48241, 48242, 48243, 48244};
 constexpr unsigned kFilterTips[5] = {48102, 48076, 48077, 48078, 48079};
-constexpr const char* kFilterPictures[5] = {"all", "keeper", "def", "mid", "strike"};
+constexpr const char* kTrainFilterPictures[5] = {"all", "keeper", "def", "mid", "strike"};
 constexpr unsigned kGridHeads[12] = {45071, 48250, 48252, 45073, 45074, 45075, 45077, 45078, 45079, 45080, 48253, 45082};
 constexpr unsigned kGridTips[12] = {45091, 48251, 45092, 45093, 45094, 45095, 45097, 45098, 45099, 45100, 48224, 45102};
 constexpr int kGridStarts[12] = {0, 98, 131, 164, 197, 230, 263, 296, 329, 362, 395, 428};
 constexpr unsigned kSetPieceTexts[4] = {48206, 48207, 48208, 48209};
 constexpr unsigned kRatingWords[11] = {48260, 48260, 48261, 3, 8, 8, 978, 48262, 48263, 48263, 48263};
-constexpr CKits kKeeperKit{{0, 0, 0, 3, 3, 15, 15, 15}};
+constexpr CKits kTrainKeeperKit{{0, 0, 0, 3, 3, 15, 15, 15}};
 
 CScreen* MakeTrainScreen() { return new CTrainScreen(); }
 
@@ -319,9 +320,10 @@ void CTrainScreen::BuildSurfaces() {
             m_pBack[size_t(i)] = std::make_unique<Surface>(kWidth, kHeight);
     CopySurface(m_pBack[0].get(), m_pWork);
     for (int k = 0; k < kKinds; ++k)
-        BuildSurfaceFromBitmap(std::string("gfx\\buttons\\") + kKindPictures[k] + ".bmp", m_pKinds[size_t(k)]);
+        BuildSurfaceFromBitmap(std::string("gfx\\buttons\\") + kTrainKindPictures[k] + ".bmp",
+                               m_pKinds[size_t(k)]);
     if (!m_club) return;
-    BuildKitSurface(m_pKeeperKit, kKitTiny, kKeeperKit);
+    BuildKitSurface(m_pKeeperKit, kKitTiny, kTrainKeeperKit);
     for (int i = 0; i < 10; ++i) {
         BuildKitSurface(m_pKits[size_t(i)], kKitTiny, m_club->GetHomeKit());
         char path[64];
@@ -365,8 +367,8 @@ void CTrainScreen::BuildButtons() {
         b.x = 24;
         b.y = f < 3 ? 275 + 33 * f : 375 + 33 * (f - 3);
         b.flags = kSbPicture;
-        b.released = picture(std::string("gfx\\buttons\\") + kFilterPictures[f] + ".bmp");
-        b.pressed = picture(std::string("gfx\\buttons\\") + kFilterPictures[f] + "_lo.bmp");
+        b.released = picture(std::string("gfx\\buttons\\") + kTrainFilterPictures[f] + ".bmp");
+        b.pressed = picture(std::string("gfx\\buttons\\") + kTrainFilterPictures[f] + "_lo.bmp");
         b.tip = platform::LoadString(kFilterTips[f]);
         b.state = f == m_filter ? 1 : 0;
     }
@@ -409,8 +411,8 @@ void CTrainScreen::ComposeSchedule() {
     for (int k = 0; k < kKinds; ++k) {
         const Point at = KindPalettePlace(k);
         if (m_pKinds[size_t(k)]) BlitSurfaceKeyedAt(at.x, at.y, m_pKinds[size_t(k)].get(), work);
-        DrawShadowText(1, platform::gfx::TA_LEFT, work, platform::LoadString(kKindTexts[k]), k < 4 ? 130 : 400,
-                       171 + 32 * (k % 4));
+        DrawShadowText(1, platform::gfx::TA_LEFT, work, platform::LoadString(kTrainKindTexts[k]),
+                       k < 4 ? 130 : 400, 171 + 32 * (k % 4));
     }
     const CHumanManager* user = User();
     timetable::DrawCells(*this, work, user ? &user->m_TableA : nullptr, m_pKinds.data(), kKinds,
@@ -457,7 +459,8 @@ void CTrainScreen::Compose() {
     CopySurfaceRect(0, 0, kWidth, kHeight, back, work);
     DrawShadowText(4, platform::gfx::TA_LEFT, work, platform::LoadString(kTrainingTitle), 32, 22);
     if (!m_club) {
-        DrawShadowText(2, platform::gfx::TA_CENTER, work, platform::LoadString(kNoData), 300, 220);
+        DrawShadowText(2, platform::gfx::TA_CENTER, work, platform::LoadString(kTrainNoData), 300,
+                       220);
         return;
     }
     DrawShadowText(4, platform::gfx::TA_LEFT, work, platform::LoadString(kTabs[m_page]), 32, 61);

@@ -23,7 +23,7 @@ constexpr uint8_t kChairman = 7;
 constexpr uint8_t kFansSecretary = 15;
 constexpr int kPersonScreen = 24;  // Club Transfers
 constexpr unsigned kUnknown = 19999;
-constexpr unsigned kNoData = 735;
+constexpr unsigned kYouthNoData = 735;
 
 // The fact and record labels of page 9 (ours).
 constexpr unsigned kHighestGate = 50005, kLowestGate = 50006, kBiggestVictory = 50007, kBiggestDefeat = 50008,
@@ -33,7 +33,7 @@ constexpr unsigned kHighestGate = 50005, kLowestGate = 50006, kBiggestVictory = 
 struct ClubInfoPlace {
     int x, y;
 };
-constexpr ClubInfoPlace kClubName{30, 61};
+constexpr ClubInfoPlace kYouthClubName{30, 61};
 constexpr ClubInfoPlace kManagerValue{260, 125};
 constexpr ClubInfoPlace kFoundedValue{305, 160};
 constexpr ClubInfoPlace kGroundValue{260, 194};
@@ -47,7 +47,7 @@ constexpr uint32_t kHonoursListId = 1068;
 
 CScreen* MakeYouthScreen() { return new CYouthScreen(); }
 
-unsigned PageCaption(int page) {
+unsigned YouthPageCaption(int page) {
     switch (page) {
         case CYouthScreen::kInfoPage: return 10010;
         case CYouthScreen::kHonoursPage: return 10072;
@@ -80,7 +80,7 @@ PageFactory CYouthScreen::GetPageFactory() const { return &MakeYouthScreen; }
 CYouthScreen::CYouthScreen() : m_nPage(g_nScreenId) {
     if (m_nPage != kInfoPage && m_nPage != kHonoursPage) m_nPage = kHubPage;
     SetBackground("gfx\\backgrounds\\40.bmp");
-    SetTitle(platform::LoadString(PageCaption(m_nPage)));
+    SetTitle(platform::LoadString(YouthPageCaption(m_nPage)));
     if (CWorldData* w = GetWorldData()) m_pClub = w->GetCurrentClub();
 }
 
@@ -263,7 +263,7 @@ void CYouthScreen::DrawClubInformation(bool inPlace) {
     auto set = [this](ClubInfoPlace at, const std::string& text) {
         if (CXStatic* l = FindLabel(at.x, at.y)) l->SetText(text);
     };
-    set(kClubName, club ? club->GetName() : "");
+    set(kYouthClubName, club ? club->GetName() : "");
     if (club) {
         const std::string founded = club->GetFoundedYearText();
         set(kManagerValue, club->GetManagerNameOrNone());
@@ -325,7 +325,8 @@ void CYouthScreen::DrawClubInformation(bool inPlace) {
 
 void CYouthScreen::DrawHonours() {
     CClub* club = m_pClub;
-    if (CXStatic* name = FindLabel(kClubName.x, kClubName.y)) name->SetText(club ? club->GetName() : "");
+    if (CXStatic* name = FindLabel(kYouthClubName.x, kYouthClubName.y))
+        name->SetText(club ? club->GetName() : "");
     CListControl* list = GetHonoursList();
     if (list) {
         list->ResetContent();
@@ -337,7 +338,7 @@ void CYouthScreen::DrawHonours() {
         ReleaseKitSurface(false);
     const bool none = !list || list->GetRowCount() == 0;
     if (CXStatic* label = GetNoHonoursLabel()) {
-        label->SetText(platform::LoadString(kNoData));
+        label->SetText(platform::LoadString(kYouthNoData));
         label->Show(none);
     }
     if (list) list->Show(!none);

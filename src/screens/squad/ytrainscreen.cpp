@@ -17,12 +17,13 @@ using platform::gfx::Surface;
 
 namespace {
 
-constexpr unsigned kTitle = 10181;     // "Youth Training"
+constexpr unsigned kYTrainTitle = 10181;  // "Youth Training"
 constexpr unsigned kSchedule = 48200;  // "Schedule"
-constexpr unsigned kNoData = 735;
-constexpr unsigned kKindTexts[6] = {48204, 48205, 48210, 45056, 45099, 45100};
-constexpr const char* kKindPictures[6] = {"train_freetime", "train_5aside", "train_individual",
-                                          "train_tactics",  "train_pace",   "train_strength"};
+constexpr unsigned kYTrainNoData = 735;
+constexpr unsigned kYTrainKindTexts[6] = {48204, 48205, 48210, 45056, 45099, 45100};
+constexpr const char* kYTrainKindPictures[6] = {"train_freetime",   "train_5aside",
+                                                "train_individual", "train_tactics",
+                                                "train_pace",       "train_strength"};
 
 CScreen* MakeYTrainScreen() { return new CYTrainScreen(); }
 
@@ -49,7 +50,7 @@ int CYTrainScreen::YouthHours(const std::array<int32_t, 20>& table) {
 CYTrainScreen::CYTrainScreen() : m_nScreen(g_nScreenId == 94 ? 94 : 80) {
     m_bDirectDrawPage = 1;
     SetBackground("gfx\\backgrounds\\81.bmp");
-    SetTitle(platform::LoadString(kTitle));
+    SetTitle(platform::LoadString(kYTrainTitle));
     CWorldData* world = GetWorldData();
     CHumanManager* user = world ? world->GetCurrentUser() : nullptr;
     if (world && user && user->IsEmployed()) m_club = world->GetCurrentClub();
@@ -78,7 +79,8 @@ void CYTrainScreen::Initialise() {
         m_pBack = std::make_unique<Surface>(kWidth, kHeight);
     CopySurface(m_pBack.get(), m_pWork);
     for (int k = 0; k < kKinds; ++k)
-        BuildSurfaceFromBitmap(std::string("gfx\\buttons\\") + kKindPictures[k] + ".bmp", m_pKinds[size_t(k)]);
+        BuildSurfaceFromBitmap(std::string("gfx\\buttons\\") + kYTrainKindPictures[k] + ".bmp",
+                               m_pKinds[size_t(k)]);
     if (m_club) BuildKitSurface(m_pClubKit, kKitFull, m_club->GetHomeKit());
     CreateFonts(m_pWork.get());
     m_timer = StartPageTimer(kTickTimer, kTickMs);
@@ -104,9 +106,10 @@ void CYTrainScreen::Redraw() {
     Surface* work = m_pWork.get();
     if (!work || !m_pBack || !IsAlive()) return;
     CopySurfaceRect(0, 0, kWidth, kHeight, m_pBack.get(), work);
-    DrawShadowText(4, platform::gfx::TA_LEFT, work, platform::LoadString(kTitle), 32, 22);
+    DrawShadowText(4, platform::gfx::TA_LEFT, work, platform::LoadString(kYTrainTitle), 32, 22);
     if (!m_club) {
-        DrawShadowText(2, platform::gfx::TA_CENTER, work, platform::LoadString(kNoData), 300, 220);
+        DrawShadowText(2, platform::gfx::TA_CENTER, work, platform::LoadString(kYTrainNoData), 300,
+                       220);
     } else {
         DrawShadowText(4, platform::gfx::TA_LEFT, work, platform::LoadString(kSchedule), 32, 61);
         if (m_pClubKit) BlitSurfaceKeyed(524, 31, 48, 48, m_pClubKit.get(), work);
@@ -114,7 +117,8 @@ void CYTrainScreen::Redraw() {
         for (int k = 0; k < kKinds; ++k) {
             const Point at = YouthPalettePlace(k);
             if (m_pKinds[size_t(k)]) BlitSurfaceKeyedAt(at.x, at.y, m_pKinds[size_t(k)].get(), work);
-            DrawShadowText(1, platform::gfx::TA_LEFT, work, platform::LoadString(kKindTexts[k]), k < 3 ? 130 : 400,
+            DrawShadowText(1, platform::gfx::TA_LEFT, work,
+                           platform::LoadString(kYTrainKindTexts[k]), k < 3 ? 130 : 400,
                            171 + 32 * (k % 3));
         }
         const CHumanManager* user = User();

@@ -28,7 +28,7 @@ namespace {
 
 constexpr int kInitialiseStages = 7;
 constexpr unsigned kInitialisingText = 29195;
-constexpr int kStartPageScreen = 96;
+constexpr int kInitialiseStartPageScreen = 96;
 constexpr int kManagerGenerationScreen = 97;
 
 std::string InitialiseNumber(long long n) {
@@ -135,7 +135,7 @@ void CTitleScreen::FinishInitialise() {
     manager->RefreshTree(0);
     if (auto* frame = dynamic_cast<CMainFrame*>(Ui::Get().MainWindow())) frame->UpdateStatusBar();
     // The number first: the page records it as its own when it is made.
-    g_nScreenId = kStartPageScreen;
+    g_nScreenId = kInitialiseStartPageScreen;
     manager->SetScreen(MakePage(PageClass::Option), {.addToHistory = true, .enableToolBar = true});
 }
 

@@ -25,8 +25,8 @@ namespace {
 
 constexpr const char* kIcons[12] = {"world", "europe", "restofworld", "division", "club", "player",
                                     "cup",   "fed_cup", "americas",   "afc",      "caf",  "ofc"};
-constexpr uint32_t kWhite = 0xFFFFFF;
-constexpr uint32_t kYellow = 0x00FFFF;
+constexpr uint32_t kTreeWhite = 0xFFFFFF;
+constexpr uint32_t kTreeYellow = 0x00FFFF;
 
 // The current human manager's club, or -1.
 int HumanClub(CWorldData* w) {
@@ -62,13 +62,13 @@ int CTreeWindow::OnCreate() {
         for (int i = 0; i < 5; ++i) m_Tabs.InsertItem(i, m_Captions[static_cast<size_t>(i)]);
     m_Tree.SetBackground("gfx\\tree\\intro.bmp", true, "");
     AddIcons();
-    m_Tree.m_crLine = kWhite;
+    m_Tree.m_crLine = kTreeWhite;
     m_Tree.m_crSelectedText = 0;
     m_Tree.m_crSelectedBack = 0x80FFFF;
-    m_Tree.m_crDisabled = kYellow;
+    m_Tree.m_crDisabled = kTreeYellow;
     m_Tree.SetFont("Arial Narrow", 10, true, false, false);
     m_Tree.Create(Rect{0, 1, c.right, c.bottom}, this, 1);
-    m_Tree.InsertItem(805, 0, nullptr, 0, kTreeKindRoot, kWhite);
+    m_Tree.InsertItem(805, 0, nullptr, 0, kTreeKindRoot, kTreeWhite);
     return 0;
 }
 
@@ -91,7 +91,7 @@ void CTreeWindow::OnKillFocus(Window* next) {
 
 CTreeNode* CTreeWindow::InsertItem(const std::string& text, int icon, CTreeNode* parent, uintptr_t data,
                                    uint8_t kind) {
-    return m_Tree.InsertItem(text, icon, parent, data, kind, kWhite);
+    return m_Tree.InsertItem(text, icon, parent, data, kind, kTreeWhite);
 }
 
 namespace {
@@ -159,38 +159,47 @@ void CTreeWindow::AddFederation(int federation, unsigned textId, int icon) {
     CWorldData* w = GetWorldData();
     CFederation* fed = w ? w->GetFederation(federation) : nullptr;
     if (!fed) return;
-    CTreeNode* fedNode = m_Tree.InsertItem(textId, icon, m_Tree.GetRoot(), reinterpret_cast<uintptr_t>(fed), 0, kWhite);
+    CTreeNode* fedNode = m_Tree.InsertItem(textId, icon, m_Tree.GetRoot(),
+                                           reinterpret_cast<uintptr_t>(fed), 0, kTreeWhite);
     for (int i = 0; i < fed->GetCupCount(); ++i)
         if (CFederationCup* cup = fed->GetCup(i))
-            m_Tree.InsertItem(cup->m_Name, 7, fedNode, reinterpret_cast<uintptr_t>(cup), kTreeKindCompetition, kWhite);
+            m_Tree.InsertItem(cup->m_Name, 7, fedNode, reinterpret_cast<uintptr_t>(cup),
+                              kTreeKindCompetition, kTreeWhite);
     const int human = HumanClub(w);
     for (int i = 0; i < fed->GetCountryCount(); ++i) {
         CCountry* country = w->GetCountry(static_cast<int>(fed->GetCountryIndex(i)));
         if (!country || country->GetDivisionCount() < 1 || country->GetFollowLevel() == kNotFollowed) continue;
         const int flag = m_Tree.AddIcon(std::string("gfx\\tree\\flags\\") + std::string(country->GetThirdName()) + ".bmp");
-        CTreeNode* cNode = m_Tree.InsertItem(country->GetName(), flag, fedNode, reinterpret_cast<uintptr_t>(country), 0, kWhite);
+        CTreeNode* cNode = m_Tree.InsertItem(country->GetName(), flag, fedNode,
+                                             reinterpret_cast<uintptr_t>(country), 0, kTreeWhite);
         for (int d = 0; d < country->GetDivisionCount(); ++d) {
             CDivision* div = country->GetDivision(d);
             if (!div) continue;
-            CTreeNode* dNode = m_Tree.InsertItem(div->GetName(), 3, cNode, reinterpret_cast<uintptr_t>(div), 0, kWhite);
+            CTreeNode* dNode = m_Tree.InsertItem(div->GetName(), 3, cNode,
+                                                 reinterpret_cast<uintptr_t>(div), 0, kTreeWhite);
             for (int k = 0; k < div->GetClubCount(); ++k) {
                 const int index = div->GetFirstClub() + k;
                 CClub* club = w->GetClub(index);
                 if (!club) continue;
-                CTreeNode* clubNode = m_Tree.InsertItem(club->GetName(), 4, dNode, reinterpret_cast<uintptr_t>(club), 0,
-                                                        index == human ? kYellow : kWhite);
-                if (club->GetPlayerId(0) != kEmptySlot) m_Tree.InsertItem("empty", 5, clubNode, 0, kTreeKindRoot, kWhite);
+                CTreeNode* clubNode =
+                    m_Tree.InsertItem(club->GetName(), 4, dNode, reinterpret_cast<uintptr_t>(club),
+                                      0, index == human ? kTreeYellow : kTreeWhite);
+                if (club->GetPlayerId(0) != kEmptySlot)
+                    m_Tree.InsertItem("empty", 5, clubNode, 0, kTreeKindRoot, kTreeWhite);
             }
         }
         for (auto& cup : country->GetCups())
-            m_Tree.InsertItem(cup->m_Name, 6, cNode, reinterpret_cast<uintptr_t>(cup.get()), kTreeKindCompetition, kWhite);
+            m_Tree.InsertItem(cup->m_Name, 6, cNode, reinterpret_cast<uintptr_t>(cup.get()),
+                              kTreeKindCompetition, kTreeWhite);
         if (CCharityShield* shield = country->GetCharityShield())
-            m_Tree.InsertItem(shield->m_Name, 6, cNode, reinterpret_cast<uintptr_t>(static_cast<CCup*>(shield)),
-                              kTreeKindCompetition, kWhite);
+            m_Tree.InsertItem(shield->m_Name, 6, cNode,
+                              reinterpret_cast<uintptr_t>(static_cast<CCup*>(shield)),
+                              kTreeKindCompetition, kTreeWhite);
         for (int p = 0; p < country->GetPlayOffs().GetSize(); ++p)
             if (CPlayOff* po = country->GetPlayOff(p))
-                m_Tree.InsertItem(po->m_Name, 6, cNode, reinterpret_cast<uintptr_t>(static_cast<CCup*>(po)),
-                                  kTreeKindCompetition, kWhite);
+                m_Tree.InsertItem(po->m_Name, 6, cNode,
+                                  reinterpret_cast<uintptr_t>(static_cast<CCup*>(po)),
+                                  kTreeKindCompetition, kTreeWhite);
     }
 }
 
@@ -254,7 +263,7 @@ void CTreeWindow::ColourVacantClubs(uint32_t colour, bool reset) {
         if (!club || club->HasManager()) continue;
         CTreeNode* n = m_Tree.FindItem(reinterpret_cast<uintptr_t>(club), 0);
         if (!n) continue;
-        const uint32_t c = reset ? kWhite : colour;
+        const uint32_t c = reset ? kTreeWhite : colour;
         // The club, its division and its country: the levels below the federations.
         for (CTreeNode* p = n; p && p->GetLevel() >= 2; p = p->parent) p->colour = c;
     }

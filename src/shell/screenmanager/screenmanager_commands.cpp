@@ -115,9 +115,9 @@ constexpr int kTitleScreen = 96;
 constexpr int kPersonScreen = 60;
 constexpr int kContractScreen = 62;
 constexpr int kPurchaseScreen = 22;
-constexpr int kRefereeTablesScreen = 87;
-constexpr int kJobCentreScreen = 38;
-constexpr uint32_t kTransferListCommand = 32806;
+constexpr int kCommandsRefereeTablesScreen = 87;
+constexpr int kCommandsJobCentreScreen = 38;
+constexpr uint32_t kMarketListCommand = 32806;
 
 // The fewest fit players a club keeps in each position before it will
 // talk of selling one: goalkeepers, defenders, midfielders, attackers.
@@ -210,7 +210,7 @@ bool CScreenManager::OnCommand(uint32_t id, uint32_t, Window*) {
     if (const CommandRow* r = FindRow(kCommands, id)) {
         if (CommandNeedsClub(id) && !CurrentManagerEmployed()) return true;
         // The transfer list closes with the country's transfer window.
-        if (id == kTransferListCommand) {
+        if (id == kMarketListCommand) {
             CWorldData* w = GetWorldData();
             const CCountry* country = w ? w->GetCurrentCountry() : nullptr;
             if (!country || !country->GetTransferWindow()) {
@@ -241,8 +241,9 @@ void CScreenManager::OnPersonCommand(uint32_t id) {
         case 32901: ScoutPlayer(); break;
         case 32902: {
             PersonPageParams p;
-            if (g_nScreenId == kRefereeTablesScreen) {
-                p.subject = reinterpret_cast<void*>(GetRefereeSelection(kRefereeTablesScreen));
+            if (g_nScreenId == kCommandsRefereeTablesScreen) {
+                p.subject =
+                    reinterpret_cast<void*>(GetRefereeSelection(kCommandsRefereeTablesScreen));
                 p.kind = kPersonListReferees;
             } else {
                 p.subject = g_pSelectedEmployee;
@@ -423,8 +424,9 @@ void CScreenManager::RenewPlayerContract() {
 }
 
 void CScreenManager::OfferEmployeeContract() {
-    if (g_nScreenId != kJobCentreScreen) return;
-    auto* employee = reinterpret_cast<CBasicEmployee*>(GetJobCentreSelection(kJobCentreScreen));
+    if (g_nScreenId != kCommandsJobCentreScreen) return;
+    auto* employee =
+        reinterpret_cast<CBasicEmployee*>(GetJobCentreSelection(kCommandsJobCentreScreen));
     CClub* club = CurrentClub();
     if (!employee || !club) return;
     if (!club->ConfirmHireEmployee(employee->m_JobKind)) return;

@@ -15,7 +15,7 @@ namespace {
 constexpr unsigned kTooFewFitText = 959;
 constexpr unsigned kPreSeasonText = 864;
 constexpr unsigned kSeasonOverText = 32896;
-constexpr int kFriendlySlotCount = 4;
+constexpr int kRoutineFriendlySlots = 4;
 
 }  // namespace
 
@@ -62,7 +62,7 @@ bool CHumanManager::PreSeasonHint() {
     const bool friendliesNear = division && division->CountMatchDaysToFriendlyDay() == 2;
     if (!gameStart && !friendliesNear) return false;
     bool shown = false;
-    if (club->CountFreeFriendlySlots() == kFriendlySlotCount) {
+    if (club->CountFreeFriendlySlots() == kRoutineFriendlySlots) {
         m_MarkedPlayers.clear();
         UserMessageBoxText(platform::FormatMessageId(kPreSeasonText, {GetManagerName()}), kBoxNotice, -1);
         shown = true;

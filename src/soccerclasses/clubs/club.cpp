@@ -26,7 +26,7 @@ constexpr uint8_t kTacticDraw[11] = {0, 1, 0, 1, 0, 7, 1, 1, 9, 3, 3};
 constexpr int kLeaguePositions = 46;
 constexpr int kSeriesLength = 23;
 constexpr int kFriendlySlots = 4;
-constexpr uint8_t kNotPlayed = 255;
+constexpr uint8_t kNoLeaguePosition = 255;
 constexpr int kPositionLimit[4] = {6, 10, 10, 10};
 // The weekly rate that compounds to 20 per cent over 52 weeks.
 constexpr double kWeeklyLoanRate = 0.003512338;
@@ -128,7 +128,7 @@ void CClub::ActivateCountry() {
     friendlyVenues_.assign(kFriendlySlots, 0);
     series1_.assign(kSeriesLength, 0);
     series2_.assign(kSeriesLength, 0);
-    leaguePositions_.assign(kLeaguePositions, kNotPlayed);
+    leaguePositions_.assign(kLeaguePositions, kNoLeaguePosition);
 }
 
 void CClub::DeactivateCountry() {
@@ -145,7 +145,7 @@ void CClub::ClearSeasonArrays() {
     if (!IsCountryActive()) return;
     series1_.assign(kSeriesLength, 0);
     series2_.assign(kSeriesLength, 0);
-    leaguePositions_.assign(kLeaguePositions, kNotPlayed);
+    leaguePositions_.assign(kLeaguePositions, kNoLeaguePosition);
 }
 
 void CClub::Save(FILE* f) const {

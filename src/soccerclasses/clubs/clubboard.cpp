@@ -23,8 +23,8 @@ namespace {
 
 constexpr uint8_t kBoardWorriedMessage = 150;
 constexpr uint8_t kManagerSackedMessage = 192;
-constexpr int kManagerVacanciesScreen = 116;
-constexpr uint8_t kManagerNewsCategory = 5;
+constexpr int kBoardVacanciesScreen = 116;
+constexpr uint8_t kBoardNewsCategory = 5;
 
 // Every human manager in play hears of another club's trouble.
 void TellEveryHuman(uint8_t code, const std::string& t1, const std::string& t2) {
@@ -180,7 +180,8 @@ void CClub::OfferNewContractToHuman() {
         const int self = world->GetClubList().GetIndex(this);
         // The screen sets the index itself when a contract is agreed; a
         // screen that only reports the agreement leaves it to us.
-        const int agreed = GetUserPort().RunScreenModal(kManagerVacanciesScreen, this, self, remembered, 1);
+        const int agreed =
+            GetUserPort().RunScreenModal(kBoardVacanciesScreen, this, self, remembered, 1);
         if (agreed == 1 && manager_ < 0) {
             manager_ = remembered;
             m->Person().SetContractYears(static_cast<uint8_t>(std::clamp(managerYears_, 0, 255)));
@@ -197,7 +198,8 @@ void CClub::OfferNewContractToHuman() {
 void CClub::RetireManager() {
     CManager* m = GetManagerObject();
     if (!m) return;
-    if (CCountry* c = GetCountry()) c->AddNews(FormatMessageId(109, {m->GetName(), name_}), kManagerNewsCategory);
+    if (CCountry* c = GetCountry())
+        c->AddNews(FormatMessageId(109, {m->GetName(), name_}), kBoardNewsCategory);
     ForgetManagerIndex(manager_);
     GetWorldData()->GetManagerList().RemoveAt(manager_);
     manager_ = -1;
@@ -227,7 +229,8 @@ void CClub::ManagerLeaves(int reason) {
         if (user) user->ClearNegotiations();
     } else if (reason == 1) {
         if (CCountry* c = GetCountry())
-            c->AddNews(FormatMessageId(DepartureNewsId(Random(55)), {name_, managerName}), kManagerNewsCategory);
+            c->AddNews(FormatMessageId(DepartureNewsId(Random(55)), {name_, managerName}),
+                       kBoardNewsCategory);
     }
     if (m->TakeLivingCosts() > 0)
         if (CDivision* d = GetDivision()) d->m_NewsPaperEvents.AddSackedManager(manager_);

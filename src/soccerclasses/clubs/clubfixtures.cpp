@@ -10,8 +10,8 @@
 namespace {
 
 constexpr int kCalendarSlots = 106;
-constexpr uint8_t kNoLeagueMatch = 200;
-constexpr int kFriendlySlots = 4;
+constexpr uint8_t kFixturesNoLeagueMatch = 200;
+constexpr int kFixturesFriendlySlots = 4;
 
 void FillClubs(CFixtureInfo& info, int home, int away) {
     CWorldData* world = GetWorldData();
@@ -35,7 +35,7 @@ int CClub::GetLeagueFixture(CFixtureInfo& info, int day) const {
     info.substitutes = d->m_SubsNamed;
     info.substitutions = d->m_SubsAllowed;
     const uint8_t code = d->GetCalendarSlot(day);
-    if (code == 0 || code >= kNoLeagueMatch) return 0;
+    if (code == 0 || code >= kFixturesNoLeagueMatch) return 0;
     const int self = GetWorldData()->GetClubList().GetIndex(this);
     const auto pairs = d->GetPairsForSlot(day);
     // A match day's fixtures follow one another E / 2 at a time, E the club
@@ -79,7 +79,7 @@ bool CClub::IsFriendlyDayFree(int day) const {
 }
 
 int CClub::GetFirstFreeFriendlyDay() const {
-    for (int slot = 0; slot < kFriendlySlots; ++slot)
+    for (int slot = 0; slot < kFixturesFriendlySlots; ++slot)
         if (GetFriendlyOpponent(slot) == kEmptySlot) return GetFriendlyDay(slot);
     return -1;
 }
@@ -87,7 +87,7 @@ int CClub::GetFirstFreeFriendlyDay() const {
 bool CClub::CanArrangeFriendly(int day, int opponent) const {
     if (!IsFriendlyDayFree(day)) return false;
     if (opponent == -1) return true;
-    for (int slot = 0; slot < kFriendlySlots; ++slot)
+    for (int slot = 0; slot < kFixturesFriendlySlots; ++slot)
         if (GetFriendlyOpponent(slot) == static_cast<uint32_t>(opponent)) return false;
     return true;
 }

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr uint8_t kTacticDraw[11] = {0, 1, 0, 1, 0, 7, 1, 1, 9, 3, 3};
+constexpr uint8_t kSquadTacticDraw[11] = {0, 1, 0, 1, 0, 7, 1, 1, 9, 3, 3};
 constexpr uint8_t kFormation[10][10] = {
     {1, 1, 1, 1, 2, 2, 2, 3, 3, 2},  // 4-4-2
     {1, 1, 1, 1, 2, 2, 2, 3, 3, 3},  // 4-3-3
@@ -30,7 +30,7 @@ constexpr uint8_t kFormation[10][10] = {
 };
 // Draws that find no one end here: a squad with nobody playable in reach
 // must not hold up the day.
-constexpr int kMaxDraws = 1000;
+constexpr int kSquadMaxDraws = 1000;
 
 }  // namespace
 
@@ -132,7 +132,7 @@ bool CClub::ValidateHumanSelection(int substitutes) const {
 
 void CClub::SelectTeam(int substitutes) {
     if (tactic_ >= 10) {
-        tactic_ = kTacticDraw[Random(10)];
+        tactic_ = kSquadTacticDraw[Random(10)];
         if (CHumanManager* h = GetHumanManager()) h->SetCurrentTactic(tactic_);
     }
     // The eleven places are filled as FillSlotWithBestPlayer fills each, but
@@ -193,7 +193,8 @@ void CClub::SelectTeam(int substitutes) {
         int found = BestManForPlace(candidates[size_t(position)]);
         if (found < 0 && position != 0) found = BestManForPlace(candidates[kAnyOutfield]);
         if (found >= 0 && found != slot) swapSlots(slot, found);
-        for (int tries = 0; !playable[size_t(slot)] && slot < kSquadSlots - 1 && tries < kMaxDraws; ++tries) {
+        for (int tries = 0;
+             !playable[size_t(slot)] && slot < kSquadSlots - 1 && tries < kSquadMaxDraws; ++tries) {
             const int j = slot + Random(kSquadSlots - 1 - slot);
             if (j != slot && squad_[size_t(j)] != kEmptySlot) swapSlots(slot, j);
         }
@@ -218,9 +219,9 @@ void CClub::SelectTeam(int substitutes) {
                 found = true;
                 break;
             }
-            if (tries >= kMaxDraws) break;
+            if (tries >= kSquadMaxDraws) break;
             do j = std::min(s + Random(spread), kSquadSlots - 1);
-            while (++tries < kMaxDraws && squad_[size_t(j)] == kEmptySlot);
+            while (++tries < kSquadMaxDraws && squad_[size_t(j)] == kEmptySlot);
         }
         if (!found) {
             platform::Trace("No playable substitute within reach: slot left as it was\n");
@@ -250,7 +251,7 @@ bool CClub::FillSlotWithBestPlayer(int slot, int position) {
     if (found < 0 && position != 0) found = BestManForPlace(anyOutfield);
     if (found >= 0 && found != slot) SwapSquadSlots(slot, found);
     auto playable = [&] { return PlayerInSlot(slot) && IsPlayerAvailable(*PlayerInSlot(slot)); };
-    for (int tries = 0; !playable() && slot < kSquadSlots - 1 && tries < kMaxDraws; ++tries) {
+    for (int tries = 0; !playable() && slot < kSquadSlots - 1 && tries < kSquadMaxDraws; ++tries) {
         const int j = slot + Random(kSquadSlots - 1 - slot);
         if (j != slot && squad_[size_t(j)] != kEmptySlot) SwapSquadSlots(slot, j);
     }

@@ -28,8 +28,8 @@
 #include "soccerclasses/world/worlddata.h"
 
 namespace {
-constexpr uint32_t kWhite = 16777215;
-constexpr uint32_t kRed = 255;
+constexpr uint32_t kSummaryWhite = 16777215;
+constexpr uint32_t kSummaryRed = 255;
 constexpr uint32_t kOrange = 1085951;
 constexpr int kNonLeagueMinimum = 17;
 constexpr uint8_t kManagingUser = 255;
@@ -318,7 +318,7 @@ void CClub::AddLeagueTableRow(CListRows& list, uint32_t normalColour, uint32_t p
     list.SetItemBitmap(row, 1, picture);
     list.SetItem(row, 2, name_);
     list.SetRowData(row, reinterpret_cast<uintptr_t>(this), 0);
-    if (IsHumanManaged()) list.SetRowColour(row, kRed);
+    if (IsHumanManaged()) list.SetRowColour(row, kSummaryRed);
 }
 
 void CClub::FillLeagueFixtureList(CListRows& list) const {
@@ -350,7 +350,7 @@ void CClub::FillLeagueFixtureList(CListRows& list) const {
             t.GetDateText(date);
             const int row = list.AddRow(date, 0, 0, static_cast<uintptr_t>(day));
             const bool home = info.home == w->GetClubList().GetIndex(this);
-            list.SetRowColour(row, home ? kWhite : kOrange);
+            list.SetRowColour(row, home ? kSummaryWhite : kOrange);
             list.SetItemFromId(row, 1, home ? 52 : 53);
             list.SetItem(row, 2, home ? info.awayName : info.homeName);
             const CFixture* f = info.fixtureIndex >= 0 ? d->m_Fixtures.GetAt(info.fixtureIndex) : nullptr;

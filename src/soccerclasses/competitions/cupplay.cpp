@@ -25,7 +25,7 @@ namespace {
 
 constexpr unsigned kBoardFirstText = 171;   // by division strength, 177 the final
 constexpr unsigned kBoardFinalText = 177;
-constexpr unsigned kCupWonText = 32869;
+constexpr unsigned kCupPlayWonText = 32869;
 // A loop of random scores that never leaves a level tie stops here.
 constexpr int kRandomScoreTries = 1000;
 
@@ -313,7 +313,8 @@ void CCupRound::NotifyWinner(int club, const std::string& cupName) const {
     if (m_Entrants != 2) return;
     h->SetDeferredMessage(209, cupName, "", "", -1);
     // Only the winner of the final has won the cup.
-    c->SendMessageToHuman(platform::FormatMessageId(kCupWonText, {c->GetManagerName(), cupName}));
+    c->SendMessageToHuman(
+        platform::FormatMessageId(kCupPlayWonText, {c->GetManagerName(), cupName}));
 }
 
 void CCup::RecordMatch(const CCupRound& round, const CFixture& f) {

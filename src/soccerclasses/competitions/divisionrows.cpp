@@ -13,7 +13,7 @@
 
 namespace {
 
-CClub* ClubAt(int i) {
+CClub* RowClubAt(int i) {
     CWorldData* w = GetWorldData();
     return w ? w->GetClub(i) : nullptr;
 }
@@ -36,12 +36,13 @@ void CDivision::FillPlayOffTies(CListRows& rows, int club) const {
 
 void CDivision::FillClubInfoList(CListRows& rows, int withDivision, int withCountry) const {
     for (int c = m_FirstClub; c < m_FirstClub + m_ClubCount; ++c)
-        if (const CClub* club = ClubAt(c)) club->AddDisciplineTableRow(rows, withDivision != 0, withCountry != 0);
+        if (const CClub* club = RowClubAt(c))
+            club->AddDisciplineTableRow(rows, withDivision != 0, withCountry != 0);
 }
 
 void CDivision::FillClubList(CListRows& rows) const {
     for (int c = m_FirstClub; c < m_FirstClub + m_ClubCount; ++c)
-        if (const CClub* club = ClubAt(c)) club->AddAttendanceTableRow(rows);
+        if (const CClub* club = RowClubAt(c)) club->AddAttendanceTableRow(rows);
 }
 
 void CDivision::FillFormTable(CListRows& rows) const {
@@ -49,7 +50,7 @@ void CDivision::FillFormTable(CListRows& rows) const {
     // lands where it belongs whatever order the clubs stand in.
     std::vector<const CClub*> clubs;
     for (int c = m_FirstClub; c < m_FirstClub + m_ClubCount; ++c)
-        if (const CClub* club = ClubAt(c); club && club->GetCurrentForm()) clubs.push_back(club);
+        if (const CClub* club = RowClubAt(c); club && club->GetCurrentForm()) clubs.push_back(club);
     std::stable_sort(clubs.begin(), clubs.end(), [](const CClub* a, const CClub* b) {
         return a->GetCurrentForm()->GetFormPosition() < b->GetCurrentForm()->GetFormPosition();
     });
@@ -58,7 +59,7 @@ void CDivision::FillFormTable(CListRows& rows) const {
 
 void CDivision::ListRandomPlayers() {
     for (int c = m_FirstClub; c < m_FirstClub + m_ClubCount; ++c)
-        if (CClub* club = ClubAt(c)) club->TransferListRandomPlayers(Random(3));
+        if (CClub* club = RowClubAt(c)) club->TransferListRandomPlayers(Random(3));
 }
 
 void CDivision::SearchClubsForPlayers(const CPlayerSearch& search, CExtDWordArray& players, int excludedClub,
@@ -66,7 +67,7 @@ void CDivision::SearchClubsForPlayers(const CPlayerSearch& search, CExtDWordArra
     const CPlayerViewer viewer = CPlayerViewer::ComputerClub();
     for (int c = m_FirstClub; c < m_FirstClub + m_ClubCount; ++c) {
         if (c == excludedClub) continue;
-        const CClub* club = ClubAt(c);
+        const CClub* club = RowClubAt(c);
         if (club && Random(10) < 5) club->CollectMatchingPlayers(c, players, clubs, search, viewer);
     }
 }

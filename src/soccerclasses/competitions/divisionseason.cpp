@@ -18,7 +18,7 @@
 #include "soccerclasses/world/worlddata.h"
 
 namespace {
-CClub* ClubAt(int i) {
+CClub* DivisionClubAt(int i) {
     CWorldData* w = GetWorldData();
     return w ? w->GetClub(i) : nullptr;
 }
@@ -28,17 +28,18 @@ constexpr unsigned kManagerOfTheMonthText = 50;
 int CDivision::GetClubIndexAtPosition(int position) const {
     if (position < 0 || position >= m_ClubCount) return -1;
     for (int c = m_FirstClub; c < m_FirstClub + m_ClubCount; ++c)
-        if (CClub* club = ClubAt(c); club && club->LeagueRow().m_Position == position) return c;
+        if (CClub* club = DivisionClubAt(c); club && club->LeagueRow().m_Position == position)
+            return c;
     return -1;
 }
 
 int CDivision::GetPointsAtPosition(int position) const {
-    CClub* club = ClubAt(GetClubIndexAtPosition(position));
+    CClub* club = DivisionClubAt(GetClubIndexAtPosition(position));
     return club ? club->LeagueRow().m_Points : 0;
 }
 
 int CDivision::GetPointsGapToSafety(int clubIndex) const {
-    CClub* club = ClubAt(clubIndex);
+    CClub* club = DivisionClubAt(clubIndex);
     int safe = m_ClubCount < 14 ? m_ClubCount - 3 : m_ClubCount - 7;
     return GetPointsAtPosition(safe) - (club ? club->LeagueRow().m_Points : 0);
 }
@@ -55,7 +56,7 @@ int CDivision::GetRandomOtherClub(int notClub) const {
 int CDivision::GetRandomNonHumanClub(int notClub) const {
     for (int i = 0; i < 50; ++i) {
         int c = m_FirstClub + Random(m_ClubCount - 1);
-        CClub* club = ClubAt(c);
+        CClub* club = DivisionClubAt(c);
         if (c != notClub && club && !club->IsHumanManaged()) return c;
     }
     return -1;
@@ -71,7 +72,7 @@ void CDivision::FillLeagueTable(CListRows& rows, const CDivision* next) const {
     rows.ResetContent();
     for (int i = 0; i < m_ClubCount; ++i) rows.AddRow("", 0, 0, 0);
     for (int c = m_FirstClub; c < m_FirstClub + m_ClubCount; ++c) {
-        CClub* club = ClubAt(c);
+        CClub* club = DivisionClubAt(c);
         if (!club) continue;
         club->LeagueRow().AddToListControl(rows, 0xFFFFFF, 65535, 65280, m_AutoPromotion, GetRelegationPlaces(next),
                                            m_ClubCount, club->GetName(), m_PromotionPlayOffClubs,
@@ -95,7 +96,7 @@ void CDivision::StartNewSeason() {
     m_Fixtures.ResetAll();
     m_ManagersOfTheMonth.RemoveAll();
     for (int i = 0; i < m_ClubCount; ++i) {
-        if (CClub* club = ClubAt(m_FirstClub + i)) {
+        if (CClub* club = DivisionClubAt(m_FirstClub + i)) {
             club->LeagueRow().m_Position = static_cast<uint8_t>(i);
             club->StartNewSeason(again);
         }
@@ -106,7 +107,7 @@ bool CDivision::EndOfSeason() {
     bool human = false;
     int leaders = 0;
     for (int c = m_FirstClub; c < m_FirstClub + m_ClubCount; ++c) {
-        CClub* club = ClubAt(c);
+        CClub* club = DivisionClubAt(c);
         if (!club) continue;
         leaders += club->LeagueRow().m_Position == 0;
         club->EndOfSeason();
@@ -120,7 +121,7 @@ bool CDivision::EndOfSeason() {
 
 void CDivision::ResetClubSeasonRecords() {
     for (int i = 0; i < m_ClubCount; ++i)
-        if (CClub* club = ClubAt(m_FirstClub + i)) {
+        if (CClub* club = DivisionClubAt(m_FirstClub + i)) {
             // The position history and the season's series go with the row.
             club->ClearSeasonArrays();
             club->LeagueRow().Reset(static_cast<uint8_t>(i));
@@ -132,7 +133,7 @@ void CDivision::RankByForm() {
     struct Entry { CClub* club; int a, b, c; };
     std::vector<Entry> order;
     for (int i = 0; i < m_ClubCount; ++i) {
-        CClub* club = ClubAt(m_FirstClub + i);
+        CClub* club = DivisionClubAt(m_FirstClub + i);
         if (!club) continue;
         const CCurrentForm* form = club->GetCurrentForm();
         Entry e{club, 0, 0, 0};
@@ -166,7 +167,7 @@ int CDivision::AwardManagerOfTheMonth() {
     m_DaysSinceAward = 0;
     int bestA = 0, bestB = 0, bestClub = -1;
     for (int c = m_FirstClub; c < m_FirstClub + m_ClubCount; ++c) {
-        CClub* club = ClubAt(c);
+        CClub* club = DivisionClubAt(c);
         CManager* m = club ? club->GetManagerObject() : nullptr;
         if (!m) continue;
         int a = m->m_CampaignPoints, b = m->m_CampaignGoalsFor;
@@ -178,7 +179,7 @@ int CDivision::AwardManagerOfTheMonth() {
         m->m_CampaignPoints = m->m_CampaignGoalsFor = m->m_CampaignGoalsAgainst = 0;
     }
     if (bestClub < 0) return -1;
-    CClub* club = ClubAt(bestClub);
+    CClub* club = DivisionClubAt(bestClub);
     CManager* m = club->GetManagerObject();
     m_ManagersOfTheMonth.Add(monthText, m->GetName(), club->GetName());
     m_NewsPaperEvents.SetManagerOfTheMonth(club->GetManager());
@@ -238,8 +239,8 @@ void CDivision::GetResultsForSlot(int slot, CSoccerResultList& out) const {
     for (size_t j = 0; j < pairs.size(); ++j) {
         auto [home, away] = pairs[j];
         auto line = std::make_unique<CSoccerResult>();
-        const CClub* h = ClubAt(home);
-        const CClub* a = ClubAt(away);
+        const CClub* h = DivisionClubAt(home);
+        const CClub* a = DivisionClubAt(away);
         line->SetHome(h ? h->GetName() : std::string(), h && h->IsHumanManaged(), h ? h->GetCountry() : nullptr);
         line->SetAway(a ? a->GetName() : std::string(), a && a->IsHumanManaged(), a ? a->GetCountry() : nullptr);
         if (played) {

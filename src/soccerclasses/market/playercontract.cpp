@@ -25,7 +25,7 @@
 
 namespace {
 
-std::string Money(const CCountry& c, double amount) {
+std::string ContractMoney(const CCountry& c, double amount) {
     std::string s;
     c.FormatMoney(s, amount);
     return s;
@@ -60,7 +60,7 @@ int CPlayer::GetAdjustedValue(uint8_t percent) const {
 
 std::string CPlayer::GetAskingPriceText(const CCountry& country) const {
     assert(m_AskingPrice > -1.0);
-    return Money(country, m_AskingPrice);
+    return ContractMoney(country, m_AskingPrice);
 }
 
 double CPlayer::GetWageDemand(const CClub& club) const {
@@ -77,7 +77,7 @@ double CPlayer::GetRemainingWages() const {
 
 std::string CPlayer::GetPayOffText(const CCountry& country) const {
     assert(m_Person.GetContractYears() > 0);
-    return platform::FormatMessageId(355, {GetName(), Money(country, GetRemainingWages())});
+    return platform::FormatMessageId(355, {GetName(), ContractMoney(country, GetRemainingWages())});
 }
 
 bool CPlayer::SetTransferPrice(int price, const CCountry& country) {
@@ -86,12 +86,16 @@ bool CPlayer::SetTransferPrice(int price, const CCountry& country) {
     const double upper = m_Football.GetMaximumFee(GetAge(), m_Person.GetTemperament(), m);
     const double lower = m_Football.GetMinimumFee(GetAge(), m_Person.GetTemperament(), m);
     if (upper < amount) {
-        UserMessageBoxText(platform::FormatMessageId(47, {GetName(), Money(country, upper)}), kBoxNotice, WorldIndexOf(*this), &Person());
+        UserMessageBoxText(
+            platform::FormatMessageId(47, {GetName(), ContractMoney(country, upper)}), kBoxNotice,
+            WorldIndexOf(*this), &Person());
         ListAtPrice(upper, country);
         return false;
     }
     if (amount < lower) {
-        UserMessageBoxText(platform::FormatMessageId(48, {GetName(), Money(country, lower)}), kBoxNotice, WorldIndexOf(*this), &Person());
+        UserMessageBoxText(
+            platform::FormatMessageId(48, {GetName(), ContractMoney(country, lower)}), kBoxNotice,
+            WorldIndexOf(*this), &Person());
         ListAtPrice(lower, country);
         return false;
     }
@@ -312,7 +316,7 @@ bool CPlayer::IsLoanCandidate() const {
 
 namespace {
 
-constexpr int kPlayerInfoScreen = 60;
+constexpr int kContractPlayerInfoScreen = 60;
 constexpr int kContractScreen = 62;
 
 // The attribute a scout report compares: 1 tackling, 2 heading, 3 passing,
@@ -350,7 +354,7 @@ bool CPlayer::RequestContractRenewal(CClub& club) {
             UserMessageBoxTextEx(text, kBoxThreeButtons, 0, platform::LoadString(940), platform::LoadString(521),
                                  platform::LoadString(522), WorldIndexOf(*this), kNoTrophy, kDivisionTrophy, "");
         if (answer == 2) {
-            GetUserPort().RunScreenModal(kPlayerInfoScreen, this, 0, 0, 0);
+            GetUserPort().RunScreenModal(kContractPlayerInfoScreen, this, 0, 0, 0);
             continue;
         }
         if (answer == kAnswerYes) GetUserPort().RunScreenModal(kContractScreen, this, 0, 0, 0);

@@ -24,7 +24,7 @@ constexpr unsigned kSignedElsewhereText = 37003;
 constexpr unsigned kBreakOffButton = 37004;
 constexpr unsigned kNegotiateButton = 940;
 constexpr unsigned kPlayerInfoButton = 522;
-constexpr int kPlayerInfoScreen = 60;
+constexpr int kNegotiationPlayerInfoScreen = 60;
 constexpr int kContractTalksScreen = 62;
 constexpr int kAnswerPlayerInfo = 2;
 constexpr int kFullSquad = 30;
@@ -87,7 +87,7 @@ void CTransferNegotiation::Decide(CClub& ownClub) {
                      platform::LoadString(kPlayerInfoButton)};
         const int answer = GetUserPort().ShowMessageBox(r);
         if (answer == kAnswerPlayerInfo) {
-            GetUserPort().RunScreenModal(kPlayerInfoScreen, player, 0, 0, 0);
+            GetUserPort().RunScreenModal(kNegotiationPlayerInfoScreen, player, 0, 0, 0);
             continue;
         }
         if (answer == kAnswerYes) GetUserPort().RunScreenModal(kContractTalksScreen, player, MoneyWord(fee), 0, sellOn);

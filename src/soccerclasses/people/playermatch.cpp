@@ -30,7 +30,7 @@ int PhysioAbility(const CClub& club) {
 }
 
 template <class T>
-void Inc(T& counter) {
+void PlayerMatchInc(T& counter) {
     if (counter < std::numeric_limits<T>::max()) ++counter;
 }
 
@@ -131,9 +131,9 @@ CPlayer::MatchFigures CPlayer::GetMatchFigures() const {
 }
 
 void CPlayer::Book(const CClub& club) {
-    Inc(m_SeasonBookings);
-    Inc(m_ClubBookings);
-    Inc(m_CareerBookings);
+    PlayerMatchInc(m_SeasonBookings);
+    PlayerMatchInc(m_ClubBookings);
+    PlayerMatchInc(m_CareerBookings);
     m_DisciplinePoints = static_cast<uint8_t>(std::min(255, m_DisciplinePoints + 3));
     m_MatchStatus = kMatchBooked;
     // Only a human manager reads it: a computer club's man goes unnamed.
@@ -141,9 +141,9 @@ void CPlayer::Book(const CClub& club) {
 }
 
 void CPlayer::SendOff(const CClub& club) {
-    Inc(m_SeasonSendingsOff);
-    Inc(m_ClubSendingsOff);
-    Inc(m_CareerSendingsOff);
+    PlayerMatchInc(m_SeasonSendingsOff);
+    PlayerMatchInc(m_ClubSendingsOff);
+    PlayerMatchInc(m_CareerSendingsOff);
     m_DisciplinePoints = static_cast<uint8_t>(std::min(255, m_DisciplinePoints + 6));
     m_MatchStatus = kMatchSentOff;
     if (club.IsHumanManaged()) SendMessageToHuman(club, kCodeSentOff, GetName());
@@ -151,7 +151,7 @@ void CPlayer::SendOff(const CClub& club) {
 
 void CPlayer::Suspend(int n, const CClub& club) {
     int total = m_Suspension + n;
-    Inc(m_SeasonSuspensions);
+    PlayerMatchInc(m_SeasonSuspensions);
     const int repeats = m_SeasonSuspensions - m_SeasonSendingsOff;
     if (repeats != 0 && repeats != 1) total += n;
     m_Suspension = static_cast<uint8_t>(std::min(255, total));
@@ -174,25 +174,25 @@ void CPlayer::WeeklySuspensionStep(const CClub& club) {
 
 void CPlayer::RecordFirstElevenAppearance() {
     RecordAppearance();
-    Inc(m_SeasonStarts);
+    PlayerMatchInc(m_SeasonStarts);
 }
 
 void CPlayer::RecordAppearance() {
-    Inc(m_CareerAppearances);
-    Inc(m_SeasonAppearances);
-    Inc(m_AppearanceRun);
-    Inc(m_GoalDrought);
+    PlayerMatchInc(m_CareerAppearances);
+    PlayerMatchInc(m_SeasonAppearances);
+    PlayerMatchInc(m_AppearanceRun);
+    PlayerMatchInc(m_GoalDrought);
     if (!IsOnLoan()) {
-        Inc(m_ClubAppearances);
-        Inc(m_SeasonClubAppearances);
+        PlayerMatchInc(m_ClubAppearances);
+        PlayerMatchInc(m_SeasonClubAppearances);
     }
     m_MissedRun = 0;
     m_MatchStatus = 0;
 }
 
 void CPlayer::RecordNonAppearance() {
-    Inc(m_GoalDrought);
-    Inc(m_MissedRun);
+    PlayerMatchInc(m_GoalDrought);
+    PlayerMatchInc(m_MissedRun);
     m_ScoringRun = 0;
     m_AppearanceRun = 0;
     m_MatchStatus = 0;
@@ -201,37 +201,37 @@ void CPlayer::RecordNonAppearance() {
 void CPlayer::RecordGoal(int kind) {
     assert(kind >= 0 && kind <= 7);
     if (kind == 7 || kind < 0 || kind > 7) return;
-    if (kind >= 1 && kind <= 6) Inc(m_SeasonKindGoals);
-    Inc(m_CareerGoals);
-    Inc(m_SeasonGoals);
-    Inc(m_ScoringRun);
+    if (kind >= 1 && kind <= 6) PlayerMatchInc(m_SeasonKindGoals);
+    PlayerMatchInc(m_CareerGoals);
+    PlayerMatchInc(m_SeasonGoals);
+    PlayerMatchInc(m_ScoringRun);
     m_GoalDrought = 0;
     if (!IsOnLoan()) {
-        Inc(m_SeasonClubGoals);
-        Inc(m_ClubGoals);
+        PlayerMatchInc(m_SeasonClubGoals);
+        PlayerMatchInc(m_ClubGoals);
     }
 }
 
 void CPlayer::RecordKeeperAppearance() {
     if (GetPosition() != CSoccerPlayer::kGoalkeeper) return;
-    Inc(m_CareerGoals);
-    Inc(m_ClubGoals);
-    Inc(m_SeasonGoals);
-    Inc(m_SeasonClubGoals);
-    Inc(m_ScoringRun);
+    PlayerMatchInc(m_CareerGoals);
+    PlayerMatchInc(m_ClubGoals);
+    PlayerMatchInc(m_SeasonGoals);
+    PlayerMatchInc(m_SeasonClubGoals);
+    PlayerMatchInc(m_ScoringRun);
     m_GoalDrought = 0;
 }
 
 void CPlayer::RecordKindTally(int kind) {
     assert(kind >= 0 && kind <= 7);
-    if (kind == 0) Inc(m_Kind0Tally);
-    if (kind >= 1 && kind <= 6) Inc(m_KindsTally);
+    if (kind == 0) PlayerMatchInc(m_Kind0Tally);
+    if (kind >= 1 && kind <= 6) PlayerMatchInc(m_KindsTally);
 }
 
 void CPlayer::RecordManOfTheMatch() {
-    Inc(m_SeasonMotm);
-    Inc(m_ClubMotm);
-    Inc(m_CareerMotm);
+    PlayerMatchInc(m_SeasonMotm);
+    PlayerMatchInc(m_ClubMotm);
+    PlayerMatchInc(m_CareerMotm);
 }
 
 CInjury* CPlayer::NewInjury() {

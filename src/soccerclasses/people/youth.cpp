@@ -19,9 +19,9 @@
 
 namespace {
 
-constexpr int kImprovedIds[4][3] = {
+constexpr int kYouthImprovedIds[4][3] = {
     {33325, 33326, 33327}, {33328, 33329, 33330}, {33331, 33332, 33333}, {33372, 33373, 33374}};
-constexpr int kDeclinedIds[4][3] = {
+constexpr int kYouthDeclinedIds[4][3] = {
     {33375, 33376, 33377}, {33378, 33379, 33380}, {33381, 33382, 33383}, {33384, 33385, 33386}};
 constexpr int kYouthReportCode = 64;
 constexpr int kYouthDeclineCode = 65;
@@ -37,11 +37,11 @@ int ChangeKind(const std::array<int, 5>& a1, const std::array<int, 5>& b1, const
     return (moved(a1, b1) ? 1 : 0) + (moved(a2, b2) ? 2 : 0);
 }
 
-std::array<int, 5> SkillGroup(const CSoccerPlayer& f) {
+std::array<int, 5> YouthSkillGroup(const CSoccerPlayer& f) {
     return {f.m_Handling, f.m_Tackling, f.m_Passing, f.m_Shooting, f.m_Heading};
 }
 
-std::array<int, 5> PhysicalGroup(const CSoccerPlayer& f) {
+std::array<int, 5> YouthPhysicalGroup(const CSoccerPlayer& f) {
     return {f.m_Pace, f.m_Flair, f.m_Strength, f.m_Fitness, f.m_Energy};
 }
 
@@ -126,14 +126,16 @@ std::string CYouth::AnswerContractOffer(CContractOffer& d, const CClub& club, CC
 }
 
 void CYouth::Train(const CClub& club, int& improved, int& declined) {
-    const auto skills = SkillGroup(m_Football);
-    const auto physical = PhysicalGroup(m_Football);
+    const auto skills = YouthSkillGroup(m_Football);
+    const auto physical = YouthPhysicalGroup(m_Football);
     const CSoccerSquadTraining* t = club.GetSquadTraining();
     const double general = (t ? t->GetSetting(1) : 20) / 40.0;
     const double specific = (t ? t->GetSetting(2) : 10) / 40.0;
     m_Football.Train(m_Person.GetAge(), general, specific);
-    improved = ChangeKind(skills, SkillGroup(m_Football), physical, PhysicalGroup(m_Football), true);
-    declined = ChangeKind(skills, SkillGroup(m_Football), physical, PhysicalGroup(m_Football), false);
+    improved = ChangeKind(skills, YouthSkillGroup(m_Football), physical,
+                          YouthPhysicalGroup(m_Football), true);
+    declined = ChangeKind(skills, YouthSkillGroup(m_Football), physical,
+                          YouthPhysicalGroup(m_Football), false);
 }
 
 CYouth* CYouthList::GetAt(int i) const {
@@ -178,9 +180,11 @@ void CYouth::TrainAndReport(const CClub& club, ReportGate& gate) {
     }
     const int pos = std::min(m_Football.GetPosition(), 3);
     if (improved)
-        SendMessageToHuman(club, kYouthReportCode, GetName(), platform::LoadString(kImprovedIds[pos][improved - 1]));
+        SendMessageToHuman(club, kYouthReportCode, GetName(),
+                           platform::LoadString(kYouthImprovedIds[pos][improved - 1]));
     else if (declined && m_Football.HasDeclined())
-        SendMessageToHuman(club, kYouthDeclineCode, GetName(), platform::LoadString(kDeclinedIds[pos][declined - 1]));
+        SendMessageToHuman(club, kYouthDeclineCode, GetName(),
+                           platform::LoadString(kYouthDeclinedIds[pos][declined - 1]));
 }
 
 void CYouth::OfferContractPrompt(const CClub& club, int squadSize) {

@@ -25,7 +25,7 @@ int32_t DaysOf(int year, int month, int day) {
     return static_cast<int32_t>(chr::sys_days(ymd).time_since_epoch().count());
 }
 
-constexpr int32_t kSecondsPerDay = 86400;
+constexpr int32_t kMatchSecondsPerDay = 86400;
 
 // A calendar code of a slot outside the season reads as "no league match".
 uint8_t SlotOf(const CExtByteArray& calendar, int matchDay) {
@@ -51,7 +51,7 @@ void CMatchTime::Save(FILE* file) const {
     SaveInt32(file, m_Week);
     SaveInt32(file, m_MatchDay);
     SaveInt32(file, m_Season);
-    SaveInt32(file, static_cast<int32_t>(static_cast<int64_t>(m_Days) * kSecondsPerDay));
+    SaveInt32(file, static_cast<int32_t>(static_cast<int64_t>(m_Days) * kMatchSecondsPerDay));
 }
 
 void CMatchTime::Load(FILE* file) {
@@ -60,7 +60,8 @@ void CMatchTime::Load(FILE* file) {
     m_Season = LoadInt32(file);
     int32_t seconds = LoadInt32(file);
     // Floor division, so a date before 1970 stays on its day.
-    m_Days = seconds >= 0 ? seconds / kSecondsPerDay : -((-seconds + kSecondsPerDay - 1) / kSecondsPerDay);
+    m_Days = seconds >= 0 ? seconds / kMatchSecondsPerDay
+                          : -((-seconds + kMatchSecondsPerDay - 1) / kMatchSecondsPerDay);
 }
 
 int CMatchTime::GetYear() const { return static_cast<int>(Civil(m_Days).year()); }

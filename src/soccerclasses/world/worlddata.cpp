@@ -29,7 +29,9 @@ CWorldData* g_installed = nullptr;
 
 namespace {
 
-CWorldData*& Installed() { return worlddata_detail::g_installed; }
+CWorldData*& InstalledWorld() {
+    return worlddata_detail::g_installed;
+}
 
 constexpr unsigned kFinanceIds[17] = {379, 381, 382, 383, 384, 385, 386, 387, 388,
                                       389, 390, 391, 392, 393, 394, 748, 945};
@@ -59,7 +61,9 @@ constexpr uint8_t kPositionMatrix[16][16] = {
 
 }  // namespace
 
-void SetWorldData(CWorldData* world) { Installed() = world; }
+void SetWorldData(CWorldData* world) {
+    InstalledWorld() = world;
+}
 
 namespace {
 
@@ -143,7 +147,7 @@ CWorldData::CWorldData(Empty) {
 }
 
 CWorldData::~CWorldData() {
-    if (Installed() == this) Installed() = nullptr;
+    if (InstalledWorld() == this) InstalledWorld() = nullptr;
 }
 
 void CWorldData::CreateGameLists() {

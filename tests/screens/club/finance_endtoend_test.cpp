@@ -40,8 +40,10 @@ namespace {
 
 using namespace platform::win;
 
-constexpr uint32_t kProgramClubHub = 19412, kProgramFinanceHub = 19414, kProgramMoveHalfWeek = 19423;
-constexpr int kFinanceMenuGroup = 6, kPlayerMenuGroup = 11, kEmployeeMenuGroup = 12;
+constexpr uint32_t kProgramClubHub = 19412, kProgramFinanceHub = 19414,
+                   kFinanceEndtoendProgramMoveHalfWeek = 19423;
+constexpr int kFinanceMenuGroup = 6, kFinanceEndtoendPlayerMenuGroup = 11,
+              kFinanceEndtoendEmployeeMenuGroup = 12;
 constexpr int kBuildingWork = 15;
 
 class MoneyInTheProgram : public testsupport::HumanGameApp {
@@ -204,7 +206,8 @@ TEST_F(MoneyInTheProgram, APurchaseBeforeTheSeasonStartStaysInManagerFunding) {
     Club().SetBankBalance(2e7);
     CContractOffer terms;
     Club().PayForSigning(fee, terms);
-    for (int i = 0; i < 6 && World().GetMatchDay() <= startDay; ++i) ASSERT_TRUE(ClickToolBarCommand(kProgramMoveHalfWeek));
+    for (int i = 0; i < 6 && World().GetMatchDay() <= startDay; ++i)
+        ASSERT_TRUE(ClickToolBarCommand(kFinanceEndtoendProgramMoveHalfWeek));
     ASSERT_GT(World().GetMatchDay(), startDay) << "the season has started";
     EXPECT_EQ(Club().GetSeasonTransferSpending(), fee);
     auto* funding = Section<CFinanceScreen>(kProgramFinanceHub, 103, 1);
@@ -306,7 +309,8 @@ TEST_F(MoneyInTheProgram, AStandIsRebuiltAndItsWorksRunWithTheWeeks) {
     const StandLayout target = StandOf(chosen).newLayout;
     const int32_t returning = StandOf(chosen).seatsBeingAdded;
     const int32_t closed = ground.GetCapacity();
-    for (int i = 0; i < 6 && StandOf(chosen).weeksLeft == weeks; ++i) Command(kProgramMoveHalfWeek);
+    for (int i = 0; i < 6 && StandOf(chosen).weeksLeft == weeks; ++i)
+        Command(kFinanceEndtoendProgramMoveHalfWeek);
     EXPECT_EQ(StandOf(chosen).weeksLeft, weeks - 1);
     // The rest of the works through the model's days.
     for (int day = 0; day < 7 * (weeks + 1) && StandOf(chosen).workState != 0; ++day) World().ProcessDay(0, 0);
@@ -418,7 +422,7 @@ TEST_F(MoneyInTheProgram, TheClubHubListsItsContactsAndShowsTheClubMenu) {
     EXPECT_FALSE(hub->GetAdvisorLines().empty()) << "the chairman speaks";
     const int clubMenu = RightClick({300, 60});
     EXPECT_GE(clubMenu, 0);
-    EXPECT_NE(clubMenu, kEmployeeMenuGroup);
+    EXPECT_NE(clubMenu, kFinanceEndtoendEmployeeMenuGroup);
     EXPECT_NE(clubMenu, kFinanceMenuGroup);
 
     // Over a row the page asks for the person menu of the man pressed; the
@@ -452,7 +456,7 @@ TEST_F(MoneyInTheProgram, TheClubHubListsItsContactsAndShowsTheClubMenu) {
     Run(100);
     const Point man = OnListRow(*hub, contacts, 2);
     ASSERT_GE(man.y, 0);
-    EXPECT_EQ(RightClick(man), kEmployeeMenuGroup);
+    EXPECT_EQ(RightClick(man), kFinanceEndtoendEmployeeMenuGroup);
     EXPECT_EQ(g_pSelectedEmployee, hired);
 
     CManager* boss = World().GetManagerList().GetAt(Club().GetManager());
@@ -481,8 +485,8 @@ TEST_F(MoneyInTheProgram, PayrollAndTheJobCentreShowTheirMenusByRowKindAndEmploy
     const Case cases[] = {
         {CFinanceScreen::kRowManager, kFinanceMenuGroup, "the manager's row: the page's menu"},
         {CFinanceScreen::kRowHeading, -1, "a heading: nothing"},
-        {CFinanceScreen::kRowEmployee, kEmployeeMenuGroup, "a member of staff"},
-        {CFinanceScreen::kRowPlayer, kPlayerMenuGroup, "a player"},
+        {CFinanceScreen::kRowEmployee, kFinanceEndtoendEmployeeMenuGroup, "a member of staff"},
+        {CFinanceScreen::kRowPlayer, kFinanceEndtoendPlayerMenuGroup, "a player"},
     };
     // "Offer Contract" is in a staff menu only when the club takes the man's
     // level, which between the club's floor and top is a draw; at the top it
@@ -537,7 +541,7 @@ TEST_F(MoneyInTheProgram, PayrollAndTheJobCentreShowTheirMenusByRowKindAndEmploy
         man->m_Ability = static_cast<uint8_t>(top);  // no draw, as above
         const Point at = OnListRow(*jobs, list, 0);
         ASSERT_GE(at.y, 0);
-        EXPECT_EQ(RightClick(at), kEmployeeMenuGroup) << "either list's rows";
+        EXPECT_EQ(RightClick(at), kFinanceEndtoendEmployeeMenuGroup) << "either list's rows";
     }
     EXPECT_EQ(RightClick({300, 60}), kFinanceMenuGroup);
 

@@ -22,7 +22,7 @@ namespace {
 using namespace platform::win;
 
 constexpr uint32_t kResultCommand = 19424;  // the tool bar's RESULT on a match day
-constexpr int kSummaryScreen = 16;
+constexpr int kFriendlyResultSummaryScreen = 16;
 
 class FriendlyResult : public testsupport::HumanGameApp {
 protected:
@@ -67,7 +67,7 @@ TEST_F(FriendlyResult, ResultOnAFriendlyDayShowsItsScoreAndTheNextFriendlyShowsN
     ASSERT_EQ(g_bHumanMatchToday, 1);
 
     Command(kResultCommand);
-    ASSERT_EQ(g_nCurrentScreen, kSummaryScreen);
+    ASSERT_EQ(g_nCurrentScreen, kFriendlyResultSummaryScreen);
     auto* summary = dynamic_cast<CInfoScreen*>(manager->GetCurrentPage());
     ASSERT_NE(summary, nullptr);
     const CFriendlyMatchList& friendlies = World().GetFriendlyMatchList();

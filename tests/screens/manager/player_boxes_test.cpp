@@ -39,8 +39,8 @@ using namespace platform::win;
 
 namespace {
 
-constexpr uint8_t kScotland = 150;
-constexpr uint32_t kHalfWeekButton = 19423;
+constexpr uint8_t kPlayerBoxesScotland = 150;
+constexpr uint32_t kPlayerBoxesHalfWeekButton = 19423;
 
 // One box as the player saw it.
 struct SeenBox {
@@ -52,9 +52,10 @@ struct SeenBox {
 class PlayerBoxes : public testsupport::HeadlessAppTest {
 protected:
     void SetUp() override {
-        game = std::make_unique<testsupport::GameDriver>(std::vector<uint8_t>{kScotland});
+        game =
+            std::make_unique<testsupport::GameDriver>(std::vector<uint8_t>{kPlayerBoxesScotland});
         CWorldData& w = W();
-        CCountry& scotland = *w.GetCountry(kScotland);
+        CCountry& scotland = *w.GetCountry(kPlayerBoxesScotland);
         club = w.GetClub(scotland.GetDivision(0)->GetFirstClub());
         ASSERT_NE(club, nullptr);
         // He takes the club as a new game's manager does.
@@ -119,7 +120,7 @@ protected:
     void NextDay() {
         club->SelectTeam(5);
         W().GetUser(0)->ResetSelection();
-        ASSERT_TRUE(ClickToolBarCommand(kHalfWeekButton));
+        ASSERT_TRUE(ClickToolBarCommand(kPlayerBoxesHalfWeekButton));
     }
     // The man of his squad a text names first.
     const CPlayer* SquadManNamed(const std::string& text) const {
@@ -166,7 +167,7 @@ TEST_F(PlayerBoxes, TheInjuredManOnTheTeamSheetShowsHisOwnFace) {
     ASSERT_TRUE(striker->IsInjured());
 
     const size_t before = seenBoxes.size();
-    ASSERT_TRUE(ClickToolBarCommand(kHalfWeekButton));
+    ASSERT_TRUE(ClickToolBarCommand(kPlayerBoxesHalfWeekButton));
     const std::string said = platform::FormatMessageId(117, {10, striker->GetName(), club->GetName()});
     const SeenBox* box = nullptr;
     for (size_t i = before; i < seenBoxes.size(); ++i)

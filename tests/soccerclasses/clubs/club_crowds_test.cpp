@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr uint8_t kEngland = 55, kFaroeIslands = 59, kWales = 187;
+constexpr uint8_t kClubCrowdsEngland = 55, kFaroeIslands = 59, kWales = 187;
 
 // The division's clubs' mean average home gate; 0 before any home game.
 double MeanGate(CWorldData& w, const CDivision& d) {
@@ -38,7 +38,7 @@ bool EveryClubPlayedAtHome(CWorldData& w, const std::vector<uint8_t>& countries,
 }
 
 TEST(LeagueCrowds, FollowTheCountryAndTheTier) {
-    const std::vector<uint8_t> countries = {kEngland, kFaroeIslands, kWales};
+    const std::vector<uint8_t> countries = {kClubCrowdsEngland, kFaroeIslands, kWales};
     testsupport::GameDriver game(countries);
     CWorldData& w = game.World();
     for (int week = 0; week < 52 && !EveryClubPlayedAtHome(w, countries, 3); ++week) game.RunDays(7);
@@ -48,7 +48,7 @@ TEST(LeagueCrowds, FollowTheCountryAndTheTier) {
         const CCountry& c = *w.GetCountry(small);
         EXPECT_LT(MeanGate(w, *c.GetDivision(0)), 3000) << c.GetName();
     }
-    const CCountry& england = *w.GetCountry(kEngland);
+    const CCountry& england = *w.GetCountry(kClubCrowdsEngland);
     ASSERT_EQ(england.GetDivisionCount(), 4);
     const double premier = MeanGate(w, *england.GetDivision(0));
     EXPECT_GE(premier, 26000);

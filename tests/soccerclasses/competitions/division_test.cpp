@@ -123,7 +123,7 @@ TEST(Division, PlayOffIdsZeroAndMinusOneMeanNone) {
     EXPECT_EQ(d->GetRelegationPlaces(nullptr), 3);
 }
 
-std::vector<uint8_t> FileOf(const std::vector<const CDivision*>& ds) {
+std::vector<uint8_t> DivisionFileOf(const std::vector<const CDivision*>& ds) {
     return recordtest::Write([&](FILE* f) { CDivisionList::WriteFile(f, ds); });
 }
 
@@ -131,7 +131,7 @@ TEST(Division, StartupFileReadsBackAndUnusableOnesAreRefused) {
     auto a = MakeDivision(20, 0), b = MakeDivision(9, 20);
     b->m_Country = 3;
     b->m_StrengthIndex = 1;
-    auto good = FileOf({a.get(), b.get()});
+    auto good = DivisionFileOf({a.get(), b.get()});
     EXPECT_EQ(good.size(), 4 + 2 * (4 + 11 + 5 + 106 + 8 + 4 + 8 + 12 + 2 + 8 + 3));
     CDivisionList::Limits limits{29, 5, 4};
     recordtest::InstallGameFile(CDivisionList::kFileName, good);
@@ -144,7 +144,7 @@ TEST(Division, StartupFileReadsBackAndUnusableOnesAreRefused) {
     EXPECT_EQ(list.GetAt(1)->GetTierValue(), 3);
     EXPECT_EQ(list.GetAt(1)->m_Fixtures.GetSize(), 8 * 18);
     std::vector<const CDivision*> back{list.GetAt(0), list.GetAt(1)};
-    EXPECT_EQ(FileOf(back), good);
+    EXPECT_EQ(DivisionFileOf(back), good);
 
     struct Bad { const char* what; std::function<void(CDivision&)> change; CDivisionList::Limits limits; } bad[] = {
         {"club count 21", [](CDivision& d) { d.SetClubRange(20, 21); }, limits},
@@ -161,7 +161,8 @@ TEST(Division, StartupFileReadsBackAndUnusableOnesAreRefused) {
         changed->m_Country = 3;
         changed->m_StrengthIndex = 1;
         c.change(*changed);
-        recordtest::InstallGameFile(CDivisionList::kFileName, FileOf({a.get(), changed.get()}));
+        recordtest::InstallGameFile(CDivisionList::kFileName,
+                                    DivisionFileOf({a.get(), changed.get()}));
         CDivisionList l;
         EXPECT_THROW(l.ReadFile(CDivisionList::kFileName, c.limits, ScheduleFor), DataFileError) << c.what;
         EXPECT_EQ(l.GetSize(), 0) << c.what;

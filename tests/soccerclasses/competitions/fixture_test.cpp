@@ -71,7 +71,7 @@ TEST(MatchEvents, SavedSizeAndLoadsIntoLongerAndShorterLists) {
     EXPECT_FALSE(recordtest::Read(tooMany, [&](FILE* f) { back.Load(f); }));
 }
 
-CFixture Played() {
+CFixture PlayedFixture() {
     CFixture f;
     EXPECT_TRUE(f.Init(CFixture::kCupHome, 4, -3, 5, 3, 12000, 17));
     f.m_Date = "Sat 03 Jul 99";
@@ -106,7 +106,7 @@ TEST(Fixture, InitRefusesImpossibleFixtures) {
 }
 
 TEST(Fixture, ResetKeepsDateSubstitutesRefereePopularityAndExtraTime) {
-    CFixture f = Played();
+    CFixture f = PlayedFixture();
     f.Reset();
     EXPECT_EQ(f.m_Home, -1);
     EXPECT_EQ(f.m_Away, -1);
@@ -164,7 +164,7 @@ TEST(Fixture, TacticGoalTerms) {
 }
 
 TEST(Fixture, SaveLayoutAndRoundTrip) {
-    CFixture f = Played();
+    CFixture f = PlayedFixture();
     auto events = recordtest::Write([&](FILE* file) { f.m_Events.Save(file); });
     auto bytes = recordtest::Write([&](FILE* file) { f.Save(file); });
     ASSERT_EQ(bytes.size(), 81u + f.m_Date.size() + events.size());
@@ -206,7 +206,7 @@ TEST(FixtureList, LookupsAndBlankSeason) {
 
 TEST(FixtureList, LoadsIntoLongerAndShorterLists) {
     CFixtureList one;
-    one.Add(std::make_unique<CFixture>(Played()));
+    one.Add(std::make_unique<CFixture>(PlayedFixture()));
     auto bytes = recordtest::Write([&](FILE* f) { one.Save(f); });
     for (int before : {0, 3}) {
         CFixtureList list;

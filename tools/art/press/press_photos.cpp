@@ -433,7 +433,7 @@ void Building(PressImage& im, double yTop, double yBase, PressRng& rng, const Pr
 
 // ---- Objects ----
 
-void Ball(PressImage& im, double cx, double cy, double r) {
+void PhotoBall(PressImage& im, double cx, double cy, double r) {
     im.Oval(cx, cy, r, r, {245, 245, 240});
     im.Oval(cx - r * 0.2, cy - r * 0.1, r * 0.35, r * 0.32, {30, 30, 34});
     im.Oval(cx + r * 0.55, cy + r * 0.35, r * 0.22, r * 0.22, {30, 30, 34});
@@ -442,7 +442,7 @@ void Ball(PressImage& im, double cx, double cy, double r) {
     im.Oval(cx + r * 0.35, cy + r * 0.35, r * 0.75, r * 0.75, {0, 0, 0}, 0.12);
 }
 
-void Trophy(PressImage& im, double cx, double top, double h, bool gold) {
+void PhotoTrophy(PressImage& im, double cx, double top, double h, bool gold) {
     const PressRgb m = gold ? PressRgb{220, 180, 60} : PressRgb{200, 204, 210};
     const PressRgb lit = gold ? PressRgb{255, 236, 150} : PressRgb{250, 250, 255};
     const PressRgb dark = PressScaled(m, 0.55);
@@ -667,7 +667,7 @@ void BigShot(PressImage& im, PressRng& rng) {
     const double phase = rng.R(0.45, 0.7);
     cast.Draw(fx, 145, h, cast.Player(k, rng), Pose::Kick, phase, dir);
     cast.Print();
-    Ball(im, fx + dir * h * 0.34, 145 - h * 0.08 - rng.R(0, 10), h * 0.05);
+    PhotoBall(im, fx + dir * h * 0.34, 145 - h * 0.08 - rng.R(0, 10), h * 0.05);
 }
 
 void BigHeader(PressImage& im, PressRng& rng) {
@@ -683,7 +683,7 @@ void BigHeader(PressImage& im, PressRng& rng) {
     const double fx = 55 + dir * rng.R(0, 8);
     cast.Draw(fx, 146, h, cast.Player(k, rng), Pose::Header, 0.5, dir);
     cast.Print();
-    Ball(im, fx + dir * h * 0.16, 146 - h * 1.2, h * 0.055);
+    PhotoBall(im, fx + dir * h * 0.16, 146 - h * 1.2, h * 0.055);
 }
 
 void BigSave(PressImage& im, PressRng& rng) {
@@ -701,9 +701,9 @@ void BigSave(PressImage& im, PressRng& rng) {
     cast.Print();
     if (dive) {
         const double ballY = 132 - h * rng.R(0.7, 0.95);
-        Ball(im, 55 + dir * rng.R(28, 42), ballY, h * 0.055);
-    }
-    else Ball(im, 55 - dir * 20, 132 - h * 0.62, h * 0.055);
+        PhotoBall(im, 55 + dir * rng.R(28, 42), ballY, h * 0.055);
+    } else
+        PhotoBall(im, 55 - dir * 20, 132 - h * 0.62, h * 0.055);
 }
 
 void BigTackle(PressImage& im, PressRng& rng) {
@@ -717,7 +717,7 @@ void BigTackle(PressImage& im, PressRng& rng) {
     cast.Draw(55 + dir * 18, 132, h, cast.Player(o, rng), pose, phase, dir);
     cast.Draw(55 - dir * 18, 146, h, cast.Player(k, rng), Pose::Tackle, 0.5, dir);
     cast.Print();
-    Ball(im, 55 + dir * rng.R(5, 25), 143, h * 0.05);
+    PhotoBall(im, 55 + dir * rng.R(5, 25), 143, h * 0.05);
 }
 
 void Confetti(PressImage& im, PressRng& rng, double density) {
@@ -744,7 +744,7 @@ void BigTrophy(PressImage& im, PressRng& rng) {
     const double h = rng.R(95, 110), fx = rng.R(48, 62);
     cast.Draw(fx, 160, h, cast.Player(k, rng), Pose::HoldUp, 0.5);
     cast.Print();
-    Trophy(im, fx, 160 - h * 1.35, h * 0.32, rng.Chance(0.5));
+    PhotoTrophy(im, fx, 160 - h * 1.35, h * 0.32, rng.Chance(0.5));
     Confetti(im, rng, 0.02);
 }
 
@@ -798,7 +798,7 @@ void BigWall(PressImage& im, PressRng& rng) {
     const double height = rng.R(80, 95);
     cast.Draw(rng.R(30, 80), 148, height, taker, Pose::Kick, 0.2, facing);
     cast.Print();
-    Ball(im, rng.R(40, 70), 143, 4);
+    PhotoBall(im, rng.R(40, 70), 143, 4);
 }
 
 void BigDejected(PressImage& im, PressRng& rng) {
@@ -889,7 +889,7 @@ void SideTraining(PressImage& im, PressRng& rng) {
         im.Polygon({{x - 1.5, y}, {x + 1.5, y}, {x, y - 3}}, {250, 140, 20});
     }
     const double ballY = rng.R(58, 68);
-    Ball(im, rng.R(10, 100), ballY, 1.5);
+    PhotoBall(im, rng.R(10, 100), ballY, 1.5);
 }
 
 void SideStadium(PressImage& im, PressRng& rng) {
@@ -931,7 +931,7 @@ void SideWideAction(PressImage& im, PressRng& rng) {
     }
     cast.Print();
     const double ballY = rng.R(45, 65);
-    Ball(im, rng.R(20, 90), ballY, 1.6);
+    PhotoBall(im, rng.R(20, 90), ballY, 1.6);
 }
 
 void SideCrowd(PressImage& im, PressRng& rng) {
@@ -1074,8 +1074,12 @@ void SmallObject(PressImage& im, PressRng& rng, int n) {
         Pitch(im, -10, rng, false);
     }
     switch (n % 8) {
-        case 0: Trophy(im, 26, 5, 36, rng.Chance(0.5)); break;
-        case 1: Ball(im, 26, 24, 14); break;
+        case 0:
+            PhotoTrophy(im, 26, 5, 36, rng.Chance(0.5));
+            break;
+        case 1:
+            PhotoBall(im, 26, 24, 14);
+            break;
         case 2: Boots(im, 26, 26, 26, KitRgb(rng.I(16))); break;
         case 3: Whistle(im, 24, 22, 22); break;
         case 4: Contract(im, 24, 22, 34); break;
