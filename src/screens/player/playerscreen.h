@@ -297,6 +297,8 @@ private:
     void ShowTalksEnded();
     void LeaveNegotiation(int backSteps);
     bool EndModalRun(int result);
+    // The contract the wage, fee, years and relocation fields hold.
+    CContractOffer OfferInFields();
     void OfferPlayerContract();
     void OfferEmployeeRenewal();
     void OfferEmployeeContract();

@@ -154,15 +154,20 @@ void CPlayerScreen::OnMakeContractOffer() {
     Repaint(0);
 }
 
-void CPlayerScreen::OfferPlayerContract() {
-    auto* player = static_cast<CPlayer*>(m_pSubject);
-    CClub* own = UserClub();
-    if (!player || !own) return;
+CContractOffer CPlayerScreen::OfferInFields() {
     CContractOffer offer;
     offer.m_WeeklyWage = ReadField(kWageField);
     offer.m_SigningOnFee = ReadField(kFeeField);
     offer.m_Years = static_cast<int32_t>(ReadField(kYearsField));
     offer.m_Relocation = GetDealField(kRelocationField).IsAlive() ? ReadField(kRelocationField) : 0;
+    return offer;
+}
+
+void CPlayerScreen::OfferPlayerContract() {
+    auto* player = static_cast<CPlayer*>(m_pSubject);
+    CClub* own = UserClub();
+    if (!player || !own) return;
+    const CContractOffer offer = OfferInFields();
     if (!own->CanAfford(offer.m_SigningOnFee + offer.m_Relocation)) {
         AddReply(platform::LoadString(400), true);
         return;
@@ -213,11 +218,7 @@ void CPlayerScreen::CompleteSigning(CPlayer& player) {
     CClub* own = UserClub();
     CWorldData* w = GetWorldData();
     if (!own || !w) return;
-    CContractOffer offer;
-    offer.m_WeeklyWage = ReadField(kWageField);
-    offer.m_SigningOnFee = ReadField(kFeeField);
-    offer.m_Years = static_cast<int32_t>(ReadField(kYearsField));
-    offer.m_Relocation = GetDealField(kRelocationField).IsAlive() ? ReadField(kRelocationField) : 0;
+    const CContractOffer offer = OfferInFields();
     const uint16_t index = static_cast<uint16_t>(m_nPlayerIndex);
     const double fee = std::max(0.0, m_dSubjectAmount);
     if (m_pSeller) {

@@ -286,29 +286,28 @@ void CPlayerScreen::DisableBuyButtons() {
     }
 }
 
-void CPlayerScreen::AddInfoLine(const std::string& line, bool clear) {
+namespace {
+
+// The lines are kept beside the panel, which may not be made yet.
+void AddKeptLine(std::vector<std::string>& lines, CXMessageDisplay& panel, const std::string& line, bool clear) {
     if (clear) {
-        m_InfoLines.clear();
-        if (m_InfoPanel.IsAlive()) m_InfoPanel.Clear();
+        lines.clear();
+        if (panel.IsAlive()) panel.Clear();
     }
     if (!line.empty()) {
-        m_InfoLines.push_back(line);
-        if (m_InfoPanel.IsAlive()) m_InfoPanel.AddLine(line);
+        lines.push_back(line);
+        if (panel.IsAlive()) panel.AddLine(line);
     }
-    if (m_InfoPanel.IsAlive()) m_InfoPanel.Redraw();
+    if (panel.IsAlive()) panel.Redraw();
 }
 
-void CPlayerScreen::AddBuyLine(const std::string& line, bool clear) {
-    if (clear) {
-        m_BuyLines.clear();
-        if (m_BuyPanel.IsAlive()) m_BuyPanel.Clear();
-    }
-    if (!line.empty()) {
-        m_BuyLines.push_back(line);
-        if (m_BuyPanel.IsAlive()) m_BuyPanel.AddLine(line);
-    }
-    if (m_BuyPanel.IsAlive()) m_BuyPanel.Redraw();
+}  // namespace
+
+void CPlayerScreen::AddInfoLine(const std::string& line, bool clear) {
+    AddKeptLine(m_InfoLines, m_InfoPanel, line, clear);
 }
+
+void CPlayerScreen::AddBuyLine(const std::string& line, bool clear) { AddKeptLine(m_BuyLines, m_BuyPanel, line, clear); }
 
 // ---- Page 47: the commands ----
 
