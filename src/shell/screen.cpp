@@ -33,7 +33,10 @@ bool CScreen::Create(Window* parent) {
     Window::Enable(false);
     m_nWidth = kWidth;
     m_nHeight = kHeight;
-    m_Work = Surface(kWidth, kHeight);
+    if (m_Work.Width() != kWidth || m_Work.Height() != kHeight)
+        m_Work = Surface(kWidth, kHeight);
+    else
+        m_Work.Fill(platform::gfx::kBlack);
     LoadBackground();
     RebuildWorkBuffer();
     StartAmbientSound();
@@ -193,7 +196,7 @@ void CScreen::ShowStripsInSteps(int mode, const std::function<void(const Rect&)>
     }
 }
 
-void CScreen::WipeInOver(const Picture& before, int wipe) {
+void CScreen::WipeInOver(const Picture& before, Picture& incoming, int wipe) {
     // Drawn whole as a plain showing draws it, then taken back to what was
     // there and brought in again strip by strip.
     RepaintWithWipe(0);
@@ -203,12 +206,16 @@ void CScreen::WipeInOver(const Picture& before, int wipe) {
     Picture* pic = PaintPicture(&origin);
     const Rect area = OffsetBy(ClientRect(), origin);
     if (!pic || area.IsEmpty() || before.Width() != pic->Width() || before.Height() != pic->Height()) return;
-    Surface after(area.Width(), area.Height());
-    Canvas(after).BitBlt(0, 0, area.Width(), area.Height(), *pic, area.left, area.top);
+    if (incoming.Width() != area.Width() || incoming.Height() != area.Height())
+        incoming = Surface(area.Width(), area.Height());
+    else
+        incoming.Fill(platform::gfx::kBlack);
+    Canvas(incoming).BitBlt(0, 0, area.Width(), area.Height(), *pic, area.left, area.top);
     Canvas dc(*pic);
     dc.BitBlt(area.left, area.top, area.Width(), area.Height(), before, area.left, area.top);
     ShowStripsInSteps(m_nLastWipe, [&](const Rect& r) {
-        dc.BitBlt(area.left + r.left, area.top + r.top, r.Width(), r.Height(), after, r.left, r.top);
+        dc.BitBlt(area.left + r.left, area.top + r.top, r.Width(), r.Height(), incoming, r.left,
+                  r.top);
     });
     Ui::Get().PresentNow();
 }

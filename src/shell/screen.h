@@ -116,6 +116,10 @@ public:
     // Kills the page's timers, releases its pictures and buffers; the page
     // is destroyed next.
     virtual void Close();
+    // A page change passes the closing page's work picture to the next page
+    // (before its Create) rather than map a full-page block anew for each.
+    platform::gfx::Surface GiveUpWorkPicture() { return std::move(m_Work); }
+    void TakeOverWorkPicture(platform::gfx::Surface work) { m_Work = std::move(work); }
     // The navigator tree's notices, passed on by the screen manager.
     virtual void OnTreeSelect(const TreeNotice* /*item*/) {}
     virtual void OnTreeNotify1(const TreeNotice* /*item*/) {}
@@ -374,7 +378,9 @@ public:
     // The page switch's wipe: the page and its controls, drawn in the
     // window's picture, come in strip by strip over `before`, the picture
     // the window showed before the switch ("Fade" on; off, they stay).
-    void WipeInOver(const platform::win::Picture& before, int wipe);
+    // `incoming` is scratch for the new page's own picture, made to size.
+    void WipeInOver(const platform::win::Picture& before, platform::win::Picture& incoming,
+                    int wipe);
     int GetWipeMode() const { return m_nWipeMode; }
     // The wipe the last showing ran (0: a plain copy).
     int GetLastWipe() const { return m_nLastWipe; }

@@ -49,10 +49,10 @@ const Surface* FindKeptSurface(const std::vector<uint8_t>& bytes) {
     return nullptr;
 }
 
-void KeepSurface(std::vector<uint8_t> bytes, const Surface& surface) {
+void KeepSurface(const std::vector<uint8_t>& bytes, const Surface& surface) {
     if (surface.Width() * surface.Height() < kKeptFromPixels) return;
     auto& kept = KeptSurfaces();
-    kept.push_front({std::move(bytes), surface});
+    kept.push_front({bytes, surface});
     if (kept.size() > kKeptSurfaces) kept.pop_back();
 }
 
@@ -148,16 +148,16 @@ int CScreen::BuildSurfaceFromBitmap(std::string_view path, std::unique_ptr<Surfa
         ReportPictureFailure(kCannotFindFile, path);
         return 1;
     }
-    std::optional<std::vector<uint8_t>> bytes;
+    // Read into the same memory each time, as the backgrounds are.
+    static ArchiveReadBuffers buffers;
     std::optional<ArchivedPicture> picture;
     try {
-        bytes = ReadArchiveEntry(entry, nullptr);
-        if (bytes) {
-            if (const Surface* kept = FindKeptSurface(*bytes)) {
+        if (ReadArchiveEntryInto(entry, buffers, nullptr)) {
+            if (const Surface* kept = FindKeptSurface(buffers.bytes)) {
                 surface = std::make_unique<Surface>(*kept);
                 return 0;
             }
-            picture = DecodeArchivedPicture(*bytes);
+            picture = DecodeArchivedPicture(buffers.bytes);
         }
     } catch (const std::bad_alloc&) {
         platform::TraceF("BuildSurfaceFromBitmap: no memory for %s\n", std::string(path).c_str());
@@ -181,7 +181,7 @@ int CScreen::BuildSurfaceFromBitmap(std::string_view path, std::unique_ptr<Surfa
     } else {
         BuildBitmapSurface(std::get<Bitmap24>(*picture).pixels.data(), made.get(), w, h);
     }
-    KeepSurface(std::move(*bytes), *made);
+    KeepSurface(buffers.bytes, *made);
     surface = std::move(made);
     return 0;
 }

@@ -55,11 +55,12 @@ int64_t& KeptPixelCount() {
 
 int64_t PixelsOf(const platform::gfx::Surface& s) { return int64_t(s.Width()) * s.Height(); }
 
-void KeepPicture(std::vector<uint8_t> file, std::shared_ptr<const platform::gfx::Surface> surface) {
+void KeepPicture(const std::vector<uint8_t>& file,
+                 std::shared_ptr<const platform::gfx::Surface> surface) {
     if (PixelsOf(*surface) < kKeptFromPixels || PixelsOf(*surface) > kKeptPixels / 4) return;
     auto& kept = KeptPictures();
     KeptPixelCount() += PixelsOf(*surface);
-    kept.push_front({std::move(file), std::move(surface)});
+    kept.push_front({file, std::move(surface)});
     while (KeptPixelCount() > kKeptPixels) {
         KeptPixelCount() -= PixelsOf(*kept.back().surface);
         kept.pop_back();
@@ -71,16 +72,16 @@ const platform::gfx::Surface& NoPicture() {
     return none;
 }
 
-// The entry's whole bytes, checked as a bitmap file; nothing (with a trace
-// line) when it cannot be read.
-std::optional<std::vector<uint8_t>> ReadBitmapEntry(std::string_view path,
-                                                    const ArchiveTable& table) {
+// The entry's whole bytes into `buffers.bytes`, checked as a bitmap file;
+// false (with a trace line) when it cannot be read.
+bool ReadBitmapEntry(std::string_view path, const ArchiveTable& table,
+                     ArchiveReadBuffers& buffers) {
     const char* kMissing = "CXBitmap::LoadFromFile - file %s does not exist in any WAD index\n";
     size_t first = path.find('\\');
     size_t second = first == std::string_view::npos ? first : path.find('\\', first + 1);
     if (second == std::string_view::npos) {
         ReportOnce(kMissing, path);
-        return std::nullopt;
+        return false;
     }
     std::string_view archive = path.substr(first + 1, second - first - 1);
     std::string_view entry = path.substr(second + 1);
@@ -88,7 +89,7 @@ std::optional<std::vector<uint8_t>> ReadBitmapEntry(std::string_view path,
     while (k < kArchiveCount && archive != kArchiveNames[k]) ++k;  // names compare with their case
     if (k == kArchiveCount || table.indexes[k].count == 0) {
         ReportOnce(kMissing, path);
-        return std::nullopt;
+        return false;
     }
     ArchiveEntryRef ref;
     for (int i = 0; i < table.indexes[k].count; ++i) {
@@ -101,64 +102,67 @@ std::optional<std::vector<uint8_t>> ReadBitmapEntry(std::string_view path,
     }
     if (ref.archive < 0) {
         ReportOnce(kMissing, path);
-        return std::nullopt;
+        return false;
     }
     ref.dataPath = std::string(path.substr(0, second)) + ".wad";
     ArchiveError err = ArchiveError::None;
-    auto bytes = ReadArchiveEntry(ref, &err);
-    if (!bytes) {
+    if (!ReadArchiveEntryInto(ref, buffers, &err)) {
         ReportOnce("CXBitmap::LoadFromFile - WAD file %s does not exist!\n", ref.dataPath);
-        return std::nullopt;
+        return false;
     }
+    const std::vector<uint8_t>& bytes = buffers.bytes;
     // The entry's own size bounds everything; a header that claims more, or
     // rows that start outside, is refused rather than read past.
-    if (bytes->size() < 14 || (*bytes)[0] != 'B' || (*bytes)[1] != 'M') {
+    if (bytes.size() < 14 || bytes[0] != 'B' || bytes[1] != 'M') {
         ReportOnce("CXBitmap::LoadFromFile - %s is not a bitmap\n", path);
-        return std::nullopt;
+        return false;
     }
-    const uint32_t fileSize = platform::LoadU32(bytes->data() + 2);
-    const uint32_t bitsOffset = platform::LoadU32(bytes->data() + 10);
-    if (fileSize > bytes->size() || bitsOffset < 14 || bitsOffset >= bytes->size()) {
+    const uint32_t fileSize = platform::LoadU32(bytes.data() + 2);
+    const uint32_t bitsOffset = platform::LoadU32(bytes.data() + 10);
+    if (fileSize > bytes.size() || bitsOffset < 14 || bitsOffset >= bytes.size()) {
         ReportOnce("CXBitmap::LoadFromFile - %s is damaged\n", path);
-        return std::nullopt;
+        return false;
     }
-    return bytes;
+    return true;
 }
 
 }  // namespace
 
 int CXBitmap::LoadFromFile(std::string_view path, std::vector<uint8_t>& dib, uint32_t& bitsOffset,
                            const ArchiveTable& table) {
-    auto bytes = ReadBitmapEntry(path, table);
-    if (!bytes) return 1;
-    bitsOffset = platform::LoadU32(bytes->data() + 10);
-    dib.assign(bytes->begin() + 14, bytes->end());
+    ArchiveReadBuffers buffers;
+    if (!ReadBitmapEntry(path, table, buffers)) return 1;
+    bitsOffset = platform::LoadU32(buffers.bytes.data() + 10);
+    dib.assign(buffers.bytes.begin() + 14, buffers.bytes.end());
     return 0;
 }
 
 bool CXBitmap::Load(std::string_view path, const ArchiveTable& table) {
     m_Surface.reset();
-    auto file = ReadBitmapEntry(path, table);
-    if (!file) {
+    // Pages load their backgrounds at every opening: each read fills the
+    // same memory.
+    static ArchiveReadBuffers buffers;
+    if (!ReadBitmapEntry(path, table, buffers)) {
         ReportOnce("failed to load %s\n", path);
         return false;
     }
+    std::vector<uint8_t>& file = buffers.bytes;
     // The header the shared reader checks the rows against: the entry's
     // true size, no reserved words.
-    platform::StoreU32(file->data() + 2, static_cast<uint32_t>(file->size()));
-    platform::StoreU32(file->data() + 6, 0);
-    if (auto kept = FindKeptPicture(*file)) {
+    platform::StoreU32(file.data() + 2, static_cast<uint32_t>(file.size()));
+    platform::StoreU32(file.data() + 6, 0);
+    if (auto kept = FindKeptPicture(file)) {
         m_Surface = std::move(kept);
         return true;
     }
     platform::gfx::BmpError why = platform::gfx::BmpError::None;
-    auto b = platform::gfx::DecodeBmp8(*file, platform::gfx::PixelStart::FromHeader, &why);
+    auto b = platform::gfx::DecodeBmp8(file, platform::gfx::PixelStart::FromHeader, &why);
     if (!b) {
         ReportOnce("failed to load %s\n", path);
         return false;
     }
     m_Surface = std::make_shared<const platform::gfx::Surface>(platform::gfx::ToSurface(*b));
-    KeepPicture(std::move(*file), m_Surface);
+    KeepPicture(file, m_Surface);
     return true;
 }
 

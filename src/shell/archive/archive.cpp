@@ -152,21 +152,26 @@ std::nullopt_t Refuse(ArchiveError* out, ArchiveError e) {
     if (out) *out = e;
     return std::nullopt;
 }
+bool Refused(ArchiveError* out, ArchiveError e) {
+    Refuse(out, e);
+    return false;
+}
 // Larger than any picture we ship; a record claiming more is damaged.
 constexpr uint32_t kMaxEntrySize = 64u << 20;
 }  // namespace
 
-std::optional<std::vector<uint8_t>> ReadArchiveEntry(const ArchiveEntryRef& ref, ArchiveError* error) {
+bool ReadArchiveEntryInto(const ArchiveEntryRef& ref, ArchiveReadBuffers& buffers,
+                          ArchiveError* error) {
     if (error) *error = ArchiveError::None;
     auto path = platform::FindGameFile(ref.dataPath);
     if (!path) {
         platform::TraceF("CXBitmap::LoadFromFile - WAD file %s does not exist!\n", ref.dataPath.c_str());
-        return Refuse(error, ArchiveError::NotFound);
+        return Refused(error, ArchiveError::NotFound);
     }
     std::ifstream in(*path, std::ios::binary);
     if (!in) {
         platform::TraceF("CXBitmap::LoadFromFile - WAD file %s does not exist!\n", ref.dataPath.c_str());
-        return Refuse(error, ArchiveError::NotFound);
+        return Refused(error, ArchiveError::NotFound);
     }
     const ArchiveRecord& r = ref.record;
     in.seekg(0, std::ios::end);
@@ -174,20 +179,27 @@ std::optional<std::vector<uint8_t>> ReadArchiveEntry(const ArchiveEntryRef& ref,
     if (r.storedSize > kMaxEntrySize || r.unpackedSize > kMaxEntrySize ||
         static_cast<uint64_t>(r.offset) + r.storedSize > fileSize ||
         (r.packed == 0 && r.storedSize != r.unpackedSize))
-        return Refuse(error, ArchiveError::Damaged);
+        return Refused(error, ArchiveError::Damaged);
     in.seekg(r.offset);
     if (!in) {
         platform::TraceF("CXBitmap::LoadFromFile - WAD file seek failed at pos %d!\n", static_cast<int>(r.offset));
-        return Refuse(error, ArchiveError::Damaged);
+        return Refused(error, ArchiveError::Damaged);
     }
-    std::vector<uint8_t> stored(r.storedSize);
+    std::vector<uint8_t>& stored = r.packed == 0 ? buffers.bytes : buffers.stored;
+    stored.resize(r.storedSize);
     if (!in.read(reinterpret_cast<char*>(stored.data()), static_cast<std::streamsize>(stored.size())))
-        return Refuse(error, ArchiveError::Damaged);
-    if (r.packed == 0) return stored;
-    std::vector<uint8_t> out;
-    if (RleUnpackChecked(stored, r.unpackedSize, out) == RleResult::Damaged)
-        return Refuse(error, ArchiveError::Damaged);
-    return out;
+        return Refused(error, ArchiveError::Damaged);
+    if (r.packed == 0) return true;
+    if (RleUnpackChecked(stored, r.unpackedSize, buffers.bytes) == RleResult::Damaged)
+        return Refused(error, ArchiveError::Damaged);
+    return true;
+}
+
+std::optional<std::vector<uint8_t>> ReadArchiveEntry(const ArchiveEntryRef& ref,
+                                                     ArchiveError* error) {
+    ArchiveReadBuffers buffers;
+    if (!ReadArchiveEntryInto(ref, buffers, error)) return std::nullopt;
+    return std::move(buffers.bytes);
 }
 
 std::optional<std::vector<uint8_t>> LoadArchiveEntry(std::string_view path, ArchiveError* error,

@@ -86,6 +86,17 @@ std::optional<ArchiveEntryRef> FindArchiveEntry(std::string_view path,
 // the packed stream runs past a buffer.
 std::optional<std::vector<uint8_t>> ReadArchiveEntry(const ArchiveEntryRef& ref, ArchiveError* error = nullptr);
 
+// The memory entries are read into, kept by a reader of many: a large block
+// made afresh for each read (a page's background, read at every opening) is
+// costly to map.
+struct ArchiveReadBuffers {
+    std::vector<uint8_t> stored;  // as the data file holds it
+    std::vector<uint8_t> bytes;   // unpacked: the entry
+};
+// As ReadArchiveEntry, into `buffers.bytes`; false when refused.
+bool ReadArchiveEntryInto(const ArchiveEntryRef& ref, ArchiveReadBuffers& buffers,
+                          ArchiveError* error = nullptr);
+
 // Both steps at once.
 std::optional<std::vector<uint8_t>> LoadArchiveEntry(std::string_view path, ArchiveError* error = nullptr,
                                                      const ArchiveTable& table = g_archives);

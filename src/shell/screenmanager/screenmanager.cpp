@@ -106,18 +106,21 @@ CBrixholmView* CScreenManager::GetView() const { return dynamic_cast<CBrixholmVi
 
 void CScreenManager::OnPaint(const PaintContext& pc) { pc.Fill(ClientRect(), 0); }
 
-void CScreenManager::DropCurrentPage() {
-    if (!m_pCurrent) return;
+platform::gfx::Surface CScreenManager::DropCurrentPage() {
+    if (!m_pCurrent) return {};
     CScreen* old = m_pCurrent;
     m_pCurrent = nullptr;
     // Hidden and closed now; destroyed and deleted once no handler of it
-    // runs, since the switch may come from the old page's own button.
+    // runs, since the switch may come from the old page's own button (a
+    // closed page draws in no work picture, its own or the next page's).
     old->platform::win::Window::Show(false);
+    platform::gfx::Surface work = old->GiveUpWorkPicture();
     old->Close();
     if (old->IsAlive())
         old->DeleteLater();
     else
         delete old;
+    return work;
 }
 
 bool CScreenManager::SetScreen(CScreen* page, const PageShow& show) {
@@ -127,14 +130,23 @@ bool CScreenManager::SetScreen(CScreen* page, const PageShow& show) {
     CBrixholmView* view = GetView();
     ui.BeginWaitCursor();
     // What the window shows now stays until the wipe brings the new page in.
+    // Taken from the member rather than referred to, so that a page change
+    // nested in this one (a page's making may open another) cannot draw over
+    // it; a same-size copy keeps the memory of the last change.
     const Picture* shown = ui.MainPicture();
-    const Picture before = shown && g_bFade ? *shown : Picture{};
+    Picture before = std::move(m_WipeFrom);
+    Picture incoming = std::move(m_WipeTo);
+    if (shown && g_bFade)
+        before = *shown;
+    else
+        before = Picture{};
     if (view) view->SetRedraw(false);
-    DropCurrentPage();
+    platform::gfx::Surface work = DropCurrentPage();
     m_pCurrent = page;
     g_nCurrentScreen = g_nScreenId;
     if (view) view->SetTreeMarkLevel(2);
     if (create) {
+        page->TakeOverWorkPicture(std::move(work));
         page->Create(this);
         page->Initialise();
     }
@@ -175,7 +187,9 @@ bool CScreenManager::SetScreen(CScreen* page, const PageShow& show) {
     if (view) view->RedrawChildren();
     int wipe = Random(8);
     if (wipe < 1 || wipe > 8) wipe = 1;
-    page->WipeInOver(before, wipe);
+    page->WipeInOver(before, incoming, wipe);
+    m_WipeFrom = std::move(before);
+    m_WipeTo = std::move(incoming);
     ui.SetFocus(page);
     // The new page is on screen before a change of ambient set blocks.
     CompleteAmbientChange(page);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/window/picture.h"
 #include "shell/pageparams.h"
 #include "shell/screenglobals.h"
 #include "shell/screenmanager/history.h"
@@ -156,7 +157,8 @@ protected:
     void OnPaint(const platform::win::PaintContext& pc) override;
 
 private:
-    void DropCurrentPage();
+    // Closes the page on display; its work picture is returned for the next.
+    platform::gfx::Surface DropCurrentPage();
     // Sets g_nScreenId, makes a page of the class (given the values) and
     // installs it.
     void OpenPage(PageClass kind, int screen, bool record, bool enableToolBar, const PageParams& params = {});
@@ -192,4 +194,9 @@ private:
     CScreen* m_pCurrent = nullptr;
     CHistory m_History;
     uint8_t m_bOffHistory = 0;
+    // The wipe's two full-window pictures (the one shown before a page
+    // change, the new page's own), kept between changes: a page change made
+    // both afresh, and a full-window block is costly to map anew.
+    platform::win::Picture m_WipeFrom;
+    platform::win::Picture m_WipeTo;
 };
