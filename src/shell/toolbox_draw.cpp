@@ -55,25 +55,34 @@ void DrawTransparentBitmap(Canvas* dc, const Surface* bitmap, int x, int y, Colo
     const int w = width == -1 ? bitmap->Width() : width;
     const int h = height == -1 ? bitmap->Height() : height;
     if (w <= 0 || h <= 0) return;
-    const Rect area = Rect::XYWH(0, 0, w, h);
+    if (bitmap == &dc->Target()) {
+        // Drawn over itself: from a copy, as each pixel must be read before it is written.
+        const Surface copy(*bitmap);
+        DrawTransparentBitmap(dc, &copy, x, y, transparent, height, width);
+        return;
+    }
     // What the mask technique gives, in one pass: the picture where it is
     // not the key colour, the destination elsewhere (also past the
     // picture's edge), both through the raster operations' 24-bit masks.
-    Surface work(w, h);
+    // Worked in place, one clip rectangle at a time, rather than on
+    // a copy of the area: a second pass over a pixel gives what the first
+    // did, so clip rectangles that overlap draw as one.
     const Point d = dc->LPtoDP(Point{x, y});
     const Point o = dc->Origin();
-    Blit(work, 0, 0, dc->Target(), Rect::XYWH(d.x + o.x, d.y + o.y, w, h));
+    const Rect at = Rect::XYWH(d.x + o.x, d.y + o.y, w, h);
+    Surface& target = dc->Target();
     const Pixel key = ToPixel(transparent);
     const int pw = std::min(w, bitmap->Width()), ph = std::min(h, bitmap->Height());
-    for (int row = 0; row < h; ++row) {
-        Pixel* out = work.Row(row);
-        int col = 0;
-        if (row < ph) {
-            const Pixel* in = bitmap->Row(row);
-            for (; col < pw; ++col) out[col] = (in[col] == key ? out[col] : in[col]) & 0xFFFFFF;
+    for (const Rect& clip : dc->ClipRects()) {
+        const Rect t = at.Intersect(target.Bounds()).Intersect(clip);
+        for (int y0 = t.top; y0 < t.bottom; ++y0) {
+            Pixel* out = target.Row(y0);
+            const int row = y0 - at.top;
+            const Pixel* in = row < ph ? bitmap->Row(row) : nullptr;
+            for (int x0 = t.left; x0 < t.right; ++x0) {
+                const int col = x0 - at.left;
+                out[x0] = (in && col < pw && in[col] != key ? in[col] : out[x0]) & 0xFFFFFF;
+            }
         }
-        for (; col < w; ++col) out[col] &= 0xFFFFFF;
     }
-    // Both contexts share the map mode, so the picture lands pixel for pixel.
-    dc->DeviceBlt(d.x, d.y, work, area);
 }

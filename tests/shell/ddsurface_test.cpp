@@ -1,9 +1,14 @@
+#include "shell/ddsurface.h"
+
 #include <gtest/gtest.h>
 
-#include "platform/trace.h"
-#include "shell/ddsurface.h"
-#include "shell/toolbox_draw.h"
+#include <optional>
+
+#include "platform/gfx/blit.h"
+#include "platform/gfx/region.h"
 #include "platform/gfx/system.h"
+#include "platform/trace.h"
+#include "shell/toolbox_draw.h"
 
 using namespace platform::gfx;
 
@@ -186,6 +191,65 @@ TEST(ToolboxDrawTest, TransparentBitmapPastThePictureKeepsTheDestination) {
     EXPECT_EQ(corner.Get(0, 0), MakePixel(50, 60, 70));
     EXPECT_EQ(corner.Get(1, 0), bg);
     EXPECT_EQ(corner.Get(0, 1), bg);
+}
+
+// Drawn in place, the picture gives what the mask technique gives on a copy
+// of the area (copied out, masked, copied back through the clip), for
+// canvases with an origin, a clip of several rectangles, and pictures over
+// the edges.
+TEST(ToolboxDrawTest, TransparentBitmapInPlaceIsTheMaskOnACopy) {
+    auto onACopy = [](Canvas& dc, const Surface& pic, int x, int y, int w, int h) {
+        Surface work(w, h);
+        const Point d = dc.LPtoDP(Point{x, y});
+        Blit(work, 0, 0, dc.Target(), Rect::XYWH(d.x + dc.Origin().x, d.y + dc.Origin().y, w, h));
+        for (int row = 0; row < h; ++row)
+            for (int col = 0; col < w; ++col) {
+                const bool fromPicture =
+                    row < pic.Height() && col < pic.Width() && pic.Get(col, row) != kKeyPixel;
+                work.Set(col, row,
+                         (fromPicture ? pic.Get(col, row) : work.Get(col, row)) & 0xFFFFFF);
+            }
+        dc.DeviceBlt(d.x, d.y, work, Rect::XYWH(0, 0, w, h));
+    };
+    Surface pic(5, 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 5; ++x)
+            pic.Set(x, y,
+                    (x + y) % 3 == 0 ? kKeyPixel : MakePixel(10 * x, 20 * y, 99) | 0xFF000000u);
+    Region twoRects(Rect{2, 1, 9, 6});
+    twoRects.Union(Region(Rect{6, 4, 12, 10}));
+    struct Case {
+        Point origin;
+        std::optional<Region> visible;
+        int x, y, w, h;
+    };
+    const Case cases[] = {
+        {{0, 0}, std::nullopt, 3, 2, -1, -1},    // plain
+        {{0, 0}, std::nullopt, -2, -1, -1, -1},  // over the top left corner
+        {{0, 0}, std::nullopt, 9, 8, 7, 6},      // larger than the picture, over the far corner
+        {{3, 2}, std::nullopt, 1, 1, -1, -1},    // a canvas with an origin
+        {{0, 0}, twoRects, 4, 2, 6, 6},          // a clip of two rectangles
+        {{2, 1}, twoRects, 3, 3, -1, -1},        // both
+    };
+    for (const Case& c : cases) {
+        Surface a(12, 10), b(12, 10);
+        for (int y = 0; y < 10; ++y)
+            for (int x = 0; x < 12; ++x) a.Set(x, y, MakePixel(x, y, 7) | 0x7F000000u);
+        b = a;
+        Canvas inPlace(a, c.origin, c.visible), copied(b, c.origin, c.visible);
+        DrawTransparentBitmap(&inPlace, &pic, c.x, c.y, kKeyColourRef, c.h, c.w);
+        onACopy(copied, pic, c.x, c.y, c.w == -1 ? pic.Width() : c.w,
+                c.h == -1 ? pic.Height() : c.h);
+        EXPECT_TRUE(a == b) << "drawn at " << c.x << "," << c.y << " on a canvas at " << c.origin.x
+                            << "," << c.origin.y;
+    }
+    // Over itself: read whole before it is written.
+    Surface self = pic;
+    Surface expected = pic;
+    Canvas selfDc(self), expectedDc(expected);
+    DrawTransparentBitmap(&selfDc, &self, 1, 1, kKeyColourRef);
+    onACopy(expectedDc, pic, 1, 1, pic.Width(), pic.Height());
+    EXPECT_TRUE(self == expected);
 }
 
 TEST(ToolboxDrawTest, TransparentBitmapLandsPixelForPixelWhenPrinting) {
