@@ -33,14 +33,26 @@ bool CScreen::Create(Window* parent) {
     Window::Enable(false);
     m_nWidth = kWidth;
     m_nHeight = kHeight;
-    if (m_Work.Width() != kWidth || m_Work.Height() != kHeight)
-        m_Work = Surface(kWidth, kHeight);
-    else
-        m_Work.Fill(platform::gfx::kBlack);
+    m_Work = SparePicture(kWidth, kHeight);
     LoadBackground();
     RebuildWorkBuffer();
     StartAmbientSound();
     return true;
+}
+
+void CScreen::GiveUpPictures(std::vector<Surface>& into) {
+    if (!m_Work.IsEmpty()) into.push_back(std::move(m_Work));
+}
+
+Surface CScreen::SparePicture(int width, int height) {
+    for (auto it = m_SparePictures.begin(); it != m_SparePictures.end(); ++it)
+        if (it->Width() == width && it->Height() == height) {
+            Surface picture = std::move(*it);
+            m_SparePictures.erase(it);
+            picture.Fill(platform::gfx::kBlack);
+            return picture;
+        }
+    return Surface(width, height);
 }
 
 void CScreen::Close() {

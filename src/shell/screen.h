@@ -116,10 +116,16 @@ public:
     // Kills the page's timers, releases its pictures and buffers; the page
     // is destroyed next.
     virtual void Close();
-    // A page change passes the closing page's work picture to the next page
-    // (before its Create) rather than map a full-page block anew for each.
-    platform::gfx::Surface GiveUpWorkPicture() { return std::move(m_Work); }
-    void TakeOverWorkPicture(platform::gfx::Surface work) { m_Work = std::move(work); }
+    // A page change passes the closing page's full-page pictures to the
+    // next page, which takes what it can use while it is made (Create,
+    // Initialise); the rest go then. A full-page block mapped anew for each
+    // picture of each page was much of an opening (a run of days opens a
+    // progress page a day).
+    virtual void GiveUpPictures(std::vector<platform::gfx::Surface>& into);
+    void TakeOverPictures(std::vector<platform::gfx::Surface> pictures) {
+        m_SparePictures = std::move(pictures);
+    }
+    void DropSparePictures() { m_SparePictures.clear(); }
     // The navigator tree's notices, passed on by the screen manager.
     virtual void OnTreeSelect(const TreeNotice* /*item*/) {}
     virtual void OnTreeNotify1(const TreeNotice* /*item*/) {}
@@ -425,6 +431,9 @@ public:
     CMatchTime m_HistoryTime;
 
 protected:
+    // One of the pictures passed on, of this size and black, or a new one.
+    platform::gfx::Surface SparePicture(int width, int height);
+
     uint32_t m_nAnimationTimer = 0;
     uint32_t m_nThirdTimer = 0;
     uint32_t m_nAmbientTimer = 0;
@@ -456,6 +465,7 @@ private:
     std::string m_strTitle;
     CXBitmap m_Back;
     platform::gfx::Surface m_Work;
+    std::vector<platform::gfx::Surface> m_SparePictures;
     std::vector<std::unique_ptr<OverlayBitmap>> m_Overlays;
     std::vector<LineRecord> m_Lines;
     struct PictureSlotRecord {

@@ -113,6 +113,9 @@ void CTitleScreen::LoadPictures() {
     if (BuildSurfaceFromBitmap(picture, m_pPicture) != 0 || !m_pPicture)
         m_pPicture = std::make_unique<Surface>(kWidth, kHeight);
     CreateFonts(m_pPicture.get());
+    if (!m_pWork)
+        m_pWork =
+            std::make_unique<Surface>(SparePicture(m_pPicture->Width(), m_pPicture->Height()));
     CopySurface(m_pPicture.get(), m_pWork);
 }
 
@@ -127,6 +130,12 @@ void CTitleScreen::Initialise() {
     if (m_nScreen == 114 && m_bWeekSummary)
         if (CWorldData* world = GetWorldData()) UpdateWeekSummary(*world);
     m_nTimer = StartPageTimer(kPageTimer, kTickMs);
+}
+
+void CTitleScreen::GiveUpPictures(std::vector<Surface>& into) {
+    CScreensInfo::GiveUpPictures(into);
+    if (m_pWork && !m_pWork->IsEmpty()) into.push_back(std::move(*m_pWork));
+    m_pWork.reset();
 }
 
 void CTitleScreen::Close() {

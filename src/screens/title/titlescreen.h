@@ -29,6 +29,7 @@ public:
     void SetPageParams(const PageParams& params) override;
     void Initialise() override;
     void Close() override;
+    void GiveUpPictures(std::vector<platform::gfx::Surface>& into) override;
     void OnTimerTick(uint32_t id) override;
     PageFactory GetPageFactory() const override;
 

@@ -106,21 +106,22 @@ CBrixholmView* CScreenManager::GetView() const { return dynamic_cast<CBrixholmVi
 
 void CScreenManager::OnPaint(const PaintContext& pc) { pc.Fill(ClientRect(), 0); }
 
-platform::gfx::Surface CScreenManager::DropCurrentPage() {
-    if (!m_pCurrent) return {};
+std::vector<platform::gfx::Surface> CScreenManager::DropCurrentPage() {
+    std::vector<platform::gfx::Surface> pictures;
+    if (!m_pCurrent) return pictures;
     CScreen* old = m_pCurrent;
     m_pCurrent = nullptr;
     // Hidden and closed now; destroyed and deleted once no handler of it
     // runs, since the switch may come from the old page's own button (a
-    // closed page draws in no work picture, its own or the next page's).
+    // closed page draws in none of its pictures, which are the next page's).
     old->platform::win::Window::Show(false);
-    platform::gfx::Surface work = old->GiveUpWorkPicture();
+    old->GiveUpPictures(pictures);
     old->Close();
     if (old->IsAlive())
         old->DeleteLater();
     else
         delete old;
-    return work;
+    return pictures;
 }
 
 bool CScreenManager::SetScreen(CScreen* page, const PageShow& show) {
@@ -141,14 +142,15 @@ bool CScreenManager::SetScreen(CScreen* page, const PageShow& show) {
     else
         before = Picture{};
     if (view) view->SetRedraw(false);
-    platform::gfx::Surface work = DropCurrentPage();
+    std::vector<platform::gfx::Surface> pictures = DropCurrentPage();
     m_pCurrent = page;
     g_nCurrentScreen = g_nScreenId;
     if (view) view->SetTreeMarkLevel(2);
     if (create) {
-        page->TakeOverWorkPicture(std::move(work));
+        page->TakeOverPictures(std::move(pictures));
         page->Create(this);
         page->Initialise();
+        page->DropSparePictures();
     }
     page->Refresh();
     if (view) view->SetFullPage(fullPage ? 1 : 0);

@@ -157,8 +157,8 @@ protected:
     void OnPaint(const platform::win::PaintContext& pc) override;
 
 private:
-    // Closes the page on display; its work picture is returned for the next.
-    platform::gfx::Surface DropCurrentPage();
+    // Closes the page on display; its full-page pictures are returned for the next.
+    std::vector<platform::gfx::Surface> DropCurrentPage();
     // Sets g_nScreenId, makes a page of the class (given the values) and
     // installs it.
     void OpenPage(PageClass kind, int screen, bool record, bool enableToolBar, const PageParams& params = {});
