@@ -112,8 +112,11 @@ void CheckWorldInvariants(CWorldData& w, std::vector<std::string>& problems) {
         problems.push_back("cache: " + std::move(mismatch));
     CClubList& clubs = w.GetClubList();
     // By player index: the slots holding him and the last club that does
-    // (arrays, not maps: this runs after every day of every season test).
-    std::vector<int> holders(CPlayer::kNoPlayer, 0), heldBy(CPlayer::kNoPlayer, -1);
+    // (arrays, not maps: this runs after every day of every season test;
+    // kept between calls, as fresh blocks this size are costly to map).
+    static std::vector<int> holders, heldBy;
+    holders.assign(CPlayer::kNoPlayer, 0);
+    heldBy.assign(CPlayer::kNoPlayer, -1);
     for (int c = 0; c < clubs.GetRealCount(); ++c) {
         const CClub* club = clubs.GetAt(c);
         int filled = 0;
