@@ -2,6 +2,7 @@
 // the day's rolls and their folding, the headline pool and story tables,
 // paging with wipes, and the rules of its layout.
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <iterator>
 #include <map>
@@ -438,11 +439,9 @@ TEST_F(Newspaper, NoStoryTextPrintsOverAnotherOrOverAPhotograph) {
                 std::vector<Inked> texts;
                 for (CXStatic* l : page->GetShownPaperLabels())
                     if (std::abs(l->GetFont()->Requested().height) > 4) {
-                        std::vector<Point> ink = testsupport::LabelInk(*l, true);
-                        std::sort(ink.begin(), ink.end(), [](Point a, Point b) {
-                            return a.y != b.y ? a.y < b.y : a.x < b.x;
-                        });
-                        texts.push_back({l, std::move(ink)});
+                        // Row by row, left to right: the order the
+                        // intersection below wants.
+                        texts.push_back({l, testsupport::LabelInk(*l, true)});
                     }
                 // A line and its shadow, a pixel down and right, print together.
                 auto shadowPair = [](const CXStatic& a, const CXStatic& b) {
@@ -523,10 +522,12 @@ TEST_F(Newspaper, EveryBodyColumnEndsOnAWholeLine) {
                 dc.SetBkMode(gfx::TRANSPARENT);
                 Rect box{0, 0, r.Width(), r.Height()};
                 dc.DrawText(l->GetText(), box, gfx::DT_WORDBREAK | gfx::DT_NOCLIP);
-                int lowest = -1;
-                for (int y = 0; y < scratch.Height(); ++y)
-                    for (int x = 0; x < scratch.Width(); ++x)
-                        if (scratch.Get(x, y) != gfx::kBlack) lowest = y;
+                // The lowest row with ink, each row compared whole.
+                const std::vector<gfx::Pixel> blank(static_cast<size_t>(scratch.Width()), gfx::kBlack);
+                int lowest = scratch.Width() > 0 ? scratch.Height() - 1 : -1;
+                while (lowest >= 0 &&
+                       std::memcmp(scratch.Row(lowest), blank.data(), blank.size() * sizeof(gfx::Pixel)) == 0)
+                    --lowest;
                 EXPECT_LE(lowest, r.Height()) << r.Width() << "x" << r.Height() << " at (" << r.left << ", "
                                               << r.top << "): \"" << l->GetText() << "\"";
                 // A column the filler would have overrun is full to its last line.
