@@ -4,6 +4,7 @@
 // room all round, so that tests can tell text cut at the window's edge, or
 // two texts printed over each other.
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "platform/gfx/canvas.h"
@@ -12,18 +13,29 @@
 
 namespace testsupport {
 
-// The inked pixels of the label's text in its parent's coordinates; with
-// `clipped` only those inside the label's window, as the screen shows them.
+// The inked pixels of the label's text in its parent's coordinates, row by
+// row from the top and left to right in each row; with `clipped` only those
+// inside the label's window, as the screen shows them.
 inline std::vector<platform::gfx::Point> LabelInk(CXStatic& l, bool clipped) {
     namespace gfx = platform::gfx;
     const gfx::Rect r = l.WindowRect();
     const gfx::Size ext = l.GetTextExtent();
     // Room all round for ink past the window; none is needed when only the
     // window's own pixels are wanted (the canvas clips at the picture's
-    // edge), and a large scratch picture per label is most of the cost.
+    // edge).
     const int m = clipped ? 2 : std::max(ext.cx, ext.cy) + 8;
-    gfx::Surface scratch(r.Width() + 2 * m, r.Height() + (clipped ? 2 : 4) * m, gfx::kBlack);
+    const int width = r.Width() + 2 * m, height = r.Height() + (clipped ? 2 : 4) * m;
+    // One scratch picture kept for every look, grown to the largest asked
+    // for: a fresh picture of this size per label, cleared and read pixel by
+    // pixel, was most of the cost. The clip stands where a picture of the
+    // size asked would end.
+    static gfx::Surface scratch;
+    if (scratch.Width() < width || scratch.Height() < height)
+        scratch = gfx::Surface(std::max(width, scratch.Width()), std::max(height, scratch.Height()), gfx::kBlack);
+    const gfx::Rect area{0, 0, width, height};
+    scratch.FillRect(area, gfx::kBlack);
     gfx::Canvas dc(scratch);
+    dc.SelectClipRect(area);
     dc.SelectFont(l.GetFont());
     dc.SetBkMode(gfx::TRANSPARENT);
     dc.SetTextColor(gfx::RGB(255, 255, 255));
@@ -49,12 +61,17 @@ inline std::vector<platform::gfx::Point> LabelInk(CXStatic& l, bool clipped) {
         dc.DrawText(l.GetText(), wrapped, fmt | gfx::DT_WORDBREAK | gfx::DT_NOCLIP);
     }
     std::vector<gfx::Point> ink;
-    for (int y = 0; y < scratch.Height(); ++y)
-        for (int x = 0; x < scratch.Width(); ++x) {
-            if (scratch.Get(x, y) == gfx::kBlack) continue;
+    // Most rows hold no ink: a row compared whole first.
+    const std::vector<gfx::Pixel> blank(static_cast<size_t>(width), gfx::kBlack);
+    for (int y = 0; y < height; ++y) {
+        const gfx::Pixel* row = scratch.Row(y);
+        if (std::memcmp(row, blank.data(), blank.size() * sizeof(gfx::Pixel)) == 0) continue;
+        for (int x = 0; x < width; ++x) {
+            if (row[x] == gfx::kBlack) continue;
             if (clipped && !(x >= box.left && x < box.right && y >= box.top && y < box.bottom)) continue;
             ink.push_back({r.left + x - m, r.top + y - m});
         }
+    }
     return ink;
 }
 

@@ -141,14 +141,20 @@ std::vector<DamageCase> PlanDamage(const std::vector<uint8_t>& good, const Saved
 }
 
 std::vector<uint8_t> ApplyDamage(const std::vector<uint8_t>& good, const SavedFieldMap& map, const DamageCase& c) {
-    std::vector<uint8_t> bad = good;
+    std::vector<uint8_t> bad;
+    ApplyDamage(good, map, c, bad);
+    return bad;
+}
+
+void ApplyDamage(const std::vector<uint8_t>& good, const SavedFieldMap& map, const DamageCase& c,
+                 std::vector<uint8_t>& bad) {
+    bad.assign(good.begin(), good.end());
     const SavedField& f = map.fields[c.field];
     std::copy(c.bytes.begin(), c.bytes.end(), bad.begin() + static_cast<std::ptrdiff_t>(f.offset));
     if (bad.size() >= 4) {
         const uint32_t crc = ChecksumOf(bad.data(), bad.size() - 4);
         for (size_t k = 0; k < 4; ++k) bad[bad.size() - 4 + k] = uint8_t(crc >> (8 * k));
     }
-    return bad;
 }
 
 DamageResult TryDamagedSave(const std::filesystem::path& path, const std::vector<uint8_t>& bytes, int days,

@@ -43,6 +43,10 @@ std::vector<DamageCase> PlanDamage(const std::vector<uint8_t>& good, const Saved
 
 // The good file with the case's change and the checksum made again.
 std::vector<uint8_t> ApplyDamage(const std::vector<uint8_t>& good, const SavedFieldMap& map, const DamageCase& c);
+// The same into `bad`, whose room is kept from case to case: a save is too
+// large a block to map afresh for each.
+void ApplyDamage(const std::vector<uint8_t>& good, const SavedFieldMap& map, const DamageCase& c,
+                 std::vector<uint8_t>& bad);
 
 enum class DamageOutcome { kRefused, kHarmless, kBroke };
 

@@ -188,6 +188,8 @@ void CFixtureList::CreateBlank(int n) {
         Detach(i);
         InsertAt(i, std::make_unique<CFixture>());
     }
+    // A season's fixtures in one block rather than grown in doublings.
+    Reserve(n);
     while (GetSize() < n) Add(std::make_unique<CFixture>());
 }
 
@@ -230,6 +232,7 @@ void CFixtureList::Save(FILE* f) const {
 void CFixtureList::Load(FILE* f) {
     int32_t n = LoadCount(f, 85);
     while (GetSize() > n) ReturnPooledFixture(TakeLast());
+    Reserve(n);
     while (GetSize() < n) Add(TakePooledFixture());
     for (const auto& fx : *this) fx->Load(f);
 }

@@ -2,6 +2,7 @@
 // the day's rolls and their folding, the headline pool and story tables,
 // paging with wipes, and the rules of its layout.
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <iterator>
 #include <map>
@@ -438,11 +439,9 @@ TEST_F(Newspaper, NoStoryTextPrintsOverAnotherOrOverAPhotograph) {
                 std::vector<Inked> texts;
                 for (CXStatic* l : page->GetShownPaperLabels())
                     if (std::abs(l->GetFont()->Requested().height) > 4) {
-                        std::vector<Point> ink = testsupport::LabelInk(*l, true);
-                        std::sort(ink.begin(), ink.end(), [](Point a, Point b) {
-                            return a.y != b.y ? a.y < b.y : a.x < b.x;
-                        });
-                        texts.push_back({l, std::move(ink)});
+                        // Row by row, left to right: the order the
+                        // intersection below wants.
+                        texts.push_back({l, testsupport::LabelInk(*l, true)});
                     }
                 // A line and its shadow, a pixel down and right, print together.
                 auto shadowPair = [](const CXStatic& a, const CXStatic& b) {
@@ -501,6 +500,8 @@ TEST_F(Newspaper, EveryBodyColumnEndsOnAWholeLine) {
     CNewsScreen* page = OpenFirstCountrysPaper();
     ASSERT_NE(page, nullptr);
     int columns = 0, full = 0;
+    // One picture for every column's look, grown to the largest asked for.
+    gfx::Surface scratch;
     for (uint32_t n = 1; n <= 40; ++n) {
         platform::SeedRandom(n * 1000003u);
         g_bNewspaperRefresh = 1;
@@ -516,17 +517,26 @@ TEST_F(Newspaper, EveryBodyColumnEndsOnAWholeLine) {
                 if (std::abs(l->GetFont()->Requested().height) > 4 || l->GetText().empty()) continue;
                 ++columns;
                 const Rect r = l->WindowRect();
-                gfx::Surface scratch(r.Width(), r.Height() + 64, gfx::kBlack);
+                // Room below the label for ink past its foot, clipped where
+                // a picture of this size would end.
+                const int width = r.Width(), height = r.Height() + 64;
+                if (scratch.Width() < width || scratch.Height() < height)
+                    scratch = gfx::Surface(std::max(width, scratch.Width()), std::max(height, scratch.Height()));
+                const Rect area{0, 0, width, height};
+                scratch.FillRect(area, gfx::kBlack);
                 gfx::Canvas dc(scratch);
+                dc.SelectClipRect(area);
                 dc.SelectFont(l->GetFont());
                 dc.SetTextColor(gfx::RGB(255, 255, 255));
                 dc.SetBkMode(gfx::TRANSPARENT);
                 Rect box{0, 0, r.Width(), r.Height()};
                 dc.DrawText(l->GetText(), box, gfx::DT_WORDBREAK | gfx::DT_NOCLIP);
-                int lowest = -1;
-                for (int y = 0; y < scratch.Height(); ++y)
-                    for (int x = 0; x < scratch.Width(); ++x)
-                        if (scratch.Get(x, y) != gfx::kBlack) lowest = y;
+                // The lowest row with ink, each row compared whole.
+                const std::vector<gfx::Pixel> blank(static_cast<size_t>(width), gfx::kBlack);
+                int lowest = width > 0 ? height - 1 : -1;
+                while (lowest >= 0 &&
+                       std::memcmp(scratch.Row(lowest), blank.data(), blank.size() * sizeof(gfx::Pixel)) == 0)
+                    --lowest;
                 EXPECT_LE(lowest, r.Height()) << r.Width() << "x" << r.Height() << " at (" << r.left << ", "
                                               << r.top << "): \"" << l->GetText() << "\"";
                 // A column the filler would have overrun is full to its last line.

@@ -34,9 +34,11 @@ TEST(SaveDamage, NothingLoadedBreaksACheckInPlay) {
     const std::vector<testsupport::DamageCase> cases = testsupport::PlanDamage(good, map, 80, 54);
     ASSERT_EQ(cases.size(), 80u);
     int refused = 0, harmless = 0;
+    std::vector<uint8_t> bad;
     for (const testsupport::DamageCase& c : cases) {
-        const testsupport::DamageResult r = testsupport::TryDamagedSave(
-            testenv::TestFolder() / "damaged.qzs", testsupport::ApplyDamage(good, map, c), 10, baseline.problems);
+        testsupport::ApplyDamage(good, map, c, bad);
+        const testsupport::DamageResult r =
+            testsupport::TryDamagedSave(testenv::TestFolder() / "damaged.qzs", bad, 10, baseline.problems);
         (r.outcome == testsupport::DamageOutcome::kRefused ? refused : harmless) += 1;
         EXPECT_NE(r.outcome, testsupport::DamageOutcome::kBroke)
             << testsupport::DescribeDamage(map, c) << ": " << (r.problems.empty() ? "" : r.problems.front());

@@ -227,11 +227,14 @@ TEST_F(SaveIntegrity, DamageUnderAGoodChecksumNeverAdoptsABrokenWorld) {
     IntegrityWrite(Path("load.qzs"), good);
     std::mt19937 rng(4141);
     int adopted = 0, refused = 0;
+    // One copy's room for every case: a save is a block the sanitizer's
+    // allocator would map and fault in afresh.
+    std::vector<uint8_t> bad;
     // Each case that loads is a whole load: few cases, each a real one.
     for (int n = 0; n < 48; ++n) {
         const size_t width = n % 3 == 0 ? 1 : n % 3 == 1 ? 2 : 4;
         const size_t i = from + size_t(rng() % (to - from - width));
-        std::vector<uint8_t> bad = good;
+        bad.assign(good.begin(), good.end());
         const uint32_t v = static_cast<uint32_t>(rng());
         for (size_t k = 0; k < width; ++k) bad[i + k] = width == 1 ? uint8_t(bad[i] ^ (1u << (v % 8))) : uint8_t(v >> (8 * k));
         const uint32_t crc = ChecksumOf(bad.data(), bad.size() - 4);
