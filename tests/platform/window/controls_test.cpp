@@ -98,7 +98,6 @@ TEST_F(ControlsTest, DialogEndCodesFromKeysAndButtons) {
             if (m == WM_USER) code = dlg.DoModal(&main, {200, 100}, "Test");
         };
         main.Post(WM_USER);
-        Message msg;
         while (code == -1 && Ui::Get().PumpOne()) {
         }
         main.hook = nullptr;

@@ -90,7 +90,6 @@ TEST_F(WindowTest, ModalLoopDisablesOwnerAndDropsClose) {
     backend->Close(10);
     backend->Add(20, InputEvent::Kind::Expose);
     main.Post(WM_PING + 1);
-    Message msg;
     while (!done && Ui::Get().PumpOne()) {
     }
     EXPECT_FALSE(enabledInside);
