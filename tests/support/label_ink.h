@@ -4,7 +4,6 @@
 // room all round, so that tests can tell text cut at the window's edge, or
 // two texts printed over each other.
 #include <algorithm>
-#include <cstring>
 #include <vector>
 
 #include "platform/gfx/canvas.h"
@@ -12,6 +11,25 @@
 #include "ui/xstatic.h"
 
 namespace testsupport {
+
+// Readies a kept scratch picture for a look of width x height: grown to the
+// largest size asked for (a fresh picture per look was most of the cost),
+// that corner cleared. Returns the corner, the clip that stands where a
+// picture of the size asked would end.
+inline platform::gfx::Rect ClearScratch(platform::gfx::Surface& kept, int width, int height) {
+    namespace gfx = platform::gfx;
+    if (kept.Width() < width || kept.Height() < height)
+        kept = gfx::Surface(std::max(width, kept.Width()), std::max(height, kept.Height()), gfx::kBlack);
+    const gfx::Rect area{0, 0, width, height};
+    kept.FillRect(area, gfx::kBlack);
+    return area;
+}
+
+// Whether row `y` holds no ink in its first `width` pixels, compared whole.
+inline bool RowIsBlank(const platform::gfx::Surface& s, int y, int width) {
+    const platform::gfx::Pixel* row = s.Row(y);
+    return std::all_of(row, row + width, [](platform::gfx::Pixel p) { return p == platform::gfx::kBlack; });
+}
 
 // The inked pixels of the label's text in its parent's coordinates, row by
 // row from the top and left to right in each row; with `clipped` only those
@@ -25,15 +43,8 @@ inline std::vector<platform::gfx::Point> LabelInk(CXStatic& l, bool clipped) {
     // edge).
     const int m = clipped ? 2 : std::max(ext.cx, ext.cy) + 8;
     const int width = r.Width() + 2 * m, height = r.Height() + (clipped ? 2 : 4) * m;
-    // One scratch picture kept for every look, grown to the largest asked
-    // for: a fresh picture of this size per label, cleared and read pixel by
-    // pixel, was most of the cost. The clip stands where a picture of the
-    // size asked would end.
     static gfx::Surface scratch;
-    if (scratch.Width() < width || scratch.Height() < height)
-        scratch = gfx::Surface(std::max(width, scratch.Width()), std::max(height, scratch.Height()), gfx::kBlack);
-    const gfx::Rect area{0, 0, width, height};
-    scratch.FillRect(area, gfx::kBlack);
+    const gfx::Rect area = ClearScratch(scratch, width, height);
     gfx::Canvas dc(scratch);
     dc.SelectClipRect(area);
     dc.SelectFont(l.GetFont());
@@ -61,11 +72,9 @@ inline std::vector<platform::gfx::Point> LabelInk(CXStatic& l, bool clipped) {
         dc.DrawText(l.GetText(), wrapped, fmt | gfx::DT_WORDBREAK | gfx::DT_NOCLIP);
     }
     std::vector<gfx::Point> ink;
-    // Most rows hold no ink: a row compared whole first.
-    const std::vector<gfx::Pixel> blank(static_cast<size_t>(width), gfx::kBlack);
     for (int y = 0; y < height; ++y) {
+        if (RowIsBlank(scratch, y, width)) continue;  // most rows
         const gfx::Pixel* row = scratch.Row(y);
-        if (std::memcmp(row, blank.data(), blank.size() * sizeof(gfx::Pixel)) == 0) continue;
         for (int x = 0; x < width; ++x) {
             if (row[x] == gfx::kBlack) continue;
             if (clipped && !(x >= box.left && x < box.right && y >= box.top && y < box.bottom)) continue;

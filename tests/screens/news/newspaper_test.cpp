@@ -2,7 +2,6 @@
 // the day's rolls and their folding, the headline pool and story tables,
 // paging with wipes, and the rules of its layout.
 #include <algorithm>
-#include <cstring>
 #include <filesystem>
 #include <iterator>
 #include <map>
@@ -500,8 +499,7 @@ TEST_F(Newspaper, EveryBodyColumnEndsOnAWholeLine) {
     CNewsScreen* page = OpenFirstCountrysPaper();
     ASSERT_NE(page, nullptr);
     int columns = 0, full = 0;
-    // One picture for every column's look, grown to the largest asked for.
-    gfx::Surface scratch;
+    gfx::Surface scratch;  // every column's look, kept
     for (uint32_t n = 1; n <= 40; ++n) {
         platform::SeedRandom(n * 1000003u);
         g_bNewspaperRefresh = 1;
@@ -520,10 +518,7 @@ TEST_F(Newspaper, EveryBodyColumnEndsOnAWholeLine) {
                 // Room below the label for ink past its foot, clipped where
                 // a picture of this size would end.
                 const int width = r.Width(), height = r.Height() + 64;
-                if (scratch.Width() < width || scratch.Height() < height)
-                    scratch = gfx::Surface(std::max(width, scratch.Width()), std::max(height, scratch.Height()));
-                const Rect area{0, 0, width, height};
-                scratch.FillRect(area, gfx::kBlack);
+                const Rect area = testsupport::ClearScratch(scratch, width, height);
                 gfx::Canvas dc(scratch);
                 dc.SelectClipRect(area);
                 dc.SelectFont(l->GetFont());
@@ -531,12 +526,9 @@ TEST_F(Newspaper, EveryBodyColumnEndsOnAWholeLine) {
                 dc.SetBkMode(gfx::TRANSPARENT);
                 Rect box{0, 0, r.Width(), r.Height()};
                 dc.DrawText(l->GetText(), box, gfx::DT_WORDBREAK | gfx::DT_NOCLIP);
-                // The lowest row with ink, each row compared whole.
-                const std::vector<gfx::Pixel> blank(static_cast<size_t>(width), gfx::kBlack);
+                // The lowest row with ink.
                 int lowest = width > 0 ? height - 1 : -1;
-                while (lowest >= 0 &&
-                       std::memcmp(scratch.Row(lowest), blank.data(), blank.size() * sizeof(gfx::Pixel)) == 0)
-                    --lowest;
+                while (lowest >= 0 && testsupport::RowIsBlank(scratch, lowest, width)) --lowest;
                 EXPECT_LE(lowest, r.Height()) << r.Width() << "x" << r.Height() << " at (" << r.left << ", "
                                               << r.top << "): \"" << l->GetText() << "\"";
                 // A column the filler would have overrun is full to its last line.
