@@ -19,7 +19,8 @@ namespace testsupport {
 inline platform::gfx::Rect ClearScratch(platform::gfx::Surface& kept, int width, int height) {
     namespace gfx = platform::gfx;
     if (kept.Width() < width || kept.Height() < height)
-        kept = gfx::Surface(std::max(width, kept.Width()), std::max(height, kept.Height()), gfx::kBlack);
+        kept = gfx::Surface(std::max(width, kept.Width()), std::max(height, kept.Height()),
+                            gfx::kBlack);
     const gfx::Rect area{0, 0, width, height};
     kept.FillRect(area, gfx::kBlack);
     return area;
@@ -28,7 +29,8 @@ inline platform::gfx::Rect ClearScratch(platform::gfx::Surface& kept, int width,
 // Whether row `y` holds no ink in its first `width` pixels, compared whole.
 inline bool RowIsBlank(const platform::gfx::Surface& s, int y, int width) {
     const platform::gfx::Pixel* row = s.Row(y);
-    return std::all_of(row, row + width, [](platform::gfx::Pixel p) { return p == platform::gfx::kBlack; });
+    return std::all_of(row, row + width,
+                       [](platform::gfx::Pixel p) { return p == platform::gfx::kBlack; });
 }
 
 // The inked pixels of the label's text in its parent's coordinates, row by
