@@ -1,5 +1,6 @@
 #include "platform/window/video.h"
 
+#include "platform/gfx/blit.h"
 #include "platform/window/ui.h"
 
 namespace platform::win {
@@ -60,9 +61,11 @@ void VideoWindow::OnPaint(const PaintContext& pc) {
         pc.Fill(c, 0);
         return;
     }
-    for (int y = std::max(pc.clip.top, 0); y < std::min({pc.clip.bottom, c.bottom, picture_.Height()}); ++y)
-        for (int x = std::max(pc.clip.left, 0); x < std::min({pc.clip.right, c.right, picture_.Width()}); ++x)
-            pc.SetPixel(x, y, picture_.Get(x, y));
+    if (!pc.picture) return;
+    // A window larger than the clip keeps what lies beyond the frame.
+    Rect area = pc.clip.Intersect(c);
+    if (area.IsEmpty()) return;
+    gfx::Blit(*pc.picture, area.left + pc.origin.x, area.top + pc.origin.y, picture_, area);
 }
 
 void VideoWindow::OnDestroy() {

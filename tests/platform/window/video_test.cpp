@@ -37,6 +37,46 @@ TEST_F(WindowTest, VideoPlaysOnTheClockAndStops) {
     EXPECT_EQ(backend->LastFrame().Get(15, 15), Rgb(180, 0, 0));
 }
 
+// Each pixel tells where in the frame it came from, so a frame drawn out of
+// place or cut short shows.
+class Gradient : public ClipSource {
+public:
+    Size FrameSize() const override { return {20, 10}; }
+    int FrameCount() const override { return 3; }
+    uint32_t FrameMs() const override { return 40; }
+    bool DecodeFrame(int index, Picture& target) override {
+        for (int y = 0; y < 10; ++y)
+            for (int x = 0; x < 20; ++x)
+                target.Set(x, y, Rgb(uint8_t(x * 10), uint8_t(y * 20), uint8_t(index)));
+        return true;
+    }
+    void StartSound() override {}
+};
+
+TEST_F(WindowTest, VideoFrameLandsWhereTheWindowIsAndNoFurther) {
+    main.paintColour = Rgb(7, 7, 7);
+    VideoWindow video;
+    // Larger than the frame: the frame fills its top-left corner, and the
+    // rest of the window keeps what it showed before the clip began.
+    ASSERT_TRUE(video.Open(&main, {10, 10, 40, 30}, std::make_unique<Gradient>()));
+    Drain();
+    const Pixel right = backend->LastFrame().Get(10 + 25, 10 + 5);
+    const Pixel below = backend->LastFrame().Get(10 + 5, 10 + 15);
+    video.Play();
+    backend->SetTimeLimit(1000);
+    RunToEnd();
+    ASSERT_EQ(video.CurrentFrame(), 2);
+    const Picture& shown = backend->LastFrame();
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 20; ++x)
+            ASSERT_EQ(shown.Get(10 + x, 10 + y), Rgb(uint8_t(x * 10), uint8_t(y * 20), 2))
+                << x << "," << y;
+    EXPECT_EQ(shown.Get(10 + 25, 10 + 5), right);
+    EXPECT_EQ(shown.Get(10 + 5, 10 + 15), below);
+    EXPECT_EQ(shown.Get(9, 9), Rgb(7, 7, 7));
+    EXPECT_EQ(shown.Get(40, 30), Rgb(7, 7, 7));
+}
+
 TEST_F(WindowTest, VideoStopsWhenAsked) {
     int starts = 0;
     VideoWindow video;
