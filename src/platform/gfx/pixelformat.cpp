@@ -84,14 +84,25 @@ void WriteBitmap8(const DesktopFormat& f, DesktopBits dst, const uint8_t* pixels
                   int width, int height, int skipIndex) {
     const int bpp = BytesPerPixel(f);
     if (bpp == 0 || !dst.bits || !pixels || !palette) return;
+    // Each palette entry in the desktop's bytes once, not again for every
+    // pixel of that colour.
+    uint8_t desktop[256][4] = {};
+    for (int i = 0; i < 256; ++i) {
+        const uint8_t* e = palette + i * 4;
+        WriteDesktopPixel(f, desktop[i], e[2], e[1], e[0]);
+    }
+    const bool threeBytes = f.mode != 1;  // the fourth byte of a 32-bit pixel is left as it was
     const int w = std::min(width, dst.width), h = std::min(height, dst.height);
     for (int y = 0; y < h; ++y) {
         const uint8_t* s = pixels + static_cast<size_t>(y) * width;
         uint8_t* d = dst.bits + static_cast<ptrdiff_t>(y) * dst.pitch;
         for (int x = 0; x < w; ++x) {
             if (s[x] == skipIndex) continue;
-            const uint8_t* e = palette + s[x] * 4;
-            WriteDesktopPixel(f, d + x * bpp, e[2], e[1], e[0]);
+            const uint8_t* from = desktop[s[x]];
+            uint8_t* to = d + x * bpp;
+            to[0] = from[0];
+            to[1] = from[1];
+            if (threeBytes) to[2] = from[2];
         }
     }
 }

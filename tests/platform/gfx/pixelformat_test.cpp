@@ -137,6 +137,32 @@ TEST(DesktopFormatTest, MixingSkipsOneIndex) {
     EXPECT_EQ(rows[4], 0x11);
     EXPECT_EQ(rows[6], 0x11) << "the skipped pixel is left as it was";
     EXPECT_EQ(rows[10], 200);
+    EXPECT_EQ(rows[3], 0x11) << "the fourth byte is left alone";
+}
+
+// Every mode, a palette and picture of every index, a destination narrower
+// than the picture and wider rows than its pixels: the bytes are those of
+// writing each pixel through its palette entry on its own.
+TEST(DesktopFormatTest, WriteBitmap8IsEachPixelWrittenOnItsOwn) {
+    uint8_t palette[1024];
+    for (int i = 0; i < 1024; ++i) palette[i] = uint8_t(i * 37 + 11);
+    constexpr int kW = 19, kH = 17;
+    uint8_t pixels[kW * kH];
+    for (int i = 0; i < kW * kH; ++i) pixels[i] = uint8_t(i * 7);
+    for (const DesktopFormat& f : {k565, k24, k32})
+        for (int skip : {-1, 42}) {
+            const int bpp = BytesPerPixel(f), dw = kW - 3, pitch = kW * bpp + 5;
+            std::vector<uint8_t> got(size_t(pitch) * kH, 0xEE), want = got;
+            WriteBitmap8(f, {got.data(), dw, kH, pitch}, pixels, palette, kW, kH, skip);
+            for (int y = 0; y < kH; ++y)
+                for (int x = 0; x < dw; ++x) {
+                    const uint8_t index = pixels[y * kW + x];
+                    if (index == skip) continue;
+                    const uint8_t* e = palette + index * 4;
+                    WriteDesktopPixel(f, want.data() + y * pitch + x * bpp, e[2], e[1], e[0]);
+                }
+            EXPECT_EQ(got, want) << "mode " << f.mode << ", skip " << skip;
+        }
 }
 
 }  // namespace
