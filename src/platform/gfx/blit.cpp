@@ -24,11 +24,11 @@ bool ClipCopy(const Surface& dst, int& dx, int& dy, const Surface& src, Rect& fr
 
 template <typename Op>
 void ForEachRow(Surface& dst, int dx, int dy, const Surface& src, const Rect& from, Op op) {
-    for (int y = 0; y < from.Height(); ++y) {
-        const Pixel* s = src.Row(from.top + y) + from.left;
-        Pixel* d = dst.Row(dy + y) + dx;
-        op(d, s, from.Width());
-    }
+    const Pixel* s = src.Row(from.top) + from.left;
+    Pixel* d = dst.Row(dy) + dx;
+    const size_t sw = static_cast<size_t>(src.Width()), dw = static_cast<size_t>(dst.Width());
+    for (size_t y = 0; y < static_cast<size_t>(from.Height()); ++y)
+        op(d + y * dw, s + y * sw, from.Width());
 }
 
 }  // namespace
@@ -61,7 +61,13 @@ void Blit(Surface& dst, int dx, int dy, const Surface& src, const Rect& fromIn, 
     switch (op) {
         case RasterOp::SrcCopy:
             ForEachRow(dst, dx, dy, src, from, [](Pixel* d, const Pixel* s, int n) {
-                std::memcpy(d, s, static_cast<size_t>(n) * sizeof(Pixel));
+                // A wipe copies a page one column of single pixels at a time:
+                // a few pixels cost less as stores than as a call.
+                if (n <= 8) {
+                    for (int i = 0; i < n; ++i) d[i] = s[i];
+                } else {
+                    std::memcpy(d, s, static_cast<size_t>(n) * sizeof(Pixel));
+                }
             });
             break;
         case RasterOp::SrcAnd:

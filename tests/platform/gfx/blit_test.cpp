@@ -77,6 +77,25 @@ TEST(BlitTest, ClipsAtEveryEdgeOfBothSurfaces) {
     EXPECT_EQ(dst3.Get(4, 4), kWhite);
 }
 
+// Strips of every width a wipe or a label uses, between surfaces of other
+// widths: each pixel lands where copying it on its own would put it.
+TEST(BlitTest, CopyOfEveryNarrowWidthIsPixelByPixel) {
+    const Surface src = Pattern(23, 9);
+    for (int width = 1; width <= 12; ++width)
+        for (int left : {0, 5, 23 - width}) {
+            Surface got(17, 11, kWhite), want(17, 11, kWhite);
+            const Rect from{left, 1, left + width, 8};
+            Blit(got, 17 - width, 2, src, from);
+            for (int y = from.top; y < from.bottom; ++y)
+                for (int x = from.left; x < from.right; ++x)
+                    want.Set(17 - width + (x - from.left), 2 + (y - from.top), src.Get(x, y));
+            for (int y = 0; y < 11; ++y)
+                for (int x = 0; x < 17; ++x)
+                    ASSERT_EQ(got.Get(x, y), want.Get(x, y))
+                        << "width " << width << ", from " << left << ", at " << x << "," << y;
+        }
+}
+
 TEST(BlitTest, OverlappingCopyWithinOneSurface) {
     Surface s = Pattern(6, 6);
     Surface ref = s;
