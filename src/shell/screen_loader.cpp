@@ -3,6 +3,7 @@
 // user's messages on top of the archive core's checks.
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <list>
 #include <new>
 #include <set>
@@ -52,8 +53,14 @@ const Surface* FindKeptSurface(const std::vector<uint8_t>& bytes) {
 void KeepSurface(const std::vector<uint8_t>& bytes, const Surface& surface) {
     if (surface.Width() * surface.Height() < kKeptFromPixels) return;
     auto& kept = KeptSurfaces();
-    kept.push_front({bytes, surface});
-    if (kept.size() > kKeptSurfaces) kept.pop_back();
+    // The oldest one's memory holds the new one (pictures of a page are
+    // mostly of one size).
+    if (kept.size() < kKeptSurfaces)
+        kept.emplace_front();
+    else
+        kept.splice(kept.begin(), kept, std::prev(kept.end()));
+    kept.front().bytes = bytes;
+    kept.front().surface = surface;
 }
 
 // What LoadArchivedPicture makes of an entry's bytes already read.
@@ -154,7 +161,12 @@ int CScreen::BuildSurfaceFromBitmap(std::string_view path, std::unique_ptr<Surfa
     try {
         if (ReadArchiveEntryInto(entry, buffers, nullptr)) {
             if (const Surface* kept = FindKeptSurface(buffers.bytes)) {
-                surface = std::make_unique<Surface>(*kept);
+                // Into the caller's picture when it has one: one of the
+                // same size keeps its memory.
+                if (surface)
+                    *surface = *kept;
+                else
+                    surface = std::make_unique<Surface>(*kept);
                 return 0;
             }
             picture = DecodeArchivedPicture(buffers.bytes);

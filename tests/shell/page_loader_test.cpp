@@ -307,14 +307,27 @@ TEST_F(PageLoaderTest, LargeSurfacesBuiltAgainAreEachTheirOwnPicture) {
     std::unique_ptr<Surface> drawnOn;
     ASSERT_EQ(page->BuildSurfaceFromBitmap(name(2), drawnOn), 0);
     drawnOn->Set(5, 5, MakePixel(1, 2, 3));
+    // One surface built into again and again, drawn on between, as a page
+    // keeps its picture from one clip or visit to the next.
+    std::unique_ptr<Surface> reused;
     for (int i : {1, 0, 1, 5, 4, 3, 2, 0, 0, 2}) {
         std::unique_ptr<Surface> again;
         ASSERT_EQ(page->BuildSurfaceFromBitmap(name(i), again), 0) << name(i);
         EXPECT_EQ(pixels(*again), first[size_t(i)]) << name(i);
+        ASSERT_EQ(page->BuildSurfaceFromBitmap(name(i), reused), 0) << name(i);
+        EXPECT_EQ(pixels(*reused), first[size_t(i)]) << name(i);
+        reused->Set(7, 7, MakePixel(9, 9, 9));
         std::unique_ptr<Surface> small;
         ASSERT_EQ(page->BuildSurfaceFromBitmap("gfx\\backgrounds\\small.bmp", small), 0);
         EXPECT_EQ(small->Width(), 4);
+        if (i == 0) {
+            ASSERT_EQ(page->BuildSurfaceFromBitmap("gfx\\backgrounds\\small.bmp", reused), 0);
+            EXPECT_EQ(reused->Width(), 4);
+        }
     }
+    EXPECT_EQ(drawnOn->Get(5, 5), MakePixel(1, 2, 3))
+        << "a later build draws over no earlier caller's picture";
+    EXPECT_EQ(pixels(*drawnOn).size(), first[2].size());
 }
 
 TEST_F(PageLoaderTest, AMissingPictureIsShownOncePerPathThenTraced) {
