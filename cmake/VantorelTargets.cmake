@@ -11,8 +11,15 @@ set(VT_UNITY_ALONE)
 # Targets that are never batched.
 set(VT_UNITY_NEVER)
 
-# What the fuzz targets link, which alone carries their coverage counters.
-set(VT_FUZZ_COVERAGE vt_platform vt_model vt_shell_base)
+# What the fuzz targets reach, which alone carries their coverage counters:
+# the model, the archives and the clips whole, and of the platform layer the
+# files a target's run passes through (under src/platform; a reader added
+# there joins this list). Its drawing, window layer and sound output, which
+# no target reaches and the pages' tests run pixel by pixel, go without: their
+# counters cost the sanitizer tests most of a CPU-minute.
+set(VT_FUZZ_COVERAGE vt_model vt_shell_base)
+set(VT_FUZZ_COVERAGE_PLATFORM bytes.cpp cp1252.cpp files.cpp heapgrowth.cpp msgformat.cpp random.cpp
+  stringtable.cpp trace.cpp gfx/bmp.cpp gfx/surface.cpp sound/wave.cpp)
 
 # Every target defined under `dir`, its subfolders included.
 function(_vt_targets_under dir out)
@@ -37,6 +44,11 @@ function(vt_finish_targets)
     target_compile_options(${t} PRIVATE -Wall -Wextra $<$<BOOL:${VT_WERROR}>:-Werror>)
     if(VT_FUZZ AND (t IN_LIST VT_FUZZ_COVERAGE OR t MATCHES "^fuzz_"))
       target_compile_options(${t} PRIVATE -fsanitize=fuzzer-no-link)
+    elseif(VT_FUZZ AND t STREQUAL "vt_platform")
+      # Files with options of their own leave the unity batches.
+      get_target_property(dir ${t} SOURCE_DIR)
+      list(TRANSFORM VT_FUZZ_COVERAGE_PLATFORM PREPEND ${dir}/ OUTPUT_VARIABLE files)
+      set_property(SOURCE ${files} TARGET_DIRECTORY ${t} APPEND PROPERTY COMPILE_OPTIONS -fsanitize=fuzzer-no-link)
     endif()
     if(VT_UNITY AND NOT t IN_LIST VT_UNITY_NEVER)
       get_target_property(already ${t} UNITY_BUILD)
