@@ -9,6 +9,7 @@
 #include "shell/screenmanager/screenmanager.h"
 #include "soccerclasses/competitions/cup.h"
 #include "soccerclasses/competitions/division.h"
+#include "support/painted_clip.h"
 #include "support/widget_page_fixture.h"
 #include "ui/xmessages.h"
 #include "ui/xstatic.h"
@@ -310,19 +311,14 @@ TEST_F(ScreenPicturesTest, CloseKillsTheTimersAndReleasesThePictures) {
 }
 
 // A clip of ten 40-ms frames.
-class TenFrames : public ClipSource {
-public:
-    Size FrameSize() const override { return {100, 60}; }
-    int FrameCount() const override { return 10; }
-    uint32_t FrameMs() const override { return 40; }
-    bool DecodeFrame(int index, Picture& target) override {
-        target.Fill(Rgb(uint8_t(20 * index), 0, 200));
-        return true;
-    }
-};
+std::unique_ptr<ClipSource> TenFrames() {
+    return std::make_unique<testsupport::PaintedClip>(
+        Size{100, 60}, 10, 40,
+        [](int index, Picture& target) { target.Fill(Rgb(uint8_t(20 * index), 0, 200)); });
+}
 
 TEST_F(ScreenPicturesTest, AVideoPlaysOnTheVirtualClockUntilItEndsOrIsStopped) {
-    ASSERT_TRUE(page->PlayVideo("SND\\intro.vid", std::make_unique<TenFrames>()));
+    ASSERT_TRUE(page->PlayVideo("SND\\intro.vid", TenFrames()));
     EXPECT_TRUE(page->IsVideoPlaying());
     EXPECT_EQ(page->CheckVideoFinished(), 0);
     RunFor(200);
@@ -333,7 +329,7 @@ TEST_F(ScreenPicturesTest, AVideoPlaysOnTheVirtualClockUntilItEndsOrIsStopped) {
     EXPECT_FALSE(page->IsVideoPlaying());
     EXPECT_EQ(page->CheckVideoFinished(), 1);
 
-    ASSERT_TRUE(page->PlayVideo("SND\\intro.vid", std::make_unique<TenFrames>()));
+    ASSERT_TRUE(page->PlayVideo("SND\\intro.vid", TenFrames()));
     page->StopVideo();
     EXPECT_FALSE(page->IsVideoPlaying());
     EXPECT_EQ(page->CheckVideoFinished(), 1);

@@ -1,27 +1,23 @@
 #include "platform/window/video.h"
+
+#include "support/painted_clip.h"
 #include "window_fixture.h"
 
 namespace wintest {
 namespace {
 
-class Bars : public ClipSource {
-public:
-    int* soundStarts;
-    explicit Bars(int* starts) : soundStarts(starts) {}
-    Size FrameSize() const override { return {20, 10}; }
-    int FrameCount() const override { return 10; }
-    uint32_t FrameMs() const override { return 40; }
-    bool DecodeFrame(int index, Picture& target) override {
-        target.Fill(Rgb(uint8_t(index * 20), 0, 0));
-        return true;
-    }
-    void StartSound() override { ++*soundStarts; }
-};
+// Ten red frames of 40 ms, each redder than the last.
+std::unique_ptr<ClipSource> Bars(int* soundStarts) {
+    return std::make_unique<testsupport::PaintedClip>(
+        Size{20, 10}, 10, 40,
+        [](int index, Picture& target) { target.Fill(Rgb(uint8_t(index * 20), 0, 0)); },
+        soundStarts);
+}
 
 TEST_F(WindowTest, VideoPlaysOnTheClockAndStops) {
     int starts = 0;
     VideoWindow video;
-    ASSERT_TRUE(video.Open(&main, {10, 10, 30, 20}, std::make_unique<Bars>(&starts)));
+    ASSERT_TRUE(video.Open(&main, {10, 10, 30, 20}, Bars(&starts)));
     video.Play();
     EXPECT_FALSE(video.IsStopped());
     int seenAt200 = -1;
@@ -39,26 +35,21 @@ TEST_F(WindowTest, VideoPlaysOnTheClockAndStops) {
 
 // Each pixel tells where in the frame it came from, so a frame drawn out of
 // place or cut short shows.
-class Gradient : public ClipSource {
-public:
-    Size FrameSize() const override { return {20, 10}; }
-    int FrameCount() const override { return 3; }
-    uint32_t FrameMs() const override { return 40; }
-    bool DecodeFrame(int index, Picture& target) override {
-        for (int y = 0; y < 10; ++y)
-            for (int x = 0; x < 20; ++x)
-                target.Set(x, y, Rgb(uint8_t(x * 10), uint8_t(y * 20), uint8_t(index)));
-        return true;
-    }
-    void StartSound() override {}
-};
+std::unique_ptr<ClipSource> Gradient() {
+    return std::make_unique<testsupport::PaintedClip>(
+        Size{20, 10}, 3, 40, [](int index, Picture& target) {
+            for (int y = 0; y < 10; ++y)
+                for (int x = 0; x < 20; ++x)
+                    target.Set(x, y, Rgb(uint8_t(x * 10), uint8_t(y * 20), uint8_t(index)));
+        });
+}
 
 TEST_F(WindowTest, VideoFrameLandsWhereTheWindowIsAndNoFurther) {
     main.paintColour = Rgb(7, 7, 7);
     VideoWindow video;
     // Larger than the frame: the frame fills its top-left corner, and the
     // rest of the window keeps what it showed before the clip began.
-    ASSERT_TRUE(video.Open(&main, {10, 10, 40, 30}, std::make_unique<Gradient>()));
+    ASSERT_TRUE(video.Open(&main, {10, 10, 40, 30}, Gradient()));
     Drain();
     const Pixel right = backend->LastFrame().Get(10 + 25, 10 + 5);
     const Pixel below = backend->LastFrame().Get(10 + 5, 10 + 15);
@@ -80,7 +71,7 @@ TEST_F(WindowTest, VideoFrameLandsWhereTheWindowIsAndNoFurther) {
 TEST_F(WindowTest, VideoStopsWhenAsked) {
     int starts = 0;
     VideoWindow video;
-    ASSERT_TRUE(video.Open(&main, {0, 0, 20, 10}, std::make_unique<Bars>(&starts)));
+    ASSERT_TRUE(video.Open(&main, {0, 0, 20, 10}, Bars(&starts)));
     video.Play();
     video.Stop();
     EXPECT_TRUE(video.IsStopped());
