@@ -91,7 +91,8 @@ void WriteBitmap8(const DesktopFormat& f, DesktopBits dst, const uint8_t* pixels
         const uint8_t* e = palette + i * 4;
         WriteDesktopPixel(f, desktop[i], e[2], e[1], e[0]);
     }
-    const bool threeBytes = f.mode != 1;  // the fourth byte of a 32-bit pixel is left as it was
+    // Two bytes a 16-bit pixel, three otherwise: a 32-bit one keeps its fourth.
+    const bool threeBytes = f.mode != 1;
     const int w = std::min(width, dst.width), h = std::min(height, dst.height);
     for (int y = 0; y < h; ++y) {
         const uint8_t* s = pixels + static_cast<size_t>(y) * width;
