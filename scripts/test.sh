@@ -7,8 +7,9 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 # CI sets these: VT_DEBUG_INFO=1 keeps only line tables in the debug
 # information, VT_BUILD_TYPE=Release builds at the player's optimisation
-# level, VT_UNITY=ON compiles the libraries and programs in batches.
+# level, VT_UNITY=ON compiles the libraries and programs in batches, and
+# CMAKE_BUILD_PARALLEL_LEVEL and CTEST_PARALLEL_LEVEL say how many jobs at once.
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE="${VT_BUILD_TYPE:-RelWithDebInfo}" -DVT_WERROR=ON \
   -DVT_DEBUG_INFO="${VT_DEBUG_INFO:-}" -DVT_UNITY="${VT_UNITY:-OFF}"
 cmake --build build-test
-ctest --test-dir build-test --output-on-failure -j "$(nproc)"
+ctest --test-dir build-test --output-on-failure -j "${CTEST_PARALLEL_LEVEL:-$(nproc)}"
