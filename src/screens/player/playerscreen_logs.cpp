@@ -47,7 +47,9 @@ void CPlayerScreen::BuildClubTransfersPage() {
     }
     SetLabel(GetPageLabel(0), club->GetName());
     SetLabel(GetPageLabel(1), platform::LoadString(m_nTransfersView ? 518 : 517));
-    SetLabel(GetPageLabel(3), MoneyText(club->Records().GetRecordFeeReceived(), club));
+    // Both figures of sales, the highest and each one's, are what reached
+    // the club's bank, as Accounts books them.
+    SetLabel(GetPageLabel(3), MoneyText(market::AmountReceived(club->Records().GetRecordFeeReceived()), club));
     SetLabel(GetPageLabel(5), MoneyText(club->Records().GetRecordFeePaid(), club));
     list->SetColumnHeaderId(3, m_nTransfersView ? 728 : 729);
     list->m_bSelectable = 1;
@@ -56,8 +58,6 @@ void CPlayerScreen::BuildClubTransfersPage() {
     // The logs: transfers in (bought) and out (sold).
     const CTransferHistoryList& log = club->TransferHistory(m_nTransfersView ? 0 : 1);
     log.FillList(*list, country);
-    // A sale's fee is shown as what reached the club's bank; the rest went
-    // in the deal's costs.
     if (m_nTransfersView == 0 && country)
         for (int r = 0; r < list->GetRowCount() && r < log.GetSize(); ++r)
             if (!log.GetAt(r)->IsFree()) {

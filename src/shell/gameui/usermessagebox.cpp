@@ -5,6 +5,7 @@
 
 #include "platform/gfx/canvas.h"
 #include "platform/stringtable.h"
+#include "platform/window/services.h"
 #include "platform/window/ui.h"
 #include "shell/soundengine.h"
 #include "soccerclasses/people/person.h"
@@ -69,6 +70,15 @@ CUserMessageBoxDlg::~CUserMessageBoxDlg() {
 int CUserMessageBoxDlg::Run() {
     if (!Ui::Get().Started()) return -1;
     return DoModal(Ui::Get().MainWindow(), {kWidth, kHeight});
+}
+
+// A box with a help topic of its own opens it on F1 and stays up.
+bool CUserMessageBoxDlg::PreTranslateKey(uint32_t msg, uint32_t vk) {
+    if (msg == platform::win::WM_KEYDOWN && vk == platform::win::VK_F1 && m_nHelpContext > 0) {
+        platform::win::ShowHelp(static_cast<uint32_t>(m_nHelpContext));
+        return true;
+    }
+    return Dialog::PreTranslateKey(msg, vk);
 }
 
 bool CUserMessageBoxDlg::OnInitDialog() {
@@ -370,6 +380,7 @@ int ShowUserMessageBox(const MessageBoxRequest& r) {
         box->m_bDivisionTrophy = r.leagueTrophyFlag != 0;
     }
     if (dynamic_cast<CHelpUserMessageBoxDlg*>(box.get())) box->m_bHasPicture = box->m_bHasFace = false;
+    box->m_nHelpContext = r.helpContext;
     const int result = box->Run();
     if (result < 0) return AnswerWhenNotShown(r.type);
     if (kind == 3 || kind == 4 || kind == 6) {

@@ -38,6 +38,7 @@ public:
 
 protected:
     bool OnInitDialog() override;
+    bool PreTranslateKey(uint32_t msg, uint32_t vk) override;
     void OnPaint(const platform::win::PaintContext& pc) override;
     void OnLButtonDown(uint32_t flags, platform::win::Point pt) override;
     void OnLButtonUp(uint32_t flags, platform::win::Point pt) override;
@@ -63,6 +64,7 @@ protected:
     bool m_bDivisionTrophy = true;
     PhotofitFace m_Face;
     bool m_bHasFace = false;
+    int m_nHelpContext = 0;  // the topic F1 opens over the box, 0 none
 
     friend int ShowUserMessageBox(const MessageBoxRequest& request);
 };

@@ -27,6 +27,9 @@ namespace {
 
 // The four-button box answers 6, 7, 2 and 9 for its buttons in order.
 constexpr int kFourButtonAnswers[4] = {6, 7, 2, 9};
+// F1 over a bid for one of the user's men opens the topic of the sale
+// talks its "Negotiate" leads to (the page's own context).
+constexpr int kBidHelpContext = 24;
 
 int PickText(std::initializer_list<int> ids) {
     const int n = static_cast<int>(ids.size());
@@ -94,7 +97,7 @@ bool CClub::OfferBidToHuman(CPlayer& player, double bid, CClub& buyer, int sellO
     const int playerIndex = FindWorldIndex(player);
     CUserDeskScope desk(*this);
     for (;;) {
-        const int answer = UserMessageBoxTextEx(text, kBoxFourButtons | kBoxEnterDeclines, 0, strings(523), strings(521), strings(522),
+        const int answer = UserMessageBoxTextEx(text, kBoxFourButtons | kBoxEnterDeclines, kBidHelpContext, strings(523), strings(521), strings(522),
                                                 playerIndex, kNoTrophy, kDivisionTrophy, strings(940), &player.Person());
         if (answer == kFourButtonAnswers[2]) {
             GetUserPort().RunScreenModal(60, &player, 0, 0, 0);

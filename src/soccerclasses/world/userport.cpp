@@ -97,7 +97,7 @@ int UserMessageBoxEx(unsigned stringId, unsigned type, int, const std::string& b
     return Show(std::move(r));
 }
 
-int UserMessageBoxTextEx(const std::string& text, unsigned type, int, const std::string& button1,
+int UserMessageBoxTextEx(const std::string& text, unsigned type, int helpContext, const std::string& button1,
                          const std::string& button2, const std::string& button3, int picture, int trophy,
                          int leagueTrophyFlag, const std::string& button4, const CPerson* person) {
     MessageBoxRequest r;
@@ -107,6 +107,7 @@ int UserMessageBoxTextEx(const std::string& text, unsigned type, int, const std:
     r.person = person;
     r.trophy = trophy;
     r.leagueTrophyFlag = leagueTrophyFlag;
+    r.helpContext = helpContext;
     for (const std::string* b : {&button1, &button2, &button3, &button4})
         if (!b->empty()) r.buttons.push_back(*b);
     return Show(std::move(r));

@@ -48,6 +48,7 @@ struct MessageBoxRequest {
     int leagueTrophyFlag = 1;
     int helpCount = 1;  // the help box's entries from stringId on (type 5 with an id)
     const CPerson* person = nullptr;  // whose face the box draws, when the caller has him
+    int helpContext = 0;  // the help topic F1 opens over the box; 0: it has none of its own
 };
 
 // What the game's open and save dialogs ask for.
@@ -129,6 +130,7 @@ int UserMessageBoxWithReason(unsigned stringId, const std::string& reason, unsig
 int UserMessageBoxEx(unsigned stringId, unsigned type, int reserved, const std::string& button1,
                      const std::string& button2, const std::string& button3, int picture, int helpParam,
                      int trophy, int leagueTrophyFlag);
-int UserMessageBoxTextEx(const std::string& text, unsigned type, int reserved, const std::string& button1,
+// `helpContext` is the help topic F1 opens over the box (0 for none).
+int UserMessageBoxTextEx(const std::string& text, unsigned type, int helpContext, const std::string& button1,
                          const std::string& button2, const std::string& button3, int picture, int trophy,
                          int leagueTrophyFlag, const std::string& button4, const CPerson* person = nullptr);

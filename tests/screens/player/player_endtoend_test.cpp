@@ -16,16 +16,20 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/gfx/png.h"
 #include "platform/msgformat.h"
 #include "platform/stringtable.h"
 #include "platform/window/headless.h"
+#include "platform/window/services.h"
 #include "platform/window/ui.h"
+#include "screens/club/financescreen.h"
 #include "screens/pages.h"
 #include "screens/player/playerscreen.h"
 #include "shell/gameui/usermessagebox.h"
+#include "shell/helpwindow.h"
 #include "shell/pagemenus.h"
 #include "shell/screenglobals.h"
 #include "shell/screenmanager/screenmanager.h"
@@ -93,6 +97,12 @@ protected:
     // What a modal loop shows: a box is answered by the script's wish for
     // it or turned down; a page the model waits on is worked by its script.
     void OnModal() {
+        if (dynamic_cast<CHelpWindow*>(Ui::Get().GetActiveWindow())) {
+            // Read and closed; whatever it stood over is answered next.
+            backend->Key(VK_RETURN, 10);
+            if (afterHelp) backend->Call(std::exchange(afterHelp, nullptr), 300);
+            return;
+        }
         if (const CXMenu* m = CXMenu::Tracking()) {
             std::vector<uint32_t> ids;
             for (int i = 0; i < m->GetItemCount(); ++i) ids.push_back(m->GetItemId(i));
@@ -105,6 +115,7 @@ protected:
             const std::vector<std::string>& labels = box->GetButtonLabels();
             int pick = -1;
             if (boxWish) pick = boxWish(box->ShownText(), labels);
+            if (pick == kKeyPressed) return;
             if (pick < 0) {
                 // Not the script's: its reject or cancel button, and logged.
                 unexpected.push_back(box->ShownText());
@@ -322,7 +333,11 @@ protected:
     std::unique_ptr<testsupport::ScopedMatchDriver> scope;
     CClub* club = nullptr;
     std::function<void()> answer;
+    // A wish that pressed a key itself rather than pick a button.
+    static constexpr int kKeyPressed = -2;
     std::function<int(const std::string&, const std::vector<std::string>&)> boxWish;
+    // Runs once the help window the script opened is closed.
+    std::function<void()> afterHelp;
     // Works a page the model waits on; false when it is not the page expected.
     std::function<bool(CPlayerScreen*)> pageScript;
     std::vector<std::string> boxes, unexpected;
@@ -555,6 +570,93 @@ TEST_F(TransferMarketInTheProgram, AFeeInPesetasReadsAsOfferedFromTheBidToTheClu
         return std::string("none");
     };
     EXPECT_EQ(lastOf(*club, 0), typed) << "Club Transfers";
+}
+
+// A man sold through the bid's box, with the money shown in pesetas: F1
+// over the box tells what share of a fee reaches the bank, and Club
+// Transfers ("Fee received" and "Highest Received") and the Accounts'
+// "Transfer Income" all show that amount, to the unit.
+TEST_F(TransferMarketInTheProgram, ASaleReadsAsOneAmountOnClubTransfersAndInTheAccounts) {
+    const testsupport::PesetasShown pesetasShown;
+    const CCountry& country = *club->GetCountry();
+    const int clubIndex = W().GetClubList().GetIndex(club);
+    CPlayer* sold = nullptr;
+    for (int s = 0; s < kSquadSlots && !sold; ++s)
+        if (CPlayer* p = club->GetPlayer(s); p && p->IsWillingToMove() && !p->IsOnLoan()) sold = p;
+    ASSERT_NE(sold, nullptr);
+    const std::string soldName = sold->GetName();
+    const int soldIndex = IndexOf(*sold);
+    const double receivedBefore = club->GetAccounts()->GetWeekFigure(kTransferIncome);
+    ASSERT_EQ(receivedBefore, 0.0) << "nothing sold this week before";
+    const size_t helpBefore = platform::win::HelpRequests().size();
+    bool pressedF1 = false;
+    auto clickOnBox = [this](const std::string& part) {
+        auto* box = dynamic_cast<CUserMessageBoxDlg*>(Ui::Get().GetActiveWindow());
+        ASSERT_NE(box, nullptr) << "the bid's box stays up under its help";
+        const int pick = LabelIndex(box->GetButtonLabels(), part);
+        ASSERT_GE(pick, 0);
+        const Rect r = box->GetButtonRects()[static_cast<size_t>(pick)];
+        backend->Click(Main().ScreenToClient(box->ClientToScreen(Point{r.left + 20, r.top + 10})), MouseButton::Left,
+                       10);
+    };
+    boxWish = [&](const std::string& text, const std::vector<std::string>& labels) {
+        if (text.find(soldName) == std::string::npos || LabelIndex(labels, "Accept") < 0) return -1;
+        if (pressedF1) return LabelIndex(labels, "Accept");
+        pressedF1 = true;
+        afterHelp = [&] { clickOnBox("Accept"); };
+        backend->Key(VK_F1, 10);
+        return kKeyPressed;
+    };
+    for (int c = 0; c < W().GetClubList().GetSize() && sold->GetClub() == club; ++c) {
+        CClub* buyer = W().GetClub(c);
+        if (!buyer || buyer == club || buyer->IsHumanManaged() || !buyer->GetDivision() ||
+            buyer->GetSquadSize() >= kSquadSlots - 2)
+            continue;
+        backend->Call([&] { buyer->ApproachForPlayer(static_cast<uint32_t>(soldIndex), clubIndex); });
+        Run(3000);
+    }
+    ASSERT_NE(sold->GetClub(), club) << "no club's bid was accepted";
+    ASSERT_TRUE(pressedF1);
+    const std::vector<uint32_t>& help = platform::win::HelpRequests();
+    ASSERT_GT(help.size(), helpBefore) << "F1 over the bid's box opened no help";
+    const uint32_t topic = help.back();
+    EXPECT_NE(HelpTopicFor(static_cast<int>(topic)).text.find("0.67"), std::string::npos)
+        << "topic " << topic << ": " << HelpTopicFor(static_cast<int>(topic)).title;
+
+    const CTransferHistoryList& soldLog = club->TransferHistory(1);
+    ASSERT_GT(soldLog.GetSize(), 0);
+    const double fee = soldLog.GetAt(soldLog.GetSize() - 1)->m_Fee;
+    ASSERT_GT(fee, 0.0);
+    ASSERT_EQ(club->Records().GetRecordFeeReceived(), fee) << "the club's record sale";
+    std::string received;
+    country.FormatMoney(received, 0.67 * fee);
+    EXPECT_NEAR(club->GetAccounts()->GetWeekFigure(kTransferIncome) - receivedBefore, 0.67 * fee, 1e-6);
+
+    // Club Transfers, players sold: the row and the highest, one basis.
+    g_nTreeSelectionData = 0;
+    g_nTreeSelectionLevel = 0;
+    g_nTreeSelectionKind = 0;
+    Command(32805);
+    ASSERT_NE(Page(), nullptr);
+    ASSERT_EQ(Page()->GetPage(), CPlayerScreen::kClubTransfersPage);
+    CListControl* log = Page()->GetPageList(0);
+    int row = -1;
+    for (int r = 0; r < log->GetRowCount(); ++r)
+        if (log->GetItemText(r, 1) == soldName || log->GetItemText(r, 0) == soldName) row = r;
+    ASSERT_GE(row, 0) << "the sale is listed";
+    EXPECT_EQ(log->GetItemText(row, 3), received) << "Fee received";
+    EXPECT_EQ(Page()->GetPageLabel(3)->GetText(), received) << "Highest Received";
+
+    // Accounts, the week: Transfer Income reads the same.
+    Command(32812);
+    auto* accounts = dynamic_cast<CFinanceScreen*>(manager->GetCurrentPage());
+    ASSERT_NE(accounts, nullptr);
+    CListControl* items = accounts->GetPageList(0);
+    ASSERT_NE(items, nullptr);
+    std::string income;
+    for (int r = 0; r < items->GetRowCount(); ++r)
+        if (items->GetItemText(r, 0) == platform::LoadString(382)) income = items->GetItemText(r, 1);
+    EXPECT_EQ(income, received) << "Transfer Income";
 }
 
 TEST_F(TransferMarketInTheProgram, TheListsRowsAnswerTheMousesRightPressAndDoubleClick) {
