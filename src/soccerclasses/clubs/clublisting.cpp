@@ -84,7 +84,9 @@ int CClub::AddLoanTarget(const CPlayer& player) {
 }
 
 void CClub::HandleTransferRequest(uint16_t index, CPlayer* player) {
-    if (!player || CountAvailableNotOnLoan() < 19) return;
+    // A man already on the list has what he would ask for: no request, and
+    // nothing for a refusal to take back.
+    if (!player || player->IsListed() || CountAvailableNotOnLoan() < 19) return;
     const bool human = IsHumanManaged();
     auto refuse = [&] {
         TellPlayerReaction(index, *player);

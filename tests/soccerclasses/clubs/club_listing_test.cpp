@@ -275,6 +275,24 @@ TEST_F(Requests, RefusedRequestUnsettlesThePlayer) {
     EXPECT_TRUE(CountryNews().empty());
 }
 
+// A man already on the list, at a price or on a free transfer, asks for
+// nothing: no question, no refusal that leaves him listed, no news.
+TEST_F(Requests, AManAlreadyListedMakesNoRequest) {
+    for (const double price : {250000.0, 0.0}) {
+        SCOPED_TRACE(price);
+        P().m_AskingPrice = price;
+        const double asking = P().m_AskingPrice;
+        P().Person().SetMorale(50);
+        ScriptedUserPort port;
+        port.AnswerNext(6);  // "Refuse", were he asked
+        Club().HandleTransferRequest(id, &P());
+        EXPECT_TRUE(port.Boxes().empty()) << port.Boxes().front().text;
+        EXPECT_EQ(P().Person().GetMorale(), 50);
+        EXPECT_EQ(P().m_AskingPrice, asking);
+        EXPECT_TRUE(CountryNews().empty());
+    }
+}
+
 TEST_F(Requests, PlayerInfoThenListing) {
     ScriptedUserPort port;
     port.AnswerNext(7);  // "Player Info."
