@@ -7,6 +7,7 @@
 #include "soccerclasses/clubs/club.h"
 #include "soccerclasses/people/employee.h"
 #include "soccerclasses/people/player.h"
+#include "soccerclasses/world/country.h"
 #include "ui/xmenu.h"
 
 namespace {
@@ -59,6 +60,9 @@ bool PopupMaySignPlayer(const PageMenuSubject& s) {
     if (!p || !s.userClub) return false;
     const CClub* seller = p->GetClub();
     if (seller == s.userClub) return false;
+    // Past the transfer deadline nobody is bought or borrowed.
+    const CCountry* country = s.userClub->GetCountry();
+    if (!country || !country->GetTransferWindow()) return false;
     if (s.userClub->CanSignPlayer(p, false) != 0) return false;
     if (!(p->m_AskingPrice > 0.0 || p->m_AskingPrice == -1.0)) return false;
     if (s.user && s.user->IsNegotiatingFor(p)) return false;

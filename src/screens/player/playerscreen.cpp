@@ -43,6 +43,8 @@ CScreen* MakePlayerScreen() { return new CPlayerScreen(); }
 constexpr int kTreeClubNode = 4, kTreePlayerNode = 5;
 // The country whose money shows when nobody else names one.
 constexpr int kFallbackMoneyCountry = 55;
+// "The transfer deadline has passed"
+constexpr unsigned kDeadlinePassed = 578;
 // The section's commands.
 constexpr uint32_t kCmdScouts = 23230, kCmdTransferList = 23232, kCmdBids = 32843, kCmdScorers = 21531,
                    kCmdManOfMatch = 21536, kCmdPlayersSold = 517, kCmdPlayersBought = 518;
@@ -417,10 +419,8 @@ bool CPlayerScreen::OpenPlayerSection(uint32_t command) {
     if (command != kCmdTransferList) return OpenSection(command);
     // Employment first: a manager between jobs has no country whose window counts.
     if (!HubManagerEmployed()) return true;
-    CWorldData* w = GetWorldData();
-    const CCountry* country = w ? w->GetCurrentCountry() : nullptr;
-    if (!country || !country->GetTransferWindow()) {
-        UserMessageBox(578, kBoxNotice, -1);
+    if (!TransferWindowOpen()) {
+        UserMessageBox(kDeadlinePassed, kBoxNotice, -1);
         return true;
     }
     if (auto* manager = dynamic_cast<CScreenManager*>(Parent())) {
@@ -556,12 +556,22 @@ void CPlayerScreen::SayRefusal(const std::string& text, int playerIndex) {
     else UserMessageBoxText(text, kBoxNotice, playerIndex);
 }
 
+bool CPlayerScreen::TransferWindowOpen() const {
+    CWorldData* w = GetWorldData();
+    const CCountry* country = w ? w->GetCurrentCountry() : nullptr;
+    return country && country->GetTransferWindow();
+}
+
 CPlayerScreen::Approach CPlayerScreen::CheckApproach(CPlayer& p, int page) {
     CClub* own = UserClub();
     CWorldData* w = GetWorldData();
     if (!own || !w) return Approach::kRefused;
     CClub* his = p.GetClub();
     if (his == own) return Approach::kRefused;
+    if (!TransferWindowOpen()) {
+        SayRefusal(platform::LoadString(kDeadlinePassed), -1);
+        return Approach::kRefused;
+    }
     const std::string name = p.GetName();
     const int index = WorldIndexOf(p);
     // Borrowed players are not traded.

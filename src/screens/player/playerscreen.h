@@ -316,6 +316,9 @@ private:
     // granted, and whether as a free transfer (the contract page at once).
     enum class Approach { kRefused, kTransfer, kFree };
     Approach CheckApproach(CPlayer& p, int page);
+    // The current country's transfer window: closed, no man of another
+    // club or of none is bought or borrowed, whichever page he is met on.
+    bool TransferWindowOpen() const;
     void SayRefusal(const std::string& text, int playerIndex);
 
     // Pages 47 and 37.

@@ -420,7 +420,7 @@ void CPlayerScreen::SetPlayerButtons(CPlayer& player) {
     }
     if (!ours) {
         action->SetTextId(542);
-        action->Enable(true);
+        action->Enable(TransferWindowOpen());
         return;
     }
     renew->Enable(player.Person().GetContractYears() <= 4);

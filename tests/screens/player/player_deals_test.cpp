@@ -10,6 +10,7 @@
 #include "platform/random.h"
 #include "platform/stringtable.h"
 #include "screens/player/player_fixture.h"
+#include "shell/pagemenus.h"
 #include "soccerclasses/market/contractclause.h"
 #include "soccerclasses/market/transfernegotiation.h"
 #include "soccerclasses/people/availableemployee.h"
@@ -1137,6 +1138,37 @@ TEST_F(DealPages, RenewalsAndApproachesRefusedSayWhy) {
     Press(537);
     EXPECT_TRUE(port.AskedText(platform::FormatMessageId(1169, {again->GetName(), Club().GetName()})));
     EXPECT_EQ(Page()->GetPage(), 60);
+}
+
+// Past the transfer deadline another club's man is neither bought nor
+// borrowed, wherever he is met: his page's Approach is greyed and a press
+// on it opens no talks, the talks' own check says the deadline has passed,
+// and his menu's Buy and Loan are greyed as the transfer list is closed.
+TEST_F(DealPages, PastTheDeadlineAnotherClubsManIsNotApproached) {
+    target->m_AskingPrice = 400000.0;
+    for (const uint8_t open : {uint8_t(1), uint8_t(0)}) {
+        SCOPED_TRACE(int(open));
+        Club().GetCountry()->SetTransferWindow(open);
+        CPlayerScreen* page = Open(60, target, 0);
+        ASSERT_EQ(page->GetPage(), 60);
+        CXButton* approach = page->GetPageButton(CPlayerScreen::kActionButton);
+        ASSERT_NE(approach, nullptr);
+        EXPECT_EQ(approach->IsEnabled(), open == 1);
+        const Rect r = approach->WindowRect();
+        Click((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+        ASSERT_NE(Page(), nullptr);
+        EXPECT_EQ(Page()->GetPage(), open ? 22 : 60) << "the purchase talks open only in the window";
+        if (open) continue;
+        Press(537);  // the command itself, as the menus and the other pages reach the check
+        EXPECT_TRUE(port.Asked(578));
+        EXPECT_EQ(Page()->GetPage(), 60);
+        PageMenuSubject subject;
+        subject.employed = true;
+        subject.userClub = &Club();
+        subject.player = target;
+        for (const PageMenuChoice& c : BuildPageMenuItems(11, subject))
+            if (c.id == 32899 || c.id == 32900) EXPECT_TRUE(c.disabled) << c.text;
+    }
 }
 
 TEST_F(DealPages, TheListingToggleListsAndDelists) {
