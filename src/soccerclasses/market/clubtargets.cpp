@@ -2,6 +2,7 @@
 // position, veterans handed to another club, and the squad and staff
 // helpers the screens ask for.
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <vector>
 
@@ -154,8 +155,12 @@ void CClub::SearchCountryForTargets(const CCountry& country, const CPlayerSearch
     CWorldData* world = GetWorldData();
     country.SearchClubsForPlayers(search, players, world->GetClubList().GetIndex(this), clubs);
     const CPlayerViewer viewer = CPlayerViewer::ComputerClub();
+    // A released man costs nothing: a search for men out of contract takes
+    // him as one for free transfers does.
+    CPlayerSearch freeSearch = search;
+    if (freeSearch.GetOption1() == kSearchFreeAgents) freeSearch.m_Option1 = kSearchFreeListed;
     for (const CPlayer* p : country.GetFreePlayers()) {
-        if (!SearchesPosition(search, *p) || !p->MatchesSearch(search, viewer)) continue;
+        if (!SearchesPosition(freeSearch, *p) || !p->MatchesSearch(freeSearch, viewer)) continue;
         players.Add(static_cast<uint32_t>(world->GetPlayerList().FindIndex(p)));
         clubs.Add(static_cast<uint32_t>(-1));
     }
@@ -320,16 +325,17 @@ void FillAccountsStatement(const CClub& club, CListRows& list, bool season) {
     const CAccountsItemList* accounts = club.GetAccounts();
     if (!accounts) return;
     const CCountry* country = club.GetCountry();
-    // Whole base amounts, then each shown as the club's money.
+    // Each item in whole units of the club's money, rounded as every other
+    // page rounds money: a sale's income reads here as Club Transfers shows
+    // it, where whole units of base money fell a unit short of it.
+    auto toLocal = [&](double base) { return country ? std::round(country->ToLocalMoney(base)) : base; };
     auto money = [&](const std::string& cell) -> std::string {
-        if (cell.empty()) return cell;
-        const double amount = std::stod(cell);
-        if (!country) return cell;
+        if (cell.empty() || !country) return cell;
         std::string out;
-        country->FormatMoney(out, amount);
+        country->FormatMoney(out, country->ToBaseMoney(std::stod(cell)));
         return out;
     };
-    for (const auto& r : accounts->GetStatement(season, [](double v) { return v; })) {
+    for (const auto& r : accounts->GetStatement(season, toLocal)) {
         const int row = list.AddRow(r.name, 0, 0, 0);
         list.SetItem(row, 1, money(r.income));
         list.SetItem(row, 2, money(r.expenditure));

@@ -84,8 +84,10 @@ bool CPlayer::MatchesSearch(const CPlayerSearch& s, const CPlayerViewer& viewer)
     };
     switch (s.GetOption1()) {
         case 0: return (listed || m_Person.GetContractYears() == 0) && inRange();
-        case 1: return m_AskingPrice == 0.0;
-        case 2: return IsFreeAgent();
+        // A man his club released is a free transfer, not one of the men
+        // whose contracts ran out at their clubs (Bosman).
+        case 1: return m_AskingPrice == 0.0 || m_Released != 0;
+        case 2: return IsFreeAgent() && m_Released == 0;
         case 3: return !listed && !IsFreeAgent() && inRange();
         default: return true;
     }
@@ -99,7 +101,7 @@ void CPlayer::AddTransferRow(CListRows& list, const std::string& text, bool actu
     list.SetItemNumber(row, 3, GetAge());
     std::string price;
     const CCountry* country = CurrentUserCountry();
-    if (m_AskingPrice == 0.0)
+    if (m_AskingPrice == 0.0 || m_Released != 0)
         price = platform::LoadString(834);
     else if (m_AskingPrice >= 1.0)
         price = country ? GetAskingPriceText(*country) : platform::StrPrintf("%.0f", m_AskingPrice);

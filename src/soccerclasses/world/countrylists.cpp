@@ -1,4 +1,5 @@
 // The country's forwarders to its divisions, referees, cups and job markets.
+#include "platform/stringtable.h"
 #include "soccerclasses/clubs/club.h"
 #include "soccerclasses/competitions/division.h"
 #include "soccerclasses/competitions/referee.h"
@@ -38,6 +39,8 @@ void CCountry::FillRefereeListFiltered(CListRows& rows, int filter) const {
 
 namespace {
 
+constexpr unsigned kUnemployedText = 59;  // "Unemployed"
+
 template <typename Fill>
 void EachDivision(const CCountry& c, Fill fill) {
     for (int i = 0; i < c.GetDivisionCount(); ++i)
@@ -69,7 +72,9 @@ void CCountry::FillManagerList(CListRows& rows) const {
 }
 void CCountry::FillPlayerSearchList(CListRows& rows, const CPlayerSearch& search) const {
     EachDivision(*this, [&](const CDivision& d) { d.FillPlayerSearchList(rows, search); });
-    for (const CPlayer* p : m_FreePlayers) p->AddTransferRow(rows, std::string(), false, search);
+    // A free player's club column says he has none.
+    const std::string unemployed = platform::LoadString(kUnemployedText);
+    for (const CPlayer* p : m_FreePlayers) p->AddTransferRow(rows, unemployed, false, search);
 }
 void CCountry::SearchClubsForPlayers(const CPlayerSearch& search, CExtDWordArray& players, int excludedClub,
                                      CExtDWordArray& clubs) const {
@@ -80,7 +85,7 @@ void CCountry::AddFreePlayers(const CPlayerSearch& search, CPlayerList& players,
     for (CPlayer* p : m_FreePlayers) {
         players.Append(p);
         names.emplace_back();
-        if (rows) p->AddTransferRow(*rows, std::string(), false, search);
+        if (rows) p->AddTransferRow(*rows, platform::LoadString(kUnemployedText), false, search);
     }
 }
 
