@@ -388,9 +388,16 @@ void CEmployee::AskHuman(const std::string& text) {
 }
 
 void CEmployee::CheckContract(const CClub& club) {
-    if (m_Person.GetContractYears() == 1 && Random(5) == 1 && DecideFuture(club.GetName(), true) == 1 &&
-        m_Person.GetStatus() == 0)
+    // A man who has made up his mind (asked for talks, or said he will
+    // retire or leave) says so once: his status, kept in the saved game,
+    // holds it across a load.
+    if (m_Person.GetStatus() != CPerson::kStatusNone) return;
+    if (m_Person.GetContractYears() == 1 && Random(5) == 1 && DecideFuture(club.GetName(), true) == 1) {
+        // A new contract clears it; a refusal leaves it until his contract
+        // ends, when the last question is put.
+        m_Person.SetStatus(CPerson::kStatusAskedForTalks);
         AskHuman(platform::FormatMessageId(30, {club.GetName(), GetName(), GetJobTitle()}));
+    }
 }
 
 CClub* CEmployee::GetClub() const {

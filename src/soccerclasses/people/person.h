@@ -68,6 +68,8 @@ public:
     // Status values.
     static constexpr uint8_t kStatusNone = 0;
     static constexpr uint8_t kStatusRenewalAgreed = 1;
+    // A member of staff asked for talks on this contract (stored in saved games).
+    static constexpr uint8_t kStatusAskedForTalks = 2;
     static constexpr uint8_t kStatusNoTalks = 3;
     static constexpr uint8_t kStatusListed = 10;
     static constexpr uint8_t kStatusRetiring = 11;

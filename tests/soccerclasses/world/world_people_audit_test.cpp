@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "soccerclasses/career/humanmanager.h"
 #include "soccerclasses/career/newspaperevents.h"
@@ -241,6 +242,46 @@ TEST_F(WorldAudit, StaffKnowTheirClubAndAskAboutNewTerms) {
     ASSERT_GE(port.Screens().size(), 1u);
     EXPECT_EQ(port.Screens()[0].screen, 60);
     EXPECT_EQ(port.Screens()[0].object, &e);
+}
+
+// A member of staff asks for talks once on a contract: turned down, he
+// does not ask again day after day, nor after the game is saved and
+// loaded; the day his contract ends he is asked about once more.
+TEST_F(WorldAudit, StaffAskForNewTermsOnceAContractALoadIncluded) {
+    CEmployeeList& staff = Club(0).Staff();
+    const int i = staff.Add(std::make_unique<CEmployee>(2, *world.GetCountry(1), *world.GetPopularity(0)));
+    staff.GetAt(i)->m_Person.SetContractYears(1);
+    staff.GetAt(i)->m_Person.SetAge(40);
+    staff.GetAt(i)->m_Person.SetStatus(0);
+    ScriptedUserPort port;
+    auto asked = [&] {
+        int n = 0;
+        for (const auto& b : port.Boxes()) n += b.text.find("wants to negotiate a new one") != std::string::npos;
+        return n;
+    };
+    // Each question is answered "Negotiate" and the talks end without terms.
+    for (int k = 0; k < 400 && asked() == 0; ++k) staff.CheckContracts(Club(0));
+    ASSERT_EQ(asked(), 1);
+    for (int k = 0; k < 400; ++k) staff.CheckContracts(Club(0));
+    EXPECT_EQ(asked(), 1) << "asked again on the same contract";
+
+    FILE* f = std::tmpfile();
+    ASSERT_NE(f, nullptr);
+    staff.Save(f);
+    std::rewind(f);
+    CEmployeeList loaded;
+    loaded.Load(f);
+    std::fclose(f);
+    ASSERT_EQ(loaded.GetSize(), staff.GetSize());
+    for (int k = 0; k < 400; ++k) loaded.CheckContracts(Club(0));
+    EXPECT_EQ(asked(), 1) << "asked again after a load";
+
+    CEmployee& e = *loaded.GetAt(i);
+    e.m_Person.SetContractYears(0);
+    EXPECT_EQ(e.ContractExpires(Club(0), true), 1);
+    int expiry = 0;
+    for (const auto& b : port.Boxes()) expiry += b.text.find("unless you agree a new contract") != std::string::npos;
+    EXPECT_EQ(expiry, 1) << "the day his contract ends is a question of its own";
 }
 
 TEST_F(WorldAudit, OnlyAHumanManagersYouthsAreCoachedAndReportedOn) {
