@@ -392,9 +392,13 @@ std::string CScout::MakeFullReport(const CPlayer& player, uint8_t estimate) cons
     std::string price;
     if (country) country->FormatMoney(price, RoundMoney(value, country));
     else price = platform::StrPrintf("%d", static_cast<int>(value));
+    // The position is a common noun inside the sentence ("our midfielders").
+    std::string positionName = player.Football().GetPositionText();
+    std::transform(positionName.begin(), positionName.end(), positionName.begin(),
+                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
     std::string out = platform::FormatMessageId(kVerdictTexts + 11 * group + band,
-                                                {platform::StrPrintf("%d", estimate), price,
-                                                 player.Football().GetPositionText(), player.GetName()});
+                                                {platform::StrPrintf("%d", estimate), price, positionName,
+                                                 player.GetName()});
 
     std::string skills;
     for (int kind : ConsideredSkills(position)) {

@@ -311,8 +311,8 @@ TEST_F(ScoutingWorld, TheVerdictByBandAndAgeGroup) {
         {19, 29, "He's only a lad, boss"},                                      // d = -21: band 0
         {21, 50, "For his age "},                                               // d = 0: band 6
         {25, 29, "I wouldn't even think of buying this guy, boss."},            // band 0
-        {25, 48, " is on a par with our Midfielders."},                         // d = -2: band 5
-        {25, 65, " is a very good player, boss, clearly better than the Midfielders"},  // d = 15: band 9
+        {25, 48, " is on a par with our midfielders."},                         // d = -2: band 5
+        {25, 65, " is a very good player, boss, clearly better than the midfielders"},  // d = 15: band 9
         {25, 70, " is an excellent player."},                                   // d = 20: band 10
         {22, 90, " is an excellent player."},                                   // far above: band 10
         {30, 50, "There's still a season or two in "},                          // band 6
