@@ -1166,8 +1166,11 @@ TEST_F(DealPages, PastTheDeadlineAnotherClubsManIsNotApproached) {
         subject.employed = true;
         subject.userClub = &Club();
         subject.player = target;
-        for (const PageMenuChoice& c : BuildPageMenuItems(11, subject))
-            if (c.id == 32899 || c.id == 32900) EXPECT_TRUE(c.disabled) << c.text;
+        for (const PageMenuChoice& c : BuildPageMenuItems(11, subject)) {
+            if (c.id == 32899 || c.id == 32900) {
+                EXPECT_TRUE(c.disabled) << c.text;
+            }
+        }
     }
 }
 

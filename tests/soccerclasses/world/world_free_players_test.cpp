@@ -6,7 +6,11 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <string>
+#include <vector>
 
+#include "platform/stringtable.h"
 #include "soccerclasses/clubs/club.h"
 #include "soccerclasses/competitions/division.h"
 #include "soccerclasses/people/injury.h"
@@ -177,6 +181,38 @@ TEST_F(FreePlayers, AReleasedManIsFreeAtAnyAgeAContractRunningOutOnlyFrom24) {
     EXPECT_GE(club.FindSlotOfPlayer(men[0].second), 0);
     EXPECT_FALSE(IsFree(men[0].second));
     EXPECT_FALSE(game->World().GetPlayer(men[0].second)->IsFreeAgent()) << "signed, he has a contract";
+}
+
+// The Transfer List's views: a man released at 20 (or at 25) is a free
+// transfer, priced FREE with no club of his own ("Unemployed"); "Bosman
+// Players" are the men whose contracts ran out at their clubs.
+TEST_F(FreePlayers, TheTransferListsViewsShowAReleasedManAsAFreeTransfer) {
+    const uint16_t young = Release(20, 20);
+    const uint16_t older = Release(20, 25);
+    const uint16_t bosman = human->GetPlayerId(18);
+    game->World().GetPlayer(bosman)->Person().SetAge(27);
+    game->World().GetPlayer(bosman)->Person().SetContractYears(0);
+    auto shown = [&](int view) {
+        CPlayerSearch search;
+        search.m_Option1 = view;
+        RecordingListRows rows;
+        scotland->FillPlayerSearchList(rows, search);
+        std::map<uintptr_t, std::vector<std::string>> byPlayer;
+        for (const auto& r : rows.Rows()) byPlayer[r.data1] = r.cells;
+        return byPlayer;
+    };
+    auto key = [&](uint16_t id) { return reinterpret_cast<uintptr_t>(game->World().GetPlayer(id)); };
+    const auto freeTransfers = shown(1), bosmans = shown(2);
+    for (const uint16_t id : {young, older}) {
+        SCOPED_TRACE(id == young ? "released at 20" : "released at 25");
+        ASSERT_EQ(freeTransfers.count(key(id)), 1u) << "under Free Transfer";
+        EXPECT_EQ(freeTransfers.at(key(id))[1], platform::LoadString(59));
+        EXPECT_EQ(freeTransfers.at(key(id))[4], platform::LoadString(834));
+        EXPECT_EQ(bosmans.count(key(id)), 0u) << "not under Bosman Players";
+    }
+    ASSERT_EQ(bosmans.count(key(bosman)), 1u);
+    EXPECT_EQ(bosmans.at(key(bosman))[1], human->GetName());
+    EXPECT_EQ(freeTransfers.count(key(bosman)), 0u);
 }
 
 TEST_F(FreePlayers, ASavedGameKeepsTheFreePlayers) {
