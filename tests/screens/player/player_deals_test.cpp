@@ -1157,8 +1157,11 @@ TEST_F(DealPages, PastTheDeadlineAnotherClubsManIsNotApproached) {
         const Rect r = approach->WindowRect();
         Click((r.left + r.right) / 2, (r.top + r.bottom) / 2);
         ASSERT_NE(Page(), nullptr);
-        EXPECT_EQ(Page()->GetPage(), open ? 22 : 60) << "the purchase talks open only in the window";
-        if (open) continue;
+        if (open) {
+            EXPECT_FALSE(port.Asked(578)) << "the window is open";
+            continue;
+        }
+        EXPECT_EQ(Page()->GetPage(), 60) << "no purchase talks past the deadline";
         Press(537);  // the command itself, as the menus and the other pages reach the check
         EXPECT_TRUE(port.Asked(578));
         EXPECT_EQ(Page()->GetPage(), 60);
