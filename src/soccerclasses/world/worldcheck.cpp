@@ -162,16 +162,17 @@ std::string CheckClock(CWorldData& w) {
     return {};
 }
 
-// The new game's selection is the followed countries: one byte a country id,
-// 0 or the id itself.
+// The new game's selection: one byte a country id, 0 or the id itself. The
+// countries it names are followed from the new game on; a human who takes a
+// club elsewhere makes that country followed too, and none ever goes back.
 std::string CheckSelection(CWorldData& w) {
     const uint8_t* selection = w.GetCountrySelection();
     for (int id = 0; id < kCountrySelectionSize; ++id)
         if (selection[id] != 0 && (selection[id] != id || !w.GetCountry(id)))
             return "the country selection names a country that does not exist";
     for (const auto& country : w.GetCountryList())
-        if (country->IsFollowed() != (selection[country->GetId()] != 0))
-            return std::string(country->GetName()) + " is followed against the country selection";
+        if (selection[country->GetId()] != 0 && !country->IsFollowed())
+            return std::string(country->GetName()) + " is selected but not followed";
     return {};
 }
 
