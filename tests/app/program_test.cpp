@@ -487,7 +487,6 @@ TEST(ProgramTest, AStartUpFailureNamesTheFileAndWhatToDo) {
         {"damaged CareerPaths", [](const fs::path& d) { Replace(d / "CareerPaths.bin", "\x07\x00"); }, "CareerPaths", "VANTOREL_GAME_DIR"},
         {"damaged fixtures", [](const fs::path& d) { Replace(d / "fixtures.bin", std::string(40, '\xff')); }, "fixtures", "VANTOREL_GAME_DIR"},
         {"no Data folder", [](const fs::path& d) { fs::remove_all(d); }, "Data", "VANTOREL_GAME_DIR"},
-        {"intro clip", [](const fs::path& d) { fs::remove(d.parent_path() / "SND" / "intro.avi"); }, "intro.avi", "VANTOREL_GAME_DIR"},
         {"install.ini names the wrong folder", [](const fs::path&) {}, "Data", "install.ini", true},
         // Files read only when a new game starts, and files whose readers
         // cannot tell damage from a small table: the data set's manifest
@@ -497,7 +496,27 @@ TEST(ProgramTest, AStartUpFailureNamesTheFileAndWhatToDo) {
         {"Clubs cut short", [](const fs::path& d) { Replace(d / "Clubs.bin", testsupport::ReadFileText(d / "Clubs.bin").substr(0, 1000)); }, "Damaged file : Data\\Clubs.bin", "VANTOREL_GAME_DIR"},
         {"no manifest", [](const fs::path& d) { fs::remove(d / "Manifest.txt"); }, "Manifest.txt", "VANTOREL_GAME_DIR"},
         {"damaged manifest", [](const fs::path& d) { Zero(d / "Manifest.txt"); }, "Damaged file : Data\\Manifest.txt", "VANTOREL_GAME_DIR"},
+        // The files are the game's own list; the manifest only gives their
+        // sizes and sums: one cut at a line's end, or missing a line, is
+        // damaged whatever the files it still names.
+        {"manifest cut at a line's end, players zeroed",
+         [](const fs::path& d) {
+             const std::string text = testsupport::ReadFileText(d / "Manifest.txt");
+             Replace(d / "Manifest.txt", text.substr(0, text.find('\n', text.size() / 2) + 1));
+             Zero(d / "players.bin");
+         },
+         "Damaged file : Data\\Manifest.txt", "VANTOREL_GAME_DIR"},
     };
+    for (const char* file : {"fixtures.bin", "cups.bin", "players.bin"})
+        cases.push_back({std::string("manifest without the line of ") + file + ", zeroed",
+                         [file](const fs::path& d) {
+                             std::string text = testsupport::ReadFileText(d / "Manifest.txt");
+                             const size_t at = text.find(std::string("Data\\") + file + "\t");
+                             text.erase(at, text.find('\n', at) + 1 - at);
+                             Replace(d / "Manifest.txt", text);
+                             Zero(d / file);
+                         },
+                         "Damaged file : Data\\Manifest.txt", "VANTOREL_GAME_DIR"});
     for (const char* file : {"fixtures.bin", "cups.bin", "FedCups.bin", "PlayOffs.bin", "Shields.bin", "players.bin",
                              "Plans.bin", "Division.bin", "Stadiums.bin", "Clubs.bin", "GameInfo.bin"})
         cases.push_back({std::string("zeroed ") + file, [file](const fs::path& d) { Zero(d / file); },
@@ -525,10 +544,71 @@ TEST(ProgramTest, AStartUpFailureNamesTheFileAndWhatToDo) {
         EXPECT_NE(r.errors.find(c.where), std::string::npos) << c.name << ": " << r.errors;
         EXPECT_NE(r.errors.find("Install the game again, or set VANTOREL_GAME_DIR"), std::string::npos)
             << c.name << ": " << r.errors;
+        // A player who changed the data on purpose is told how it is made again.
+        EXPECT_NE(r.errors.find("--target gamedata"), std::string::npos) << c.name << ": " << r.errors;
+    }
+}
+
+// The intro clip is a greeting, not the game: missing or damaged, it is
+// skipped with a line on standard error, and the title page comes up.
+TEST(ProgramTest, AMissingOrDamagedIntroIsSkippedWithALine) {
+    const std::vector<std::pair<std::string, std::function<void(const fs::path&)>>> cases = {
+        {"missing", [](const fs::path& snd) { fs::remove(snd / "intro.avi"); }},
+        {"damaged", [](const fs::path& snd) { Replace(snd / "intro.avi", std::string(5000, '\x5a')); }},
+    };
+    for (const auto& [name, damage] : cases) {
+        const fs::path game = GameFolderWith("intro-" + name, [&](const fs::path& d) { damage(d.parent_path() / "SND"); });
+        const fs::path shot = testenv::TestFolder() / ("intro-" + name + ".png");
+        Program p({"--headless", "--run-ms", "3000", "--screenshot", shot.string()}, {"VANTOREL_GAME_DIR"},
+                  {"VANTOREL_GAME_DIR=" + game.string()});
+        const Outcome r = p.Wait();
+        EXPECT_EQ(r.code, 0) << name << ": " << r.errors;
+        EXPECT_EQ(r.errors.find("ERROR!"), std::string::npos) << name << ": " << r.errors;
+        const size_t line = r.errors.find("vantorel: the intro ");
+        EXPECT_NE(line, std::string::npos) << name << ": " << r.errors;
+        EXPECT_NE(r.errors.find("intro.avi", line), std::string::npos) << name << ": " << r.errors;
+        EXPECT_NE(r.errors.find("skipped", line), std::string::npos) << name << ": " << r.errors;
+        EXPECT_TRUE(fs::exists(shot)) << name << ": " << r.errors;
     }
 }
 
 #ifdef VT_TEST_X11
+bool IsDialogWindow(Display* display, Window w) {
+    const Atom type = XInternAtom(display, "_NET_WM_WINDOW_TYPE", False);
+    const Atom dialog = XInternAtom(display, "_NET_WM_WINDOW_TYPE_DIALOG", False);
+    Atom actual = 0;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char* data = nullptr;
+    bool found = false;
+    if (XGetWindowProperty(display, w, type, 0, 8, False, XA_ATOM, &actual, &format, &items, &after, &data) ==
+            Success && data) {
+        for (unsigned long i = 0; i < items; ++i) found |= reinterpret_cast<Atom*>(data)[i] == dialog;
+        XFree(data);
+    }
+    return found;
+}
+
+// The first mapped top-level window `wanted` takes, within a minute; 0 when
+// none came.
+Window WaitForMappedWindow(Display* display, const std::function<bool(Window)>& wanted) {
+    for (int waited = 0; waited < 60000; waited += 50) {
+        Window root = 0, parent = 0, *children = nullptr, found = 0;
+        unsigned count = 0;
+        if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) {
+            for (unsigned i = 0; i < count && !found; ++i) {
+                XWindowAttributes a{};
+                if (XGetWindowAttributes(display, children[i], &a) && a.map_state == IsViewable && wanted(children[i]))
+                    found = children[i];
+            }
+            if (children) XFree(children);
+        }
+        if (found) return found;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return 0;
+}
+
 // The same box in the real window, under an X server of our own: the
 // system's box stands over the window with the file's name in it, and the
 // program ends once the window manager closes it.
@@ -551,35 +631,8 @@ TEST(ProgramTest, AStartUpFailureShowsItsBoxInTheRealWindow) {
     // The box is a window of its own, a dialog for the program's window.
     Display* display = XOpenDisplay(x.Display().substr(8).c_str());
     ASSERT_NE(display, nullptr);
-    const Atom type = XInternAtom(display, "_NET_WM_WINDOW_TYPE", False);
-    const Atom dialog = XInternAtom(display, "_NET_WM_WINDOW_TYPE_DIALOG", False);
-    auto isDialog = [&](Window w) {
-        Atom actual = 0;
-        int format = 0;
-        unsigned long items = 0, after = 0;
-        unsigned char* data = nullptr;
-        bool found = false;
-        if (XGetWindowProperty(display, w, type, 0, 8, False, XA_ATOM, &actual, &format, &items, &after, &data) ==
-                Success && data) {
-            for (unsigned long i = 0; i < items; ++i) found |= reinterpret_cast<Atom*>(data)[i] == dialog;
-            XFree(data);
-        }
-        return found;
-    };
-    Window box = 0;
-    for (int waited = 0; !box && waited < 60000; waited += 50) {
-        Window root = 0, parent = 0, *children = nullptr;
-        unsigned count = 0;
-        if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) {
-            for (unsigned i = 0; i < count && !box; ++i) {
-                XWindowAttributes a{};
-                if (XGetWindowAttributes(display, children[i], &a) && a.map_state == IsViewable && isDialog(children[i]))
-                    box = children[i];
-            }
-            if (children) XFree(children);
-        }
-        if (!box) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
+    auto isDialog = [&](Window w) { return IsDialogWindow(display, w); };
+    const Window box = WaitForMappedWindow(display, isDialog);
     ASSERT_NE(box, 0u) << "no box on the display";
     std::string title;
     {
@@ -638,6 +691,34 @@ TEST(ProgramTest, AStartUpFailureShowsItsBoxInTheRealWindow) {
     EXPECT_EQ(r.code, 1) << r.errors;
     EXPECT_NE(r.errors.find("CareerPaths.bin"), std::string::npos) << r.errors;
     EXPECT_EQ(Count(r.errors, "ERROR! "), 1u) << r.errors;
+}
+#endif
+
+#ifdef VT_TEST_X11
+// The start-up failure's box is the system's own, with a loop of its own:
+// a termination signal while it stands ends the program at once (code 1,
+// as the failure gives), as it ends the game at any other time.
+TEST(ProgramTest, ATerminationSignalEndsTheStartUpFailureBox) {
+    XServer x;
+    if (!x.Ready()) GTEST_SKIP() << "no Xvfb here";
+    const fs::path game = GameFolderWith("signal-at-box", [](const fs::path& d) { fs::remove(d / "CareerPaths.bin"); });
+    Program p({}, {"WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "VANTOREL_GAME_DIR", "ASAN_OPTIONS"},
+              {x.Display(), "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0",
+               "VANTOREL_GAME_DIR=" + game.string()});
+    ASSERT_TRUE(p.Started());
+    if (!p.WaitForOutput("vantorel: ERROR! Cannot find file")) {
+        if (!p.StillRunning()) GTEST_SKIP() << "SDL could not open the X display: " << p.Wait().errors;
+        FAIL() << "no start-up message after two minutes";
+    }
+    Display* display = XOpenDisplay(x.Display().substr(8).c_str());
+    ASSERT_NE(display, nullptr);
+    const Window box = WaitForMappedWindow(display, [&](Window w) { return IsDialogWindow(display, w); });
+    XCloseDisplay(display);
+    ASSERT_NE(box, 0u) << "no box on the display";
+    ASSERT_TRUE(p.StillRunning());
+    p.Signal(SIGTERM);
+    const Outcome r = p.Wait();
+    EXPECT_EQ(r.code, 1) << "-1: still running after two minutes: " << r.errors;
 }
 #endif
 

@@ -5,6 +5,8 @@
 #include <chrono>
 #include <climits>
 
+#include <unistd.h>
+
 #include "platform/cp1252.h"
 #include "platform/gfx/system.h"
 #include "platform/trace.h"
@@ -15,6 +17,9 @@ bool ScrollBarMouse(Window* w, InputEvent::Kind kind, Point screen);  // scrollb
 
 namespace {
 std::atomic<bool> g_terminate{false};
+// The backend's own box is up: it runs a loop of its own that never looks
+// at a termination request.
+std::atomic<bool> g_backendBoxUp{false};
 
 bool IsButtonDown(uint32_t msg) {
     return msg == WM_LBUTTONDOWN || msg == WM_RBUTTONDOWN || msg == WM_LBUTTONDBLCLK ||
@@ -34,6 +39,9 @@ Ui& Ui::Get() {
 }
 
 void Ui::RequestTerminate() {
+    // Such a box stands only where the program has failed or has nothing of
+    // a game to keep, as the normal ending keeps nothing: it ends at once.
+    if (g_backendBoxUp.load()) _exit(1);
     g_terminate.store(true);
 }
 
@@ -838,7 +846,9 @@ int Ui::MessageBox(std::string_view text, std::string_view caption, uint32_t typ
     Window* main = MainWindow();
     bool reenable = main && main->IsEnabled();
     if (reenable) main->Enable(false);
+    g_backendBoxUp.store(true);
     int r = backend_->MessageBox(text, caption, type);
+    g_backendBoxUp.store(false);
     if (reenable)
         if (Window* m = MainWindow()) m->Enable(true);
     return r;

@@ -60,7 +60,8 @@ public:
     void PostQuitMessage(int exitCode);
     bool QuitRequested() const { return quit_; }
     int ExitCode() const { return exitCode_; }
-    // Safe from a signal handler: ends the program at the next message.
+    // Safe from a signal handler: ends the program at the next message, or
+    // at once (code 1) while the backend's own box is up.
     static void RequestTerminate();
 
     bool Post(Window* w, uint32_t msg, uintptr_t wp, intptr_t lp);

@@ -315,22 +315,18 @@ void CTitleScreen::StepIntro() {
     switch (m_nIntroState) {
         case 0: {
             DrawPage();
-            std::string path;
-            try {
-                path = FindDataFile("SND\\intro.avi");
-            } catch (const DataFileError& e) {
-                platform::win::FailureMessageBox(StartupFailureText(e.what()), platform::LoadString(843));
-                Ui::Get().PostQuitMessage(1);
-                if (m_nTimer) KillTimer(m_nTimer);
-                m_nTimer = 0;
-                return;
-            }
+            // The clip is a greeting, not the game: missing or damaged, it
+            // is skipped, and the player told why on standard error.
+            const std::string path = FindDataFilePath("SND\\intro.avi");
             std::string why;
             auto clip = CIntroClip::ReadFile(path, &why);
-            if (!clip)
-                platform::TraceF("Intro: %s cannot be played (%s); skipped\n", path.c_str(), why.c_str());
-            else if (!PlayVideo(path, std::move(clip)))
-                platform::TraceF("Intro: %s did not start; skipped\n", path.c_str());
+            auto skipped = [&path](const std::string& reason) {
+                const std::string line = "the intro " + path + " " + reason + "; skipped\n";
+                platform::Trace("Intro: " + line);
+                std::fprintf(stderr, "vantorel: %s", line.c_str());
+            };
+            if (!clip) skipped("cannot be played (" + why + ")");
+            else if (!PlayVideo(path, std::move(clip))) skipped("did not start");
             m_nIntroState = 1;
             break;
         }

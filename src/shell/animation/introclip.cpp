@@ -1,5 +1,6 @@
 #include "shell/animation/introclip.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string_view>
@@ -58,7 +59,7 @@ CIntroClip::~CIntroClip() { StopSound(); }
 std::unique_ptr<CIntroClip> CIntroClip::ReadFile(const std::string& path, std::string* why) {
     FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) {
-        if (why) *why = "cannot open " + path;
+        if (why) *why = std::strerror(errno);
         return nullptr;
     }
     std::vector<uint8_t> bytes;

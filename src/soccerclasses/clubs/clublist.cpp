@@ -9,6 +9,7 @@
 #include "soccerclasses/career/userdesk.h"
 #include "soccerclasses/clubs/clubfile.h"
 #include "soccerclasses/clubs/clubsdata.h"
+#include "soccerclasses/competitions/division.h"
 #include "soccerclasses/competitions/friendlymatch.h"
 #include "soccerclasses/market/contractclause.h"
 #include "soccerclasses/people/employee.h"
@@ -59,6 +60,12 @@ void CClubList::Read(FILE* f, const std::string& name) {
         }
         list.push_back(std::move(club));
     }
+    // Every division's block is of clubs of this file: fewer (a zeroed file
+    // reads as none) would be found missing only by a later file naming them.
+    if (!GameFileDamaged())
+        for (const auto& d : world->GetDivisionList())
+            if (d->GetFirstClub() + d->GetClubCount() > n)
+                RefuseDataFile(f, name, "fewer clubs than the divisions hold");
     CloseDataFile(f, name);
     InstallClubActivation();
     list.push_back(std::make_unique<CClub>());

@@ -33,13 +33,17 @@ std::string FindDataFile(const std::string& gamePath) {
         platform::Trace(*p + "\n");
         return *p;
     }
+    throw DataFileError(DataFileError::kMissing, gamePath,
+                        platform::StrPrintf(kCannotFindFileText, DataFileShownPath(gamePath).c_str()));
+}
+
+std::string DataFileShownPath(const std::string& gamePath) {
+    if (auto p = Lookup(gamePath)) return *p;
     // Where the player should look: the disc's folder, or without one the
     // game's.
     const platform::fs::path folder =
         platform::DiscFolder().empty() ? platform::InstallFolder() : platform::DiscFolder();
-    std::string shown = Joined(folder, gamePath);
-    throw DataFileError(DataFileError::kMissing, gamePath,
-                        platform::StrPrintf(kCannotFindFileText, shown.c_str()));
+    return Joined(folder, gamePath);
 }
 
 std::string FindDataFilePath(const std::string& gamePath) {

@@ -34,6 +34,17 @@ std::optional<DataManifestEntry> ParseLine(std::string_view line) {
 
 }  // namespace
 
+const std::vector<std::string>& GameDataFiles() {
+    static const std::vector<std::string> files = {
+        "Data\\CareerPaths.bin", "Data\\Clubs.bin",    "Data\\Country.bin",  "Data\\Currency.bin",
+        "Data\\DivStren.bin",    "Data\\Division.bin", "Data\\FedCups.bin",  "Data\\GameInfo.bin",
+        "Data\\Plans.bin",       "Data\\PlayOffs.bin", "Data\\PlayerValue.bin", "Data\\Referees.bin",
+        "Data\\Shields.bin",     "Data\\Stadiums.bin", "Data\\cups.bin",     "Data\\fed.bin",
+        "Data\\fixtures.bin",    "Data\\players.bin",  "Data\\popularity.bin",
+    };
+    return files;
+}
+
 DataManifestEntry DescribeDataFile(std::string gamePath, const std::vector<uint8_t>& bytes) {
     return {std::move(gamePath), bytes.size(), ChecksumOf(bytes.data(), bytes.size())};
 }
@@ -73,8 +84,11 @@ void CheckDataManifest() {
                                              reinterpret_cast<const char*>(manifestBytes->data()), manifestBytes->size()))
                                        : std::nullopt;
     if (!entries) ThrowDamagedDataFile(kDataManifestFile);
-    for (const DataManifestEntry& want : *entries) {
-        const auto bytes = platform::ReadWholeFile(FindDataFile(want.gamePath));
-        if (!bytes || DescribeDataFile(want.gamePath, *bytes) != want) ThrowDamagedDataFile(want.gamePath);
+    for (const std::string& file : GameDataFiles()) {
+        const auto want = std::find_if(entries->begin(), entries->end(),
+                                       [&](const DataManifestEntry& e) { return e.gamePath == file; });
+        if (want == entries->end()) ThrowDamagedDataFile(kDataManifestFile);
+        const auto bytes = platform::ReadWholeFile(FindDataFile(file));
+        if (!bytes || DescribeDataFile(file, *bytes) != *want) ThrowDamagedDataFile(file);
     }
 }

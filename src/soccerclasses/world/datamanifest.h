@@ -29,6 +29,13 @@ std::string EncodeDataManifest(std::vector<DataManifestEntry> entries);
 // The entries of a manifest's text; nullopt when it is not one.
 std::optional<std::vector<DataManifestEntry>> DecodeDataManifest(std::string_view text);
 
-// Reads the manifest and every file it lists; throws DataFileError naming
-// the manifest, or the first file that is missing or differs from its entry.
+// The start-up files the game reads, as game paths: the manifest must give
+// each its size and CRC-32. The list is the program's own, so that a
+// manifest cut short or missing a line cannot leave a file unchecked.
+const std::vector<std::string>& GameDataFiles();
+
+// Reads the manifest and checks every file of the game's list against it;
+// throws DataFileError naming the manifest (not one, or without a line for
+// one of the files), or the first file that is missing or differs from its
+// entry.
 void CheckDataManifest();

@@ -162,16 +162,17 @@ std::string CheckClock(CWorldData& w) {
     return {};
 }
 
-// The new game's selection is the followed countries: one byte a country id,
-// 0 or the id itself.
+// The new game's selection: one byte a country id, 0 or the id itself. The
+// countries it names are followed from the new game on; a human who takes a
+// club elsewhere makes that country followed too, and none ever goes back.
 std::string CheckSelection(CWorldData& w) {
     const uint8_t* selection = w.GetCountrySelection();
     for (int id = 0; id < kCountrySelectionSize; ++id)
         if (selection[id] != 0 && (selection[id] != id || !w.GetCountry(id)))
             return "the country selection names a country that does not exist";
     for (const auto& country : w.GetCountryList())
-        if (country->IsFollowed() != (selection[country->GetId()] != 0))
-            return std::string(country->GetName()) + " is followed against the country selection";
+        if (selection[country->GetId()] != 0 && !country->IsFollowed())
+            return std::string(country->GetName()) + " is selected but not followed";
     return {};
 }
 
@@ -453,7 +454,8 @@ constexpr std::array<CacheCheck, 11> kCacheChecks{{
 }};
 
 // A tie not yet played is the club's one match of its day, in every cup of
-// the world; a country's cup is of its own clubs and the non-league ones.
+// the world and in the leagues; a country's cup is of its own clubs and the
+// non-league ones.
 std::string CheckCupDays(CWorldData& w) {
     std::vector<std::vector<int>> byDay;
     std::string fault;
@@ -486,6 +488,62 @@ std::string CheckCupDays(CWorldData& w) {
         std::sort(day.begin(), day.end());
         if (std::adjacent_find(day.begin(), day.end()) != day.end())
             return Club(*std::adjacent_find(day.begin(), day.end())) + " in two ties of one day";
+    }
+    // The league match of a tie's day is still ahead too: the calendar
+    // plays it when the day comes, as it plays the tie.
+    CDivisionList& divisions = w.GetDivisionList();
+    for (size_t day = 0; day < byDay.size(); ++day) {
+        if (byDay[day].empty()) continue;
+        for (int i = 0; i < divisions.GetSize(); ++i)
+            for (const auto& [home, away] : divisions.GetAt(i)->GetPairsForSlot(static_cast<int>(day)))
+                for (int club : {home, away})
+                    if (std::binary_search(byDay[day].begin(), byDay[day].end(), club))
+                        return Club(club) + " in a tie and a league match of one day";
+    }
+    return {};
+}
+
+// The clubs a competition's draws can have put in a tie still to be
+// played: a federation cup's entrants of the season; a shield's clubs of its
+// country, or a non-league club one of the country's cups brings in (a cup
+// winner); a play-off's clubs at the places of the divisions that send clubs
+// to it, as its first draw took them. A club from elsewhere plays a
+// competition it never entered, and on days its own are planned.
+std::string CheckTieEntrants(CWorldData& w) {
+    auto check = [](const CCup& cup, const std::function<bool(int)>& entered) -> std::string {
+        for (int i = 0; i < cup.GetRoundCount(); ++i) {
+            const CCupRound* r = cup.GetRound(i);
+            for (const CFixtureList* list : {&r->m_Ties, &r->m_Replays})
+                for (int t = 0; t < list->GetSize(); ++t) {
+                    const CFixture* f = list->GetAt(t);
+                    if (f->HasBeenPrepared()) continue;
+                    for (int club : {int(f->m_Home), int(f->m_Away)})
+                        if (!entered(club))
+                            return std::string(cup.m_Name) + ": a tie of " + Club(club) + ", who never entered it";
+                }
+        }
+        return {};
+    };
+    for (const auto& c : w.GetFederationCupList())
+        if (std::string fault = check(*c, [&](int club) { return c->HasEntrant(club); }); !fault.empty())
+            return fault;
+    for (const auto& s : w.GetCharityShieldList()) {
+        const CCountry* country = w.GetCountry(s->m_CountryIndex);
+        const int first = country ? country->FirstClubIndex() : -1, last = country ? country->LastClubIndex() : -2;
+        auto entered = [&](int club) {
+            if (club >= 0) return club >= first && club <= last;
+            if (!country) return false;
+            for (const auto& cup : country->GetCups())
+                if (cup->m_NonLeagueClubs.Find(static_cast<uint32_t>(-1 - club)) >= 0) return true;
+            return false;
+        };
+        if (std::string fault = check(*s, entered); !fault.empty()) return fault;
+    }
+    for (const auto& p : w.GetPlayOffList()) {
+        CExtDWordArray places;
+        w.GetDivisionList().CollectPlayOffClubs(p->m_Id, places);
+        auto entered = [&](int club) { return club >= 0 && places.Find(static_cast<uint32_t>(club)) >= 0; };
+        if (std::string fault = check(*p, entered); !fault.empty()) return fault;
     }
     return {};
 }
@@ -631,7 +689,7 @@ std::vector<std::string> CompetitionDefinitions(CWorldData& w) {
 
 std::string FindWorldReferenceFault(CWorldData& w) {
     for (auto check : {CheckClubs, CheckPeople, CheckInjuryHolders, CheckCompetitions, CheckClock, CheckSelection,
-                       CheckCups, CheckCupPlaces, CheckCupDays, CheckCupDraws, CheckCupSources, CheckScouts, CheckLoans, CheckAbilities, FindTableFault}) {
+                       CheckCups, CheckCupPlaces, CheckCupDays, CheckTieEntrants, CheckCupDraws, CheckCupSources, CheckScouts, CheckLoans, CheckAbilities, FindTableFault}) {
         std::string fault = check(w);
         if (!fault.empty()) return fault;
     }

@@ -426,7 +426,9 @@ std::string StartupFailureText(const std::string& what) {
     else if (source == "VANTOREL_GAME_DIR") where = platform::StrPrintf(platform::LoadString(64005).c_str(), folder.c_str());
     else if (source.empty() || source == "found") where = platform::StrPrintf(platform::LoadString(64007).c_str(), folder.c_str());
     else where = platform::StrPrintf(platform::LoadString(64006).c_str(), folder.c_str(), source.c_str());
-    return what + "\n\n" + where + "\n" + platform::LoadString(64009);
+    // A player who changed the data on purpose remakes it rather than
+    // installing again.
+    return what + "\n\n" + where + "\n" + platform::LoadString(64009) + "\n" + platform::LoadString(64041);
 }
 
 CAvailableEmployee* CWorldData::GetAvailableEmployee(int i) {

@@ -38,6 +38,8 @@ constexpr unsigned kLoadingText = 939;
 constexpr unsigned kSaveFolderIsAFileText = 64011;
 constexpr unsigned kNewerFormatText = 64012;
 constexpr unsigned kWouldNotLoadText = 64040;
+constexpr unsigned kDataFileMissingText = 64042;  // "the game data file %s is missing, so ..."
+constexpr unsigned kDataFileDamagedText = 64043;  // "the game data file %s is damaged, so ..."
 // The largest saved game, all 71 countries seasons on, is tens of
 // megabytes: a file of this size is no saved game and is not read through.
 constexpr uint64_t kMaxSaveBytes = uint64_t(1) << 30;
@@ -130,6 +132,21 @@ constexpr size_t kCompetitionSectionsTo = 26;
 static_assert(kSectionCount == 28 && kSections[kCompetitionSectionsFrom].marker);
 
 void StepSaveProgress() { GetUserPort().StepProgress(); }
+
+// Why the last read into a fresh world failed when a start-up file did: a
+// game is read over the game data, which may have gone or changed since the
+// program started. Empty when the file itself was the fault.
+std::string g_dataFileFailure;
+
+std::string DataFileFailureReason(const DataFileError& e) {
+    const unsigned text = e.GetKind() == DataFileError::kMissing ? kDataFileMissingText : kDataFileDamagedText;
+    return platform::StrPrintf(platform::LoadString(text).c_str(), DataFileShownPath(e.GetPath()).c_str());
+}
+
+// What stops a written game loading again, for the player.
+std::string WouldNotLoadReason() {
+    return g_dataFileFailure.empty() ? platform::LoadString(kWouldNotLoadText) : g_dataFileFailure;
+}
 
 void SaveSectionRange(const CWorldData& w, FILE* f, size_t from, size_t to, bool progress) {
     for (size_t i = from; i < to; ++i) {
@@ -347,7 +364,7 @@ bool CWorldData::SaveGame(const std::string& path) const {
     };
     if (CloseGameFile(f, accept) != kGameFileClosed) {
         UserMessageBoxWithReason(kNotSavedText,
-                                 readsBack ? GameFileFailureReason() : platform::LoadString(kWouldNotLoadText),
+                                 readsBack ? GameFileFailureReason() : WouldNotLoadReason(),
                                  kBoxNotice, -1);
         return false;
     }
@@ -363,6 +380,7 @@ std::unique_ptr<CWorldData> CWorldData::ReadIntoFreshWorld(const std::string& pa
     const uint8_t inProgress = g_bGameInProgress;
     std::unique_ptr<CWorldData> fresh;
     bool ok = false;
+    g_dataFileFailure.clear();
     try {
         fresh = std::make_unique<CWorldData>();
         SetWorldData(fresh.get());
@@ -375,8 +393,10 @@ std::unique_ptr<CWorldData> CWorldData::ReadIntoFreshWorld(const std::string& pa
             ok = ok && std::equal(selection, selection + kCountrySelectionSize, fresh->m_CountrySelection.begin());
             ok = CloseGameFile(f) == kGameFileClosed && ok;
         }
-    } catch (const DataFileError&) {
+    } catch (const DataFileError& e) {
         ResetGameFileChannel();
+        // A start-up file the build for the load reads, not the game's own.
+        if (!e.GetPath().empty() && e.GetPath() != path) g_dataFileFailure = DataFileFailureReason(e);
         ok = false;
     }
     if (ok) return fresh;

@@ -181,9 +181,8 @@ std::filesystem::path GameFolderWithIntro(const std::string& name, const std::st
     return own;
 }
 
-// A damaged intro, or one that is no clip of ours, is skipped with a trace
-// line: the engine starts and the title page shows. A missing one ends the
-// program with the data-path resolver's message.
+// A damaged intro, one that is no clip of ours, or none at all is skipped
+// with a trace line: the engine starts and the title page shows, no box.
 struct IntroFileCase {
     const char* name;
     // The intro put in place of the shipped one; none when empty.
@@ -225,23 +224,16 @@ protected:
     std::unique_ptr<platform::TraceCapture> trace;
 };
 
-TEST_P(TitleIntroFile, ADamagedIntroIsSkippedAndAMissingOneEndsTheProgram) {
+TEST_P(TitleIntroFile, ADamagedOrMissingIntroIsSkipped) {
     const std::string name = GetParam().name;
     Run(3000);
-    if (name == "missing") {
-        const auto& boxes = backend->Boxes();
-        EXPECT_TRUE(std::any_of(boxes.begin(), boxes.end(), [](const auto& b) {
-            return b.text.find("ERROR! Cannot find file : ") == 0 &&
-                   b.text.find("intro.avi") != std::string::npos;
-        }));
-        EXPECT_TRUE(Ui::Get().QuitRequested());
-    } else {
-        ASSERT_NE(Page(), nullptr);
-        EXPECT_EQ(Page()->GetScreen(), 91) << "well before the clip's twelve seconds";
-        EXPECT_TRUE(IsSoundRunning());
-        if (name == "not-ours") {
-            EXPECT_TRUE(trace->Contains("cannot be played")) << "the trace line";
-        }
+    EXPECT_TRUE(backend->Boxes().empty()) << backend->Boxes().front().text;
+    EXPECT_FALSE(Ui::Get().QuitRequested());
+    ASSERT_NE(Page(), nullptr);
+    EXPECT_EQ(Page()->GetScreen(), 91) << "well before the clip's twelve seconds";
+    EXPECT_TRUE(IsSoundRunning());
+    if (name == "not-ours" || name == "missing") {
+        EXPECT_TRUE(trace->Contains("cannot be played")) << "the trace line";
     }
 }
 

@@ -40,6 +40,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr uint8_t kIntegrityCountry = 9;  // Australia, a small league
+constexpr uint8_t kUnfollowedCountry = 37;  // a league country the game does not follow
 constexpr unsigned kNotASave = 411;
 
 void IntegrityWrite(const fs::path& p, const std::vector<uint8_t>& bytes) {
@@ -330,8 +331,8 @@ TEST_F(SaveIntegrity, CrossReferenceFaultsAreNeverAdopted) {
          [&] { a.SetStadiumIndex(aStadium); }},
         {"the clock's match day off its date", [&] { w.GetClock().SetMatchDay(w.GetClock().GetMatchDay() + 1); },
          [&] { w.GetClock().SetMatchDay(w.GetClock().GetMatchDay() - 1); }},
-        {"the followed country not in the selection", [&] { w.GetCountrySelection()[kIntegrityCountry] = 0; },
-         [&] { w.GetCountrySelection()[kIntegrityCountry] = kIntegrityCountry; }},
+        {"a selected country not followed", [&] { w.GetCountrySelection()[kUnfollowedCountry] = kUnfollowedCountry; },
+         [&] { w.GetCountrySelection()[kUnfollowedCountry] = 0; }},
         {"a cup round moved to another day", [&] { ++w.GetCountry(kIntegrityCountry)->GetCups().GetAt(0)->GetRound(0)->m_MatchSlot; },
          [&] { --w.GetCountry(kIntegrityCountry)->GetCups().GetAt(0)->GetRound(0)->m_MatchSlot; }},
         {"a player injured in a slot past the injury list",

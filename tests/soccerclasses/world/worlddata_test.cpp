@@ -150,7 +150,8 @@ TEST_F(WorldTest, MissingStartUpFileIsReportedThroughThePort) {
               "ERROR! Cannot find file : " + (testenv::TestFolder() / "disc" / "Data" / "Manifest.txt").string() +
                   "\n\nIts game data is read from " + (testenv::TestFolder() / "empty").string() +
                   ".\nVantorel 2000 cannot start without it. Install the game again, or set VANTOREL_GAME_DIR to "
-                  "the folder that holds its Data folder.");
+                  "the folder that holds its Data folder.\nIf you changed its data yourself, build the data again "
+                  "from its sources in assets/: cmake --build <build folder> --target gamedata.");
     EXPECT_EQ(port.Boxes()[0].type, kBoxNotice);
     EXPECT_FALSE(GameFileIsOpen());
     platform::ResetFolders();
@@ -187,6 +188,8 @@ TEST_F(WorldTest, TheManifestListsEveryStartUpFileAsBuilt) {
     for (const auto& f : std::filesystem::directory_iterator(testenv::GameDir() / "Data"))
         if (f.path().filename() != "Manifest.txt") found.insert("Data\\" + f.path().filename().string());
     EXPECT_EQ(listed, found);
+    // The files the program checks are its own list: the build's, every one.
+    EXPECT_EQ(listed, std::set<std::string>(GameDataFiles().begin(), GameDataFiles().end()));
     EXPECT_EQ(EncodeDataManifest(*entries), text) << "written in name order";
 }
 

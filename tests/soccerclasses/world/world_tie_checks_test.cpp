@@ -1,0 +1,218 @@
+// Ties still to be played: each of a club that entered its competition, and
+// no club with two matches on one day, across the cups and the leagues. A
+// saved game whose tie breaks either is refused by the load, and the game's
+// own save refuses such a world; a world at play keeps both, season on
+// season.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <optional>
+
+#include "soccerclasses/clubs/club.h"
+#include "soccerclasses/competitions/charityshield.h"
+#include "soccerclasses/competitions/cup.h"
+#include "soccerclasses/competitions/division.h"
+#include "soccerclasses/competitions/federationcup.h"
+#include "soccerclasses/competitions/fixture.h"
+#include "soccerclasses/competitions/playoff.h"
+#include "soccerclasses/world/country.h"
+#include "soccerclasses/world/gamefile.h"
+#include "soccerclasses/world/worldcheck.h"
+#include "soccerclasses/world/worlddata.h"
+#include "support/file_bytes.h"
+#include "support/game_driver.h"
+#include "support/save_damage.h"
+#include "support/test_env.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr uint8_t kTieEngland = 55;  // knock-out play-offs, a shield, the federation cups
+constexpr uint8_t kTieSpain = 160;   // a group play-off that is also the relegation play-off above
+constexpr unsigned kTieNotSaved = 406;
+constexpr unsigned kTieNotASave = 411;
+
+// A tie of the cup not yet played, with the day it is played on.
+struct FutureTie {
+    CFixture* tie = nullptr;
+    int day = -1;
+};
+
+std::vector<FutureTie> FutureTies(const CCup& cup) {
+    std::vector<FutureTie> out;
+    for (int i = 0; i < cup.GetRoundCount(); ++i) {
+        const CCupRound* r = cup.GetRound(i);
+        for (int t = 0; t < r->m_Ties.GetSize(); ++t)
+            if (!r->m_Ties.GetAt(t)->HasBeenPrepared()) out.push_back({r->m_Ties.GetAt(t), r->m_MatchSlot});
+    }
+    return out;
+}
+
+// A club that has no match on the day in any cup, so that a tie given it
+// breaks nothing but who entered.
+bool FreeOnDay(CWorldData& w, int club, int day) {
+    bool busy = false;
+    auto look = [&](const CCup& cup) {
+        for (const FutureTie& t : FutureTies(cup))
+            busy = busy || (t.day == day && t.tie->IsClubInvolved(club));
+    };
+    for (const auto& c : w.GetCountryList())
+        for (const auto& cup : c->GetCups()) look(*cup);
+    for (const auto& s : w.GetCharityShieldList()) look(*s);
+    for (const auto& p : w.GetPlayOffList()) look(*p);
+    for (const auto& f : w.GetFederationCupList()) look(*f);
+    for (const auto& d : w.GetDivisionList())
+        for (const auto& [home, away] : d->GetPairsForSlot(day)) busy = busy || home == club || away == club;
+    return !busy;
+}
+
+// One damage: applied to the running world when the world has what it needs
+// today (it then gives back how to undo it), else nothing.
+struct TieDamage {
+    const char* what;
+    bool inFile;  // a field of the saved game (else of the start-up data a load builds anew)
+    std::function<std::optional<std::function<void()>>(CWorldData&)> apply;
+};
+
+// The tie's home club becomes `club`; undone, it is the old one again.
+std::function<void()> TieGiveHome(CFixture* tie, int club) {
+    const int16_t old = tie->m_Home;
+    tie->m_Home = static_cast<int16_t>(club);
+    return [tie, old] { tie->m_Home = old; };
+}
+
+std::vector<TieDamage> TieDamages() {
+    return {
+        {"a federation cup tie of a club that never entered it", true,
+         [](CWorldData& w) -> std::optional<std::function<void()>> {
+             for (const auto& cup : w.GetFederationCupList())
+                 for (const FutureTie& t : FutureTies(*cup))
+                     for (int c = 0; c < w.GetClubList().GetRealCount(); ++c)
+                         if (!cup->HasEntrant(c) && FreeOnDay(w, c, t.day)) return TieGiveHome(t.tie, c);
+             return std::nullopt;
+         }},
+        {"a shield tie of another country's club", true,
+         [](CWorldData& w) -> std::optional<std::function<void()>> {
+             for (const auto& shield : w.GetCharityShieldList())
+                 for (const FutureTie& t : FutureTies(*shield)) {
+                     const CCountry* own = w.GetCountry(shield->m_CountryIndex);
+                     for (int c = 0; c < w.GetClubList().GetRealCount(); ++c)
+                         if ((c < own->FirstClubIndex() || c > own->LastClubIndex()) && FreeOnDay(w, c, t.day))
+                             return TieGiveHome(t.tie, c);
+                 }
+             return std::nullopt;
+         }},
+        {"a play-off tie of a club at no play-off place", true,
+         [](CWorldData& w) -> std::optional<std::function<void()>> {
+             for (const auto& p : w.GetPlayOffList())
+                 for (const FutureTie& t : FutureTies(*p)) {
+                     // The champion of the division of the tie's club.
+                     const CDivision* d = w.GetClub(t.tie->m_Home)->GetDivision();
+                     const int champion = d->GetClubIndexAtPosition(0);
+                     if (FreeOnDay(w, champion, t.day)) return TieGiveHome(t.tie, champion);
+                 }
+             return std::nullopt;
+         }},
+        // The calendars are the start-up data's, not the file's: a league
+        // and a tie on one day come only from a faulty program.
+        {"a league match on the day of a federation cup tie", false,
+         [](CWorldData& w) -> std::optional<std::function<void()>> {
+             for (const auto& cup : w.GetFederationCupList())
+                 for (const FutureTie& t : FutureTies(*cup)) {
+                     CDivision* d = w.GetClub(t.tie->m_Away)->GetDivision();
+                     const uint8_t old = d->GetCalendarSlot(t.day);
+                     if (old != 0 && old < CDivision::kNoMatch) continue;
+                     // The division's first round of matches, played again on the tie's day.
+                     d->SetCalendarSlot(t.day, 1);
+                     return [d, t, old] { d->SetCalendarSlot(t.day, old); };
+                 }
+             return std::nullopt;
+         }},
+    };
+}
+
+uint32_t TieFileChecksum(const std::vector<uint8_t>& b) {
+    const size_t at = b.size() - 4;
+    return uint32_t(b[at]) | uint32_t(b[at + 1]) << 8 | uint32_t(b[at + 2]) << 16 | uint32_t(b[at + 3]) << 24;
+}
+
+size_t TieDifferentBytes(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+    if (a.size() != b.size()) return SIZE_MAX;
+    size_t n = 0;
+    for (size_t i = 0; i < a.size(); ++i) n += a[i] != b[i];
+    return n;
+}
+
+// Each damage as soon as a day of play offers it: the world's checks see it,
+// the game's save refuses it, and the saved game with that one field changed
+// and its checksum made again is refused by the load.
+TEST(TieChecks, ADamagedFutureTieIsRefusedByTheLoadAndByTheSave) {
+    testsupport::GameDriver game({kTieEngland, kTieSpain});
+    CWorldData& w = game.World();
+    const fs::path good = testenv::TestFolder() / "ties-good.qzs", bad = testenv::TestFolder() / "ties-bad.qzs";
+    std::vector<TieDamage> pending = TieDamages();
+    for (int day = 0; !pending.empty() && day < 2 * 106; ++day) {
+        for (auto it = pending.begin(); it != pending.end();) {
+            std::optional<std::function<void()>> undo = it->apply(w);
+            if (!undo) {
+                ++it;
+                continue;
+            }
+            // The game as it was, then the same damage again.
+            (*undo)();
+            ASSERT_EQ(FindWorldReferenceFault(w), "") << "day " << day;
+            const std::vector<uint8_t> sound = testsupport::WriteGameUnchecked(good);
+            undo = it->apply(w);
+            SCOPED_TRACE(it->what);
+            EXPECT_NE(FindWorldReferenceFault(w), "");
+            if (it->inFile) {
+                const std::vector<uint8_t> damaged = testsupport::WriteGameUnchecked(bad);
+                // One field of the real save, and the checksum.
+                EXPECT_LE(TieDifferentBytes(sound, damaged), 2u + 4u);
+                EXPECT_EQ(TieFileChecksum(damaged), ChecksumOf(damaged.data(), damaged.size() - 4));
+                const size_t boxes = game.Port().Boxes().size();
+                EXPECT_EQ(CWorldData::LoadGame(bad.string()), 0);
+                EXPECT_EQ(GetWorldData(), &w) << "the running game stays";
+                ASSERT_EQ(game.Port().Boxes().size(), boxes + 1);
+                EXPECT_EQ(game.Port().Boxes().back().stringId, kTieNotASave);
+            }
+            const size_t boxes = game.Port().Boxes().size();
+            EXPECT_FALSE(w.SaveGame(bad.string()));
+            ASSERT_EQ(game.Port().Boxes().size(), boxes + 1);
+            EXPECT_EQ(game.Port().Boxes().back().stringId, kTieNotSaved);
+            (*undo)();
+            EXPECT_EQ(FindWorldReferenceFault(w), "");
+            EXPECT_EQ(testsupport::WriteGameUnchecked(good), sound);
+            it = pending.erase(it);
+        }
+        game.RunDays(1);
+    }
+    for (const TieDamage& d : pending) ADD_FAILURE() << "no day offered " << d.what;
+}
+
+// Two seasons of play: every day, the ties ahead of the federation cups,
+// the shields and the play-offs pass the checks the load and the save make.
+TEST(TieChecks, EveryFutureTieOfTwoSeasonsPassesTheChecks) {
+    testsupport::GameDriver game({kTieEngland, kTieSpain});
+    std::map<std::string, int> daysWithTies;
+    std::vector<std::string> faults;
+    auto count = [&](const char* kind, const CCup& cup) {
+        if (!FutureTies(cup).empty()) ++daysWithTies[kind];
+    };
+    for (int season = 0; season < 2; ++season)
+        game.RunSeason([&](CWorldData& world) {
+            for (const auto& c : world.GetFederationCupList()) count("federation cups", *c);
+            for (const auto& s : world.GetCharityShieldList()) count("shields", *s);
+            for (const auto& p : world.GetPlayOffList()) count("play-offs", *p);
+            if (std::string fault = FindWorldReferenceFault(world); !fault.empty() && faults.size() < 5)
+                faults.push_back("day " + std::to_string(world.GetMatchDay()) + ": " + fault);
+        });
+    EXPECT_EQ(faults, std::vector<std::string>{});
+    for (const char* kind : {"federation cups", "shields", "play-offs"})
+        EXPECT_GT(daysWithTies[kind], 0) << kind << " never had a tie ahead";
+}
+
+}  // namespace
