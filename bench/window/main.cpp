@@ -8,8 +8,11 @@
 //   vt_windowbench [program] [rounds]
 // Two runs of the program: one on a saved game of all 71 countries with the
 // player at England's first club (the tool bar's sections, every page button
-// of their hubs, the day's two buttons, a save and a load), one from the title page to a new game of all
-// 71 countries. Environment:
+// of their hubs, the day's two buttons, the match day's page from its
+// opening to the result after Play at the full-time whistle, a save and a
+// load), one from the title page to a new game of all 71 countries. The
+// summary gives each press's first time in the run (a first opening)
+// beside the later ones. Environment:
 //   VT_WINDOWBENCH_SHOTS=DIR   every frame of the first round as PNG files
 //   VT_WINDOWBENCH_FRAMES=1    every frame's time and how much of it is the
 //                              old page and how much the settled one
@@ -19,6 +22,8 @@
 //   VT_WINDOWBENCH_HUBS=Squad,Club  the page buttons of these sections' hubs
 //                              only
 //   VT_WINDOWBENCH_WRAP="perf record -o FILE --"   the program run under it
+//   VT_WINDOWBENCH_SAVE=FILE   only writes the bench's saved game to FILE (to
+//                              play the same game headless under a profiler)
 // The game's headers first: X11's macros would rename their members.
 #include "platform/window/frame_png.h"
 #include "soccerclasses/world/selectablecountries.h"
@@ -302,6 +307,14 @@ constexpr Target kOptions = {"Options", kViewEdge + 28, kViewEdge + 23};
 constexpr Target kLoadGame = {"Load Game", kViewEdge + 303 + 60, kPageTop + 417 + 12};
 // A question box's second button.
 constexpr Target kNo = {"No", 559, 385};
+// The match-day page covers the whole view: its "Proceed" (intro and result
+// pages), and the score panel's play and skip-to-the-end buttons.
+constexpr Target kMatchProceed = {"Proceed", kViewEdge + 682, kViewEdge + 487};
+constexpr Target kMatchPlay = {"Play", kViewEdge + 25, kViewEdge + 96};
+constexpr Target kMatchSkip = {"Skip to the end", kViewEdge + 25, kViewEdge + 148};
+// The result page replaces the match's panels: far more than the banner
+// that goes or the buttons' looks.
+constexpr size_t kWholePageChange = 150000;
 // The file dialog's first file (the saved game the bench made): the list
 // holds the save folder's games only, no folders above them.
 constexpr Target kFirstFile = {"bench.qzs", 190, 193};
@@ -327,8 +340,8 @@ void Summary() {
         std::printf("\na picture took %.1f ms (median), %.1f ms (9 in 10 within)\n", g_grabs[g_grabs.size() / 2],
                     g_grabs[g_grabs.size() * 9 / 10]);
     }
-    std::printf("\n%-16s %-24s %-24s %-16s %s\n", "press", "first frame, ms", "settled, ms", "frames between",
-                "first frame from the release, ms");
+    std::printf("\n%-16s %-24s %-24s %-16s %-34s %s\n", "press", "first frame, ms", "settled, ms", "frames between",
+                "first frame from the release, ms", "first time / later (median), ms");
     for (const std::string& name : g_order) {
         const std::vector<Timing>& ts = g_results[name];
         // Lowest-highest (median).
@@ -341,10 +354,20 @@ void Summary() {
             std::snprintf(buf, sizeof buf, "%.0f-%.0f (%.0f)", v.front(), v.back(), median);
             return std::string(buf);
         };
-        std::printf("%-16s %-24s %-24s %-16s %s\n", name.c_str(), spread([](const Timing& t) { return t.first; }).c_str(),
+        // The run's first press of a button opens its page for the first
+        // time in the program's life: what it decodes and makes first shows
+        // there. From the release where the button acts on it.
+        auto answer = [](const Timing& t) { return t.fromRelease >= 0 ? t.fromRelease : t.first; };
+        std::vector<double> later;
+        for (size_t i = 1; i < ts.size(); ++i) later.push_back(answer(ts[i]));
+        std::sort(later.begin(), later.end());
+        char firstLater[48];
+        if (later.empty()) std::snprintf(firstLater, sizeof firstLater, "%.0f / -", answer(ts[0]));
+        else std::snprintf(firstLater, sizeof firstLater, "%.0f / %.0f", answer(ts[0]), later[later.size() / 2]);
+        std::printf("%-16s %-24s %-24s %-16s %-34s %s\n", name.c_str(), spread([](const Timing& t) { return t.first; }).c_str(),
                     spread([](const Timing& t) { return t.settled; }).c_str(),
                     spread([](const Timing& t) { return t.between; }).c_str(),
-                    spread([](const Timing& t) { return t.fromRelease; }).c_str());
+                    spread([](const Timing& t) { return t.fromRelease; }).c_str(), firstLater);
     }
 }
 
@@ -397,6 +420,24 @@ void AnswerBoxes(Watcher& w, const std::string& name) {
         if (t.first < 0) break;
         Report(name, t);
     }
+}
+
+// The day Skip reached is the club's match day: Next Day opens the
+// match-day page, Proceed starts the match, the skip button plays it out
+// to the full-time banner, and Play there brings the result page, timed
+// to the first picture that is another page; its Proceed ends the day.
+template <class Shot>
+void PlayMatchDay(Watcher& w, Shot shot) {
+    Report("Match day", Press(w, kNextDay.x, kNextDay.y, shot("MatchDay")));
+    AnswerBoxes(w, "Match day, a box");
+    Report("Match Proceed", Press(w, kMatchProceed.x, kMatchProceed.y, shot("MatchProceed")));
+    // The closing clips play out before the banner stands.
+    Report("Match skip", Press(w, kMatchSkip.x, kMatchSkip.y, shot("MatchSkip"), kMinChange, std::chrono::seconds(8)));
+    w.Settle(std::chrono::milliseconds(1000), std::chrono::seconds(8));
+    Report("Full time Play", Press(w, kMatchPlay.x, kMatchPlay.y, shot("FullTimePlay"), kWholePageChange,
+                                   std::chrono::seconds(5)));
+    Report("Result Proceed", Press(w, kMatchProceed.x, kMatchProceed.y, shot("ResultProceed")));
+    AnswerBoxes(w, "Result, a box");
 }
 
 // The program in its window on a display of its own, playing `script`.
@@ -493,6 +534,7 @@ bool PlaySavedGame(const std::string& program, const fs::path& scratch, int roun
             Report(t->name, Press(w, t->x, t->y, shot(t->name + std::to_string(++n))));
             AnswerBoxes(w, t->name + std::string(", a box"));
         }
+        PlayMatchDay(w, shot);
         // The save: the button opens the file dialog, a name and Return save.
         Report("Save", Press(w, kSave.x, kSave.y, shot("Save")));
         for (char c : "saved" + std::to_string(r)) w.Key(XStringToKeysym(std::string(1, c).c_str()));
@@ -544,12 +586,17 @@ int main(int argc, char** argv) {
     // In the save folder, where the game's file dialog opens.
     fs::create_directories(scratch / "vantorel2000" / "save");
     const std::string save = (scratch / "vantorel2000" / "save" / "bench.qzs").string();
+    const char* saveOnly = std::getenv("VT_WINDOWBENCH_SAVE");
     {
         testsupport::GameDriver game(AllSelectableCountries(), VT_GAME_DIR, scratch);
-        if (!game.HumanManagesTopClub(kEngland) || !game.World().SaveGame(save)) {
+        if (!game.HumanManagesTopClub(kEngland) || !game.World().SaveGame(saveOnly ? saveOnly : save)) {
             std::fprintf(stderr, "vt_windowbench: no saved game\n");
             return 1;
         }
+    }
+    if (saveOnly) {
+        fs::remove_all(scratch);
+        return 0;
     }
     g_sectionsOnly = std::getenv("VT_WINDOWBENCH_SECTIONS") != nullptr;
     if (const char* hubs = std::getenv("VT_WINDOWBENCH_HUBS")) g_hubs = hubs;

@@ -21,6 +21,7 @@
 #include "shell/view.h"
 #include "soccerclasses/world/matchtime.h"
 #include "soccerclasses/world/worlddata.h"
+#include "support/help_text_shown.h"
 #include "support/test_env.h"
 
 using namespace platform::win;
@@ -310,6 +311,44 @@ TEST_F(ShellTest, F1AsksThePageForItsHelpContext) {
     g_nScreenId = 0;
     ASSERT_EQ(HelpRequests().size(), before + 1);
     EXPECT_EQ(HelpRequests().back(), 6521u);
+}
+
+// Every topic reads to its end: Page Down brings its last line into view,
+// and the scroll bar shows for the topics longer than the window.
+TEST_F(ShellTest, EveryHelpTopicScrollsToItsEnd) {
+    ASSERT_TRUE(Open());
+    Drain();  // the title page is set up and has the focus, as when a player presses F1
+    backend->SetEndWhenScriptDone(false);
+    int longer = 0;
+    for (const auto& [context, topic] : HelpTopics()) {
+        SCOPED_TRACE("help context " + std::to_string(context));
+        int lines = 0, view = 0;
+        bool opened = false, bar = false, firstShown = false, endShown = false;
+        backend->OnModalShown([&] {
+            CHelpWindow* help = testsupport::HelpOnDisplay();
+            if (!help) {
+                backend->Key(VK_ESCAPE);
+                return;
+            }
+            opened = true;
+            CHelpText& text = help->Text();
+            lines = int(text.Lines().size());
+            view = text.LinesInView();
+            bar = text.HasScrollBar(SB_VERT);
+            firstShown = testsupport::HelpLineShown(text, 0);
+            for (int i = 0; i <= lines / std::max(1, view - 1); ++i) backend->Key(VK_NEXT, 10);
+            backend->Call([&, help] { endShown = testsupport::HelpLineShown(help->Text(), lines - 1); }, 10);
+            backend->Key(VK_ESCAPE, 10);
+        });
+        ShowHelp(uint32_t(context));
+        ASSERT_TRUE(opened);
+        EXPECT_EQ(HelpRequests().back(), uint32_t(context));
+        EXPECT_TRUE(firstShown);
+        EXPECT_TRUE(endShown) << lines << " lines, " << view << " in view";
+        EXPECT_EQ(bar, lines > view);
+        longer += lines > view;
+    }
+    EXPECT_GT(longer, 0) << "no topic is longer than the window: the walk shows nothing";
 }
 
 TEST(HelpTopicsTest, ParsingAndFallback) {

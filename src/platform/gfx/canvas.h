@@ -46,6 +46,11 @@ enum : unsigned {
     DT_CALCRECT = 0x400, DT_NOPREFIX = 0x800, DT_END_ELLIPSIS = 0x8000,
 };
 
+// The lines DrawText makes of a Windows-1252 text `maxWidth` pixels wide
+// with `format` (DT_WORDBREAK, DT_SINGLELINE), trailing spaces of wrapped
+// lines dropped: for callers that lay a long text out line by line.
+std::vector<std::string> BreakTextLines(const Font& font, std::string_view text, int maxWidth, unsigned format);
+
 // ExtTextOut options.
 enum : unsigned { ETO_OPAQUE = 2, ETO_CLIPPED = 4 };
 

@@ -161,17 +161,10 @@ void Canvas::ExtTextOut(int x, int y, unsigned options, const Rect* rect, std::s
     DrawTextLine(d.x, d.y, text, clip ? &*clip : nullptr);
 }
 
-int Canvas::DrawText(std::string_view textIn, Rect& r, unsigned format) {
-    const FontRef& font = DeviceFont();
-    if (!font) return 0;
-    const int lineHeight = font->Metrics().height;
-    const std::string text = (format & DT_NOPREFIX) ? std::string(textIn) : StripPrefix(textIn);
-    const Rect dr = LPtoDP(r);
-    const int maxWidth = dr.Width();
-
-    // Break into lines: at line ends unless single-line, and at spaces when
-    // a word would pass the right edge with word breaks on. A word longer
-    // than the line stays whole, as Windows keeps it.
+std::vector<std::string> BreakTextLines(const Font& font, std::string_view text, int maxWidth, unsigned format) {
+    // At line ends unless single-line, and at spaces when a word would pass
+    // the right edge with word breaks on. A word longer than the line stays
+    // whole, as Windows keeps it.
     std::vector<std::string> lines;
     std::string current;
     auto flush = [&] {
@@ -190,10 +183,10 @@ int Canvas::DrawText(std::string_view textIn, Rect& r, unsigned format) {
         if (format & DT_WORDBREAK && !(format & DT_SINGLELINE)) {
             size_t end = i;
             while (end < text.size() && text[end] != ' ' && text[end] != '\r' && text[end] != '\n') ++end;
-            std::string word = text.substr(i, end - i);
+            std::string word(text.substr(i, end - i));
             // The line's last glyph may ink past its advance: that too must fit.
-            const int overhang = word.empty() ? 0 : font->InkOverhang(static_cast<uint8_t>(word.back()));
-            if (!current.empty() && font->Measure(current + word) + overhang > maxWidth) {
+            const int overhang = word.empty() ? 0 : font.InkOverhang(static_cast<uint8_t>(word.back()));
+            if (!current.empty() && font.Measure(current + word) + overhang > maxWidth) {
                 while (!current.empty() && current.back() == ' ') current.pop_back();
                 flush();
             }
@@ -209,12 +202,22 @@ int Canvas::DrawText(std::string_view textIn, Rect& r, unsigned format) {
         ++i;
     }
     if (!current.empty() || lines.empty()) flush();
+    if (format & DT_WORDBREAK)
+        for (auto& l : lines)
+            while (!l.empty() && l.back() == ' ') l.pop_back();
+    return lines;
+}
 
+int Canvas::DrawText(std::string_view textIn, Rect& r, unsigned format) {
+    const FontRef& font = DeviceFont();
+    if (!font) return 0;
+    const int lineHeight = font->Metrics().height;
+    const std::string text = (format & DT_NOPREFIX) ? std::string(textIn) : StripPrefix(textIn);
+    const Rect dr = LPtoDP(r);
+    const int maxWidth = dr.Width();
+    std::vector<std::string> lines = BreakTextLines(*font, text, maxWidth, format);
     int widest = 0;
-    for (auto& l : lines) {
-        while (format & DT_WORDBREAK && !l.empty() && l.back() == ' ') l.pop_back();
-        widest = std::max(widest, font->Measure(l));
-    }
+    for (const auto& l : lines) widest = std::max(widest, font->Measure(l));
     const int total = lineHeight * static_cast<int>(lines.size());
 
     if (format & DT_CALCRECT) {

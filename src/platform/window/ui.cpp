@@ -745,7 +745,8 @@ bool Ui::TranslateMouse(const InputEvent& e, Message& out) {
         if (!target) return false;
         Window* top = target->TopLevel();
         if (!top->IsEnabled()) return false;  // behind a modal loop
-        if (!target->ScreenClientRect().Contains(screen)) {
+        // The wheel goes to the focus wherever the pointer is, over a bar too.
+        if (e.kind != K::Wheel && !target->ScreenClientRect().Contains(screen)) {
             ScrollBarMouse(target, e.kind, screen);
             return false;  // a scroll bar, the caption or the border
         }

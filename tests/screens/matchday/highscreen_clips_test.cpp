@@ -181,8 +181,9 @@ TEST_F(HighScreenShortClips, EveryQueuedClipShowsEachOfItsFramesOneATick) {
     });
     EXPECT_EQ(modesSeen.back(), 2);
     ASSERT_GT(opened, 40) << "a whole match opens many clips";
-    // The short clips have two frames each.
-    EXPECT_EQ(framesShown, 2 * opened);
+    // The short clips have two frames each, but for the blank clip's one
+    // before the result page.
+    EXPECT_EQ(framesShown, 2 * opened - 1);
     EXPECT_EQ(ticksWithTwoFrames, 0);
     EXPECT_EQ(idleTicks, 0) << "a tick of play that showed nothing";
     EXPECT_FALSE(trace.Contains("skipped"));

@@ -402,5 +402,29 @@ TEST_F(HighScreenSkips, TheScreenshotSetShowsEveryViewDifferently) {
         }
 }
 
+// Play at the full-time banner brings the result page at the page's next
+// tick: the blank clip between the whistle and the result stands for one
+// picture, not for half a second of stillness.
+TEST_F(HighScreenPage, PlayAtTheFullTimeBannerShowsTheResultAtTheNextTick) {
+    MakeHuman(Club(0));
+    bool skipped = false;
+    // `during` sees the match page's ticks only: the result page ends them.
+    int tick = 0, bannerTick = -1, lastMatchTick = -1;
+    PlayThrough(5, [&](CHighScreen& p) {
+        ++tick;
+        lastMatchTick = tick;
+        if (!skipped && p.m_nPhase == 1 && !p.m_bPaused) {
+            skipped = true;
+            ClickPage(25, 150);
+        }
+        // The fixture presses play as the banner stands.
+        if (bannerTick < 0 && p.m_bPaused && p.m_nMatchState == kBannerFullTime) bannerTick = tick;
+    });
+    ASSERT_TRUE(skipped);
+    ASSERT_GE(bannerTick, 0) << "the full-time banner never stood";
+    EXPECT_EQ(modesSeen.back(), 2);
+    EXPECT_EQ(lastMatchTick - bannerTick, 0) << "ticks of the match page still shown after play";
+}
+
 }  // namespace
 }  // namespace hstest

@@ -389,6 +389,20 @@ TEST(ShippedClipScenes, FillersOpenWithTheBallWhereTheRestartIsTakenAndKeepItInV
 }
 
 TEST(ShippedShortClips, TheSameNamesEachOfTwoFramesThatDecode) {
+    // Each clip's frames in the full set: a clip of one frame (the blank
+    // clip) keeps its one.
+    std::map<int, int> fullFrames;
+    {
+        platform::SetInstallFolder(testenv::GameDir());
+        ArchiveTable fullTable;
+        ASSERT_TRUE(LoadArchiveIndexes(fullTable));
+        for (const FlcClipRow& row : FlcClipRows()) {
+            flc::Header h;
+            auto ref = FindArchiveEntry(FlcClipPath(row), fullTable);
+            auto file = ref ? ReadArchiveEntry(*ref) : std::nullopt;
+            fullFrames[row.number] = file && flc::ReadHeader(*file, h) ? h.frames : -1;
+        }
+    }
     // The short set stands in for the clips; every other file comes from
     // the game, as a whole-match test lays them out.
     platform::SetInstallFolder(testenv::GameDir() / "shortclips");
@@ -402,7 +416,7 @@ TEST(ShippedShortClips, TheSameNamesEachOfTwoFramesThatDecode) {
         ASSERT_TRUE(file) << row.name;
         flc::Header h;
         ASSERT_TRUE(flc::ReadHeader(*file, h)) << row.name;
-        EXPECT_EQ(h.frames, 2) << row.name;
+        EXPECT_EQ(h.frames, std::min(2, fullFrames[row.number])) << row.name;
         std::vector<uint8_t> frame(320 * 200);
         std::array<uint8_t, 1024> palette{};
         int transparent = -1;
