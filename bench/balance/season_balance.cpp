@@ -362,11 +362,10 @@ void SeasonBalance::WatchPeople(CWorldData& w) {
         m_WasInjured[size_t(i)] = injured;
     }
     CClubList& clubs = w.GetClubList();
-    m_TransfersSeen.resize(size_t(clubs.GetSize()), 0);
     for (int c = 0; c < clubs.GetSize(); ++c) {
-        const CTransferHistoryList& in = clubs.GetAt(c)->TransferHistory(0);
-        size_t& seen = m_TransfersSeen[size_t(c)];
-        if (size_t(in.GetSize()) < seen) seen = 0;
+        const CClub* club = clubs.GetAt(c);
+        const CTransferHistoryList& in = club->TransferHistory(0);
+        size_t& seen = m_TransfersSeen[club];
         for (; seen < size_t(in.GetSize()); ++seen) {
             const double fee = in.GetAt(int(seen))->m_Fee;
             m_BiggestFee = std::max(m_BiggestFee, fee);

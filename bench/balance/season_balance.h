@@ -13,6 +13,7 @@
 
 class CWorldData;
 class CCountry;
+class CClub;
 
 namespace balance {
 
@@ -200,8 +201,10 @@ private:
     std::map<int, std::set<int>> m_CupClubs;
     long m_TopClubs = 0, m_TopClubsInCup = 0;
     // People: yesterday's injured, the transfers seen by club, last block's abilities.
+    // The transfers are kept by the club itself: its place in the club list
+    // changes whenever it goes up or down, and its list of moves goes with it.
     std::vector<uint8_t> m_WasInjured;
-    std::vector<size_t> m_TransfersSeen;
+    std::map<const CClub*, size_t> m_TransfersSeen;
     double m_BiggestFee = 0;
     int m_MillionFees = 0;
     std::vector<double> m_Fees;  // the fee-paying moves since the last block

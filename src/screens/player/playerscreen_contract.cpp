@@ -33,8 +33,6 @@ constexpr int kDealFunds = 3;
 // (Page 62's relocation heading, label 8, always shows.)
 constexpr int kFeeLabel62 = 5, kRelocationNone62 = 9;
 
-int RoundLimit() { return std::max(8, Random(12)); }
-
 std::string Fmt(unsigned id, std::initializer_list<platform::MsgArg> args) {
     return platform::FormatMessageId(id, args);
 }
@@ -122,7 +120,7 @@ void CPlayerScreen::SetupContractPanel() {
             AddReply(Fmt(832, {name, m_Demands.m_Years, wage, fee}), true);
     }
     m_nOffersMade = 0;
-    m_nRoundLimit = RoundLimit();
+    m_nRoundLimit = market::DrawOfferLimit();
 }
 
 void CPlayerScreen::HideContractFields() {
@@ -200,7 +198,7 @@ void CPlayerScreen::OfferPlayerContract() {
             player->Person().SetWeeklyWage(std::max(1.0, offer.m_WeeklyWage));
         }
         m_nOffersMade = 0;
-        m_nRoundLimit = RoundLimit();
+        m_nRoundLimit = market::DrawOfferLimit();
         EndContractTalks(true);
         return;
     }

@@ -30,10 +30,6 @@ constexpr Rect kPurchaseAmountRect{333, 289, 576, 315}, kSellOnRect{333, 312, 57
 // (kPurchaseDealFunds is not the class's kFundsValue, which is page 47's.)
 constexpr int kPurchaseDealFunds = 3, kAmountLabel = 4, kSellOnLabel = 5, kSellOnNone = 6;
 
-int PurchaseRoundLimit() {
-    return std::max(8, Random(12));
-}
-
 std::string PurchaseFmt(unsigned id, std::initializer_list<platform::MsgArg> args) {
     return platform::FormatMessageId(id, args);
 }
@@ -75,7 +71,7 @@ void CPlayerScreen::SetupPurchasePanel(bool refresh) {
         m_bTalksEnded = 0;
         m_nOffersMade = 0;
         ShowPersonFace(player->Person());
-        m_nRoundLimit = PurchaseRoundLimit();
+        m_nRoundLimit = market::DrawOfferLimit();
         player->GetContractDemands(m_Demands, *own, m_pSeller);
         if (own->GetLoansThisSeason() >= market::kMostLoansInSeason)
             if (CXButton* make = GetPageButton(1)) make->Enable(false);
@@ -234,7 +230,7 @@ void CPlayerScreen::EvaluateOffer() {
         own->AddBidTarget(*player);
         m_bDealAgreed = 1;
         m_nOffersMade = 0;
-        m_nRoundLimit = PurchaseRoundLimit();
+        m_nRoundLimit = market::DrawOfferLimit();
         EndPurchaseTalks();
     } else if (reply.IsQuiet()) {
         AddReply(PurchaseFmt(65, {club, name}), true);

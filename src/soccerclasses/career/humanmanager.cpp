@@ -425,10 +425,10 @@ void CHumanManager::RollTransferFlag() {
     if (CClub* club = GetClub()) m_Negotiations.ProcessAll(*club);
 }
 
-void CHumanManager::StartNegotiation(std::string& reply, int player, double fee, const CClub* club, uint8_t kind) {
+void CHumanManager::StartNegotiation(std::string& reply, int player, double fee, const CClub* club, uint8_t sellOn) {
     CWorldData* w = GetWorldData();
     const int days = Random(2) + 1;
-    m_Negotiations.Add(player, fee, club ? w->GetClubIndex(club) : -1, kind, static_cast<uint8_t>(days));
+    m_Negotiations.Add(player, fee, club ? w->GetClubIndex(club) : -1, sellOn, static_cast<uint8_t>(days));
     const CPlayer* p = w->GetPlayer(player);
     reply = platform::FormatMessageId(863, {p ? p->GetName() : std::string(), w->GetFutureDateText(days)});
 }

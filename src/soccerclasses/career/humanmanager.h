@@ -219,7 +219,7 @@ public:
     bool IsNegotiatingForIndex(int player) const { return m_Negotiations.HasPlayerIndex(player); }
     // Adds the bid with one to three days to wait; `reply` tells the user
     // when the player will come.
-    void StartNegotiation(std::string& reply, int player, double fee, const CClub* club, uint8_t kind);
+    void StartNegotiation(std::string& reply, int player, double fee, const CClub* club, uint8_t sellOn);
     // Ends every bid, and forgets the players he marked.
     void ClearNegotiations();
     void FillNegotiationList(CListRows& list) const;

@@ -8,6 +8,7 @@
 #include "soccerclasses/clubs/club.h"
 #include "soccerclasses/clubs/clubplayers.h"
 #include "soccerclasses/competitions/friendlymatch.h"
+#include "soccerclasses/market/marketrules.h"
 #include "soccerclasses/people/peopledeletion.h"
 #include "soccerclasses/people/personidentity.h"
 #include "soccerclasses/people/player.h"
@@ -275,8 +276,9 @@ void CClub::EndOfSeason() {
     // Computer clubs keep a squad to play with and a balance to trade with.
     if (!IsHumanManaged()) {
         const CCountry* c = GetCountry();
-        if (c && c->GetFollowLevel() < 2 && GetSquadSize() < 18)
-            AddGeneratedPlayers(18 - static_cast<int>(GetSquadSize()) + Random(3));
+        const int size = static_cast<int>(GetSquadSize());
+        if (c && c->GetFollowLevel() < 2 && size < market::kSquadFloor)
+            AddGeneratedPlayers(market::kSquadFloor - size + Random(3));
         if (const CPopularity* p = GetPopularity(); p && c) {
             const double v = p->GetValue(c->GetWageFactor());
             if (balance_ < 100000.0 || balance_ < 4 * v) balance_ = v;

@@ -36,6 +36,8 @@ uint8_t DrawSellOnDemand() {
     return kSellOnDemands[std::min(Random(10), 9)];
 }
 
+int DrawOfferLimit() { return std::max(kFewestOffersHeard, Random(kMostOffersHeard)); }
+
 bool SellOnGapPasses(uint8_t offered, uint8_t asked, int* draw) {
     if (offered >= asked) return true;
     // A demand of 20 against an offer below 5 is as far apart as the table goes.

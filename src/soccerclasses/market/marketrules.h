@@ -89,6 +89,11 @@ inline constexpr int kMostLoansInSeason = 6;
 
 // --- How the seller answers ---
 
+// How many offers a seller, or a player talking terms, hears before it
+// stops talking: 8 to 12, drawn when the talks open and again after a deal.
+inline constexpr int kFewestOffersHeard = 8, kMostOffersHeard = 12;
+int DrawOfferLimit();
+
 // A bid within a band of multiples of the fee is refused when the draw
 // (0..100) passes the band's limit.
 struct FeeBand {

@@ -57,7 +57,7 @@ void CTransferNegotiation::Decide(CClub& ownClub) {
     if (!player) return;
     // Everything the boxes need is taken now: the screens can delete this bid.
     const double fee = m_Fee;
-    const uint8_t sellOn = m_Kind;
+    const uint8_t sellOn = m_SellOn;
     const CClub* seller = world->GetClub(m_Club);
     // A player who has left the bid's club is no longer this deal's.
     if (seller && player->GetClub() != seller) return;
@@ -95,8 +95,8 @@ void CTransferNegotiation::Decide(CClub& ownClub) {
     }
 }
 
-void CTransferNegotiationList::Add(int32_t player, double fee, int32_t club, uint8_t kind, uint8_t days) {
-    auto bid = std::make_unique<CTransferNegotiation>(player, fee, club, kind, days);
+void CTransferNegotiationList::Add(int32_t player, double fee, int32_t club, uint8_t sellOn, uint8_t days) {
+    auto bid = std::make_unique<CTransferNegotiation>(player, fee, club, sellOn, days);
     bid->m_Serial = m_NextSerial++;
     OwningList::Add(std::move(bid));
 }
@@ -184,7 +184,7 @@ void CTransferNegotiationList::Save(FILE* file) const {
         SaveInt32(file, bid->m_Player);
         SaveInt32(file, WholeFee(bid->m_Fee));
         SaveInt32(file, bid->m_Club);
-        SaveByte(file, bid->m_Kind);
+        SaveByte(file, bid->m_SellOn);
         SaveByte(file, bid->m_Days);
     }
 }
@@ -196,9 +196,9 @@ void CTransferNegotiationList::Load(FILE* file) {
         const int32_t player = LoadInt32(file);
         const int32_t fee = LoadInt32(file);
         const int32_t club = LoadInt32(file);
-        const uint8_t kind = LoadByte(file);
+        const uint8_t sellOn = LoadByte(file);
         const uint8_t days = LoadByte(file);
-        Add(player, fee, club, kind, days);
+        Add(player, fee, club, sellOn, days);
     }
 }
 

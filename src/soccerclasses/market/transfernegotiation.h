@@ -14,8 +14,8 @@ class CListRows;
 class CTransferNegotiation {
 public:
     CTransferNegotiation() = default;
-    CTransferNegotiation(int32_t player, double fee, int32_t club, uint8_t kind, uint8_t days)
-        : m_Player(player), m_Fee(fee), m_Club(club), m_Kind(kind), m_Days(days) {}
+    CTransferNegotiation(int32_t player, double fee, int32_t club, uint8_t sellOn, uint8_t days)
+        : m_Player(player), m_Fee(fee), m_Club(club), m_SellOn(sellOn), m_Days(days) {}
     virtual ~CTransferNegotiation() = default;
 
     // One day passes; on the last the user is asked, and may be sent to the
@@ -23,13 +23,15 @@ public:
     // a screen cancels bids.
     void Decide(CClub& ownClub);
 
+    // The saved fields, in their order in the saved game: do not reorder.
     int32_t m_Player = 0;
     // The fee agreed, as exact as the offer was: a currency of small units
     // makes it a fraction of base money. The record saves the whole number;
     // the fraction follows at the end of the game (SaveExactFees).
     double m_Fee = 0;
     int32_t m_Club = 0;
-    uint8_t m_Kind = 0;
+    // The sell-on percentage the seller agreed to, taken into the contract talks.
+    uint8_t m_SellOn = 0;
     uint8_t m_Days = 0;
     // Which bid this is while the game runs; not saved.
     uint32_t m_Serial = 0;
@@ -37,7 +39,7 @@ public:
 
 class CTransferNegotiationList : public OwningList<CTransferNegotiation> {
 public:
-    void Add(int32_t player, double fee, int32_t club, uint8_t kind, uint8_t days);
+    void Add(int32_t player, double fee, int32_t club, uint8_t sellOn, uint8_t days);
     // The day's run over the bids there were when it began, from the last to
     // the first; a bid whose days are over is deleted. Bids added meanwhile
     // wait for the next day.

@@ -247,7 +247,7 @@ TEST_F(DealPages, AnAcceptedBidStartsTheTalksWithTheFeeAndTheSellOn) {
     ASSERT_EQ(bids.GetSize(), 1);
     EXPECT_EQ(bids.GetAt(0)->m_Player, WorldIndexOf(*target));
     EXPECT_EQ(bids.GetAt(0)->m_Fee, int(price));
-    EXPECT_EQ(bids.GetAt(0)->m_Kind, uint8_t(page->ReadField(CPlayerScreen::kSellOnField)));
+    EXPECT_EQ(bids.GetAt(0)->m_SellOn, uint8_t(page->ReadField(CPlayerScreen::kSellOnField)));
     EXPECT_EQ(page->GetPageButton(1)->Text(), DealText(580));
 }
 

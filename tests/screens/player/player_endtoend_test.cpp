@@ -368,7 +368,7 @@ TEST_F(TransferMarketInTheProgram, APlayerIsBoughtOnTheListAndAnotherSoldOnTheSa
     ASSERT_EQ(User().GetNegotiations().GetSize(), 1);
     EXPECT_EQ(User().GetNegotiations().GetAt(0)->m_Player, boughtIndex);
     EXPECT_EQ(User().GetNegotiations().GetAt(0)->m_Fee, fee);
-    EXPECT_EQ(User().GetNegotiations().GetAt(0)->m_Kind, sellOn);
+    EXPECT_EQ(User().GetNegotiations().GetAt(0)->m_SellOn, sellOn);
     PressButton(1);  // "Exit Screen"
     ASSERT_EQ(Page()->GetPage(), CPlayerScreen::kTransferListPage);
 

@@ -65,7 +65,7 @@ TEST_F(Negotiations, StartingTalksTellsTheDayAndWaitsOneToThreeDays) {
         ++seen[bid.m_Days];
         EXPECT_EQ(reply, Name(Of(1, 3)) + " will discuss personal terms on " + world.GetFutureDateText(bid.m_Days));
         EXPECT_EQ(bid.m_Club, 1);
-        EXPECT_EQ(bid.m_Kind, 2);
+        EXPECT_EQ(bid.m_SellOn, 2);
         EXPECT_EQ(bid.m_Fee, 5000);
     }
     // Three days come only with the generator's top value.
@@ -245,7 +245,7 @@ TEST_F(Negotiations, TheListShowsEachBidAndTheBidsSurviveSaving) {
         EXPECT_EQ(back.GetAt(i)->m_Player, Bids().GetAt(i)->m_Player);
         EXPECT_EQ(back.GetAt(i)->m_Fee, Bids().GetAt(i)->m_Fee);
         EXPECT_EQ(back.GetAt(i)->m_Club, Bids().GetAt(i)->m_Club);
-        EXPECT_EQ(back.GetAt(i)->m_Kind, Bids().GetAt(i)->m_Kind);
+        EXPECT_EQ(back.GetAt(i)->m_SellOn, Bids().GetAt(i)->m_SellOn);
         EXPECT_EQ(back.GetAt(i)->m_Days, Bids().GetAt(i)->m_Days);
     }
     // 4 + 2 x (4 + 4 + 4 + 1 + 1) bytes.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/random.h"
 #include "soccerclasses/market/marketrules.h"
 
 namespace {
@@ -54,6 +55,22 @@ TEST(MarketRules, LoansStopAtThreeEachWay) {
     for (const Case& c : cases) {
         EXPECT_EQ(market::MayBorrowMore(c.men), c.mayBorrow) << c.men << " borrowed";
         EXPECT_EQ(market::MayLendMore(c.men), c.mayLend) << c.men << " lent";
+    }
+}
+
+// How many offers a seller or a player hears: the generator's raw value
+// scaled to 0..12 and raised to 8, from one draw, so that the talks' later
+// draws fall as they always did.
+TEST(MarketRules, AnOfferLimitIsEightToTwelveFromOneDraw) {
+    struct Case {
+        int raw, limit;
+    };
+    const Case cases[] = {{0, 8},      {24575, 8},  {24576, 9},  {27306, 10},
+                          {30037, 11}, {32766, 11}, {32767, 12}};
+    for (const Case& c : cases) {
+        const platform::ScopedRandomScript script({c.raw, 5});
+        EXPECT_EQ(market::DrawOfferLimit(), c.limit) << "raw " << c.raw;
+        EXPECT_EQ(script.Pending(), 1) << "raw " << c.raw << ": one draw";
     }
 }
 
