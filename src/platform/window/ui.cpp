@@ -81,6 +81,8 @@ void Ui::Stop() {
     timersFail_ = false;
     dirty_ = false;
     idleRan_ = false;
+    repaintingPopups_ = false;
+    paintDepth_ = 0;
     presents_ = 0;
     cursor_ = {};
     std::fill(std::begin(keys_), std::end(keys_), uint8_t{0});
@@ -449,9 +451,12 @@ void Ui::PresentUpdate() {
 void Ui::RepaintPopupsOver(const Rect& screenRect) {
     Window* main = MainWindow();
     if (!main || screenRect.IsEmpty() || repaintingPopups_) return;
-    repaintingPopups_ = true;
     for (Window* t : topLevels_)
         if (t->IsPopup() && t->IsShownFlag()) t->InvalidateScreen(screenRect, true);
+    // Inside a painting pass the pop-ups come last in it, after the
+    // controls over the page: painted now, those would cover them.
+    if (paintDepth_ > 0) return;
+    repaintingPopups_ = true;
     std::vector<Window*> order;
     Preorder(order, main);
     std::vector<WindowHandle> handles;

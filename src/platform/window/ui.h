@@ -142,8 +142,13 @@ public:
     uint64_t PresentCount() const { return presents_; }
     // Pop-ups lie over every page. A page that writes straight into the
     // picture (its blits skip the painting order) calls this for the area it
-    // wrote, in screen coordinates: the pop-ups over it are drawn again now.
+    // wrote, in screen coordinates: the pop-ups over it are drawn again now,
+    // or, when the write comes from a window's own painting, last in that
+    // painting pass (the controls drawn after the page would cover them).
     void RepaintPopupsOver(const Rect& screenRect);
+    // A window is painting while this is above zero (Window::PaintNow).
+    void EnterPaint() { ++paintDepth_; }
+    void LeavePaint() { --paintDepth_; }
 
     int MessageBox(std::string_view text, std::string_view caption, uint32_t type);
 
@@ -214,6 +219,7 @@ private:
     bool dirty_ = false;
     bool idleRan_ = false;
     bool repaintingPopups_ = false;
+    int paintDepth_ = 0;
     uint64_t presents_ = 0;
     Point cursor_;
     uint8_t keys_[256] = {};

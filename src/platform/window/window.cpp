@@ -325,9 +325,12 @@ void Window::PaintNow() {
         return;
     }
     PaintContext pc{pic, origin, clip, erase};
+    Ui& ui = Ui::Get();
     inPaint_ = true;
+    ui.EnterPaint();
     if (erase) Send(WM_ERASEBKGND, reinterpret_cast<uintptr_t>(&pc), 0);
     if (IsAlive()) Send(WM_PAINT, reinterpret_cast<uintptr_t>(&pc), 0);
+    ui.LeavePaint();
     inPaint_ = false;
     if (IsAlive()) PaintScrollBars();
     Ui::Get().MarkDirty();
