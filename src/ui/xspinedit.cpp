@@ -39,11 +39,13 @@ bool CXSpinedit::Create(const std::string& windowName, uint32_t style, const Rec
         const double scale = Abbreviates() ? 1000.0 : 1.0;
         m_dMin = std::round(m_pCurrency->ToLocal(minimum) / scale);
         m_dMax = std::round(m_pCurrency->ToLocal(maximum) / scale);
-        m_dValue = initialValue < 0 ? m_dMin : std::round(m_pCurrency->ToLocal(initialValue) / scale);
+        // The amount itself to the currency's whole unit, a fraction of a
+        // thousand kept: the field shows what it will give.
+        m_dValue = initialValue < 0 ? m_dMin : std::round(m_pCurrency->ToLocal(initialValue)) / scale;
         m_nStep = std::max(1, static_cast<int32_t>(std::round(m_pCurrency->ToLocal(step) / scale)));
     }
     m_dValue = std::clamp(m_dValue, m_dMin, std::max(m_dMin, m_dMax));
-    m_strValue = platform::StrPrintf("%.0f", m_dValue);
+    m_strValue = ValueText();
 
     m_pFont = platform::gfx::Font::Create(fontFace.empty() ? std::string("MS Sans Serif") : fontFace,
                                           -platform::gfx::MulDiv(fontFace.empty() ? 12 : fontPoints,
@@ -88,8 +90,18 @@ bool CXSpinedit::Create(const std::string& windowName, uint32_t style, const Rec
     return true;
 }
 
+std::string CXSpinedit::ValueText() const {
+    if (!Abbreviates()) return platform::StrPrintf("%.0f", m_dValue);
+    std::string t = platform::StrPrintf("%.3f", std::round(m_dValue * 1000) / 1000);
+    while (t.back() == '0') t.pop_back();
+    if (t.back() == '.') t.pop_back();
+    if (t == "-0") t = "0";
+    std::replace(t.begin(), t.end(), '.', m_pCurrency->DecimalMark());
+    return t;
+}
+
 void CXSpinedit::ShowValue() {
-    m_strValue = platform::StrPrintf("%.0f", m_dValue);
+    m_strValue = ValueText();
     if (m_pEdit->IsAlive()) m_pEdit->SetText(m_strValue);
 }
 
@@ -117,17 +129,17 @@ void CXSpinedit::SetShownRange(double minimum, double maximum) {
     }
 }
 
-double CXSpinedit::GetValue() const { return Abbreviates() ? m_dValue * 1000 : m_dValue; }
+double CXSpinedit::GetValue() const { return Abbreviates() ? std::round(m_dValue * 1000) : m_dValue; }
 
 void CXSpinedit::SetBaseValue(double amount, bool redraw) {
     const double local = m_pCurrency ? m_pCurrency->ToLocal(amount) : amount;
-    SetValue(std::round(Abbreviates() ? local / 1000.0 : local), redraw);
+    SetValue(Abbreviates() ? std::round(local) / 1000.0 : std::round(local), redraw);
 }
 
 double CXSpinedit::GetBaseValue() const { return m_pCurrency ? m_pCurrency->ToBase(GetValue()) : GetValue(); }
 
 std::string CXSpinedit::GetText() const {
-    return Abbreviates() ? platform::StrPrintf("%.0f", m_dValue * 1000) : m_strValue;
+    return Abbreviates() ? platform::StrPrintf("%.0f", GetValue()) : m_strValue;
 }
 
 void CXSpinedit::SetStyle(uint8_t readOnly) {
@@ -142,7 +154,9 @@ void CXSpinedit::Enable(bool enable) {
 }
 
 void CXSpinedit::TakeTypedText() {
-    const std::string& t = m_pEdit->GetText();
+    std::string t = m_pEdit->GetText();
+    // A fraction of a thousand comes from the field itself, never the keys.
+    if (Abbreviates()) std::replace(t.begin(), t.end(), m_pCurrency->DecimalMark(), '.');
     double v = t.empty() ? m_dMin : std::strtod(t.c_str(), nullptr);
     if (t.empty() || v < m_dMin) v = m_dMin;
     if (v > m_dMax) v = m_dMax;

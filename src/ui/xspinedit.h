@@ -27,6 +27,9 @@ public:
     // Put after the symbol where the currency abbreviates.
     virtual std::string Suffix() const = 0;
     virtual bool SymbolAfter() const = 0;
+    // The mark before a fraction of a thousand where the currency
+    // abbreviates: the one its amounts do not group their thousands with.
+    virtual char DecimalMark() const { return '.'; }
     // The ladder of tidy amounts the arrows step along.
     virtual double NextUp(double amount) const = 0;
     virtual double NextDown(double amount) const = 0;
@@ -108,6 +111,9 @@ protected:
 
 private:
     bool Abbreviates() const;
+    // The value as the edit shows it: whole units, or thousands with the
+    // fraction that makes the exact amount.
+    std::string ValueText() const;
     void TakeTypedText();
     void Step(bool up);
     void ShowValue();

@@ -38,6 +38,7 @@
 #include "soccerclasses/people/player.h"
 #include "support/human_game_app.h"
 #include "support/label_ink.h"
+#include "support/list_header.h"
 #include "support/pixel_digest.h"
 #include "support/test_env.h"
 #include "ui/listcontrol.h"
@@ -774,6 +775,50 @@ int ShownOrder(const CListControl& l, int col, std::string* why) {
     return up ? 1 : down ? -1 : 2;
 }
 
+// The rows a sort leaves where they stand, each with its cells' texts: the
+// rows the page fixed, and those that plainly head, part or close a group
+// whatever the page says: a heading (words in the first cell alone), a
+// blank line between rows that show something, a total of the accounts.
+using StandingRows = std::vector<std::pair<int, std::vector<std::string>>>;
+
+StandingRows RowsThatStand(const CListControl& l) {
+    static const std::vector<std::string> kTotals = {platform::LoadString(483), platform::LoadString(484),
+                                                     platform::LoadString(401)};
+    const int n = (l.m_nRowLimit != -1 && l.m_nRowLimit < l.GetRowCount()) ? l.m_nRowLimit : l.GetRowCount();
+    auto shows = [&](int r, int c) { return Shown::KindOf(l.GetItemText(r, c)) != Shown::None; };
+    auto rowShows = [&](int r, int from) {
+        for (int c = from; c < l.GetColumnCount(); ++c)
+            if (shows(r, c)) return true;
+        return false;
+    };
+    StandingRows out;
+    for (int r = 0; r < n; ++r) {
+        const CListCell* first = l.GetCell(r, 0);
+        bool stands = first && first->style == 1;
+        if (l.GetColumnCount() >= 2 && !rowShows(r, 1)) {
+            // A heading, or a blank line with something shown on both sides.
+            const bool blank = !shows(r, 0);
+            stands = stands || !blank || (r > 0 && r + 1 < n && rowShows(r - 1, 0) && rowShows(r + 1, 0));
+        }
+        const std::string name = first ? first->text : std::string();
+        stands = stands || std::find(kTotals.begin(), kTotals.end(), name) != kTotals.end();
+        if (!stands) continue;
+        std::vector<std::string> cells;
+        for (int c = 0; c < l.GetColumnCount(); ++c) cells.push_back(l.GetItemText(r, c));
+        out.emplace_back(r, cells);
+    }
+    return out;
+}
+
+// Which standing row left its place, or "".
+std::string RowMoved(const CListControl& l, const StandingRows& rows) {
+    for (const auto& [r, cells] : rows)
+        for (int c = 0; c < l.GetColumnCount(); ++c)
+            if (r >= l.GetRowCount() || cells[size_t(c)] != l.GetItemText(r, c))
+                return "row " + std::to_string(r) + " \"" + cells[0] + "\"";
+    return "";
+}
+
 // Every sortable column of every list a page fills, pressed on its header
 // as a player presses it: the rows come in the order of what the column
 // shows, and a second press turns that order round.
@@ -781,15 +826,7 @@ class SortWalk : public ControlWalk {
 protected:
     // The header of column `col`, in the list's owner's coordinates; false
     // when the list shows no header there.
-    static bool HeaderPoint(const CListControl& l, int col, Point* p) {
-        const Rect area = l.GetListRect();
-        int left = area.left;
-        for (int c = 0; c < col; ++c) left += l.GetColumnWidth(c) + l.m_nColumnGap;
-        const int width = l.GetColumnWidth(col) + l.m_nColumnGap;
-        if (width < 3) return false;
-        *p = Point{left + std::min(width / 2, 10), area.top + l.GetHeaderHeight() / 2};
-        return p->x < area.right && l.RowFromPoint(p->x, p->y) < 0;
-    }
+    static bool HeaderPoint(const CListControl& l, int col, Point* p) { return testsupport::ListHeaderPoint(l, col, p); }
 
     void SortLists(int screen) {
         std::vector<CListControl*> lists;
@@ -817,13 +854,17 @@ protected:
         if (!HeaderPoint(l, col, &p) || Ui::Get().WindowFromPoint(l.Parent()->ClientToScreen(p)) != &l) return;
         SCOPED_TRACE(testing::Message() << "screen " << screen << " list " << l.Id() << " column " << col << " \""
                                         << (l.GetColumnHeader(col) ? l.GetColumnHeader(col) : "") << "\"");
+        const StandingRows standing = RowsThatStand(l);
         PressAt(*l.Parent(), p);
         if (g_nCurrentScreen != screen || !l.IsAlive() || l.GetPressedHeaderColumn() != col) return;
         ++columnsSorted;
+        rowsHeld += static_cast<int>(standing.size());
         std::string why;
         const int first = ShownOrder(l, col, &why);
         EXPECT_NE(first, 2) << "the rows are not in the column's order: " << why;
+        EXPECT_EQ(RowMoved(l, standing), "") << "a heading, blank line or total stays where it stood";
         PressAt(*l.Parent(), p);
+        EXPECT_EQ(RowMoved(l, standing), "") << "and stays at the second press";
         const int second = ShownOrder(l, col, &why);
         if (first == 0) return;  // every row shows the same
         ++columnsReversed;
@@ -847,17 +888,20 @@ protected:
             }
         }
         std::cout << "[sort walk] " << pages << " pages, " << columnsSorted << " columns sorted, " << columnsReversed
-                  << " of them with rows to turn round\n";
+                  << " of them with rows to turn round, " << rowsHeld << " standing rows held\n";
         return pages;
     }
 
     int columnsSorted = 0;
+    int rowsHeld = 0;
     int columnsReversed = 0;
 };
 
 TEST_F(SortWalk, EverySortableColumnSortsByWhatItShowsBothWays) {
     SortAll();
     EXPECT_GT(columnsReversed, Share(20));
+    // Payroll's section headings and the accounts' totals among them.
+    EXPECT_GT(rowsHeld, 0);
 }
 
 // A man's own moves on his page's History: the dates sort by the calendar

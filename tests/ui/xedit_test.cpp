@@ -8,6 +8,7 @@
 #include "shell/gameui/countrycurrency.h"
 #include "soccerclasses/world/country.h"
 #include "soccerclasses/world/currency.h"
+#include "soccerclasses/world/globals.h"
 #include "soccerclasses/world/worlddata.h"
 #include "support/widget_page_fixture.h"
 #include "ui/xedit.h"
@@ -389,6 +390,44 @@ TEST_F(SpinTest, MoneyStepsOnTheTidyLadderInThousandsWhereTheCurrencyAbbreviates
     EXPECT_EQ(k.GetMax(), 5000);
     EXPECT_EQ(k.GetSymbolText(), "tF") << "thousands of francs, as the money texts put it after the figure";
     EXPECT_EQ(Make(0, 1000, 100, 1, &plain).GetSymbolText(), "\xA3");
+    SetWorldData(nullptr);
+}
+
+// A field in thousands shows the amount it holds to the unit: £3,300 is
+// "3.3" (never "3"), and in a currency that groups its thousands with points
+// "3,3". The arrows read the figure back whole before they step.
+TEST_F(SpinTest, AFieldInThousandsShowsThePartOfAThousandWithTheCurrencysMark) {
+    CWorldData world{CWorldData::Empty{}};
+    SetWorldData(&world);
+    world.GetCurrencyList().Add(std::make_unique<CCurrency>(0, "\xA3", 0, 0, 1.0, 1));
+    world.GetCurrencyList().Add(std::make_unique<CCurrency>(1, "DM", 1, 1, 1.0, 1));
+    CountryRecord r;
+    r.currency = 0;
+    CCountry pounds(r);
+    r.currency = 1;
+    CCountry marks(r);
+    struct Case {
+        const CCountry* country;
+        int amount;
+        const char* shown;
+    };
+    for (const Case& c : {Case{&pounds, 3300, "3.3"}, Case{&pounds, 5700, "5.7"}, Case{&pounds, 12000, "12"},
+                          Case{&pounds, 400123, "400.123"}, Case{&marks, 3300, "3,3"}, Case{&marks, 3125, "3,125"}}) {
+        SCOPED_TRACE(c.shown);
+        CXSpinedit& s = Make(0, 1'000'000, c.amount, 1000, c.country);
+        EXPECT_EQ(s.GetEdit().GetText(), c.shown);
+        EXPECT_EQ(s.GetValue(), c.amount);
+        EXPECT_EQ(s.GetText(), std::to_string(c.amount));
+        const double thousands = c.amount / 1000.0;
+        Press(Down());
+        Release(Down());
+        EXPECT_DOUBLE_EQ(s.GetShownValue(), NextNiceAmountDown(thousands)) << "a step down from the amount itself";
+        s.SetBaseValue(c.amount, true);
+        EXPECT_EQ(s.GetEdit().GetText(), c.shown);
+        Press(Up());
+        Release(Up());
+        EXPECT_DOUBLE_EQ(s.GetShownValue(), NextNiceAmountUp(thousands));
+    }
     SetWorldData(nullptr);
 }
 

@@ -91,8 +91,8 @@ void Unchoose(CListControl& list) {
 
 // A heading row: green, empty but for its title, never sorted away.
 void AddHeadingRow(CListControl& list, const std::string& title) {
-    const int row = list.AddRow(title, 0, 0, CFinanceScreen::kRowHeading);
-    for (int c = 1; c < list.GetColumnCount(); ++c) list.SetItem(row, c, "");
+    const int row = list.AddRow(title, kFixedRow, 0, CFinanceScreen::kRowHeading);
+    for (int c = 1; c < list.GetColumnCount(); ++c) list.SetItem(row, c, "", kFixedRow);
     list.SetRowColour(row, kHeadingColour);
 }
 

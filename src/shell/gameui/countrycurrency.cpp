@@ -46,6 +46,10 @@ public:
         const CCurrency* c = CurrencyOf(m_pCountry);
         return c && c->IsSymbolAfter();
     }
+    char DecimalMark() const override {
+        const CCurrency* c = CurrencyOf(m_pCountry);
+        return c && c->GetSeparatorFlag() != 0 ? ',' : '.';
+    }
     double NextUp(double amount) const override { return NextNiceAmountUp(amount); }
     double NextDown(double amount) const override { return NextNiceAmountDown(amount); }
 

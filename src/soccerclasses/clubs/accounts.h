@@ -63,6 +63,8 @@ public:
         std::string income;
         std::string expenditure;
         uint32_t colour = 16777215;
+        // Totals and the blank lines between the sections stay put.
+        bool fixed = false;
     };
     template <typename ToLocal>
     std::vector<StatementRow> GetStatement(bool season, ToLocal toLocal) const;
@@ -95,8 +97,8 @@ std::vector<CAccountsItemList::StatementRow> CAccountsItemList::GetStatement(boo
         income += a;
         net += a;
     }
-    rows.push_back({StatementName(483), std::to_string(income), "", 65535});
-    rows.push_back({});
+    rows.push_back({StatementName(483), std::to_string(income), "", 65535, true});
+    rows.push_back({"", "", "", 16777215, true});
     for (const auto& item : items_) {
         if (item.income) continue;
         const long long a = amount(item);
@@ -104,9 +106,9 @@ std::vector<CAccountsItemList::StatementRow> CAccountsItemList::GetStatement(boo
         expenditure += a;
         net -= a;
     }
-    rows.push_back({StatementName(484), "", std::to_string(expenditure), 255});
-    rows.push_back({});
-    if (net < 0) rows.push_back({StatementName(401), "", std::to_string(net), 255});
-    else rows.push_back({StatementName(401), std::to_string(net), "", 65535});
+    rows.push_back({StatementName(484), "", std::to_string(expenditure), 255, true});
+    rows.push_back({"", "", "", 16777215, true});
+    if (net < 0) rows.push_back({StatementName(401), "", std::to_string(net), 255, true});
+    else rows.push_back({StatementName(401), std::to_string(net), "", 65535, true});
     return rows;
 }

@@ -410,8 +410,10 @@ void CCupRound::FillRows(const CFixtureList& list, CListRows& rows, uint32_t hum
     int perGroup = IsGroupKind(m_Kind) && m_GroupSize >= 2 ? m_GroupSize / 2 : 0;
     for (int i = 0; i < list.GetSize(); ++i) {
         if (perGroup && i % perGroup == 0) {
-            int header = rows.AddRow("", 0, 0, 0);
-            rows.SetItem(header, 0, platform::StrPrintf(platform::LoadString(330).c_str(), i / perGroup + 1));
+            // The group's heading stays over its ties when they are sorted.
+            int header = rows.AddRow("", kFixedRow, 0, 0);
+            rows.SetItem(header, 0, platform::StrPrintf(platform::LoadString(330).c_str(), i / perGroup + 1),
+                         kFixedRow);
             rows.SetRowColour(header, kGroupHeadingColour);
         }
         const CFixture* f = list.GetAt(i);

@@ -203,6 +203,7 @@ void CDivision::OfferToTeamOfTheWeek(const CClub& club) {
         } else if (s < CTeamOfTheWeek::kPlaces) {
             place = s;
         }
+        if (place >= 0) p->RecordLeagueStart();
         if (place >= 0 && p->GetPosition() == CTeamOfTheWeek::LineOfPlace(place))
             m_TeamOfTheWeek->Consider(place, *p, club);
         else

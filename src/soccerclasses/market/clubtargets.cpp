@@ -352,9 +352,10 @@ void FillAccountsStatement(const CClub& club, CListRows& list, bool season) {
         return out;
     };
     for (const auto& r : accounts->GetStatement(season, toLocal)) {
-        const int row = list.AddRow(r.name, 0, 0, 0);
-        list.SetItem(row, 1, money(r.income));
-        list.SetItem(row, 2, money(r.expenditure));
+        const uint8_t style = r.fixed ? kFixedRow : 0;
+        const int row = list.AddRow(r.name, style, 0, 0);
+        list.SetItem(row, 1, money(r.income), style);
+        list.SetItem(row, 2, money(r.expenditure), style);
         list.SetRowColour(row, r.colour);
     }
 }

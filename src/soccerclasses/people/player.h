@@ -106,6 +106,10 @@ public:
     void Suspend(int matches, const CClub& club);
     void WeeklySuspensionStep(const CClub& club);
     void RecordFirstElevenAppearance();
+    // One of the eleven of a league match. Only his league starts count:
+    // the runs and appearances a cup tie raises decide loans and contract
+    // talks, which the league day has never moved.
+    void RecordLeagueStart();
     void RecordAppearance();
     void RecordNonAppearance();
     void RecordGoal(int kind);
@@ -113,6 +117,8 @@ public:
     void RecordKindTally(int kind);
     void RecordManOfTheMatch();
     void LiftMorale() { m_Person.RaiseMorale(5); }
+    // His games of the season: league starts and cup ties.
+    int GetSeasonGames() const { return m_SeasonStarts + m_SeasonAppearances; }
 
     // --- Injuries, player side ---
     // A football injury of a group (4 any); false when he is out already.

@@ -177,6 +177,8 @@ void CPlayer::RecordFirstElevenAppearance() {
     PlayerMatchInc(m_SeasonStarts);
 }
 
+void CPlayer::RecordLeagueStart() { PlayerMatchInc(m_SeasonStarts); }
+
 void CPlayer::RecordAppearance() {
     PlayerMatchInc(m_CareerAppearances);
     PlayerMatchInc(m_SeasonAppearances);

@@ -112,8 +112,9 @@ void CPlayer::AddTransferRow(CListRows& list, const std::string& text, bool actu
 
 void CPlayer::AddDisciplineRow(CListRows& list) const {
     const int row = AddNamedRow(list, *this, false);
-    // His own games of the season, against which his bookings count.
-    list.SetItemNumber(row, 2, m_SeasonAppearances);
+    // His own games of the season, league and cup, against which his
+    // bookings count.
+    list.SetItemNumber(row, 2, GetSeasonGames());
     list.SetItemNumber(row, 3, m_SeasonBookings);
     list.SetItemNumber(row, 4, m_SeasonSendingsOff);
     list.SetItemNumber(row, 5, (m_SeasonBookings + 2 * m_SeasonSendingsOff) * 3);

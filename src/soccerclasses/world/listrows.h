@@ -5,6 +5,11 @@
 #include <cstdint>
 #include <string>
 
+// The style of a row that keeps its place when the list is sorted: a
+// heading, a total or a blank line between groups. Give it to every cell
+// of the row, as a sort by any column reads its own cell.
+inline constexpr uint8_t kFixedRow = 1;
+
 class CListRows {
 public:
     virtual ~CListRows() = default;

@@ -12,6 +12,8 @@
 #include "soccerclasses/people/youth.h"
 #include "soccerclasses/world/country.h"
 #include "soccerclasses/world/worlddata.h"
+#include "support/list_header.h"
+#include "support/ui_loop.h"
 #include "ui/listcontrol.h"
 #include "ui/tree.h"
 #include "ui/xmessages.h"
@@ -47,6 +49,34 @@ protected:
         return Country().GetAvailableEmployee(Country().GetStaffMarket()->GetSize() - 1);
     }
     bool Greyed(uint32_t id) { return Page()->FindButton(id) && Page()->FindButton(id)->IsGreyed(); }
+    // A press on a column's heading, as the player makes it, and time for
+    // the next press to be a press of its own.
+    void PressHeading(CListControl& list, int col) {
+        platform::win::Point p;
+        ASSERT_TRUE(testsupport::ListHeaderPoint(list, col, &p)) << col;
+        Click(p.x, p.y);
+        testsupport::RunVirtualTime(*backend, main, 600);
+        ASSERT_EQ(list.GetPressedHeaderColumn(), col);
+    }
+    // Every row's text of column 0, and beside it the heading it stands
+    // under (the last row above it for which `heads` holds).
+    template <typename Heads>
+    static std::vector<std::pair<std::string, std::string>> Sections(CListControl& list, Heads heads) {
+        std::vector<std::pair<std::string, std::string>> out;
+        std::string under;
+        for (int r = 0; r < list.GetRowCount(); ++r) {
+            if (heads(r)) under = list.GetItemText(r, 0);
+            out.emplace_back(under, list.GetItemText(r, 0));
+        }
+        return out;
+    }
+    // The amount a money text shows, its thousands' separators left out.
+    static long long Amount(const std::string& t) {
+        long long v = 0;
+        for (char ch : t)
+            if (ch >= '0' && ch <= '9') v = v * 10 + (ch - '0');
+        return t.find('-') != std::string::npos ? -v : v;
+    }
 };
 
 // --- the hub ---
@@ -177,6 +207,46 @@ TEST_F(FinancePages, PayrollListsItsSectionsAndSeasonMoneyIsFiftyTwoTruncatedWee
     EXPECT_EQ(page->FindLabel(30, 22)->GetText(), "Payroll Season");
     page->SetSeasonView(0);
     EXPECT_EQ(list.GetTopRow(), 3);
+}
+
+// Pressing "Wage" sorts each section of the payroll by itself: the green
+// headings stand where the page put them, each over its own men, whose
+// wages run down, then up at the second press.
+TEST_F(FinancePages, PayrollHeadingsStayOverTheirSectionsWhenAColumnIsPressed) {
+    HireWith(0, "Whistler", 812.75, 2);
+    HireWith(1, "Bandage", 2400, 1);
+    HireWith(2, "Spyglass", 150, 1);
+    const std::pair<const char*, double> men[] = {{"Cheap", 90}, {"Dear", 5000}, {"Middling", 700}};
+    for (const auto& [surname, wage] : men) {
+        const uint16_t id = AddPlayer(CSoccerPlayer::kMidfielder, wage);
+        world.GetPlayer(id)->Person().SetSurname(surname);
+        ASSERT_TRUE(Club().AddPlayerToSquad(id));
+    }
+    CFinanceScreen* page = Open(7);
+    ASSERT_NE(page, nullptr);
+    CListControl& list = *page->GetPageList(0);
+    auto heading = [&](int r) { return list.GetItemData2(r) == CFinanceScreen::kRowHeading; };
+    std::vector<std::pair<int, std::string>> headings;
+    for (int r = 0; r < list.GetRowCount(); ++r)
+        if (heading(r)) headings.emplace_back(r, list.GetItemText(r, 0));
+    ASSERT_GE(headings.size(), 2u);
+    auto before = Sections(list, heading);
+    std::sort(before.begin(), before.end());
+    const int wage = 3;
+    ASSERT_STREQ(list.GetColumnHeader(wage), "Wage");
+    for (const bool down : {true, false}) {
+        SCOPED_TRACE(down ? "first press" : "second press");
+        PressHeading(list, wage);
+        for (const auto& [row, text] : headings) EXPECT_EQ(list.GetItemText(row, 0), text) << "row " << row;
+        auto after = Sections(list, heading);
+        std::sort(after.begin(), after.end());
+        EXPECT_EQ(after, before) << "every man under his own section's heading";
+        for (int r = 1; r < list.GetRowCount(); ++r) {
+            if (heading(r) || heading(r - 1)) continue;
+            const long long a = Amount(list.GetItemText(r - 1, wage)), b = Amount(list.GetItemText(r, wage));
+            EXPECT_TRUE(down ? a >= b : a <= b) << list.GetItemText(r - 1, 0) << " then " << list.GetItemText(r, 0);
+        }
+    }
 }
 
 TEST_F(FinancePages, PayrollWithoutAManagerHasNoManagerSection) {
@@ -333,6 +403,52 @@ TEST_F(FinancePages, AccountsShowTheWeekOrTheSeasonOfTheClubsBooks) {
     EXPECT_TRUE(Greyed(29008));
     EXPECT_FALSE(Greyed(29009));
     Save("finance-accounts");
+}
+
+// The accounts' totals and the blank lines between the sections stay put
+// when the player presses a heading: the items sort within their section.
+TEST_F(FinancePages, AccountsTotalsAndBlankLinesStayPutWhenAColumnIsPressed) {
+    ASSERT_NE(Club().GetAccounts(), nullptr);
+    Club().GetAccounts()->AddToItem(kGateReceipts, 3000);
+    Club().GetAccounts()->AddToItem(kPlayerWages, 2500);
+    CFinanceScreen* page = Open(25);
+    ASSERT_NE(page, nullptr);
+    CListControl& list = *page->GetPageList(0);
+    const std::string totals[] = {CAccountsItemList::StatementName(483), CAccountsItemList::StatementName(484),
+                                  CAccountsItemList::StatementName(401)};
+    auto standing = [&](int r) {
+        const std::string name = list.GetItemText(r, 0);
+        return name.empty() || std::find(std::begin(totals), std::end(totals), name) != std::end(totals);
+    };
+    std::vector<std::pair<int, std::string>> fixed;
+    for (int r = 0; r < list.GetRowCount(); ++r)
+        if (standing(r)) fixed.emplace_back(r, std::string(list.GetItemText(r, 0)) + "|" + list.GetItemText(r, 1));
+    ASSERT_EQ(fixed.size(), 5u) << "three totals and two blank lines";
+    // An item's section: the total that closes it.
+    auto closedBy = [&] {
+        std::vector<std::pair<std::string, std::string>> out;
+        std::vector<std::string> open;
+        for (int r = 0; r < list.GetRowCount(); ++r) {
+            if (!standing(r)) {
+                open.push_back(list.GetItemText(r, 0));
+                continue;
+            }
+            for (const std::string& item : open) out.emplace_back(list.GetItemText(r, 0), item);
+            open.clear();
+        }
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    const auto sections = closedBy();
+    for (const int col : {1, 2, 0}) {
+        for (int press = 0; press < 2; ++press) {
+            SCOPED_TRACE(testing::Message() << "column " << col << " press " << press + 1);
+            PressHeading(list, col);
+            for (const auto& [row, text] : fixed)
+                EXPECT_EQ(std::string(list.GetItemText(row, 0)) + "|" + list.GetItemText(row, 1), text) << "row " << row;
+            EXPECT_EQ(closedBy(), sections);
+        }
+    }
 }
 
 TEST(FinanceAccountsFill, AClubWithoutAccountsFillsNoRows) {

@@ -2,6 +2,8 @@
 // fair-play, player and referee tables for the scope of the tree.
 #include <algorithm>
 #include <cstdlib>
+#include <map>
+#include <set>
 
 #include "platform/msgformat.h"
 #include "platform/stringtable.h"
@@ -172,10 +174,89 @@ TEST_F(DisciplinePages, PlayedIsEachMansOwnGames) {
         const auto* man = reinterpret_cast<const CPlayer*>(list.GetItemData(r));
         ASSERT_NE(man, nullptr);
         played.push_back(std::atoi(list.GetItemText(r, 2)));
-        EXPECT_EQ(played.back(), man->m_SeasonAppearances) << man->GetName();
+        EXPECT_EQ(played.back(), man->GetSeasonGames()) << man->GetName();
     }
     EXPECT_NE(*std::min_element(played.begin(), played.end()), *std::max_element(played.begin(), played.end()))
         << "men of one club who played different numbers of games";
+}
+
+// "Played" counts a man's league games and cup ties alike, as the club
+// played them with him in its eleven: day by day the club's games (its
+// manager's results, league and cup) are counted against the team sheet
+// the day played with. One starter is dropped after the first league game.
+TEST_F(DisciplinePages, PlayedCountsEachMansLeagueGamesAndCupTies) {
+    CHumanManager& user = User();
+    CManager* boss = club->GetManagerObject();
+    ASSERT_NE(boss, nullptr);
+    auto games = [&] { return boss->m_SeasonWins + boss->m_SeasonDraws + boss->m_SeasonLosses; };
+    auto sheet = [&] {
+        std::map<const CPlayer*, bool> in;
+        for (int s = 0; s < CHumanManager::kSquadSlots; ++s)
+            if (const CPlayer* p = W().GetPlayer(club->GetPlayerId(s)))
+                in[p] = user.GetSelection(s) >= 1 && user.GetSelection(s) <= 11;
+        return in;
+    };
+    std::map<const CPlayer*, int> expected;
+    std::set<const CPlayer*> unsure;  // off and on the sheet within a day with a game
+    int league = 0, cup = 0;
+    bool dropped = false;
+    for (int day = 0; day < 150 && (league < 3 || cup < 1); ++day) {
+        const auto before = sheet();
+        const int leagueBefore = club->LeagueRow().GetPlayed(), gamesBefore = games();
+        RunDays(1);
+        const int newLeague = club->LeagueRow().GetPlayed() - leagueBefore;
+        const int newGames = games() - gamesBefore;
+        league += newLeague;
+        cup += newGames - newLeague;
+        if (newGames == 0) continue;
+        for (const auto& [man, starts] : sheet()) {
+            const auto was = before.find(man);
+            if (was == before.end() || was->second != starts) unsure.insert(man);
+            if (starts) expected[man] += newGames;
+        }
+        if (!dropped && league > 0) {
+            // A starter makes way for a substitute.
+            for (int a = 0; a < CHumanManager::kSquadSlots && !dropped; ++a)
+                for (int b = 0; b < CHumanManager::kSquadSlots && !dropped; ++b) {
+                    const CPlayer* pa = W().GetPlayer(club->GetPlayerId(a));
+                    const CPlayer* pb = W().GetPlayer(club->GetPlayerId(b));
+                    const int sa = user.GetSelection(a), sb = user.GetSelection(b);
+                    if (!pa || !pb || sa < 2 || sa > 11 || sb < 12) continue;
+                    user.SetSelection(a, static_cast<uint8_t>(sb));
+                    user.SetSelection(b, static_cast<uint8_t>(sa));
+                    dropped = true;
+                }
+        }
+    }
+    ASSERT_GE(league, 3);
+    ASSERT_GE(cup, 1) << "a cup tie among the days";
+    ASSERT_TRUE(dropped);
+
+    CDisciplineScreen* hub = OpenDiscipline(CDisciplineScreen::kHubPage);
+    ASSERT_NE(hub, nullptr);
+    const platform::win::Window* button = nullptr;
+    for (platform::win::Window* w : hub->Children())
+        if (w->Id() == CDisciplineScreen::kPlayerDiscipline && w->IsVisible()) button = w;
+    ClickControl(button);
+    ASSERT_EQ(g_nCurrentScreen, CDisciplineScreen::kPlayerPage);
+    auto* page = dynamic_cast<CDisciplineScreen*>(manager->GetCurrentPage());
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(ClickTreeNode(club));
+    CListControl& list = *page->GetDisciplineList();
+    ASSERT_GT(list.GetRowCount(), 11);
+    int checked = 0;
+    std::set<int> shown;
+    for (int r = 0; r < list.GetRowCount(); ++r) {
+        const auto* man = reinterpret_cast<const CPlayer*>(list.GetItemData(r));
+        ASSERT_NE(man, nullptr);
+        if (unsure.count(man)) continue;
+        const int played = std::atoi(list.GetItemText(r, 2));
+        EXPECT_EQ(played, expected[man]) << man->GetName();
+        shown.insert(played);
+        ++checked;
+    }
+    EXPECT_GE(checked, 11);
+    EXPECT_GE(shown.size(), 3u) << "the regulars, the man dropped or brought in, and those never picked";
 }
 
 TEST_F(DisciplinePages, TheWorldScopeIsHeadedRestOfTheWorldAndPage88ShowsTheScopeAsItsTitle) {

@@ -21,6 +21,7 @@
 #include "soccerclasses/world/country.h"
 #include "support/open_page.h"
 #include "support/pesetas_shown.h"
+#include "support/ui_loop.h"
 
 namespace playertest {
 namespace {
@@ -372,12 +373,71 @@ TEST_F(DealPages, MoneyFieldsReadBackTheirBaseAmountUntilChanged) {
     target->m_AskingPrice = 400123;
     CPlayerScreen* page = OpenDeal(22, target);
     CXSpinedit& amount = page->GetDealField(CPlayerScreen::kAmountField);
-    EXPECT_EQ(amount.GetShownValue(), 400);
+    EXPECT_DOUBLE_EQ(amount.GetShownValue(), 400.123) << "thousands, and the rest of the price";
+    EXPECT_EQ(amount.GetEdit().GetText(), "400.123");
     EXPECT_EQ(page->ReadField(CPlayerScreen::kAmountField), 400123) << "the asking price, to the unit";
     amount.SetValue(401, false);
     EXPECT_EQ(page->ReadField(CPlayerScreen::kAmountField), 401000);
-    amount.SetValue(400, false);
+    amount.SetValue(400.123, false);
     EXPECT_EQ(page->ReadField(CPlayerScreen::kAmountField), 400123) << "back to the shown value: the price again";
+}
+
+// A weekly demand of no whole number of thousands shows to the pound
+// beside "£t" ("3.3" for £3,300, never "3"), as the offer gives it; an
+// arrow pressed moves it along the ladder, and the man signs on the wage
+// the field shows when the player presses "Offer".
+TEST_F(DealPages, TheWageFieldShowsWhatTheOfferGivesAndTheManSignsForIt) {
+    CPlayer* man = nullptr;
+    for (int s = 0; s < 30 && !man; ++s) {
+        CPlayer* p = Other().GetPlayer(s);
+        CContractOffer d;
+        if (p) p->GetContractDemands(d, Club(), &Other());
+        if (p && std::fmod(std::round(d.m_WeeklyWage), 1000.0) != 0) man = p;
+    }
+    ASSERT_NE(man, nullptr) << "a man who asks for no whole number of thousands";
+    man->m_AskingPrice = 400000;
+    man->Person().SetContractYears(3);
+    const int index = WorldIndexOf(*man);
+    User().GetNegotiations().Add(index, 400000, 1, 10, 0);
+    Club().OfferTargets().push_back(uint32_t(index));
+    CPlayerScreen* page = OpenDeal(62, man, 400000, 0, 10);
+    ASSERT_FALSE(page->ShowsNoData());
+    const CCountry& country = *Club().GetCountry();
+    CXSpinedit& wage = page->GetDealField(CPlayerScreen::kWageField);
+    ASSERT_EQ(wage.GetSymbolText(), "\xA3t");
+    // What the player reads: the figure, in thousands.
+    auto shown = [&] { return std::round(std::stod(wage.GetEdit().GetText()) * 1000); };
+    const double demand = page->GetDemands().m_WeeklyWage;
+    EXPECT_EQ(shown(), std::round(country.ToLocalMoney(demand))) << wage.GetEdit().GetText();
+    EXPECT_DOUBLE_EQ(country.ToBaseMoney(shown()), page->ReadField(CPlayerScreen::kWageField));
+
+    // The arrows, as the player presses them: up the ladder and down again,
+    // the offer always the figure shown.
+    const Rect field = wage.WindowRect();
+    const int middle = (field.top + field.bottom) / 2;
+    Click(field.right - 4, middle);
+    testsupport::RunVirtualTime(*backend, main, 600);
+    const double raised = shown();
+    EXPECT_GT(raised, std::round(country.ToLocalMoney(demand))) << "the increase arrow steps up";
+    EXPECT_DOUBLE_EQ(page->ReadField(CPlayerScreen::kWageField), country.ToBaseMoney(raised));
+    Click(field.left + 4, middle);
+    testsupport::RunVirtualTime(*backend, main, 600);
+    EXPECT_LT(shown(), raised) << "the decrease arrow steps down";
+    EXPECT_DOUBLE_EQ(page->ReadField(CPlayerScreen::kWageField), country.ToBaseMoney(shown()));
+
+    // Talks again, the field as it opens: "Offer" signs him on what it shows.
+    page = OpenDeal(62, man, 400000, 0, 10);
+    CXSpinedit& again = page->GetDealField(CPlayerScreen::kWageField);
+    const double offered = std::round(std::stod(again.GetEdit().GetText()) * 1000);
+    EXPECT_EQ(offered, std::round(country.ToLocalMoney(page->GetDemands().m_WeeklyWage)));
+    const CXButton* offer = nullptr;
+    for (Window* w : page->Children())
+        if (auto* b = dynamic_cast<CXButton*>(w); b && b->Id() == 515 && b->IsVisible()) offer = b;
+    ASSERT_NE(offer, nullptr);
+    const Rect b = offer->WindowRect();
+    Click((b.left + b.right) / 2, (b.top + b.bottom) / 2);
+    ASSERT_EQ(man->GetClub(), &Club()) << LastReply();
+    EXPECT_NEAR(country.ToLocalMoney(man->Person().GetWeeklyWage()), offered, 0.5) << "he signs on the wage shown";
 }
 
 // In pesetas (252 to the pound, thousands after the figure) a price of

@@ -13,7 +13,9 @@
 #include "soccerclasses/career/scout.h"
 #include "soccerclasses/competitions/division.h"
 #include "soccerclasses/people/playersearch.h"
+#include "support/list_header.h"
 #include "support/test_env.h"
+#include "support/ui_loop.h"
 #include "ui/listcontrol.h"
 #include "ui/tree.h"
 #include "ui/xspinedit.h"
@@ -590,6 +592,96 @@ TEST_F(MarketPages, TheScoutsPageShowsTheChosenScoutsReports) {
     EXPECT_EQ(page->GetSelectedPlayer(), nullptr);
     EXPECT_EQ(reports->GetRowCount(), 0);
     EXPECT_FALSE(page->GetPageButton(0)->IsEnabled());
+}
+
+// Dated lists sort by the calendar, whatever the day's number or name: a
+// press on the date's heading as the player makes it, and `order` the
+// rows' men from the earliest date to the latest.
+class DatedLists : public MarketPages {
+protected:
+    void PressHeading(CListControl& list, int col) {
+        platform::win::Point p;
+        ASSERT_TRUE(testsupport::ListHeaderPoint(list, col, &p)) << col;
+        Click(p.x, p.y);
+        testsupport::RunVirtualTime(*backend, main, 600);
+        ASSERT_EQ(list.GetPressedHeaderColumn(), col);
+    }
+    static std::vector<const CPlayer*> Men(const CListControl& list) {
+        std::vector<const CPlayer*> out;
+        for (int r = 0; r < list.GetRowCount(); ++r) out.push_back(reinterpret_cast<const CPlayer*>(list.GetItemData(r)));
+        return out;
+    }
+    void ExpectCalendarBothWays(CListControl& list, const std::string& heading,
+                                const std::vector<const CPlayer*>& order) {
+        const int col = testsupport::ListColumnHeaded(list, heading);
+        ASSERT_GE(col, 0) << heading;
+        const std::vector<const CPlayer*> latestFirst(order.rbegin(), order.rend());
+        std::vector<std::string> dates;
+        for (int r = 0; r < list.GetRowCount(); ++r) dates.push_back(list.GetItemText(r, col));
+        SCOPED_TRACE(testing::PrintToString(dates));
+        PressHeading(list, col);
+        const bool down = Men(list) == latestFirst;
+        EXPECT_TRUE(down || Men(list) == order) << "a press puts the dates in calendar order";
+        PressHeading(list, col);
+        EXPECT_EQ(Men(list), down ? order : latestFirst) << "and a second press turns it round";
+    }
+    int DayOfMonth() { return std::atoi(world.GetDayMonthYearText().c_str()); }
+};
+
+// "14 Aug 99" is later than "17 Jul 99": the scout's reports, made on those
+// days, open newest first and sort by the calendar both ways.
+TEST_F(DatedLists, AScoutsReportsSortByTheDayTheyWereMade) {
+    CEmployee* spotter = HireScout("Spotter");
+    CScout* record = nullptr;
+    for (CScout& s : Club().Scouts())
+        if (s.IsAssigned() && s.GetEmployee() == Club().Staff().FindIndex(spotter)) record = &s;
+    ASSERT_NE(record, nullptr);
+    auto report = [&](CPlayer* p) {
+        CPlayer* watched[CScout::kMaxPlayers] = {p};
+        std::string reply;
+        ASSERT_EQ(record->MakeAssignment(reply, watched, true), CScout::kAssignDone) << reply;
+        const auto index = static_cast<uint16_t>(WorldIndexOf(*p));
+        for (int half = 0; half < 40 && record->GetEstimate(index) == 0; ++half) record->ProcessHalfWeek(Club());
+        ASSERT_GT(record->GetEstimate(index), 0);
+    };
+    // The first report late in a month, the next earlier in the day's
+    // number of a later month, the last later in both.
+    for (int step = 0; step < 100 && DayOfMonth() < 15; ++step) world.NextMatchDay();
+    report(keeper);
+    const int firstDay = DayOfMonth(), firstMonth = world.GetMonth();
+    for (int step = 0; step < 100 && (world.GetMonth() == firstMonth || DayOfMonth() >= firstDay); ++step)
+        world.NextMatchDay();
+    ASSERT_LT(DayOfMonth(), firstDay);
+    report(back);
+    const int secondMonth = world.GetMonth();
+    for (int step = 0; step < 100 && (world.GetMonth() == secondMonth || DayOfMonth() <= firstDay); ++step)
+        world.NextMatchDay();
+    report(abroad);
+
+    CPlayerScreen* page = Open(CPlayerScreen::kScoutsPage);
+    CListControl* reports = page->GetPageList(1);
+    ASSERT_EQ(reports->GetRowCount(), 3);
+    const std::vector<const CPlayer*> order = {keeper, back, abroad};
+    EXPECT_EQ(Men(*reports), std::vector<const CPlayer*>(order.rbegin(), order.rend())) << "the newest report first";
+    ExpectCalendarBothWays(*reports, MarketText(47047), order);
+}
+
+// The bids in progress sort by the day each is decided, not by the day's
+// name or number.
+TEST_F(DatedLists, TheBidsInProgressSortByTheDayOfTheirAnswer) {
+    std::vector<const CPlayer*> order;
+    for (int s = 0, days = 1; s < 30 && days <= 8; ++s) {
+        CPlayer* p = Other().GetPlayer(s);
+        if (!p) continue;
+        User().GetNegotiations().Add(WorldIndexOf(*p), 100000, 1, 0, static_cast<uint8_t>(days++));
+        order.push_back(p);
+    }
+    ASSERT_EQ(order.size(), 8u);
+    CPlayerScreen* page = Open(CPlayerScreen::kBidsPage);
+    CListControl* bids = page->GetPageList(0);
+    ASSERT_NE(bids, nullptr);
+    ASSERT_EQ(bids->GetRowCount(), 8);
+    ExpectCalendarBothWays(*bids, MarketText(30100), order);
 }
 
 TEST_F(MarketPages, BuyingAScoutedPlayerRunsTheApproachChecks) {
