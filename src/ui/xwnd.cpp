@@ -81,7 +81,7 @@ void CXWnd::HideToolTip() {
 // The tip of a tool-tip spot, shown and hidden by the layer's tip timing.
 bool CXWnd::ShowSpotToolTip(int i) {
     Point now = ScreenToClient(Ui::Get().CursorPos());
-    if (HotSpotFromPoint(&now) != i) return false;
+    if (TipSpotFromPoint(now) != i) return false;
     std::string text;
     if (!GetToolTipText(i, text) || text.empty()) return false;
     if (text.size() > 79) text.resize(79);  // the notification's 80-character buffer
@@ -217,10 +217,20 @@ void CXWnd::SetCursorState(int state) {
     Ui::Get().SetCursor(CursorOf(state));
 }
 
+int CXWnd::TipSpotFromPoint(Point pt) {
+    for (int i = 0; i < kMaxHotSpots; ++i) {
+        const CHotSpot* spot = m_HotSpots[i].get();
+        if (!spot || !spot->Contains(pt)) continue;
+        if (const Window* control = FindChild(spot->Id()); control && !control->IsVisible()) continue;
+        return (spot->m_dwFlags & kSpotToolTip) ? i : -1;
+    }
+    return -1;
+}
+
 int CXWnd::ToolHitTest(Point pt, Rect* toolRect) {
     if (!ForegroundIsOurs(nullptr)) return -1;
-    int i = HotSpotFromPoint(&pt);
-    if (i < 0 || !(m_HotSpots[i]->m_dwFlags & kSpotToolTip)) return -1;
+    const int i = TipSpotFromPoint(pt);
+    if (i < 0) return -1;
     m_nToolTipIndex = i;
     if (toolRect) *toolRect = m_HotSpots[i]->GetRect();
     return i;

@@ -137,6 +137,10 @@ private:
     void TrackToolTip(platform::win::Point pt);
     void HideToolTip();
     bool ShowSpotToolTip(int index);
+    // The tool-tip spot under a point, or -1; a spot whose control is
+    // hidden is passed over: a hidden button gives no tip over the one in
+    // its place.
+    int TipSpotFromPoint(platform::win::Point pt);
     void FlyBack();
     void SetDragOverList(CListControl* list);
 

@@ -396,7 +396,8 @@ void CScreenManager::SackEmployee() {
     const double compensation = employee->Person().GetContractCost(true, w->GetWeek());
     const std::string text = country ? employee->Person().FormatContractMoney(*country, 425, true)
                                      : Format(425, {employee->GetName(), ""});
-    if (UserMessageBoxText(text, kBoxYesNo, -1) != kAnswerYes) return;
+    // His face beside the question, as the Job Centre's shows it.
+    if (UserMessageBoxText(text, kBoxYesNo, -1, &employee->Person()) != kAnswerYes) return;
     RemoveHistoryEntries({index, w->GetClubList().GetIndex(club), kPersonListStaff}, true);
     club->DismissEmployee(index, compensation);
     ShowHistoryEntry(m_History.GetCurrent());

@@ -101,11 +101,23 @@ TEST_F(NewsMenus, TheMolesRowAsksForHisMenuAndThePageGivesItsOwnElsewhere) {
 
 namespace {
 
+// Some days in, so that League Messages has a match day before the one it
+// shows and its button for it stands (a hidden button gives no tip).
+class NewsMenusDaysIn : public NewsMenus {
+protected:
+    void SetUp() override {
+        daysBeforeStart = 8;
+        NewsMenus::SetUp();
+    }
+};
+
 // A hot spot's tip ("The match day before" on League Messages) goes when
 // the pointer leaves the page for the status bar below it.
-TEST_F(NewsMenus, AHotSpotsTipGoesWhenThePointerLeavesForTheStatusBar) {
+TEST_F(NewsMenusDaysIn, AHotSpotsTipGoesWhenThePointerLeavesForTheStatusBar) {
     auto* page = Open<CNewsScreen>(PageClass::News, CNewsScreen::kLeaguePage);
     ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->GetLeftDateButton(), nullptr);
+    ASSERT_TRUE(page->GetLeftDateButton()->IsVisible()) << "a match day before the one shown";
     const int spot = page->HotSpotFromId(CNewsScreen::kLeftDate);
     ASSERT_GE(spot, 0);
     platform::win::Rect r;
