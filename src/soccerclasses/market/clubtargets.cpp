@@ -36,8 +36,12 @@ constexpr int kLineDepth[4] = {3, 9, 8, 6};
 constexpr int kSearchFreeListed = 1;
 constexpr int kSearchFreeAgents = 2;
 constexpr int kSearchContracted = 3;
+// The weekly repair's passes, counted from 1: the early ones buy while the
+// position is below its target; the late ones cure first, and from the
+// veterans' first pass on they then ask the division's clubs for a veteran.
 constexpr int kRepairPasses = 30;
-constexpr int kSearchPasses = 24;
+constexpr int kFirstLatePass = 25;
+constexpr int kFirstVeteranPass = 26;
 
 // The search's first test, made before the call: most men of a country
 // play another position.
@@ -83,21 +87,25 @@ private:
     int available_[4] = {};
 };
 
-// A search pass of the repair: a man bought for a position short of its
-// target, else a reserve of it nearly fit cured, else a man bought all the
-// same. False when it changed nothing, and then it drew nothing.
-bool BuyOrCure(CClub& club, int pos) {
-    if (club.CountPlayersInPosition(pos) >= kPositionTarget[pos]) {
-        for (int s = 19; s < kSquadSlots; ++s) {
-            CPlayer* p = club.GetPlayer(s);
-            if (!p || p->GetPosition() != pos || p->GetInjuryTimeEstimate() >= 2) continue;
-            // The cure changes only a man still injured.
-            const bool injured = p->IsInjured();
-            p->HealNow();
-            return injured;
-        }
+// A late pass of the repair: a reserve of the position nearly fit cured,
+// else a man bought. False when it changed nothing, and then it drew nothing.
+bool CureOrBuy(CClub& club, int pos) {
+    for (int s = 19; s < kSquadSlots; ++s) {
+        CPlayer* p = club.GetPlayer(s);
+        if (!p || p->GetPosition() != pos || p->GetInjuryTimeEstimate() >= 2) continue;
+        // The cure changes only a man still injured.
+        const bool injured = p->IsInjured();
+        p->HealNow();
+        return injured;
     }
     return club.SearchForTransferTarget(pos);
+}
+
+// An early pass: a man bought for a position short of its target, else as
+// a late pass.
+bool BuyOrCure(CClub& club, int pos) {
+    if (club.CountPlayersInPosition(pos) < kPositionTarget[pos]) return club.SearchForTransferTarget(pos);
+    return CureOrBuy(club, pos);
 }
 
 // A late pass of the repair: up to thirty draws of a club of the division,
@@ -228,26 +236,34 @@ void CClub::StrengthenWeakestLine() {
 
 void CClub::RepairPositionShortfalls() {
     // Thirty passes at most, each for the first position, in order, still
-    // short of its minimum: twenty-four that buy a man or cure one, then
-    // six that ask the division's clubs for a veteran.
+    // short of its minimum when the pass begins.
     PositionCounts counts(*this);
     if (!counts.Recount()) return;
     int pos = 0;
-    for (int pass = 0; pass < kSearchPasses; ++pass) {
-        if ((pos = counts.FirstShortFrom(pos)) == 4) return;
-        // A pass that changed nothing drew nothing either (the window shut,
-        // the cured man already fit): every search pass left would repeat it.
-        if (!BuyOrCure(*this, pos)) break;
-        if (!counts.Recount()) return;
-    }
+    // The last buy or cure changed nothing, so drew nothing: until the squad
+    // changes, or the passes' kind does, each later one would repeat it.
+    bool idle = false;
     // The clubs that refused since the squad last changed. The position
     // moves on only after a change, so all of them refused this position.
     std::vector<int> refused;
-    for (int pass = kSearchPasses; pass < kRepairPasses; ++pass) {
+    for (int pass = 1; pass <= kRepairPasses; ++pass) {
         if ((pos = counts.FirstShortFrom(pos)) == 4) return;
-        if (!AskForVeteran(*this, pos, refused)) continue;
-        refused.clear();
-        if (!counts.Recount()) return;
+        if (pass == kFirstLatePass) idle = false;
+        bool more = true;
+        if (!idle && (pass < kFirstLatePass ? BuyOrCure(*this, pos) : CureOrBuy(*this, pos))) {
+            refused.clear();
+            more = counts.Recount();
+        } else {
+            idle = true;
+        }
+        // The pass asks for its position's veteran though the buy or the
+        // cure before it may have met the need.
+        if (pass >= kFirstVeteranPass && AskForVeteran(*this, pos, refused)) {
+            refused.clear();
+            idle = false;
+            more = counts.Recount();
+        }
+        if (!more) return;
     }
 }
 

@@ -247,9 +247,9 @@ TEST_F(Targets, ShortfallRepairCuresANearlyFitReserve) {
 }
 
 // With the window shut and nothing to cure, no search pass can change the
-// squad: the repair still asks, in each of its six late passes, thirty
-// clubs of the division for a veteran, one draw of the division's pick
-// each, and no more.
+// squad: the repair still asks, in each of its five veteran passes (the
+// 26th to the 30th), thirty clubs of the division for a veteran, one draw of
+// the division's pick each, and no more.
 TEST_F(Targets, ShortfallRepairAsksThirtyClubsInEachLatePass) {
     CClub& club = Club();
     for (int s = 0; s < kSquadSlots; ++s)
@@ -264,7 +264,7 @@ TEST_F(Targets, ShortfallRepairAsksThirtyClubsInEachLatePass) {
 
     platform::SeedRandom(9);
     const int self = L().GetIndex(&club);
-    for (int ask = 0; ask < 6 * 30; ++ask) club.GetDivision()->GetRandomNonHumanClub(self);
+    for (int ask = 0; ask < 5 * 30; ++ask) club.GetDivision()->GetRandomNonHumanClub(self);
     EXPECT_EQ(platform::RandomState(), after);
 }
 

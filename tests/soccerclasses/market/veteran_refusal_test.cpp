@@ -144,5 +144,20 @@ TEST_F(VeteranAsks, AClubThatRefusedIsAskedAgainAfterAChange) {
     EXPECT_LT(Giver(1).FindSlotOfPlayer(forward), 0);
 }
 
+// The repair asks for a veteran in its last five passes, the 26th to the
+// 30th: a receiver six men short, with the window shut so that no pass buys,
+// and veterans enough to spare at the givers, takes five, the defenders first.
+TEST_F(VeteranAsks, TheRepairAsksForVeteransInItsLastFivePassesOnly) {
+    for (int c = 0; c < 2; ++c)
+        for (int more = 0; more < 2; ++more) world.GetPlayer(Sign(Giver(c), c == 0 ? 1 : 3))->Person().SetAge(32);
+    // Two defenders and two forwards of the receiver out: three short of each.
+    for (int slot : {2, 3, 11, 12}) Injure(Receiver().GetPlayerId(slot));
+    const int defenders = Receiver().CountPlayersInPosition(1), forwards = Receiver().CountPlayersInPosition(3);
+    platform::SeedRandom(7);
+    Receiver().RepairPositionShortfalls();
+    EXPECT_EQ(Receiver().CountPlayersInPosition(1) - defenders, 3);
+    EXPECT_EQ(Receiver().CountPlayersInPosition(3) - forwards, 2) << "five veterans in all";
+}
+
 }  // namespace
 }  // namespace clubtest
