@@ -174,8 +174,7 @@ bool CScreenManager::SetScreen(CScreen* page, const PageShow& show) {
         CWorldData* world = GetWorldData();
         if (world) {
             if (world->GetHumanManagerCount() < 2 && view) view->SetToolBarButton(kManagerSelectionButton, false);
-            CFixtureInfo fixture;
-            g_bHumanMatchToday = world->GetUserList().IsHumanMatchDay(world->GetClock(), fixture) ? 1 : 0;
+            world->NoteHumanMatchToday();
         }
     }
     if (view) {

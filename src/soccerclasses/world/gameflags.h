@@ -7,8 +7,10 @@
 // 1 once a new game has been set up or a game loaded; 0 while a new game
 // is being built (its replay plays with random scores then).
 extern uint8_t g_bGameInProgress;
-// 1 when the current user's club plays on the clock's date; the day step
-// writes it, the tool bar and the screen manager read it.
+// 1 when any human manager's club plays on the clock's date, whoever is at
+// the desk (CWorldData::NoteHumanMatchToday): the day step and every page
+// change write it; the tool bar offers the match buttons by it, and the
+// advance commands choose by it between the match day and running on.
 extern uint8_t g_bHumanMatchToday;
 // The user slot the manager screens have selected; the day step makes it
 // the current user again after it has looked at every user.

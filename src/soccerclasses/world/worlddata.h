@@ -356,6 +356,9 @@ public:
     // True when two human managers' clubs play on the date in different
     // fixtures. The selected user slot is current again afterwards.
     bool IsHumanMatchDay(const CMatchTime& date);
+    // Sets g_bHumanMatchToday: whether any human manager's club plays on the
+    // clock's date, whoever sits at the desk.
+    void NoteHumanMatchToday();
     // The saved game's closing sections: a marker, the divisions, the
     // friendlies and the stadiums. Loading reads into the lists that stand
     // and gives false when the marker is wrong.

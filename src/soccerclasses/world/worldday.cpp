@@ -139,13 +139,8 @@ int CWorldData::ProcessDay(int withScreen, int handToView) {
         }
     }
 
-    g_bHumanMatchToday = 0;
-    if (GetCurrentManager()) {
-        CFixtureInfo info;
-        g_bHumanMatchToday = CurrentUserMatch(*this, GetMatchDay(), info) ? 1 : 0;
-    } else {
-        stop = 1;
-    }
+    if (!GetCurrentManager()) stop = 1;
+    NoteHumanMatchToday();
     port.UpdateStatusBar();
 
     // The game ends once, on the step that starts its last season.
@@ -156,6 +151,13 @@ int CWorldData::ProcessDay(int withScreen, int handToView) {
         return 1;
     }
     return stop;
+}
+
+void CWorldData::NoteHumanMatchToday() {
+    // Not only the desk's: a day another manager's club plays must go to the
+    // match-day screen, not be run on as a day without a human match.
+    CFixtureInfo match;
+    g_bHumanMatchToday = m_Users->IsHumanMatchDay(m_Clock, match) ? 1 : 0;
 }
 
 void CWorldData::Continue() {
