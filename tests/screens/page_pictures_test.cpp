@@ -41,22 +41,22 @@ constexpr uint8_t kPicturesEngland = 55;
 // The font set the digests below were recorded with.
 constexpr uint64_t kPinnedFonts = 0x22148e3f86aff399ULL;
 const std::map<std::string, uint64_t> kPinned = {
-    {"newspaper page 0", 0x78f956e11ea6735dULL},
-    {"newspaper page 1", 0x926c88c7681cbbe0ULL},
-    {"newspaper page 2", 0x27ae2b8c3a6165f6ULL},
-    {"newspaper page 3", 0xd4ff3d7bb28ebce7ULL},
-    {"newspaper page 4", 0xd2d4e4bd77608580ULL},
-    {"newspaper page 5", 0x72f49fbfed295749ULL},
-    {"newspaper page 6", 0x4cd3a6842425ed66ULL},
-    {"newspaper page 7", 0x36b8c0f8e865d5d7ULL},
-    {"newspaper page 8", 0x42e97fdab971f7c6ULL},
-    {"newspaper page 9", 0x44ccbf5883414fe9ULL},
+    {"newspaper page 0", 0x1b76e1e297b70aa4ULL},
+    {"newspaper page 1", 0x3bc0606e4532fd80ULL},
+    {"newspaper page 2", 0xa2ad1ec367674dd2ULL},
+    {"newspaper page 3", 0x8cc56cb201d6098dULL},
+    {"newspaper page 4", 0x42e08ac027635027ULL},
+    {"newspaper page 5", 0xc7d30164382e47c8ULL},
+    {"newspaper page 6", 0x61433f1c1ffb723aULL},
+    {"newspaper page 7", 0xf3a3c149f84a46cdULL},
+    {"newspaper page 8", 0x97b9d4528f03a3fbULL},
+    {"newspaper page 9", 0xfd3ba87e289d8096ULL},
     {"side view", 0x88244f073aadbdb6ULL},
     {"side view reversed", 0xaeaa4d8e4e349610ULL},
     {"side view reversed and cut", 0x13d4eb6b24e39b4cULL},
     {"side view again", 0x88244f073aadbdb6ULL},
-    {"accounts", 0x0c0fdb09f5b58cc0ULL},
-    {"transfer list over Europe", 0x5a1acdd2cb99a56aULL},  // sorted by price, dearest first; midfielders green 179
+    {"accounts", 0x8f2207ffff0c300cULL},
+    {"transfer list over Europe", 0xb1c4c6ed911f01fbULL},  // sorted by price, dearest first; midfielders green 179
 };
 
 class PagePictures : public ::testing::Test {

@@ -1218,12 +1218,12 @@ TEST_F(DealPages, PastTheDeadlineAnotherClubsManIsNotApproached) {
         Click((r.left + r.right) / 2, (r.top + r.bottom) / 2);
         ASSERT_NE(Page(), nullptr);
         if (open) {
-            EXPECT_FALSE(port.Asked(578)) << "the window is open";
+            EXPECT_FALSE(port.AskedText(DealText(578))) << "the window is open";
             continue;
         }
         EXPECT_EQ(Page()->GetPage(), 60) << "no purchase talks past the deadline";
         Press(537);  // the command itself, as the menus and the other pages reach the check
-        EXPECT_TRUE(port.Asked(578));
+        EXPECT_TRUE(port.AskedText(DealText(578)));
         EXPECT_EQ(Page()->GetPage(), 60);
         PageMenuSubject subject;
         subject.employed = true;

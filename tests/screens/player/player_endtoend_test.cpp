@@ -578,6 +578,7 @@ TEST_F(TransferMarketInTheProgram, AFeeInPesetasReadsAsOfferedFromTheBidToTheClu
 // "Transfer Income" all show that amount, to the unit.
 TEST_F(TransferMarketInTheProgram, ASaleReadsAsOneAmountOnClubTransfersAndInTheAccounts) {
     const testsupport::PesetasShown pesetasShown;
+    GetCurrencyDisplay().abbreviate = 0;  // every unit written out, so a unit's difference shows
     const CCountry& country = *club->GetCountry();
     const int clubIndex = W().GetClubList().GetIndex(club);
     CPlayer* sold = nullptr;
@@ -605,6 +606,10 @@ TEST_F(TransferMarketInTheProgram, ASaleReadsAsOneAmountOnClubTransfersAndInTheA
         pressedF1 = true;
         afterHelp = [&] { clickOnBox("Accept"); };
         backend->Key(VK_F1, 10);
+        // Should no help come, the box is answered all the same.
+        backend->Call([this] {
+            if (afterHelp) std::exchange(afterHelp, nullptr)();
+        }, 1500);
         return kKeyPressed;
     };
     for (int c = 0; c < W().GetClubList().GetSize() && sold->GetClub() == club; ++c) {
@@ -618,10 +623,12 @@ TEST_F(TransferMarketInTheProgram, ASaleReadsAsOneAmountOnClubTransfersAndInTheA
     ASSERT_NE(sold->GetClub(), club) << "no club's bid was accepted";
     ASSERT_TRUE(pressedF1);
     const std::vector<uint32_t>& help = platform::win::HelpRequests();
-    ASSERT_GT(help.size(), helpBefore) << "F1 over the bid's box opened no help";
-    const uint32_t topic = help.back();
-    EXPECT_NE(HelpTopicFor(static_cast<int>(topic)).text.find("0.67"), std::string::npos)
-        << "topic " << topic << ": " << HelpTopicFor(static_cast<int>(topic)).title;
+    EXPECT_GT(help.size(), helpBefore) << "F1 over the bid's box opened no help";
+    if (help.size() > helpBefore) {
+        const int topic = static_cast<int>(help.back());
+        EXPECT_NE(HelpTopicFor(topic).text.find("0.67"), std::string::npos)
+            << "topic " << topic << ": " << HelpTopicFor(topic).title;
+    }
 
     const CTransferHistoryList& soldLog = club->TransferHistory(1);
     ASSERT_GT(soldLog.GetSize(), 0);

@@ -37,9 +37,11 @@ struct PinnedDigests {
 // level of the division, so the grounds' cap draws its second number at
 // other times and the season's later draws fall otherwise. Both saved games
 // are of the fourth format (its number, and the users' bids to the
-// fraction, none). The league day counts each man's starts, which the
-// game after the season saves (the matches stay the same).
-constexpr PinnedDigests kPinned = {0xa436b9b9210ef9d1ULL, 0x3d7781a6d6c219d4ULL, 0xf5170395bff5c11eULL};
+// fraction, none). A man a computer club has listed no longer asks it for a
+// transfer, which took a draw each time: the season's later draws fall
+// otherwise. The league day counts each man's starts, which the game after
+// the season saves.
+constexpr PinnedDigests kPinned = {0xa436b9b9210ef9d1ULL, 0xb95839d906a632c6ULL, 0x59c6f53b4a4cb88dULL};
 
 TEST(SeasonDigest, ASmallWorldsSeasonPlaysTheSameMatchesAndSavesTheSameBytes) {
     testsupport::GameDriver game(kDigestCountries);

@@ -189,7 +189,11 @@ TEST_F(FreePlayers, AReleasedManIsFreeAtAnyAgeAContractRunningOutOnlyFrom24) {
 TEST_F(FreePlayers, TheTransferListsViewsShowAReleasedManAsAFreeTransfer) {
     const uint16_t young = Release(20, 20);
     const uint16_t older = Release(20, 25);
-    const uint16_t bosman = human->GetPlayerId(18);
+    // The user's own men are never on his list: another club's man.
+    ASSERT_GE(ComputerClub(), 0);
+    CClub& other = *game->World().GetClub(ComputerClub());
+    const uint16_t bosman = other.GetPlayerId(18);
+    ASSERT_NE(bosman, kEmptySlot);
     game->World().GetPlayer(bosman)->Person().SetAge(27);
     game->World().GetPlayer(bosman)->Person().SetContractYears(0);
     auto shown = [&](int view) {
@@ -211,7 +215,7 @@ TEST_F(FreePlayers, TheTransferListsViewsShowAReleasedManAsAFreeTransfer) {
         EXPECT_EQ(bosmans.count(key(id)), 0u) << "not under Bosman Players";
     }
     ASSERT_EQ(bosmans.count(key(bosman)), 1u);
-    EXPECT_EQ(bosmans.at(key(bosman))[1], human->GetName());
+    EXPECT_EQ(bosmans.at(key(bosman))[1], other.GetName());
     EXPECT_EQ(freeTransfers.count(key(bosman)), 0u);
 }
 

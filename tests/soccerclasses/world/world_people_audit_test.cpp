@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "soccerclasses/career/humanmanager.h"
 #include "soccerclasses/career/newspaperevents.h"
@@ -28,6 +27,7 @@
 #include "soccerclasses/world/federation.h"
 #include "soccerclasses/world/scriptedport.h"
 #include "support/clubs_world.h"
+#include "support/records_roundtrip.h"
 
 namespace clubtest {
 namespace {
@@ -265,13 +265,10 @@ TEST_F(WorldAudit, StaffAskForNewTermsOnceAContractALoadIncluded) {
     for (int k = 0; k < 400; ++k) staff.CheckContracts(Club(0));
     EXPECT_EQ(asked(), 1) << "asked again on the same contract";
 
-    FILE* f = std::tmpfile();
-    ASSERT_NE(f, nullptr);
-    staff.Save(f);
-    std::rewind(f);
+    // Saved and loaded as the club's record keeps its staff.
     CEmployeeList loaded;
-    loaded.Load(f);
-    std::fclose(f);
+    ASSERT_TRUE(recordtest::Read(recordtest::Write([&](FILE* f) { staff.Save(f); }),
+                                 [&](FILE* f) { loaded.Load(f); }));
     ASSERT_EQ(loaded.GetSize(), staff.GetSize());
     for (int k = 0; k < 400; ++k) loaded.CheckContracts(Club(0));
     EXPECT_EQ(asked(), 1) << "asked again after a load";
