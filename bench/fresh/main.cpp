@@ -3,6 +3,8 @@
 //   vt_fresh save <file> [seasons]  a new game of all 71 countries played on
 //                                    for whole seasons (1 unless told), saved
 //   vt_fresh load <file>            the load of a saved game
+//   vt_fresh resave <file> <copy>   a saved game loaded (not timed), then the
+//                                    save of it to <copy>
 //   vt_fresh new                    a new game of all 71 countries
 // load and new run on the one core the process started on and print
 // "ms <wall>", "cpu_ms <cpu>", "rss_mb <resident memory afterwards>" and
@@ -75,7 +77,7 @@ int Timed(Step step) {
 }
 
 int Usage() {
-    std::fprintf(stderr, "usage: vt_fresh save <file> [seasons] | load <file> | new\n");
+    std::fprintf(stderr, "usage: vt_fresh save <file> [seasons] | load <file> | resave <file> <copy> | new\n");
     return 2;
 }
 
@@ -106,6 +108,16 @@ int main(int argc, char** argv) {
         SetUserPort(&port);
         const std::string path = argv[2];
         return Timed([&] { return CWorldData::LoadGame(path); }) == 1 ? 0 : 1;
+    }
+    if (mode == "resave" && argc >= 4) {
+        ResetModuleState();
+        platform::SetInstallFolder(gameDir);
+        platform::SetRandomClock([] { return int64_t(936000000); });
+        ScriptedUserPort port;
+        SetUserPort(&port);
+        if (CWorldData::LoadGame(argv[2]) != 1) return 1;
+        const std::string copy = argv[3];
+        return Timed([&] { return GetWorldData()->SaveGame(copy) ? 1 : 0; }) == 1 ? 0 : 1;
     }
     if (mode == "new") {
         std::unique_ptr<testsupport::GameDriver> game;

@@ -166,9 +166,12 @@ DamageResult TryDamagedSave(const std::filesystem::path& path, const std::vector
     DamageResult r;
     if (!CWorldData::LoadGame(path.string())) return r;
     std::vector<std::string> problems;
-    // What loaded saves again at once, and what was played saves and loads.
+    // What loaded saves again at once and loads (a save checks its bytes on
+    // the disc, not that its load takes them), and what was played saves
+    // and loads.
     const std::string next = path.string() + ".next";
     if (!GetWorldData()->SaveGame(next)) problems.push_back("the save after the load was refused");
+    else if (!CWorldData::LoadGame(next)) problems.push_back("the game saved after the load did not load");
     CWorldData& w = *GetWorldData();
     CheckWorldInvariants(w, problems);
     SeasonChecker season(w);

@@ -27,18 +27,19 @@ public:
     static constexpr size_t kPerBlock = 1024;
 
     void* Take() {
-        ++live_;
         if (free_) {
             void* p = free_;
             free_ = *static_cast<void**>(p);
+            ++live_;
             return p;
         }
-        if (used_ == kPerBlock) {
-            ++block_;
-            used_ = 0;
-        }
-        if (block_ == blocks_.size())
-            blocks_.push_back(static_cast<char*>(::operator new(kSlot * kPerBlock, std::align_val_t(kLine))));
+        const bool full = used_ == kPerBlock;
+        const size_t next = full ? block_ + 1 : block_;
+        // A block that cannot be had leaves the store as it was.
+        if (next == blocks_.size()) AddBlock();
+        block_ = next;
+        if (full) used_ = 0;
+        ++live_;
         return blocks_[block_] + kSlot * used_++;
     }
 
@@ -55,6 +56,11 @@ public:
     }
 
 private:
+    void AddBlock() {
+        blocks_.reserve(blocks_.size() + 1);
+        blocks_.push_back(static_cast<char*>(::operator new(kSlot * kPerBlock, std::align_val_t(kLine))));
+    }
+
     std::vector<char*> blocks_;
     size_t block_ = 0;  // the block being filled
     size_t used_ = 0;   // slots of it handed out

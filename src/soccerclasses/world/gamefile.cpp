@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/bytes.h"
+#include "platform/stringtable.h"
 #include "platform/trace.h"
 #include "soccerclasses/world/extstring.h"
 
@@ -29,7 +30,7 @@ struct Channel {
     bool damaged = false;
     bool atEnd = false;       // the file has nothing after the block
     uint64_t fileSize = 0;
-    uint64_t consumed = 0;    // bytes read or skipped so far
+    uint64_t consumed = 0;    // bytes read, skipped or written so far
     std::string target;       // writing: the file the temporary one replaces
     std::string temporary;
     uint32_t crc = 0;         // of the bytes before crcMark in this block, and every block before
@@ -43,6 +44,11 @@ struct Channel {
 Channel g_channel;
 
 Channel& Ch() { return g_channel; }
+
+// No figure a reader takes is this large (see LoadDouble).
+constexpr double kLargestFigure = 1e15;
+// "the file read back from the disc is not the file written"
+constexpr unsigned kNotAsWrittenText = 64041;
 
 GameFileWatch* g_watch = nullptr;
 
@@ -59,13 +65,38 @@ int SyncFd(int fd) { return g_SyncHook ? g_SyncHook(fd) : ::fsync(fd); }
 
 // A temporary file is named after its target, this process and a count:
 // two games saving one name never share it, and one whose process is gone
-// is known as left over.
+// is known as left over, and as the target's.
 constexpr const char* kTemporaryTag = ".tmp.";
+// The longest name a folder takes (Linux's NAME_MAX), and the longest tail
+// the tag, a process number and a count add.
+constexpr size_t kLongestName = 255;
+constexpr size_t kLongestTail = 5 + 10 + 1 + 10;
+
+// A target's name that leaves no room for the tail gives way to its first
+// letters (whole UTF-8 letters) and the checksum of the whole name, so that
+// every name the folder takes can be saved and its temporaries known.
+std::string TemporaryStem(const std::string& name) {
+    if (name.size() + kLongestTail <= kLongestName) return name;
+    char sum[10];
+    std::snprintf(sum, sizeof sum, "~%08x", libdeflate_crc32(0, name.data(), name.size()));
+    size_t keep = kLongestName - kLongestTail - (sizeof sum - 1);
+    while (keep > 0 && (static_cast<uint8_t>(name[keep]) & 0xC0) == 0x80) --keep;
+    return name.substr(0, keep) + sum;
+}
 
 FILE* OpenTemporary(const std::string& target, std::string& name) {
     static unsigned counter = 0;
+    const std::filesystem::path path(target);
+    const std::string filename = path.filename().string();
+    if (filename.size() > kLongestName) {
+        errno = ENAMETOOLONG;
+        return nullptr;
+    }
+    const std::string stem = TemporaryStem(filename);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        name = target + kTemporaryTag + std::to_string(::getpid()) + "." + std::to_string(counter++);
+        name = (path.parent_path() / (stem + kTemporaryTag + std::to_string(::getpid()) + "." +
+                                      std::to_string(counter++)))
+                   .string();
         const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) {
             FILE* f = ::fdopen(fd, "wb");
@@ -144,6 +175,7 @@ bool FlushBlock() {
     UpdateCrc(c);
     c.crcMark = 0;
     bool ok = std::fwrite(c.block.data(), 1, c.position, c.file) == c.position;
+    c.consumed += c.position;
     c.position = 0;
     if (!ok) SystemFailure("write failed");
     return ok;
@@ -300,9 +332,42 @@ void WriteGameFile(const void* source, size_t size, size_t count, FILE* file) {
     }
 }
 
-int CloseGameFile(FILE* file) { return CloseGameFile(file, {}); }
+namespace {
 
-int CloseGameFile(FILE* file, const std::function<bool(const std::string& written)>& accept) {
+// The file written, as the disc gives it back, against what was written:
+// its length and its checksum. The pages just synced are dropped from the
+// system's cache first, so that the read reaches the disc where it can.
+bool ReadsBackAsWritten(Channel& c) {
+    const int fd = ::open(c.temporary.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        SystemFailure("reopen failed");
+        return false;
+    }
+    ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+    uint32_t crc = 0;
+    uint64_t length = 0;
+    for (;;) {
+        const ssize_t n = ::read(fd, c.block.data(), kGameFileBlock);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            SystemFailure("read back failed");
+            ::close(fd);
+            return false;
+        }
+        if (n == 0) break;
+        crc = libdeflate_crc32(crc, c.block.data(), static_cast<size_t>(n));
+        length += static_cast<uint64_t>(n);
+    }
+    ::close(fd);
+    if (length == c.consumed && crc == c.crc) return true;
+    FailureReason() = platform::LoadString(kNotAsWrittenText);
+    Damage("the file read back is not the file written");
+    return false;
+}
+
+}  // namespace
+
+int CloseGameFile(FILE* file) {
     Channel& c = Ch();
     if (!c.file || file != c.file) {
         platform::Trace("== No file open to close==\n");
@@ -316,18 +381,11 @@ int CloseGameFile(FILE* file, const std::function<bool(const std::string& writte
     if (std::fclose(c.file) != 0 && !c.readMode) SystemFailure("close failed");
     c.file = nullptr;
     if (c.temporary.empty()) return c.damaged ? kGameFileFailed : kGameFileClosed;
-    // The reader `accept` opens clears the channel: what is left to do is
-    // kept here.
-    const std::string temporary = c.temporary, target = c.target;
-    if (!c.damaged && accept) {
-        const bool accepted = accept(temporary);
-        ResetGameFileChannel();
-        if (!accepted) Damage("the written file was not accepted");
-    }
-    if (!Ch().damaged && std::rename(temporary.c_str(), target.c_str()) != 0) SystemFailure("rename failed");
-    if (Ch().damaged) std::remove(temporary.c_str());
-    else if (!SyncFolderOf(target)) SystemFailure("folder sync failed");
-    return Ch().damaged ? kGameFileFailed : kGameFileClosed;
+    if (!c.damaged) ReadsBackAsWritten(c);
+    if (!c.damaged && std::rename(c.temporary.c_str(), c.target.c_str()) != 0) SystemFailure("rename failed");
+    if (c.damaged) std::remove(c.temporary.c_str());
+    else if (!SyncFolderOf(c.target)) SystemFailure("folder sync failed");
+    return c.damaged ? kGameFileFailed : kGameFileClosed;
 }
 
 uint32_t GameFileChecksum() {
@@ -343,29 +401,35 @@ const std::string& GameFileFailureReason() { return FailureReason(); }
 
 void SetGameFileSyncHook(int (*sync)(int fd)) { g_SyncHook = sync; }
 
-int RemoveStaleGameFileTemporaries(const std::string& folder) {
+namespace {
+
+// "<pid>.<count>", the pid's process gone.
+bool NamesAGoneWrite(const std::string& rest) {
+    const size_t dot = rest.find('.');
+    if (dot == std::string::npos || dot == 0 || dot >= 10 || dot + 1 == rest.size()) return false;
+    if (rest.find_first_not_of("0123456789") != dot ||
+        rest.find_first_not_of("0123456789", dot + 1) != std::string::npos)
+        return false;
+    return ::kill(static_cast<pid_t>(std::stol(rest.substr(0, dot))), 0) != 0 && errno == ESRCH;
+}
+
+}  // namespace
+
+int RemoveStaleGameFileTemporaries(const std::string& target) {
     namespace fs = std::filesystem;
+    const fs::path path(target);
+    const std::string filename = path.filename().string();
+    if (filename.empty() || filename.size() > kLongestName) return 0;
+    const fs::path folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();
+    const std::string ours = TemporaryStem(filename) + kTemporaryTag;
+    // The one fixed name earlier versions wrote to.
+    const std::string earlier = filename + ".tmp";
     std::error_code ec;
     int removed = 0;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
-        bool stale = false;
-        const size_t tag = name.rfind(kTemporaryTag);
-        if (tag != std::string::npos) {
-            // <target>.tmp.<pid>.<count>, its process gone.
-            const std::string rest = name.substr(tag + std::strlen(kTemporaryTag));
-            const size_t dot = rest.find('.');
-            const std::string pid = rest.substr(0, dot);
-            const bool numbers = dot != std::string::npos && !pid.empty() && pid.size() < 10 &&
-                                 pid.find_first_not_of("0123456789") == std::string::npos &&
-                                 dot + 1 < rest.size() &&
-                                 rest.find_first_not_of("0123456789", dot + 1) == std::string::npos;
-            stale = numbers && ::kill(static_cast<pid_t>(std::stol(pid)), 0) != 0 && errno == ESRCH;
-        } else {
-            // The one fixed name earlier versions wrote to.
-            const std::string old = ".qzs.tmp";
-            stale = name.size() > old.size() && name.compare(name.size() - old.size(), old.size(), old) == 0;
-        }
+        const bool stale = name == earlier || (name.size() > ours.size() && name.compare(0, ours.size(), ours) == 0 &&
+                                               NamesAGoneWrite(name.substr(ours.size())));
         if (stale && it->is_regular_file(ec) && fs::remove(it->path(), ec)) ++removed;
     }
     return removed;
@@ -423,6 +487,8 @@ void SaveUInt32(FILE* file, uint32_t v) {
 }
 void SaveInt32(FILE* file, int32_t v) { SaveUInt32(file, static_cast<uint32_t>(v)); }
 void SaveDouble(FILE* file, double v) {
+    if (!(std::fabs(v) < kLargestFigure)) [[unlikely]]
+        MarkGameFileDamaged("a figure out of range");
     uint64_t bits;
     std::memcpy(&bits, &v, 8);
     uint8_t b[8];
@@ -433,11 +499,14 @@ void SaveDouble(FILE* file, double v) {
 
 void SaveTextField(FILE* file, std::string_view text) {
     int32_t length = static_cast<int32_t>(text.size());
-    if (text.size() > static_cast<size_t>(CExtString::kMaxLength)) {
-        // Never write a field no reader would accept.
+    // Never write a field no reader would accept.
+    const Channel& c = Ch();
+    if (text.size() > static_cast<size_t>(c.textLimit)) [[unlikely]] {
         MarkGameFileDamaged("text field too long");
-        length = CExtString::kMaxLength;
+        length = c.textLimit;
     }
+    if (c.plainTexts && text.find('\0') != std::string_view::npos) [[unlikely]]
+        MarkGameFileDamaged("a NUL in a text field");
     SaveInt32(file, length);
     if (length > 0) WriteGameFile(text.data(), 1, static_cast<size_t>(length), file);
 }
@@ -489,7 +558,7 @@ double LoadDouble(FILE* file) {
     // No figure of the game comes near 1e15 (money, values, ratings): a
     // larger one, or one that is not a number, is damage, and the day step
     // would never finish counting it down.
-    if (!(std::fabs(v) < 1e15)) {
+    if (!(std::fabs(v) < kLargestFigure)) {
         Damage("a figure out of range");
         return 0.0;
     }

@@ -6,8 +6,9 @@
 // gives zeros and marks the file damaged, and the mark stays until the next
 // open, so a loader checks once, after the whole file. Writes go to a
 // temporary file of this process that replaces the target only when
-// CloseGameFile has written and synced everything; the folder is synced
-// after the rename.
+// CloseGameFile has written and synced everything and read it back from the
+// disc as written (its length and checksum); the folder is synced after the
+// rename.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -28,13 +29,9 @@ FILE* OpenGameFile(const std::string& path, const char* mode);
 void ReadGameFile(void* dest, size_t count, FILE* file);
 void SkipGameFile(void* ignored, size_t count, FILE* file);
 void WriteGameFile(const void* source, size_t size, size_t count, FILE* file);
+// A write that failed, or whose file did not read back as written, removes
+// its temporary file and leaves the target as it was.
 int CloseGameFile(FILE* file);
-// Closes a file open for writing as CloseGameFile does, except that the
-// written and synced temporary file is first given to `accept` (by its
-// path, with the channel free for reading it): the target is replaced only
-// when it answers true; otherwise the temporary file is removed, the target
-// stays as it was and the result is kGameFileFailed.
-int CloseGameFile(FILE* file, const std::function<bool(const std::string& written)>& accept);
 
 // Opens `path` for reading, runs `load` on it and closes it. False, with the
 // reason in `why`, when the file cannot be opened, `load` fails, or the file
@@ -49,11 +46,14 @@ uint32_t GameFileChecksum();
 uint32_t ChecksumOf(const void* bytes, size_t count);
 
 // The system's reason for the last failure to open, write, flush or replace
-// a file ("No space left on device"); empty when the system reported none.
+// a file ("No space left on device"), or the channel's own when the file
+// read back was not the file written; empty when there was none (a field
+// no reader would take marks the write damaged without a reason).
 const std::string& GameFileFailureReason();
-// Temporary files of a write whose process has gone, in `folder`, removed;
-// how many.
-int RemoveStaleGameFileTemporaries(const std::string& folder);
+// The temporary files that writes of `target` left behind, their process
+// gone, removed (and the fixed `<target>.tmp` of earlier versions); nothing
+// else in its folder is touched. How many.
+int RemoveStaleGameFileTemporaries(const std::string& target);
 // Tests watch the syncs through this (nullptr: fsync).
 void SetGameFileSyncHook(int (*sync)(int fd));
 
@@ -74,7 +74,8 @@ void NoteGameFileSection(const char* name);
 // A saved game holds shorter texts than the start-up files: its reader sets
 // the limit once the file is open, and until the next open a text field
 // longer than `maxLength` letters, or one with a NUL among them, marks the
-// file damaged.
+// file damaged. Set on a file open for writing, such a text marks the write
+// damaged: it is never written for a reader to refuse.
 void LimitGameFileTexts(int32_t maxLength);
 // Whether a text field of that length may be read from the open file; false
 // marks it damaged.
@@ -93,7 +94,9 @@ uint64_t GameFileBytesLeft();
 // Closes whatever is open (a write is abandoned) and clears the channel.
 void ResetGameFileChannel();
 
-// Fields of the record format: little-endian, fixed widths.
+// Fields of the record format: little-endian, fixed widths. A figure no
+// reader takes (not below 1e15 in size, or not a number) marks the write
+// damaged.
 void SaveByte(FILE* file, uint8_t v);
 void SaveWord(FILE* file, uint16_t v);
 void SaveInt16(FILE* file, int16_t v);

@@ -428,7 +428,7 @@ std::string StartupFailureText(const std::string& what) {
     else where = platform::StrPrintf(platform::LoadString(64006).c_str(), folder.c_str(), source.c_str());
     // A player who changed the data on purpose remakes it rather than
     // installing again.
-    return what + "\n\n" + where + "\n" + platform::LoadString(64009) + "\n" + platform::LoadString(64041);
+    return what + "\n\n" + where + "\n" + platform::LoadString(64009) + "\n" + platform::LoadString(64044);
 }
 
 CAvailableEmployee* CWorldData::GetAvailableEmployee(int i) {

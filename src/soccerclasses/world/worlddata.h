@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/touchline.h"
@@ -254,30 +255,35 @@ public:
 
     // Saving and loading a game (".qzs" files in the save folder).
     // The save goes to a temporary file that replaces the old one only when
-    // fully written and read back whole by the game's own load; a world
-    // whose lists contradict each other is not written. Any failure shows
-    // 406 and leaves the old file. True when the game was written.
+    // fully written, synced and read back from the disc as written; a world
+    // its own load would refuse (lists that contradict each other,
+    // competitions unlike the game data's, a field no reader takes) is not
+    // written. Any failure, running out of memory among them, shows 406 and
+    // leaves the old file and the game as they were. True when the game was
+    // written.
     bool SaveGame(const std::string& path) const;
     // Builds a fresh world from the file's country selection, reads the
     // file into it and, only when the whole file read well, makes it the
-    // world (AdoptWorld). 1 when loaded; 0, with 410 or 411 shown and the
-    // running game untouched, otherwise.
+    // world (AdoptWorld). 1 when loaded; 0, with 410, 411 or (out of
+    // memory) 64042 shown and the running game untouched, otherwise.
     static int LoadGame(const std::string& path);
     // The save dialog ("qzs" appended when the extension is not exactly
-    // that; 405 before overwriting, No asks again). True when saved.
+    // that; 405 before overwriting, No asks again). True when saved; out of
+    // memory on the way, 406 with why, as in SaveGame.
     bool SaveGameDialog() const;
     // The open dialog only: 1 with the chosen path, 0 when cancelled.
     static int ChooseSavedGame(std::string& path);
     // Choose and load; a path whose extension is not exactly "qzs" is
-    // refused with 411. LoadGame's result, 0 when nothing was loaded.
+    // refused with 411, out of memory with 64042 and why. LoadGame's
+    // result, 0 when nothing was loaded.
     static int LoadGameDialog();
     // A fresh world of the selection's countries with the saved game at
     // `path` read into it, installed (the currency display its own); the
     // draws are as the read left them. nullptr when the file is refused,
     // the running world, its currency display and the game-in-progress flag
-    // as they were.
+    // as they were, and `outOfMemory` set when that was why.
     static std::unique_ptr<CWorldData> ReadIntoFreshWorld(const std::string& path, const uint8_t* selection,
-                                                          bool progress);
+                                                          bool progress, bool* outOfMemory = nullptr);
     // The whole saved game after it was opened, into this world's lists:
     // false when the file is damaged in any way (this world is then spoilt).
     // `progress`: the progress page steps as the sections are read.
@@ -401,6 +407,15 @@ private:
     // The referees, plans, play-offs, shields and cups of the start-up
     // database; the divisions' new season on the first match day.
     void ReadCompetitions();
+    // LoadGame, except that running out of memory outside the fresh world's
+    // read throws.
+    static int LoadGameOrThrow(const std::string& path);
+    // The checksum of what the start-up files define of the competitions
+    // (CompetitionDefinitions), kept when they are read: a save compares
+    // the world's with it, as a load compares the file's with a fresh
+    // build's. Nothing for a world not built from the files.
+    uint32_t CompetitionDefinitionsSum() const;
+    std::optional<uint32_t> m_StartUpCompetitionsSum;
 
     std::unique_ptr<CMatchPlay> m_MatchPlay;
     std::unique_ptr<CMatchVars> m_MatchVars;

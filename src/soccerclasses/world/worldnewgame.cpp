@@ -35,6 +35,7 @@ void CWorldData::ReadCompetitions() {
     ReadShieldsIntoWorld(*this);
     ReadCupsIntoWorld(*this);
     NumberCompetitionPictures(*this);
+    m_StartUpCompetitionsSum = CompetitionDefinitionsSum();
     m_Clock.NextMatchDay();
     m_Divisions->StartNewSeason();
 }
@@ -52,6 +53,7 @@ void CWorldData::NewGame(int stage) {
         case 0:
             // A world that held a game lets it go first.
             ClearGame();
+            m_StartUpCompetitionsSum.reset();
             platform::ReserveHeapInLargePages(kWorldHeapBytes);
             m_Clock = CMatchTime::GameStart();
             ReadFederations();

@@ -2,6 +2,7 @@
 // clock, then every list's section in one fixed order, the markers between
 // them guarding against a misaligned read.
 #include <filesystem>
+#include <new>
 #include <optional>
 #include <string_view>
 
@@ -38,8 +39,10 @@ constexpr unsigned kLoadingText = 939;
 constexpr unsigned kSaveFolderIsAFileText = 64011;
 constexpr unsigned kNewerFormatText = 64012;
 constexpr unsigned kWouldNotLoadText = 64040;
-constexpr unsigned kDataFileMissingText = 64042;  // "the game data file %s is missing, so ..."
-constexpr unsigned kDataFileDamagedText = 64043;  // "the game data file %s is damaged, so ..."
+constexpr unsigned kNotLoadedText = 64042;
+constexpr unsigned kOutOfMemoryText = 64043;
+constexpr unsigned kDataFileMissingText = 64045;  // "the game data file %s is missing"
+constexpr unsigned kDataFileDamagedText = 64046;  // "the game data file %s is damaged"
 // The largest saved game, all 71 countries seasons on, is tens of
 // megabytes: a file of this size is no saved game and is not read through.
 constexpr uint64_t kMaxSaveBytes = uint64_t(1) << 30;
@@ -134,8 +137,8 @@ static_assert(kSectionCount == 28 && kSections[kCompetitionSectionsFrom].marker)
 void StepSaveProgress() { GetUserPort().StepProgress(); }
 
 // Why the last read into a fresh world failed when a start-up file did: a
-// game is read over the game data, which may have gone or changed since the
-// program started. Empty when the file itself was the fault.
+// game is loaded over the game data, which may have gone or changed since
+// the program started. Empty when the file itself was the fault.
 std::string g_dataFileFailure;
 
 std::string DataFileFailureReason(const DataFileError& e) {
@@ -143,10 +146,6 @@ std::string DataFileFailureReason(const DataFileError& e) {
     return platform::StrPrintf(platform::LoadString(text).c_str(), DataFileShownPath(e.GetPath()).c_str());
 }
 
-// What stops a written game loading again, for the player.
-std::string WouldNotLoadReason() {
-    return g_dataFileFailure.empty() ? platform::LoadString(kWouldNotLoadText) : g_dataFileFailure;
-}
 
 void SaveSectionRange(const CWorldData& w, FILE* f, size_t from, size_t to, bool progress) {
     for (size_t i = from; i < to; ++i) {
@@ -256,26 +255,18 @@ SaveFileRequest SaveDialogRequest(bool save) {
     return r;
 }
 
-// The written game read as a load reads it, into a world of its own that is
-// then let go: whatever the read changed of the running game (the world
-// installed, the currency display, the draws, the game-in-progress flag a
-// new world clears) is put back.
-bool ReadsBack(const CWorldData& w, const std::string& written) {
-    CWorldData* running = GetWorldData();
-    const CurrencyDisplay display = GetCurrencyDisplay();
-    const platform::RandomSnapshot draws = platform::TakeRandomSnapshot();
-    const uint8_t inProgress = g_bGameInProgress;
-    std::unique_ptr<CWorldData> back = CWorldData::ReadIntoFreshWorld(written, w.GetCountrySelection(), false);
-    const bool ok = back != nullptr;
-    SetWorldData(running);
-    GetCurrencyDisplay() = display;
-    back.reset();
-    platform::RestoreRandomSnapshot(draws);
-    g_bGameInProgress = inProgress;
-    return ok;
+// The checksum of the competitions' definitions, one text after another.
+uint32_t DefinitionsSum(const std::vector<std::string>& definitions) {
+    uint32_t sum = 0;
+    for (const std::string& d : definitions) {
+        sum = ChecksumOf(d.data(), d.size()) ^ (sum * 31u + 1u);
+    }
+    return sum;
 }
 
 }  // namespace
+
+uint32_t CWorldData::CompetitionDefinitionsSum() const { return DefinitionsSum(CompetitionDefinitions(Mutable(*this))); }
 
 void CWorldData::SaveSections(FILE* file) const { SaveSectionRange(*this, file, 0, kSectionCount, true); }
 
@@ -339,40 +330,47 @@ void CWorldData::WriteSavedGame(FILE* f) const {
 }
 
 bool CWorldData::SaveGame(const std::string& path) const {
-    // What a save cut short left behind goes before this one adds its own.
-    std::filesystem::path folder = std::filesystem::path(path).parent_path();
-    RemoveStaleGameFileTemporaries(folder.empty() ? "." : folder.string());
-    // A world whose lists contradict each other would write what its own
-    // load refuses, or fail on the way: it is not written.
-    if (const std::string fault = FindWorldReferenceFault(Mutable(*this)); !fault.empty()) {
-        platform::TraceF("== not saved: %s ==\n", fault.c_str());
-        UserMessageBoxWithReason(kNotSavedText, platform::LoadString(kWouldNotLoadText), kBoxNotice, -1);
-        return false;
+    std::string reason;
+    try {
+        // What a save of this file cut short left behind goes before this
+        // one adds its own.
+        RemoveStaleGameFileTemporaries(path);
+        // A world its own load would refuse is not written: lists that
+        // contradict each other (some would stop the writing itself), or
+        // competitions unlike those the game data defines.
+        std::string fault = FindWorldReferenceFault(Mutable(*this));
+        if (fault.empty() && m_StartUpCompetitionsSum && CompetitionDefinitionsSum() != *m_StartUpCompetitionsSum)
+            fault = "competitions unlike the game data's";
+        if (!fault.empty()) {
+            platform::TraceF("== not saved: %s ==\n", fault.c_str());
+            UserMessageBoxWithReason(kNotSavedText, platform::LoadString(kWouldNotLoadText), kBoxNotice, -1);
+            return false;
+        }
+        FILE* f = OpenGameFile(path, "wb");
+        if (!f) {
+            UserMessageBoxWithReason(kNotSavedText, GameFileFailureReason(), kBoxNotice, -1);
+            return false;
+        }
+        // The fields a load refuses are refused as they are written.
+        LimitGameFileTexts(kLongestSavedText);
+        GetUserPort().ShowProgress(kSaveProgressSteps, platform::LoadString(kSavingText), 0, 0);
+        WriteSavedGame(f);
+        // The old file is replaced only by a temporary one written in full
+        // and read back from the disc as written.
+        if (CloseGameFile(f) == kGameFileClosed) return true;
+        // No reason from the system: a field no reader takes.
+        reason = GameFileFailureReason().empty() ? platform::LoadString(kWouldNotLoadText) : GameFileFailureReason();
+    } catch (const std::bad_alloc&) {
+        // The temporary file goes; the game goes on as it was.
+        ResetGameFileChannel();
+        reason = platform::LoadString(kOutOfMemoryText);
     }
-    FILE* f = OpenGameFile(path, "wb");
-    if (!f) {
-        UserMessageBoxWithReason(kNotSavedText, GameFileFailureReason(), kBoxNotice, -1);
-        return false;
-    }
-    GetUserPort().ShowProgress(kSaveProgressSteps, platform::LoadString(kSavingText), 0, 0);
-    WriteSavedGame(f);
-    // The old file is replaced only by a temporary one written in full that
-    // the game's own load takes.
-    bool readsBack = true;
-    const auto accept = [this, &readsBack](const std::string& written) {
-        return readsBack = ReadsBack(*this, written);
-    };
-    if (CloseGameFile(f, accept) != kGameFileClosed) {
-        UserMessageBoxWithReason(kNotSavedText,
-                                 readsBack ? GameFileFailureReason() : WouldNotLoadReason(),
-                                 kBoxNotice, -1);
-        return false;
-    }
-    return true;
+    UserMessageBoxWithReason(kNotSavedText, reason, kBoxNotice, -1);
+    return false;
 }
 
 std::unique_ptr<CWorldData> CWorldData::ReadIntoFreshWorld(const std::string& path, const uint8_t* selection,
-                                                           bool progress) {
+                                                           bool progress, bool* outOfMemory) {
     // The running world stays untouched; the fresh one is built only as far
     // as the file does not carry it.
     CWorldData* running = GetWorldData();
@@ -398,6 +396,10 @@ std::unique_ptr<CWorldData> CWorldData::ReadIntoFreshWorld(const std::string& pa
         // A start-up file the build for the load reads, not the game's own.
         if (!e.GetPath().empty() && e.GetPath() != path) g_dataFileFailure = DataFileFailureReason(e);
         ok = false;
+    } catch (const std::bad_alloc&) {
+        ResetGameFileChannel();
+        ok = false;
+        if (outOfMemory) *outOfMemory = true;
     }
     if (ok) return fresh;
     SetWorldData(running);
@@ -407,6 +409,16 @@ std::unique_ptr<CWorldData> CWorldData::ReadIntoFreshWorld(const std::string& pa
 }
 
 int CWorldData::LoadGame(const std::string& path) {
+    try {
+        return LoadGameOrThrow(path);
+    } catch (const std::bad_alloc&) {
+        ResetGameFileChannel();
+        UserMessageBoxWithReason(kNotLoadedText, platform::LoadString(kOutOfMemoryText), kBoxNotice, -1);
+        return 0;
+    }
+}
+
+int CWorldData::LoadGameOrThrow(const std::string& path) {
     // First look: the marker and the countries the game was played with.
     std::array<uint8_t, kCountrySelectionSize> selection{};
     {
@@ -444,10 +456,16 @@ int CWorldData::LoadGame(const std::string& path) {
     // on alike, however long the program ran before them.
     const platform::RandomSnapshot drawsBefore = platform::TakeRandomSnapshot();
     platform::RestartSeedHistory();
-    std::unique_ptr<CWorldData> fresh = ReadIntoFreshWorld(path, selection.data(), true);
+    bool outOfMemory = false;
+    std::unique_ptr<CWorldData> fresh = ReadIntoFreshWorld(path, selection.data(), true, &outOfMemory);
     if (!fresh) {
         platform::RestoreRandomSnapshot(drawsBefore);
-        UserMessageBox(kNotASaveText, kBoxNotice, -1);
+        if (outOfMemory)
+            UserMessageBoxWithReason(kNotLoadedText, platform::LoadString(kOutOfMemoryText), kBoxNotice, -1);
+        else if (!g_dataFileFailure.empty())
+            UserMessageBoxWithReason(kNotLoadedText, g_dataFileFailure, kBoxNotice, -1);
+        else
+            UserMessageBox(kNotASaveText, kBoxNotice, -1);
         return 0;
     }
     CWorldData* loaded = fresh.get();
@@ -464,17 +482,22 @@ int CWorldData::LoadGame(const std::string& path) {
 }
 
 bool CWorldData::SaveGameDialog() const {
-    for (;;) {
-        std::string path;
-        const SaveFileRequest request = SaveDialogRequest(true);
-        if (!SaveFolderUsable(request.folder) || !GetUserPort().ChooseSaveFile(request, path)) return false;
-        if (Extension(path) != kSaveExtension) path += std::string(".") + kSaveExtension;
-        std::error_code ec;
-        if (std::filesystem::exists(path, ec) &&
-            UserMessageBoxEx(kOverwriteText, kBoxExYesNo, 0, "", "", "", kNoPicture, kOneHelpEntry, kNoTrophy,
-                             kDivisionTrophy) == kAnswerNo)
-            continue;
-        return SaveGame(path);
+    try {
+        for (;;) {
+            std::string path;
+            const SaveFileRequest request = SaveDialogRequest(true);
+            if (!SaveFolderUsable(request.folder) || !GetUserPort().ChooseSaveFile(request, path)) return false;
+            if (Extension(path) != kSaveExtension) path += std::string(".") + kSaveExtension;
+            std::error_code ec;
+            if (std::filesystem::exists(path, ec) &&
+                UserMessageBoxEx(kOverwriteText, kBoxExYesNo, 0, "", "", "", kNoPicture, kOneHelpEntry, kNoTrophy,
+                                 kDivisionTrophy) == kAnswerNo)
+                continue;
+            return SaveGame(path);
+        }
+    } catch (const std::bad_alloc&) {
+        UserMessageBoxWithReason(kNotSavedText, platform::LoadString(kOutOfMemoryText), kBoxNotice, -1);
+        return false;
     }
 }
 
@@ -484,12 +507,17 @@ int CWorldData::ChooseSavedGame(std::string& path) {
 }
 
 int CWorldData::LoadGameDialog() {
-    SaveFileRequest request = SaveDialogRequest(false);
-    request.defaultExt = kSaveExtension;
     std::string path;
-    if (!SaveFolderUsable(request.folder) || !GetUserPort().ChooseSaveFile(request, path)) return 0;
-    if (Extension(path) != kSaveExtension) {
-        UserMessageBoxText(platform::LoadString(kNotASaveText), kBoxNotice, -1);
+    try {
+        SaveFileRequest request = SaveDialogRequest(false);
+        request.defaultExt = kSaveExtension;
+        if (!SaveFolderUsable(request.folder) || !GetUserPort().ChooseSaveFile(request, path)) return 0;
+        if (Extension(path) != kSaveExtension) {
+            UserMessageBoxText(platform::LoadString(kNotASaveText), kBoxNotice, -1);
+            return 0;
+        }
+    } catch (const std::bad_alloc&) {
+        UserMessageBoxWithReason(kNotLoadedText, platform::LoadString(kOutOfMemoryText), kBoxNotice, -1);
         return 0;
     }
     return LoadGame(path);

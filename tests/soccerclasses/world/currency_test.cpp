@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <fstream>
+#include <vector>
 
 #include "platform/files.h"
 #include "platform/profile.h"
@@ -10,6 +13,7 @@
 #include "soccerclasses/world/globals.h"
 #include "soccerclasses/world/userport.h"
 #include "soccerclasses/world/worlddata.h"
+#include "support/file_bytes.h"
 #include "support/test_env.h"
 
 namespace {
@@ -125,11 +129,27 @@ TEST_F(MoneyTest, RoundMoneyUsesTheCountrysCurrency) {
 TEST_F(MoneyTest, CurrencyFileRefusesBadRates) {
     std::string path = (testenv::TestFolder() / "Currency.bin").string();
     for (double rate : {1.5, 0.0, -2.0, std::nan(""), double(INFINITY)}) {
+        // The channel writes no figure that is not a number or past 1e15:
+        // such a rate is put in place of a written 1.5, as another program
+        // would write it.
+        const bool writable = std::isfinite(rate);
         CCurrencyList out{CCurrencyList::Empty{}};
-        out.Add(std::make_unique<CCurrency>(0, "\xA3", 0, 0, rate, 1));
+        out.Add(std::make_unique<CCurrency>(0, "\xA3", 0, 0, writable ? rate : 1.5, 1));
         FILE* f = OpenGameFile(path, "wb");
         out.WriteStartupFile(f);
         ASSERT_EQ(CloseGameFile(f), kGameFileClosed);
+        if (!writable) {
+            std::vector<uint8_t> bytes = testsupport::ReadFileBytes(path);
+            const double placeholder = 1.5;
+            uint8_t from[8], to[8];
+            std::memcpy(from, &placeholder, 8);
+            std::memcpy(to, &rate, 8);
+            const auto at = std::search(bytes.begin(), bytes.end(), std::begin(from), std::end(from));
+            ASSERT_NE(at, bytes.end()) << rate;
+            std::copy(std::begin(to), std::end(to), at);
+            std::ofstream(path, std::ios::binary | std::ios::trunc)
+                .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        }
         f = OpenGameFile(path, "rb");
         CCurrencyList in{CCurrencyList::Empty{}};
         in.Read(f);

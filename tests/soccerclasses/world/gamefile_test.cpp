@@ -3,7 +3,9 @@
 #include <cmath>
 #include <limits>
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,6 +14,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <vector>
 
 #include "platform/trace.h"
@@ -222,16 +225,113 @@ TEST_F(GameFileTest, AFigureOutOfRangeIsDamage) {
     const std::string path = TestPath("figures.bin");
     for (double v : {1e300, -1e300, std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN(),
                      1e15, -2.5e11, 0.0}) {
-        FILE* f = OpenGameFile(path, "wb");
-        SaveDouble(f, v);
-        ASSERT_EQ(CloseGameFile(f), kGameFileClosed);
-        f = OpenGameFile(path, "rb");
+        // Written as another program would (the channel writes no such figure).
+        uint64_t bits;
+        std::memcpy(&bits, &v, 8);
+        std::vector<uint8_t> bytes(8);
+        for (size_t k = 0; k < 8; ++k) bytes[k] = uint8_t(bits >> (8 * k));
+        WriteRaw(path, bytes);
+        FILE* f = OpenGameFile(path, "rb");
         const double read = LoadDouble(f);
         const bool sound = std::fabs(v) < 1e15;
         EXPECT_EQ(GameFileDamaged(), !sound) << v;
         EXPECT_EQ(read, sound ? v : 0.0) << v;
         CloseGameFile(f);
     }
+}
+
+// A field no reader takes is never written: the write fails, without a
+// reason of the system's, and the target stays as it was. The texts' limit
+// is the one the reader of that file sets (a saved game's), and holds only
+// where the writer set it.
+TEST_F(GameFileTest, AFieldNoReaderTakesFailsTheWrite) {
+    const std::string path = TestPath("fields.bin");
+    struct Case {
+        const char* what;
+        std::function<void(FILE*)> write;
+        int32_t textLimit;  // 0: none set
+        bool written;
+    };
+    const Case cases[] = {
+        {"a figure of 1e15", [](FILE* f) { SaveDouble(f, 1e15); }, 0, false},
+        {"a figure below -1e15", [](FILE* f) { SaveDouble(f, -2e15); }, 0, false},
+        {"infinity", [](FILE* f) { SaveDouble(f, std::numeric_limits<double>::infinity()); }, 0, false},
+        {"no number", [](FILE* f) { SaveDouble(f, std::numeric_limits<double>::quiet_NaN()); }, 0, false},
+        {"a figure just in range", [](FILE* f) { SaveDouble(f, -9.99e14); }, 0, true},
+        {"a text past the limit", [](FILE* f) { SaveTextField(f, std::string(2001, 'a')); }, 2000, false},
+        {"a text at the limit", [](FILE* f) { SaveTextField(f, std::string(2000, 'a')); }, 2000, true},
+        {"a NUL in a text", [](FILE* f) { SaveTextField(f, std::string("a\0b", 3)); }, 2000, false},
+        {"a NUL in a text with no limit set", [](FILE* f) { SaveTextField(f, std::string("a\0b", 3)); }, 0, true},
+        {"a long text with no limit set", [](FILE* f) { SaveTextField(f, std::string(5000, 'a')); }, 0, true},
+    };
+    for (const Case& c : cases) {
+        WriteRaw(path, {7});
+        FILE* f = OpenGameFile(path, "wb");
+        ASSERT_NE(f, nullptr) << c.what;
+        if (c.textLimit) LimitGameFileTexts(c.textLimit);
+        SaveInt32(f, 1);
+        c.write(f);
+        EXPECT_EQ(CloseGameFile(f), c.written ? kGameFileClosed : kGameFileFailed) << c.what;
+        EXPECT_EQ(testsupport::ReadFileBytes(path).size() == 1, !c.written) << c.what;
+        EXPECT_EQ(GameFileFailureReason(), "") << c.what;
+        EXPECT_TRUE(Leftovers(path).empty()) << c.what;
+    }
+}
+
+// Changes to the synced file behind the channel's back, as a disc or a
+// file system that kept other bytes than it took would make them.
+enum class Tamper { kFlip, kCut, kExtend };
+Tamper g_Tamper = Tamper::kFlip;
+
+int TamperingSync(int fd) {
+    const int synced = ::fsync(fd);
+    struct stat st {};
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size == 0) return synced;
+    // The channel's descriptor may be write-only: the file again, to read.
+    const int rw = ::open(("/proc/self/fd/" + std::to_string(fd)).c_str(), O_RDWR);
+    if (rw < 0) return synced;
+    uint8_t b = 0;
+    switch (g_Tamper) {
+        case Tamper::kFlip:
+            if (::pread(rw, &b, 1, st.st_size / 2) == 1) {
+                b ^= 0x10;
+                (void)!::pwrite(rw, &b, 1, st.st_size / 2);
+            }
+            break;
+        case Tamper::kCut: (void)!::ftruncate(rw, st.st_size - 1); break;
+        case Tamper::kExtend: (void)!::pwrite(rw, &b, 1, st.st_size); break;
+    }
+    ::fsync(rw);
+    ::close(rw);
+    return synced;
+}
+
+// The file is read back from the disc after it is synced and before it
+// replaces the target: its length and checksum must be what was written.
+TEST_F(GameFileTest, AFileTheDiscGivesBackOtherwiseNeverReplacesTheTarget) {
+    const std::string path = TestPath("tampered.bin");
+    const std::vector<uint8_t> data = Pattern(2 * kGameFileBlock + 77);
+    for (const auto& [what, tamper] : {std::pair{"a byte changed", Tamper::kFlip}, std::pair{"cut short", Tamper::kCut},
+                                       std::pair{"a byte added", Tamper::kExtend}}) {
+        WriteRaw(path, {1, 2, 3});
+        g_Tamper = tamper;
+        SetGameFileSyncHook(TamperingSync);
+        FILE* f = OpenGameFile(path, "wb");
+        ASSERT_NE(f, nullptr);
+        WriteGameFile(data.data(), 1, data.size(), f);
+        const int closed = CloseGameFile(f);
+        SetGameFileSyncHook(nullptr);
+        EXPECT_EQ(closed, kGameFileFailed) << what;
+        EXPECT_EQ(GameFileFailureReason(),
+                  "the file read back from the disc was not the file written, so no file was replaced")
+            << what;
+        EXPECT_EQ(testsupport::ReadFileBytes(path), (std::vector<uint8_t>{1, 2, 3})) << what;
+        EXPECT_TRUE(Leftovers(path).empty()) << what;
+    }
+    FILE* f = OpenGameFile(path, "wb");
+    WriteGameFile(data.data(), 1, data.size(), f);
+    EXPECT_EQ(CloseGameFile(f), kGameFileClosed);
+    EXPECT_TRUE(testsupport::ReadFileBytes(path) == data);
 }
 
 TEST_F(GameFileTest, OneFileAtATimeAndMisuseIsTraced) {
@@ -285,31 +385,100 @@ TEST_F(GameFileTest, TheTemporaryFileIsOursAndTheFolderIsSyncedAfterTheRename) {
     EXPECT_TRUE(Leftovers(path).empty());
 }
 
-TEST_F(GameFileTest, TemporaryFilesOfGoneWritesAreRemovedAndNoOthers) {
-    const std::filesystem::path dir = testenv::TestFolder() / "stale";
-    std::filesystem::create_directories(dir);
-    // A process that has ended: its id names nobody now.
+// A process that has ended: its id names nobody now.
+std::string GoneProcess() {
     const pid_t child = fork();
     if (child == 0) _exit(0);
-    ASSERT_GT(child, 0);
+    EXPECT_GT(child, 0);
     waitpid(child, nullptr, 0);
-    const std::string gone = std::to_string(child), me = std::to_string(getpid());
+    return std::to_string(child);
+}
+
+// Only what writes of the target left behind goes, whatever else in the
+// folder looks like a temporary file: a player's own files stay.
+TEST_F(GameFileTest, TemporaryFilesOfGoneWritesOfTheTargetAreRemovedAndNoOthers) {
+    const std::filesystem::path dir = testenv::TestFolder() / "stale";
+    std::filesystem::create_directories(dir);
+    const std::string gone = GoneProcess(), me = std::to_string(getpid());
     struct Entry {
         std::string name;
         bool stays;
     } entries[] = {
-        {"a.qzs.tmp." + gone + ".0", false},  // a save cut short
-        {"b.qzs.tmp", false},                 // the fixed name of earlier versions
-        {"c.qzs.tmp." + me + ".3", true},     // a save of a running game
-        {"d.qzs", true},
-        {"e.qzs.tmp." + gone + ".x", true},   // not a name of ours
-        {"f.tmp." + gone, true},
-        {"g.qzs.tmp." + gone + ".", true},
+        {"a.qzs.tmp." + gone + ".0", false},  // a save of a.qzs cut short
+        {"a.qzs.tmp", false},                 // the fixed name earlier versions gave a.qzs's
+        {"a.qzs.tmp." + me + ".3", true},     // a save of a.qzs still running
+        {"a.qzs", true},
+        {"b.qzs.tmp." + gone + ".0", true},   // another game's
+        {"b.qzs.tmp", true},
+        {"xa.qzs.tmp." + gone + ".0", true},
+        {"thesis.docx.tmp.4000000.1", true},  // a player's own
+        {"a.qzs.tmp." + gone + ".x", true},   // not a name of ours
+        {"a.qzs.tmp." + gone + ".", true},
+        {"a.qzs.tmp." + gone, true},
+        {"a.qzs.tmp..1", true},
     };
     for (const Entry& e : entries) WriteRaw((dir / e.name).string(), {1});
-    EXPECT_EQ(RemoveStaleGameFileTemporaries(dir.string()), 2);
+    EXPECT_EQ(RemoveStaleGameFileTemporaries((dir / "a.qzs").string()), 2);
     for (const Entry& e : entries) EXPECT_EQ(std::filesystem::exists(dir / e.name), e.stays) << e.name;
-    EXPECT_EQ(RemoveStaleGameFileTemporaries((dir / "missing").string()), 0);
+    EXPECT_EQ(RemoveStaleGameFileTemporaries((dir / "missing" / "a.qzs").string()), 0);
+}
+
+// Every name the folder takes (255 bytes) can be written: the temporary
+// name stays within the limit, and what a gone write of a long name left
+// is known as that name's and no other's. A longer name is refused with
+// the system's reason before anything is written.
+TEST_F(GameFileTest, NamesUpToTheFoldersLimitAreWrittenAndTheirTemporariesKnown) {
+    const std::filesystem::path dir = testenv::TestFolder() / "long";
+    std::filesystem::create_directories(dir);
+    const std::string gone = GoneProcess();
+    // "\xc3\xa9" is an e acute, two bytes: the name is cut between letters.
+    const std::string accents = [] {
+        std::string n;
+        while (n.size() < 250) n += "\xc3\xa9";
+        return n + ".qzs";
+    }();
+    for (const std::string& name : {std::string(200, 'a') + ".qzs", std::string(237, 'b') + ".qzs",
+                                    std::string(251, 'c') + ".qzs", accents}) {
+        SCOPED_TRACE(name.size());
+        ASSERT_LE(name.size(), 255u);
+        const std::string target = (dir / name).string();
+        FILE* f = OpenGameFile(target, "wb");
+        ASSERT_NE(f, nullptr) << GameFileFailureReason();
+        std::string temporary;
+        for (const auto& e : std::filesystem::directory_iterator(dir))
+            if (e.path().filename() != name && e.path().filename().string().find(".tmp.") != std::string::npos)
+                temporary = e.path().filename().string();
+        SaveInt32(f, 9);
+        ASSERT_EQ(CloseGameFile(f), kGameFileClosed);
+        EXPECT_EQ(testsupport::ReadFileBytes(target), (std::vector<uint8_t>{9, 0, 0, 0}));
+        ASSERT_FALSE(temporary.empty());
+        EXPECT_LE(temporary.size(), 255u);
+        // A gone write of this name, and of a name that differs in its last
+        // letter: only the first goes with a save of this one.
+        const std::string left = temporary.substr(0, temporary.find(".tmp.")) + ".tmp." + gone + ".7";
+        WriteRaw((dir / left).string(), {1});
+        std::string other = name;
+        other[other.size() - 5] ^= 1;
+        const std::string othersLeft = [&] {
+            EXPECT_NE(OpenGameFile((dir / other).string(), "wb"), nullptr);
+            std::string t;
+            for (const auto& e : std::filesystem::directory_iterator(dir))
+                if (e.path().filename().string().find(".tmp.") != std::string::npos &&
+                    e.path().filename().string() != left)
+                    t = e.path().filename().string();
+            ResetGameFileChannel();
+            return t.substr(0, t.find(".tmp.")) + ".tmp." + gone + ".7";
+        }();
+        WriteRaw((dir / othersLeft).string(), {1});
+        EXPECT_EQ(RemoveStaleGameFileTemporaries(target), 1);
+        EXPECT_FALSE(std::filesystem::exists(dir / left));
+        EXPECT_TRUE(std::filesystem::exists(dir / othersLeft));
+        std::filesystem::remove(dir / othersLeft);
+        std::filesystem::remove(target);
+    }
+    EXPECT_EQ(OpenGameFile((dir / (std::string(252, 'd') + ".qzs")).string(), "wb"), nullptr);
+    EXPECT_EQ(GameFileFailureReason(), std::strerror(ENAMETOOLONG));
+    EXPECT_TRUE(std::filesystem::is_empty(dir));
 }
 
 // Past the file-size limit the write fails with the system's reason; the

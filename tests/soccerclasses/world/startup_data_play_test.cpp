@@ -1,6 +1,6 @@
 // The start-up files as the game reads them past its start: at a new game,
-// and again under every save (the save reads the written game back over
-// them). A file that has gone or was cut to nothing is named for what it is.
+// and again under every load (a game is read over them). A file that has
+// gone or was cut to nothing is named for what it is.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -20,7 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr uint8_t kGoneCountry = 9;  // Australia
-constexpr unsigned kGoneNotSaved = 406;
+constexpr unsigned kGoneNotLoaded = 64042;  // "Game Not Loaded"
 
 // A game folder of links to the built one's files, its Data folder its own
 // so that a file of it can go or change.
@@ -35,21 +35,24 @@ fs::path GameFolderOfLinks(const std::string& name) {
     return folder;
 }
 
-TEST(StartupDataInPlay, AFileGoneDuringPlayIsNamedWhenTheGameIsSaved) {
+// A save reads no start-up file, so it goes on; the load that needs the
+// file names it and leaves the running game as it was.
+TEST(StartupDataInPlay, AFileGoneDuringPlayIsNamedWhenAGameIsLoaded) {
     const fs::path folder = GameFolderOfLinks("gone-in-play");
     testsupport::GameDriver game({kGoneCountry}, folder, testenv::TestFolder());
     game.RunDays(3);
     const fs::path path = testenv::TestFolder() / "gone.qzs";
-    ASSERT_TRUE(game.World().SaveGame(path.string()));
-    const std::vector<uint8_t> before = testsupport::ReadFileBytes(path);
     fs::remove(folder / "Data" / "Clubs.bin");
-    EXPECT_FALSE(game.World().SaveGame(path.string()));
+    ASSERT_TRUE(game.World().SaveGame(path.string()));
+    const int32_t day = game.World().GetClock().GetDays();
+    EXPECT_EQ(game.World().LoadGame(path.string()), 0);
     ASSERT_FALSE(game.Port().Boxes().empty());
     const MessageBoxRequest& box = game.Port().Boxes().back();
-    EXPECT_EQ(box.stringId, kGoneNotSaved);
+    EXPECT_EQ(box.stringId, kGoneNotLoaded);
     EXPECT_NE(box.text.find((folder / "Data" / "Clubs.bin").string()), std::string::npos) << box.text;
     EXPECT_NE(box.text.find("is missing"), std::string::npos) << box.text;
-    EXPECT_EQ(testsupport::ReadFileBytes(path), before) << "the old file stays";
+    EXPECT_EQ(GetWorldData(), &game.World()) << "the running game stays";
+    EXPECT_EQ(game.World().GetClock().GetDays(), day);
 }
 
 // A zeroed "Data\\Clubs.bin" reads as a file of no clubs: the new game

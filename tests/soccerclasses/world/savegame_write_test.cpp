@@ -1,0 +1,425 @@
+// What a save does and touches: it writes the game and reads the file back
+// from the disc, and builds nothing more (no second world, no start-up file
+// read); what it writes its load takes, byte for byte, over worlds of many
+// kinds; running out of memory in a save or a load says so and leaves the
+// game as it was; and a save removes only its own file's temporaries.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include "platform/files.h"
+#include "platform/trace.h"
+#include "soccerclasses/career/humanmanager.h"
+#include "soccerclasses/clubs/club.h"
+#include "soccerclasses/competitions/division.h"
+#include "soccerclasses/people/manager.h"
+#include "soccerclasses/people/player.h"
+#include "soccerclasses/world/gamefile.h"
+#include "soccerclasses/world/gameflags.h"
+#include "soccerclasses/world/scriptedport.h"
+#include "soccerclasses/world/selectablecountries.h"
+#include "soccerclasses/world/worlddata.h"
+#include "support/failing_allocation.h"
+#include "support/file_bytes.h"
+#include "support/game_driver.h"
+#include "support/test_env.h"
+
+namespace savegame_write {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr uint8_t kAustralia = 9;  // one small division
+constexpr uint8_t kEngland = 55;
+constexpr uint8_t kScotland = 150;  // two divisions
+constexpr unsigned kNotSaved = 406;
+constexpr unsigned kOverwrite = 405;
+constexpr unsigned kNotLoaded = 64042;
+const char* const kOutOfMemory = "out of memory; close other programs, then try again";
+
+void WriteBytes(const fs::path& p, const std::vector<uint8_t>& bytes) {
+    std::ofstream out(p, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+// Files in the folder whose names hold ".tmp".
+int Temporaries(const fs::path& folder) {
+    int n = 0;
+    for (const auto& e : fs::directory_iterator(folder)) n += e.path().filename().string().find(".tmp") != std::string::npos;
+    return n;
+}
+
+// A process that has ended: its id names nobody now.
+std::string GoneProcess() {
+    const pid_t child = fork();
+    if (child == 0) _exit(0);
+    EXPECT_GT(child, 0);
+    waitpid(child, nullptr, 0);
+    return std::to_string(child);
+}
+
+// `count` allocations of a step of `total` to fail, spread from the first
+// to the last. (A step counted again may ask for an allocation or two
+// fewer: the scripted port's lists grow by doubling.)
+std::vector<uint64_t> Spread(uint64_t total, uint64_t count) {
+    std::vector<uint64_t> at;
+    for (uint64_t k = 0; k < count; ++k) at.push_back(1 + k * (total - 1) / (count - 1));
+    return at;
+}
+
+class SaveWrite : public ::testing::Test {
+protected:
+    void Start(const std::vector<uint8_t>& countries) {
+        game = std::make_unique<testsupport::GameDriver>(countries);
+        folder = platform::SaveFolder();
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    }
+    CWorldData& W() { return *GetWorldData(); }
+    ScriptedUserPort& Port() { return game->Port(); }
+    // The Save dialog's answers: `name`, and Yes to overwriting.
+    void PlanSave(const std::string& name) {
+        Port().AnswerFile((folder / name).string());
+        Port().AnswerId(kOverwrite, kAnswerYes);
+    }
+    bool SaveAs(const std::string& name) {
+        PlanSave(name);
+        return W().SaveGameDialog();
+    }
+    std::vector<uint8_t> Saved(const std::string& name) {
+        EXPECT_TRUE(SaveAs(name)) << name;
+        return testsupport::ReadFileBytes(folder / (name + ".qzs"));
+    }
+    const MessageBoxRequest& LastBox() { return Port().Boxes().back(); }
+
+    std::unique_ptr<testsupport::GameDriver> game;
+    fs::path folder;
+};
+
+// A save is the writing and one read of the bytes written: the game data's
+// files are not opened again (the load it once ran built a second world
+// from them), and the file loads all the same.
+TEST_F(SaveWrite, ASaveReadsNoStartUpFile) {
+    Start({kAustralia});
+    game->RunDays(5);
+    bool saved = false;
+    std::vector<std::string> opened;
+    {
+        platform::TraceCapture trace;
+        saved = SaveAs("game");
+        for (const std::string& line : trace.Lines())
+            if (line.rfind("Start-up file ", 0) == 0) opened.push_back(line);
+    }
+    EXPECT_TRUE(saved);
+    EXPECT_TRUE(opened.empty()) << opened.front();
+    EXPECT_EQ(CWorldData::LoadGame((folder / "game.qzs").string()), 1);
+}
+
+// Sync hook: the synced file comes back from the disc with a byte changed.
+int ChangeAByteOnTheDisc(int fd) {
+    const int synced = ::fsync(fd);
+    struct stat st {};
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size < 2) return synced;
+    const int rw = ::open(("/proc/self/fd/" + std::to_string(fd)).c_str(), O_RDWR);
+    uint8_t b = 0;
+    if (rw >= 0 && ::pread(rw, &b, 1, st.st_size / 3) == 1) {
+        b ^= 1;
+        (void)!::pwrite(rw, &b, 1, st.st_size / 3);
+        ::fsync(rw);
+    }
+    if (rw >= 0) ::close(rw);
+    return synced;
+}
+
+// The bytes on the disc are compared with those written before the old
+// file is replaced: a file the disc gives back otherwise is said, with why,
+// and the old file stays.
+TEST_F(SaveWrite, AFileTheDiscGivesBackOtherwiseIsNotSavedAndTheOldFileStays) {
+    Start({kAustralia});
+    const std::vector<uint8_t> old = Saved("career");
+    game->RunDays(3);
+    SetGameFileSyncHook(ChangeAByteOnTheDisc);
+    const bool saved = SaveAs("career");
+    SetGameFileSyncHook(nullptr);
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(LastBox().stringId, kNotSaved);
+    EXPECT_EQ(LastBox().text, "File Not Saved (the file read back from the disc was not the file written, so no "
+                              "file was replaced)");
+    EXPECT_TRUE(testsupport::ReadFileBytes(folder / "career.qzs") == old);
+    EXPECT_EQ(Temporaries(folder), 0);
+    // The disc sound again: the save goes through and loads.
+    EXPECT_TRUE(SaveAs("career"));
+    EXPECT_FALSE(testsupport::ReadFileBytes(folder / "career.qzs") == old);
+    EXPECT_EQ(CWorldData::LoadGame((folder / "career.qzs").string()), 1);
+}
+
+// An allocation that fails anywhere in a save, from the folder's tidying
+// to the last byte, says "File Not Saved" and why; the old file stays, no
+// temporary file is left, and the game goes on as it was: its next save
+// is the file it would have written.
+TEST_F(SaveWrite, RunningOutOfMemoryInASaveIsSaidAndTheGameGoesOn) {
+    Start({kAustralia, kScotland});
+    game->RunDays(10);
+    const std::vector<uint8_t> good = Saved("good");
+    const std::vector<uint8_t> old = {'o', 'l', 'd'};
+    WriteBytes(folder / "career.qzs", old);
+    // Counted over a file alike, asked about alike.
+    WriteBytes(folder / "probe.qzs", old);
+    uint64_t total = 0;
+    PlanSave("probe");
+    {
+        testsupport::AllocationFailure counting(0);
+        EXPECT_TRUE(W().SaveGameDialog());
+        total = counting.Count();
+    }
+    ASSERT_GT(total, 20u);
+    CWorldData* running = &W();
+    int unfailed = 0;
+    bool pending = false;  // a save that failed before its dialog left its answers
+    for (uint64_t nth : Spread(total, 16)) {
+        const size_t boxes = Port().Boxes().size();
+        bool saved = true, failed = false;
+        if (!pending) PlanSave("career");
+        const size_t dialogs = Port().FileDialogs().size();
+        {
+            testsupport::AllocationFailure failing(nth);
+            saved = W().SaveGameDialog();
+            failed = failing.Failed();
+        }
+        pending = Port().FileDialogs().size() == dialogs;
+        if (!failed) {
+            ++unfailed;
+            EXPECT_TRUE(saved) << nth << " of " << total;
+            WriteBytes(folder / "career.qzs", old);
+            continue;
+        }
+        EXPECT_FALSE(saved) << nth;
+        // The notice, once (after the question before overwriting, when
+        // the dialog came that far).
+        const auto notices = std::count_if(Port().Boxes().begin() + static_cast<std::ptrdiff_t>(boxes),
+                                           Port().Boxes().end(),
+                                           [](const MessageBoxRequest& b) { return b.stringId == kNotSaved; });
+        EXPECT_EQ(notices, 1) << nth;
+        EXPECT_EQ(LastBox().stringId, kNotSaved) << nth;
+        EXPECT_EQ(LastBox().text, std::string("File Not Saved (") + kOutOfMemory + ")") << nth;
+        EXPECT_EQ(testsupport::ReadFileBytes(folder / "career.qzs"), old) << nth;
+        EXPECT_EQ(Temporaries(folder), 0) << nth;
+        EXPECT_FALSE(GameFileIsOpen()) << nth;
+        EXPECT_EQ(&W(), running) << nth;
+        EXPECT_EQ(g_bGameInProgress, 1) << nth;
+    }
+    EXPECT_LE(unfailed, 1);
+    if (!pending) PlanSave("career");
+    EXPECT_TRUE(W().SaveGameDialog());
+    EXPECT_TRUE(testsupport::ReadFileBytes(folder / "career.qzs") == good);
+    game->RunDays(2);
+    EXPECT_TRUE(SaveAs("career"));
+    EXPECT_EQ(CWorldData::LoadGame((folder / "career.qzs").string()), 1);
+}
+
+// An allocation that fails anywhere in a load refuses it with why; the
+// running game, its draws and the game-in-progress flag stay as they were,
+// so that it saves the same file again, and the next load goes through.
+TEST_F(SaveWrite, RunningOutOfMemoryInALoadIsSaidAndTheRunningGameStays) {
+    Start({kAustralia, kScotland});
+    game->RunDays(10);
+    const std::vector<uint8_t> good = Saved("good");
+    const std::string path = (folder / "good.qzs").string();
+    // Counted over a loaded game, as the loads that fail run.
+    Port().AnswerFile(path);
+    ASSERT_EQ(CWorldData::LoadGameDialog(), 1);
+    uint64_t total = 0;
+    Port().AnswerFile(path);
+    {
+        testsupport::AllocationFailure counting(0);
+        ASSERT_EQ(CWorldData::LoadGameDialog(), 1);
+        total = counting.Count();
+    }
+    ASSERT_GT(total, 1000u);
+    CWorldData* running = &W();
+    std::vector<uint8_t> before = Saved("before");
+    int unfailed = 0;
+    bool pending = false;  // a load that failed before its dialog left the answer
+    for (uint64_t nth : Spread(total, 12)) {
+        const size_t boxes = Port().Boxes().size();
+        int loaded = 1;
+        bool failed = false;
+        if (!pending) Port().AnswerFile(path);
+        const size_t dialogs = Port().FileDialogs().size();
+        {
+            testsupport::AllocationFailure failing(nth);
+            loaded = CWorldData::LoadGameDialog();
+            failed = failing.Failed();
+        }
+        pending = Port().FileDialogs().size() == dialogs;
+        if (!failed) {
+            ++unfailed;
+            EXPECT_EQ(loaded, 1) << nth << " of " << total;
+            running = &W();
+            ASSERT_TRUE(W().SaveGame((folder / "before.qzs").string()));
+            before = testsupport::ReadFileBytes(folder / "before.qzs");
+            continue;
+        }
+        EXPECT_EQ(loaded, 0) << nth;
+        ASSERT_EQ(Port().Boxes().size(), boxes + 1) << nth;
+        EXPECT_EQ(LastBox().stringId, kNotLoaded) << nth;
+        EXPECT_EQ(LastBox().text, std::string("Game Not Loaded (") + kOutOfMemory + ")") << nth;
+        EXPECT_EQ(&W(), running) << nth;
+        EXPECT_EQ(g_bGameInProgress, 1) << nth;
+        EXPECT_FALSE(GameFileIsOpen()) << nth;
+    }
+    EXPECT_LE(unfailed, 1);
+    // Saved through SaveGame: the dialog's answer may still be the load's.
+    ASSERT_TRUE(W().SaveGame((folder / "after.qzs").string()));
+    EXPECT_TRUE(testsupport::ReadFileBytes(folder / "after.qzs") == before);
+    game->RunDays(2);
+    if (!pending) Port().AnswerFile(path);
+    ASSERT_EQ(CWorldData::LoadGameDialog(), 1);
+    EXPECT_NE(&W(), running);
+    EXPECT_TRUE(Saved("again") == good);
+}
+
+// A save through the dialog removes what saves of its own file left
+// behind, and nothing else in the folder, whatever its name looks like.
+TEST_F(SaveWrite, ASaveRemovesOnlyTheTemporariesOfItsOwnFile) {
+    Start({kAustralia});
+    const std::string gone = GoneProcess();
+    struct Entry {
+        std::string name;
+        bool stays;
+    } entries[] = {
+        {"career.qzs.tmp." + gone + ".0", false},
+        {"career.qzs.tmp", false},
+        {"thesis.docx.tmp.4000000.1", true},
+        {"notes.qzs.tmp", true},
+        {"other.qzs.tmp." + gone + ".0", true},
+        {"mycareer.qzs.tmp." + gone + ".2", true},
+    };
+    for (const Entry& e : entries) WriteBytes(folder / e.name, {1});
+    EXPECT_TRUE(SaveAs("career"));
+    for (const Entry& e : entries) EXPECT_EQ(fs::exists(folder / e.name), e.stays) << e.name;
+    EXPECT_EQ(CWorldData::LoadGame((folder / "career.qzs").string()), 1);
+}
+
+// Names up to the folder's limit of 255 bytes, ".qzs" included, are saved
+// and loaded; a longer one is said with the system's reason and leaves
+// nothing behind.
+TEST_F(SaveWrite, ANameUpToTheFoldersLimitIsSavedAndLoaded) {
+    Start({kAustralia});
+    for (size_t typed : {size_t(237), size_t(244), size_t(251)}) {
+        const std::string name(typed, 'n');
+        const size_t boxes = Port().Boxes().size();
+        EXPECT_TRUE(SaveAs(name)) << typed;
+        EXPECT_EQ(Port().Boxes().size(), boxes) << (Port().Boxes().empty() ? "" : LastBox().text);
+        EXPECT_EQ(CWorldData::LoadGame((folder / (name + ".qzs")).string()), 1) << typed;
+    }
+    EXPECT_FALSE(SaveAs(std::string(252, 'n')));
+    EXPECT_EQ(LastBox().stringId, kNotSaved);
+    EXPECT_EQ(LastBox().text, "File Not Saved (" + std::string(std::strerror(ENAMETOOLONG)) + ")");
+    EXPECT_EQ(Temporaries(folder), 0);
+}
+
+// A new manager of user slot 0 joins the club as the game's joining does.
+void HumanJoins(CWorldData& w, uint8_t country, int club) {
+    CHumanManager& user = *w.GetUser(0);
+    user.SetManager(w.GetManagerList().AddManager(*w.GetCountry(country)));
+    w.RestoreCurrentUser(0);
+    CWorldData::SelectedUserSlot() = 0;
+    user.JoinClub(club);
+}
+
+// A young reserve of the club who can go on loan.
+int Reserve(CWorldData& w, const CClub& club) {
+    for (int s = kSquadSlots - 1; s >= 11; --s) {
+        const uint16_t id = club.GetPlayerId(s);
+        const CPlayer* p = w.GetPlayer(id == kEmptySlot ? -1 : id);
+        if (p && !p->IsOnLoan() && !p->IsInjured() && p->Person().GetContractYears() >= 2 && p->GetAge() < 28)
+            return id;
+    }
+    return -1;
+}
+
+// The club of user 0 borrows a reserve of another club of its division and
+// bids for that club's first man.
+void BorrowsAndBids(CWorldData& w, const CDivision& division) {
+    CClub& own = *w.GetCurrentUser()->GetClub();
+    const int first = division.GetFirstClub();
+    CClub& other = *w.GetClub(w.GetClubIndex(&own) == first ? first + 1 : first);
+    const int man = Reserve(w, other);
+    ASSERT_GE(man, 0);
+    own.BorrowPlayer(other, static_cast<uint16_t>(man), 8);
+    ASSERT_TRUE(w.GetPlayer(man)->IsOnLoan());
+    std::string reply;
+    const int star = w.FindPlayerIndex(other.PlayerInSlot(0));
+    w.GetCurrentUser()->StartNegotiation(reply, star, 385000.25, &other, 0);
+    ASSERT_EQ(w.GetCurrentUser()->GetNegotiations().GetSize(), 1);
+}
+
+// What the game saves, its load reads back to a world that saves the same
+// bytes, and that world plays on and does so again: the proof, made once
+// here over worlds of many kinds, that a save never needs a load to know
+// its file loads.
+TEST_F(SaveWrite, SaveAndLoadAgreeOverWorldsOfManyKinds) {
+    struct World {
+        const char* what;
+        std::vector<uint8_t> countries;
+        std::function<void(testsupport::GameDriver&)> make;
+    };
+    const World worlds[] = {
+        {"a new game of the default countries before its first day", DefaultCountrySelection(),
+         [](testsupport::GameDriver&) {}},
+        {"England and Scotland a month in, a human manager with a man borrowed and a bid waiting",
+         {kEngland, kScotland},
+         [](testsupport::GameDriver& g) {
+             g.RunDays(12);
+             CWorldData& w = g.World();
+             const CDivision& top = *w.GetCountry(kEngland)->GetDivision(0);
+             HumanJoins(w, kEngland, top.GetFirstClub() + 3);
+             BorrowsAndBids(w, top);
+             g.RunDays(18);
+         }},
+        {"Scotland after its season end, its human manager's borrowed man kept over it", {kScotland},
+         [](testsupport::GameDriver& g) {
+             CWorldData& w = g.World();
+             const CDivision& top = *w.GetCountry(kScotland)->GetDivision(0);
+             HumanJoins(w, kScotland, top.GetFirstClub() + 2);
+             g.RunDays(20);
+             BorrowsAndBids(w, top);
+             g.RunSeason();
+             g.RunDays(3);
+         }},
+        {"every country ten days in", AllSelectableCountries(), [](testsupport::GameDriver& g) { g.RunDays(10); }},
+    };
+    for (const World& world : worlds) {
+        SCOPED_TRACE(world.what);
+        Start(world.countries);
+        world.make(*game);
+        if (HasFatalFailure()) return;
+        for (const char* when : {"as made", "played on after the load"}) {
+            SCOPED_TRACE(when);
+            const std::vector<uint8_t> first = Saved("first");
+            ASSERT_FALSE(first.empty());
+            ASSERT_EQ(CWorldData::LoadGame((folder / "first.qzs").string()), 1);
+            std::vector<std::string> problems;
+            testsupport::CheckWorldInvariants(W(), problems);
+            EXPECT_TRUE(problems.empty()) << problems.front();
+            const std::vector<uint8_t> again = Saved("again");
+            EXPECT_EQ(again.size(), first.size());
+            const auto diff = std::mismatch(again.begin(), again.end(), first.begin(), first.end());
+            EXPECT_TRUE(again == first) << "first difference at byte " << (diff.first - again.begin());
+            game->RunDays(4);
+        }
+        game.reset();
+    }
+}
+
+}  // namespace
+}  // namespace savegame_write
