@@ -410,6 +410,7 @@ private:
     uint8_t m_bMatchSurfaces = 0;
     // How many of the match page's and the result page's pictures are read.
     size_t m_nMatchAhead = 0, m_nResultAhead = 0;
+    std::array<uint8_t, 2> m_bAllAhead{};  // each list read to its end
     uint8_t m_bStripPictures = 0;  // the strip's pictures carry the names
     uint8_t m_bTimerFailed = 0;
 };

@@ -190,10 +190,14 @@ void CHighScreen::LoadPictureAhead() {
         return;
     }
     size_t& done = intro ? m_nMatchAhead : m_nResultAhead;
+    uint8_t& all = m_bAllAhead[intro ? 0 : 1];
+    if (all) return;
     const std::vector<PictureAhead> list = intro ? MatchPagePictures() : ResultPagePictures();
-    if (done >= list.size()) return;
-    const PictureAhead& p = list[done++];
-    LoadMatchPicture(p.name, *p.surface, p.width, p.height, p.keyed);
+    if (done < list.size()) {
+        const PictureAhead& p = list[done++];
+        LoadMatchPicture(p.name, *p.surface, p.width, p.height, p.keyed);
+    }
+    all = done >= list.size() ? 1 : 0;
 }
 
 void CHighScreen::LoadMatchPageSurfaces() {
@@ -203,6 +207,7 @@ void CHighScreen::LoadMatchPageSurfaces() {
             LoadMatchPicture(list[i].name, *list[i].surface, list[i].width, list[i].height, list[i].keyed);
         // Another showing reads them all again.
         m_nMatchAhead = 0;
+        m_bAllAhead[0] = 0;
     }
     m_pPanel[0] = std::make_unique<Surface>(210, 325);
     m_pPanel[1] = std::make_unique<Surface>(213, 325);
@@ -268,6 +273,7 @@ void CHighScreen::LoadResultSurfaces() {
     for (size_t i = m_nResultAhead; i < list.size(); ++i)
         LoadMatchPicture(list[i].name, *list[i].surface, list[i].width, list[i].height, list[i].keyed);
     m_nResultAhead = 0;
+    m_bAllAhead[1] = 0;
     StopSample(kCrowdHomeSlot);
     StopSample(kCrowdAwaySlot);
 }
@@ -276,16 +282,26 @@ void CHighScreen::BuildNumberedShirts() {
     // The keepers wear the fixed green and white kit.
     CKits keeper;
     keeper.bytes = {0, 0, 0, 3, 3, 15, 15, 15};
-    auto numbered = [this](SurfacePtr& out, const SurfacePtr& shirt, int number, bool tiny) {
+    // Each figure read once for both sides' shirts.
+    std::array<std::array<SurfacePtr, kMaxSquadSlots + 1>, 2> figures;
+    std::array<std::array<bool, kMaxSquadSlots + 1>, 2> read{};
+    auto numbered = [&](SurfacePtr& out, const SurfacePtr& shirt, int number, bool tiny) {
         if (!shirt) return;
         CopySurface(shirt.get(), out);
         if (!out) return;
-        char path[64];
-        std::snprintf(path, sizeof path, "gfx\\kits\\%s\\number%02d.bmp", tiny ? "tinykits" : "smallkits", number);
-        SurfacePtr figure;
-        ArchiveEntryRef entry;
-        if (OpenArchiveEntry(path, entry) == 0 && BuildSurfaceFromBitmap(path, figure) == 0 && figure) {
-            figure->SetColourKey(kHsKey);
+        SurfacePtr& figure = figures[tiny ? 1 : 0][static_cast<size_t>(number)];
+        if (!read[tiny ? 1 : 0][static_cast<size_t>(number)]) {
+            read[tiny ? 1 : 0][static_cast<size_t>(number)] = true;
+            char path[64];
+            std::snprintf(path, sizeof path, "gfx\\kits\\%s\\number%02d.bmp", tiny ? "tinykits" : "smallkits",
+                          number);
+            ArchiveEntryRef entry;
+            if (OpenArchiveEntry(path, entry) != 0 || BuildSurfaceFromBitmap(path, figure) != 0 || !figure)
+                figure.reset();
+            else
+                figure->SetColourKey(kHsKey);
+        }
+        if (figure) {
             BlitSurfaceFastKeyed(0, 0, figure.get(), out.get());
         } else {
             char text[8];
