@@ -110,4 +110,28 @@ void BM_TrainingCompose(benchmark::State& state) {
 }
 BENCHMARK(BM_TrainingCompose)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
+// Each opening through a function of its own, so a profiler tells the first
+// opening of a page in the program's life from a later one:
+//   valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*OpenTimed*'
+// The tactics editor opens first, so the fonts every page shares are made.
+template <int kStep>
+[[gnu::noinline]] CScreen* OpenTimed(SquadPageBench& bench, CScreen* page, int screen) {
+    // A step of its own in each, so the linker cannot fold them into one.
+    benchmark::DoNotOptimize(kStep);
+    return bench.Open(page, screen);
+}
+
+void BM_SquadFirstOpenings(benchmark::State& state) {
+    for (auto _ : state) {
+        SquadPageBench bench;
+        bench.FillSquad();
+        bench.Open(new CTactScreen(), CTactScreen::kScreen);
+        OpenTimed<1>(bench, new CSquadSelectScreen(), CSquadSelectScreen::kScreen);
+        OpenTimed<2>(bench, new CTrainScreen(), CTrainScreen::kScreen);
+        OpenTimed<3>(bench, new CSquadSelectScreen(), CSquadSelectScreen::kScreen);
+        OpenTimed<4>(bench, new CTrainScreen(), CTrainScreen::kScreen);
+    }
+}
+BENCHMARK(BM_SquadFirstOpenings)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -106,13 +106,17 @@ Surface ToSurface(const Bitmap8& b) { return ToSurface(b, b.palette); }
 
 Surface ToSurface(const Bitmap8& b, const std::array<uint8_t, 1024>& palette) {
     Surface s(b.width, b.height);
+    // Each entry's pixel once: a page's background is a few hundred
+    // thousand pixels of at most 256 colours.
+    Pixel entry[256];
+    for (int i = 0; i < 256; ++i) {
+        const uint8_t* e = palette.data() + i * 4;
+        entry[i] = MakePixel(e[2], e[1], e[0]);
+    }
     for (int y = 0; y < b.height; ++y) {
         const uint8_t* src = b.pixels.data() + static_cast<size_t>(y) * b.width;
         Pixel* d = s.Row(y);
-        for (int x = 0; x < b.width; ++x) {
-            const uint8_t* e = palette.data() + src[x] * 4;
-            d[x] = MakePixel(e[2], e[1], e[0]);
-        }
+        for (int x = 0; x < b.width; ++x) d[x] = entry[src[x]];
     }
     return s;
 }

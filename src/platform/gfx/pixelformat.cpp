@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 namespace platform::gfx {
 
@@ -94,6 +95,39 @@ void WriteBitmap8(const DesktopFormat& f, DesktopBits dst, const uint8_t* pixels
     // Two bytes a 16-bit pixel, three otherwise: a 32-bit one keeps its fourth.
     const bool threeBytes = f.mode != 1;
     const int w = std::min(width, dst.width), h = std::min(height, dst.height);
+    if (bpp == 4 && std::endian::native == std::endian::little) {
+        // A whole word a pixel: a page's picture decoded at first use is a
+        // few hundred thousand of them, on the press that opens the page.
+        uint32_t word[256];
+        for (int i = 0; i < 256; ++i)
+            word[i] = static_cast<uint32_t>(desktop[i][0]) | static_cast<uint32_t>(desktop[i][1]) << 8 |
+                      static_cast<uint32_t>(desktop[i][2]) << 16;
+        auto put = [&word](uint8_t* at, uint8_t index) {
+            uint32_t was;
+            std::memcpy(&was, at, 4);
+            const uint32_t now = (was & 0xFF000000u) | word[index];
+            std::memcpy(at, &now, 4);
+        };
+        for (int y = 0; y < h; ++y) {
+            const uint8_t* s = pixels + static_cast<size_t>(y) * width;
+            uint8_t* d = dst.bits + static_cast<ptrdiff_t>(y) * dst.pitch;
+            if (skipIndex >= 0) {
+                for (int x = 0; x < w; ++x)
+                    if (s[x] != skipIndex) put(d + x * 4, s[x]);
+                continue;
+            }
+            int x = 0;
+            for (; x + 4 <= w; x += 4) {
+                const uint8_t a = s[x], b = s[x + 1], c = s[x + 2], e = s[x + 3];
+                put(d + x * 4, a);
+                put(d + x * 4 + 4, b);
+                put(d + x * 4 + 8, c);
+                put(d + x * 4 + 12, e);
+            }
+            for (; x < w; ++x) put(d + x * 4, s[x]);
+        }
+        return;
+    }
     for (int y = 0; y < h; ++y) {
         const uint8_t* s = pixels + static_cast<size_t>(y) * width;
         uint8_t* d = dst.bits + static_cast<ptrdiff_t>(y) * dst.pitch;

@@ -301,6 +301,8 @@ void CHighScreen::ReleaseSurfaces() {
     for (auto& side : m_CardButtons)
         for (SurfaceButton& b : side) b.released.reset(), b.pressed.reset(), b.overlay.reset();
     m_bMatchSurfaces = 0;
+    m_nMatchAhead = m_nResultAhead = 0;
+    m_bAllAhead = {};
 }
 
 void CHighScreen::Close() {

@@ -348,6 +348,18 @@ private:
     // A picture of the match archive, or a drawn panel of the size given
     // when the archive does not hold it.
     void LoadMatchPicture(const char* name, SurfacePtr& surface, int width, int height, bool keyed);
+    // A picture of a page still to come: read on an idle tick of the page
+    // before it, so the press that shows it does not wait for its decoding.
+    struct PictureAhead {
+        const char* name;
+        SurfacePtr* surface;
+        int width, height;
+        bool keyed;
+    };
+    std::vector<PictureAhead> MatchPagePictures();
+    std::vector<PictureAhead> ResultPagePictures();
+    // Reads the next picture of the page to come, if any is left.
+    void LoadPictureAhead();
     // Any picture of the archives, or a drawn panel of the size given.
     void LoadPicture(const std::string& path, SurfacePtr& surface, int width, int height, bool keyed);
     // A picture whose palette entry 255 takes the colour.
@@ -396,6 +408,9 @@ private:
     SurfacePtr m_pPlay, m_pPause, m_pPauseDark, m_pExit, m_pExitDark;
     std::array<SurfacePtr, 4> m_pStatusIcon;
     uint8_t m_bMatchSurfaces = 0;
+    // How many of the match page's and the result page's pictures are read.
+    size_t m_nMatchAhead = 0, m_nResultAhead = 0;
+    std::array<uint8_t, 2> m_bAllAhead{};  // each list read to its end
     uint8_t m_bStripPictures = 0;  // the strip's pictures carry the names
     uint8_t m_bTimerFailed = 0;
 };

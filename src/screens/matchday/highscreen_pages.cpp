@@ -84,6 +84,9 @@ void CHighScreen::RedrawIntroPage() {
 void CHighScreen::DrawIntroPage() {
     Surface* s = m_pPage.get();
     if (!s || !Valid()) return;
+    // The team sheet's picture, when a team button comes before the idle
+    // tick that reads it.
+    if (m_nView != 0 && !m_pSheetBack) LoadMatchPicture("squad", m_pSheetBack, CScreen::kWidth, CScreen::kHeight, false);
     Surface* back = m_nView == 0 ? m_pIntroBack.get() : m_pSheetBack.get();
     if (back) BlitSurfaceToSurface(0, 0, back, s);
     DrawCompetitionHeader(s);

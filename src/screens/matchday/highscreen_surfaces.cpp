@@ -109,7 +109,8 @@ std::string CHighScreen::TrophyPath(int competitionId) {
 void CHighScreen::LoadIntroSurfaces() {
     m_pPage = std::make_unique<Surface>(CScreen::kWidth, CScreen::kHeight);
     LoadMatchPicture("intro", m_pIntroBack, CScreen::kWidth, CScreen::kHeight, false);
-    LoadMatchPicture("squad", m_pSheetBack, CScreen::kWidth, CScreen::kHeight, false);
+    // The team sheet's picture is read on the intro page's first idle tick.
+    m_pSheetBack.reset();
     SurfacePtr released, pressed;
     LoadMatchPicture("intro1", released, 144, 24, true);
     LoadMatchPicture("introl1", pressed, 144, 24, true);
@@ -142,26 +143,76 @@ void CHighScreen::LoadIntroSurfaces() {
     BuildNumberedShirts();
 }
 
+std::vector<CHighScreen::PictureAhead> CHighScreen::MatchPagePictures() {
+    std::vector<PictureAhead> list = {
+        {"players_left", &m_pPanelBack[0], 210, 325, false},
+        {"playerperf_left", &m_pCardBack[0], 210, 325, false},
+        {"playerperf_left2", &m_pCardTabBack[0], 210, 325, false},
+        {"players_right", &m_pPanelBack[1], 213, 325, false},
+        {"playerperf_right", &m_pCardBack[1], 213, 325, false},
+        {"playerperf_right2", &m_pCardTabBack[1], 213, 325, false},
+        {"button play light", &m_pPlay, 48, 50, true},
+        {"button pause light", &m_pPause, 48, 50, true},
+        {"button pause dark", &m_pPauseDark, 48, 50, true},
+        {"button exit light", &m_pExit, 48, 50, true},
+        {"button exit dark", &m_pExitDark, 48, 50, true},
+        {"top box", &m_pScoreBack, 440, 225, false},
+        {"action box", &m_pClipFrame, 348, 225, false},
+        {"buttons dark", &m_pStripUnlit, 365, 57, false},
+        {"buttons light", &m_pStripLit, 365, 57, false},
+        {"pen-goal", &m_pPenGoal, 24, 24, true},
+        {"pen-miss", &m_pPenMiss, 24, 24, true},
+    };
+    static constexpr const char* kCentre[10] = {"centre zones",       "centre manmarking",     "centre territory light",
+                                                "centre territory dark", "centre statistics",  "centre formation",
+                                                "centresubstitutions", "centre playing styles", "centre motivation",
+                                                "centre latest scores"};
+    for (int i = 0; i < 10; ++i) list.push_back({kCentre[i], &m_pCentre[static_cast<size_t>(i)], 365, 268, false});
+    return list;
+}
+
+std::vector<CHighScreen::PictureAhead> CHighScreen::ResultPagePictures() {
+    return {{"result", &m_pResultBack, CScreen::kWidth, CScreen::kHeight, false},
+            {"scores", &m_pScoresBack, CScreen::kWidth, CScreen::kHeight, false},
+            {"match stats", &m_pStatsBack, CScreen::kWidth, CScreen::kHeight, false},
+            {"res_ball", &m_pResultIcon[0], 16, 16, true},
+            {"res_yellow", &m_pResultIcon[1], 16, 16, true},
+            {"res_red", &m_pResultIcon[2], 16, 16, true}};
+}
+
+void CHighScreen::LoadPictureAhead() {
+    // The intro page waits for "Proceed", the match for its last whistle:
+    // one picture a tick keeps each tick short.
+    const bool intro = m_nMode == 0;
+    if (m_nMode != 0 && m_nMode != 1) return;
+    if (intro && !m_pSheetBack) {
+        LoadMatchPicture("squad", m_pSheetBack, CScreen::kWidth, CScreen::kHeight, false);
+        return;
+    }
+    size_t& done = intro ? m_nMatchAhead : m_nResultAhead;
+    uint8_t& all = m_bAllAhead[intro ? 0 : 1];
+    if (all) return;
+    const std::vector<PictureAhead> list = intro ? MatchPagePictures() : ResultPagePictures();
+    if (done < list.size()) {
+        const PictureAhead& p = list[done++];
+        LoadMatchPicture(p.name, *p.surface, p.width, p.height, p.keyed);
+    }
+    all = done >= list.size() ? 1 : 0;
+}
+
 void CHighScreen::LoadMatchPageSurfaces() {
-    LoadMatchPicture("players_left", m_pPanelBack[0], 210, 325, false);
-    LoadMatchPicture("playerperf_left", m_pCardBack[0], 210, 325, false);
-    LoadMatchPicture("playerperf_left2", m_pCardTabBack[0], 210, 325, false);
-    LoadMatchPicture("players_right", m_pPanelBack[1], 213, 325, false);
-    LoadMatchPicture("playerperf_right", m_pCardBack[1], 213, 325, false);
-    LoadMatchPicture("playerperf_right2", m_pCardTabBack[1], 213, 325, false);
+    {
+        const std::vector<PictureAhead> list = MatchPagePictures();
+        for (size_t i = m_nMatchAhead; i < list.size(); ++i)
+            LoadMatchPicture(list[i].name, *list[i].surface, list[i].width, list[i].height, list[i].keyed);
+        // Another showing reads them all again.
+        m_nMatchAhead = 0;
+        m_bAllAhead[0] = 0;
+    }
     m_pPanel[0] = std::make_unique<Surface>(210, 325);
     m_pPanel[1] = std::make_unique<Surface>(213, 325);
     SetUpCardButtons();
-    LoadMatchPicture("button play light", m_pPlay, 48, 50, true);
-    LoadMatchPicture("button pause light", m_pPause, 48, 50, true);
-    LoadMatchPicture("button pause dark", m_pPauseDark, 48, 50, true);
-    LoadMatchPicture("button exit light", m_pExit, 48, 50, true);
-    LoadMatchPicture("button exit dark", m_pExitDark, 48, 50, true);
-    LoadMatchPicture("top box", m_pScoreBack, 440, 225, false);
     m_pScore = std::make_unique<Surface>(440, 225);
-    LoadMatchPicture("action box", m_pClipFrame, 348, 225, false);
-    LoadMatchPicture("buttons dark", m_pStripUnlit, 365, 57, false);
-    LoadMatchPicture("buttons light", m_pStripLit, 365, 57, false);
     {
         // Drawn strips light their section in a brighter steel.
         ArchiveEntryRef entry;
@@ -171,11 +222,6 @@ void CHighScreen::LoadMatchPageSurfaces() {
                 for (int x = 0; x < m_pStripLit->Width(); ++x) m_pStripLit->Set(x, y, MakePixel(70, 92, 128));
     }
     m_pStrip = std::make_unique<Surface>(365, 57);
-    static constexpr const char* kCentre[10] = {"centre zones",       "centre manmarking",     "centre territory light",
-                                                "centre territory dark", "centre statistics",  "centre formation",
-                                                "centresubstitutions", "centre playing styles", "centre motivation",
-                                                "centre latest scores"};
-    for (int i = 0; i < 10; ++i) LoadMatchPicture(kCentre[i], m_pCentre[static_cast<size_t>(i)], 365, 268, false);
     if (!m_pCentre[kCentreTerritoryLight]->IsEmpty() && !m_pCentre[kCentreTerritoryDark]->IsEmpty()) {
         ArchiveEntryRef entry;
         if (OpenArchiveEntry("gfx\\match\\surfaces\\centre territory light.bmp", entry) != 0)
@@ -188,8 +234,6 @@ void CHighScreen::LoadMatchPageSurfaces() {
         LoadRecolouredPicture("gfx\\match\\surfaces\\ball1.bmp", m_pBall[static_cast<size_t>(side)], c.red, c.green,
                               c.blue);
     }
-    LoadMatchPicture("pen-goal", m_pPenGoal, 24, 24, true);
-    LoadMatchPicture("pen-miss", m_pPenMiss, 24, 24, true);
     SetUpPanelButtons();
     for (int side = 0; side < 2; ++side) FillFormationTable(side);
     LoadMatchSamples();
@@ -225,11 +269,11 @@ void CHighScreen::LoadMatchSamples() {
 }
 
 void CHighScreen::LoadResultSurfaces() {
-    LoadMatchPicture("result", m_pResultBack, CScreen::kWidth, CScreen::kHeight, false);
-    LoadMatchPicture("scores", m_pScoresBack, CScreen::kWidth, CScreen::kHeight, false);
-    LoadMatchPicture("match stats", m_pStatsBack, CScreen::kWidth, CScreen::kHeight, false);
-    static constexpr const char* kIcons[3] = {"res_ball", "res_yellow", "res_red"};
-    for (int i = 0; i < 3; ++i) LoadMatchPicture(kIcons[i], m_pResultIcon[static_cast<size_t>(i)], 16, 16, true);
+    const std::vector<PictureAhead> list = ResultPagePictures();
+    for (size_t i = m_nResultAhead; i < list.size(); ++i)
+        LoadMatchPicture(list[i].name, *list[i].surface, list[i].width, list[i].height, list[i].keyed);
+    m_nResultAhead = 0;
+    m_bAllAhead[1] = 0;
     StopSample(kCrowdHomeSlot);
     StopSample(kCrowdAwaySlot);
 }
@@ -238,16 +282,26 @@ void CHighScreen::BuildNumberedShirts() {
     // The keepers wear the fixed green and white kit.
     CKits keeper;
     keeper.bytes = {0, 0, 0, 3, 3, 15, 15, 15};
-    auto numbered = [this](SurfacePtr& out, const SurfacePtr& shirt, int number, bool tiny) {
+    // Each figure read once for both sides' shirts.
+    std::array<std::array<SurfacePtr, kMaxSquadSlots + 1>, 2> figures;
+    std::array<std::array<bool, kMaxSquadSlots + 1>, 2> read{};
+    auto numbered = [&](SurfacePtr& out, const SurfacePtr& shirt, int number, bool tiny) {
         if (!shirt) return;
         CopySurface(shirt.get(), out);
         if (!out) return;
-        char path[64];
-        std::snprintf(path, sizeof path, "gfx\\kits\\%s\\number%02d.bmp", tiny ? "tinykits" : "smallkits", number);
-        SurfacePtr figure;
-        ArchiveEntryRef entry;
-        if (OpenArchiveEntry(path, entry) == 0 && BuildSurfaceFromBitmap(path, figure) == 0 && figure) {
-            figure->SetColourKey(kHsKey);
+        SurfacePtr& figure = figures[tiny ? 1 : 0][static_cast<size_t>(number)];
+        if (!read[tiny ? 1 : 0][static_cast<size_t>(number)]) {
+            read[tiny ? 1 : 0][static_cast<size_t>(number)] = true;
+            char path[64];
+            std::snprintf(path, sizeof path, "gfx\\kits\\%s\\number%02d.bmp", tiny ? "tinykits" : "smallkits",
+                          number);
+            ArchiveEntryRef entry;
+            if (OpenArchiveEntry(path, entry) != 0 || BuildSurfaceFromBitmap(path, figure) != 0 || !figure)
+                figure.reset();
+            else
+                figure->SetColourKey(kHsKey);
+        }
+        if (figure) {
             BlitSurfaceFastKeyed(0, 0, figure.get(), out.get());
         } else {
             char text[8];

@@ -27,6 +27,7 @@ void CHighScreen::OnTimerTick(uint32_t id) {
     if (IsStoppedByBox()) return;
     if (m_nMode == 0) {
         RedrawIntroPage();
+        LoadPictureAhead();
     } else if (m_nMode == 2) {
         RedrawResultPage();
     } else {
@@ -55,6 +56,7 @@ void CHighScreen::OnTimerTick(uint32_t id) {
             if (m_pStrip) BlitSurfaceToScreen(m_pStrip.get(), 210, 493);
             m_bRedrawAll = 0;
         } else {
+            LoadPictureAhead();
             if (m_nFastPlay == 1) StartFastPlay();
             if (!m_bPaused) {
                 PlayClipFrame();

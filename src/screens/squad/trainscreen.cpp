@@ -313,12 +313,19 @@ void CTrainScreen::Initialise() {
     m_timer = StartPageTimer(kTickTimer, kTickMs);
 }
 
+Surface* CTrainScreen::Background(int page) {
+    // A tab's picture is read when the tab first shows, not all three at
+    // the opening.
+    static constexpr const char* kBacks[3] = {"gfx\\backgrounds\\36a.bmp", "gfx\\backgrounds\\36b.bmp",
+                                              "gfx\\backgrounds\\36c.bmp"};
+    std::unique_ptr<Surface>& back = m_pBack[size_t(page)];
+    if (!back && (BuildSurfaceFromBitmap(kBacks[page], back) != 0 || !back))
+        back = std::make_unique<Surface>(kWidth, kHeight);
+    return back.get();
+}
+
 void CTrainScreen::BuildSurfaces() {
-    const char* backs[3] = {"gfx\\backgrounds\\36a.bmp", "gfx\\backgrounds\\36b.bmp", "gfx\\backgrounds\\36c.bmp"};
-    for (int i = 0; i < 3; ++i)
-        if (BuildSurfaceFromBitmap(backs[i], m_pBack[size_t(i)]) != 0 || !m_pBack[size_t(i)])
-            m_pBack[size_t(i)] = std::make_unique<Surface>(kWidth, kHeight);
-    CopySurface(m_pBack[0].get(), m_pWork);
+    CopySurface(Background(0), m_pWork);
     for (int k = 0; k < kKinds; ++k)
         BuildSurfaceFromBitmap(std::string("gfx\\buttons\\") + kTrainKindPictures[k] + ".bmp",
                                m_pKinds[size_t(k)]);
@@ -454,8 +461,8 @@ void CTrainScreen::ComposeTeam() {
 
 void CTrainScreen::Compose() {
     Surface* work = m_pWork.get();
-    Surface* back = m_pBack[size_t(m_page)].get();
-    if (!work || !back) return;
+    if (!work || m_page < 0 || m_page >= 3) return;
+    Surface* back = Background(m_page);
     CopySurfaceRect(0, 0, kWidth, kHeight, back, work);
     DrawShadowText(4, platform::gfx::TA_LEFT, work, platform::LoadString(kTrainingTitle), 32, 22);
     if (!m_club) {

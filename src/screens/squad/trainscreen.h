@@ -102,6 +102,7 @@ private:
     CHumanManager* User() const;
     CPlayer* PlayerOfSlot(int slot) const;
     void BuildSurfaces();
+    platform::gfx::Surface* Background(int page);
     void BuildButtons();
     void FillGrid();
     void FillFormations();
