@@ -660,16 +660,22 @@ void CSquadSelectScreen::Refill() {
     // order, at the place it was scrolled to.
     const int position = m_bar.position;
     FillTable();
+    ScrollTableTo(position);
+}
+
+void CSquadSelectScreen::ScrollTableTo(int position) {
+    // The table lights the row the bar's request names: the request is
+    // spent on the move, or the row at the top would stay red.
     m_bar.requested = position;
     m_bar.UpdateThumb();
+    m_bar.requested = -1;
 }
 
 bool CSquadSelectScreen::StepDragScroll() {
     const int step = m_dragY < kTableTop ? -1 : m_dragY >= kTableTop + kTableHeight ? 1 : 0;
     const int to = std::clamp(m_bar.position + step, 0, std::max(0, m_bar.total - m_bar.page));
     if (step == 0 || to == m_bar.position) return false;
-    m_bar.requested = to;
-    m_bar.UpdateThumb();
+    ScrollTableTo(to);
     return true;
 }
 

@@ -131,6 +131,8 @@ private:
     void Refill();
     // One row's scroll of a drag held over the table's top or bottom edge.
     bool StepDragScroll();
+    // Scrolls the table, the bar's request left unset.
+    void ScrollTableTo(int position);
     void StartNameDrag(const Row& row);
     void Compose();
     void ComposeSquadTab();

@@ -98,6 +98,9 @@ int CWorldData::ProcessDay(int withScreen, int handToView) {
 
     // Phase 6: every real club's day.
     StepDayProgress(5);
+    // The boxes of the day's second half stand over the status bar: it names
+    // the new date with the processing page.
+    GetUserPort().UpdateStatusBar();
     m_Clubs->ProcessDay();
 
     // Phase 7: the managers of the month.

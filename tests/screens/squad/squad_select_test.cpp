@@ -622,6 +622,72 @@ TEST_F(TeamSelection, AShirtHeldBelowTheTableScrollsItToTheLastMan) {
     EXPECT_EQ(NumberOf(two), 0);
 }
 
+// A drag that scrolls the table lights no row once it is let go: neither
+// where it was let go, off the rows or on a man, nor the row that stood at
+// the top. Each row's text is looked at in the page's picture, and the
+// table's own state of what it lights.
+class TeamSelectionScrollingDrag : public TeamSelection {
+protected:
+    // The rows' text in pure red, the lit colour.
+    int RedPixels() {
+        Point origin;
+        Picture* pic = SelectPage()->PaintPicture(&origin);
+        if (!pic) return -1;
+        int count = 0;
+        for (int y = Select::kTableTop; y < Select::kTableTop + Select::kTableHeight; ++y)
+            for (int x = Select::kTableX; x < Select::kTableX + Select::kTableWidth; ++x) {
+                const platform::gfx::Pixel px = pic->Get(origin.x + x, origin.y + y);
+                count += platform::gfx::PixelR(px) > 220 && platform::gfx::PixelG(px) < 30 &&
+                         platform::gfx::PixelB(px) < 30;
+            }
+        return count;
+    }
+    // Number 2's shirt or name is held below the table until it has
+    // scrolled, then let go at `letGo`; whether number 2 changed hands.
+    bool DragBelowAndLetGo(int column, Point letGo) {
+        SignSquad(30);
+        Select* page = OpenSelect();
+        EXPECT_TRUE(page->GetScrollBar().Scrolls());
+        const uint16_t two = Club().GetPlayerId(page->GetRows()[1].slot);
+        EXPECT_EQ(NumberOf(two), 2);
+        EXPECT_EQ(RedPixels(), 0) << "a row lit before the drag";
+        backend->Press(ToMain(CellPoint(two, column)), MouseButton::Left, 700);
+        backend->MoveTo(ToMain({300, 300}), 30);
+        backend->MoveTo(ToMain(kBelow), 30);
+        backend->MoveTo(ToMain(letGo), 2000);
+        backend->Release(ToMain(letGo), MouseButton::Left, 30);
+        testsupport::RunVirtualTime(*backend, main, 4000);
+        EXPECT_GT(page->GetScrollBar().position, 0) << "the drag scrolled the table";
+        return NumberOf(two) != 2;
+    }
+    void ExpectNoRowLit() {
+        const SurfaceTable& table = SelectPage()->GetTable();
+        const SurfaceScrollBar& bar = SelectPage()->GetScrollBar();
+        for (int r = 0; r < table.visibleRows; ++r) {
+            const int index = bar.position + r;
+            EXPECT_FALSE(table.selected[size_t(index)] || index == bar.requested) << "row " << index << " lit";
+        }
+        EXPECT_EQ(RedPixels(), 0) << "a row painted lit";
+    }
+    static constexpr Point kBelow{300, Select::kTableTop + Select::kTableHeight + 6};
+    static constexpr Point kLastRow{200, Select::kTableTop + 11 * Select::kRowHeight + 11};
+};
+
+TEST_F(TeamSelectionScrollingDrag, AShirtLetGoBelowTheTable) {
+    EXPECT_FALSE(DragBelowAndLetGo(0, kBelow));
+    ExpectNoRowLit();
+}
+
+TEST_F(TeamSelectionScrollingDrag, AShirtLetGoOnAManFurtherDown) {
+    EXPECT_TRUE(DragBelowAndLetGo(0, kLastRow));
+    ExpectNoRowLit();
+}
+
+TEST_F(TeamSelectionScrollingDrag, ANameLetGoOnAManFurtherDown) {
+    EXPECT_TRUE(DragBelowAndLetGo(1, kLastRow));
+    ExpectNoRowLit();
+}
+
 // A position has one colour wherever a player's row is shown: here, in the
 // lists (Transfer List, youth squad) and on the surface pages (match intro,
 // Individual Training).
