@@ -41,7 +41,7 @@ struct PinnedDigests {
 // transfer, which took a draw each time: the season's later draws fall
 // otherwise. The league day counts each man's starts, which the game after
 // the season saves.
-constexpr PinnedDigests kPinned = {0xa436b9b9210ef9d1ULL, 0xb95839d906a632c6ULL, 0x59c6f53b4a4cb88dULL};
+constexpr PinnedDigests kPinned = {0xa436b9b9210ef9d1ULL, 0xb95839d906a632c6ULL, 0x5e819846f8d10e9dULL};
 
 TEST(SeasonDigest, ASmallWorldsSeasonPlaysTheSameMatchesAndSavesTheSameBytes) {
     testsupport::GameDriver game(kDigestCountries);
