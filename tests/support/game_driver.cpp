@@ -176,6 +176,12 @@ SeasonChecker::SeasonChecker(CWorldData& w) : m_Yesterday(w.GetMatchDay()) {
         m_DivisionSizes.push_back(d->GetClubCount());
         m_LeagueFixturesPlayed.push_back(d->m_NextFixture);
     }
+    // A loaded game counts on from the seasons it has ended: one title a
+    // season for its top division.
+    for (const auto& c : w.GetCountryList())
+        if (DriverFollowsLeague(*c) && c->GetDivisionCount() > 0)
+            m_CountrySeasons[c->GetId()] = DriverCountHonours(w, c->FirstClubIndex(), c->LastClubIndex(),
+                                                              CTrophyHistory::kLeagueTitle, c->GetDivision(0)->GetName());
 }
 
 void SeasonChecker::AfterDay(CWorldData& w, std::vector<std::string>& problems) {

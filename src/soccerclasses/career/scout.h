@@ -38,6 +38,9 @@ public:
     int32_t GetClubIndex() const { return club_; }
     // The slot belongs to its club wherever the club list moves it.
     void SwapClubIndexes(int32_t a, int32_t b) { club_ = club_ == a ? b : club_ == b ? a : club_; }
+    // Back with the club that holds the slot, where an earlier release left
+    // it under the club's old place.
+    void SetClubIndex(int32_t club) { club_ = club; }
     // The ability of the scout behind the slot; 0 without one.
     int GetAbility() const;
 

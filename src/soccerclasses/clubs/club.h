@@ -728,6 +728,9 @@ public:
     uint8_t GetPlayersOutsideSlots() const { return playersOutside_; }
     // Players borrowed and with the club now, and loans taken this season.
     uint8_t GetPlayersOnLoanHere() const { return loansOutNow_; }
+    // Both counts set to what the squads hold, for a game an earlier release
+    // saved with its loans astray.
+    void SetLoanCounts(uint8_t outside, uint8_t here) { playersOutside_ = outside, loansOutNow_ = here; }
     int32_t GetLoansThisSeason() const { return loansOutSeason_; }
     const CKits& GetHomeKit() const { return homeKit_; }
     const CKits& GetAwayKit() const { return awayKit_; }

@@ -24,6 +24,7 @@
 #include "soccerclasses/world/userport.h"
 #include "soccerclasses/world/worldcheck.h"
 #include "soccerclasses/world/worlddata.h"
+#include "soccerclasses/world/worldrepair.h"
 
 namespace {
 
@@ -309,6 +310,9 @@ bool CWorldData::ReadSavedGame(FILE* f, bool progress) {
     // with other game data; either way it is not this game.
     std::string fault = CompetitionDefinitions(*this) != definitions ? "competitions unlike the game data's" : "";
     m_Injuries->DropUnheld(*m_Players);
+    if (header->format < kExactBidsFormat)
+        for (const std::string& repair : RepairEarlierReleases(*this))
+            platform::TraceF("== load: %s ==\n", repair.c_str());
     if (fault.empty()) fault = FindWorldReferenceFault(*this);
     if (!fault.empty()) {
         MarkGameFileDamaged(fault.c_str());
