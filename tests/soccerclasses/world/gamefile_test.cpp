@@ -21,6 +21,7 @@
 #include "soccerclasses/world/extdwordarray.h"
 #include "soccerclasses/world/extstring.h"
 #include "soccerclasses/world/gamefile.h"
+#include "support/gone_process.h"
 #include "support/file_bytes.h"
 #include "support/test_env.h"
 
@@ -385,14 +386,7 @@ TEST_F(GameFileTest, TheTemporaryFileIsOursAndTheFolderIsSyncedAfterTheRename) {
     EXPECT_TRUE(Leftovers(path).empty());
 }
 
-// A process that has ended: its id names nobody now.
-std::string GoneProcess() {
-    const pid_t child = fork();
-    if (child == 0) _exit(0);
-    EXPECT_GT(child, 0);
-    waitpid(child, nullptr, 0);
-    return std::to_string(child);
-}
+using testsupport::GoneProcess;
 
 // Only what writes of the target left behind goes, whatever else in the
 // folder looks like a temporary file: a player's own files stay.

@@ -27,6 +27,7 @@
 #include "soccerclasses/world/scriptedport.h"
 #include "soccerclasses/world/selectablecountries.h"
 #include "soccerclasses/world/worlddata.h"
+#include "support/gone_process.h"
 #include "support/failing_allocation.h"
 #include "support/file_bytes.h"
 #include "support/game_driver.h"
@@ -57,14 +58,7 @@ int Temporaries(const fs::path& folder) {
     return n;
 }
 
-// A process that has ended: its id names nobody now.
-std::string GoneProcess() {
-    const pid_t child = fork();
-    if (child == 0) _exit(0);
-    EXPECT_GT(child, 0);
-    waitpid(child, nullptr, 0);
-    return std::to_string(child);
-}
+using testsupport::GoneProcess;
 
 // `count` allocations of a step of `total` to fail, spread from the first
 // to the last. (A step counted again may ask for an allocation or two
