@@ -506,7 +506,7 @@ std::string CheckCupDays(CWorldData& w) {
 // The clubs a competition's draws can have put in a tie still to be
 // played: a federation cup's entrants of the season; a shield's clubs of its
 // country, or a non-league club one of the country's cups brings in (a cup
-// winner); a play-off's clubs at the places of the divisions that send clubs
+// winner), and so its entrants waiting for the draw; a play-off's clubs at the places of the divisions that send clubs
 // to it, as its first draw took them. A club from elsewhere plays a
 // competition it never entered, and on days its own are planned.
 std::string CheckTieEntrants(CWorldData& w) {
@@ -538,6 +538,10 @@ std::string CheckTieEntrants(CWorldData& w) {
             return false;
         };
         if (std::string fault = check(*s, entered); !fault.empty()) return fault;
+        // Its entrants still to be drawn: the draw would pair whatever they name.
+        for (int i = 0; i < s->m_Entrants.GetSize(); ++i)
+            if (const int club = static_cast<int32_t>(s->m_Entrants[i]); !entered(club))
+                return std::string(s->m_Name) + ": an entrant of " + Club(club) + ", not of its country";
     }
     for (const auto& p : w.GetPlayOffList()) {
         CExtDWordArray places;

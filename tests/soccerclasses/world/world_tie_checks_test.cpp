@@ -105,6 +105,19 @@ std::vector<TieDamage> TieDamages() {
                  }
              return std::nullopt;
          }},
+        {"a shield's entrant waiting for its draw of another country's club", true,
+         [](CWorldData& w) -> std::optional<std::function<void()>> {
+             for (const auto& shield : w.GetCharityShieldList()) {
+                 if (shield->m_Entrants.GetSize() == 0) continue;
+                 const CCountry* own = w.GetCountry(shield->m_CountryIndex);
+                 const int other = own->FirstClubIndex() > 0 ? 0 : own->LastClubIndex() + 1;
+                 CCharityShield* s = shield.get();
+                 const uint32_t old = s->m_Entrants[0];
+                 s->m_Entrants[0] = static_cast<uint32_t>(other);
+                 return [s, old] { s->m_Entrants[0] = old; };
+             }
+             return std::nullopt;
+         }},
         {"a play-off tie of a club at no play-off place", true,
          [](CWorldData& w) -> std::optional<std::function<void()>> {
              for (const auto& p : w.GetPlayOffList())
