@@ -556,8 +556,10 @@ TEST(ProgramTest, AMissingOrDamagedIntroIsSkippedWithALine) {
         {"missing", [](const fs::path& snd) { fs::remove(snd / "intro.avi"); }},
         {"damaged", [](const fs::path& snd) { Replace(snd / "intro.avi", std::string(5000, '\x5a')); }},
     };
-    for (const auto& [name, damage] : cases) {
-        const fs::path game = GameFolderWith("intro-" + name, [&](const fs::path& d) { damage(d.parent_path() / "SND"); });
+    for (const auto& c : cases) {
+        const std::string& name = c.first;
+        const auto& damage = c.second;
+        const fs::path game = GameFolderWith("intro-" + name, [&damage](const fs::path& d) { damage(d.parent_path() / "SND"); });
         const fs::path shot = testenv::TestFolder() / ("intro-" + name + ".png");
         Program p({"--headless", "--run-ms", "3000", "--screenshot", shot.string()}, {"VANTOREL_GAME_DIR"},
                   {"VANTOREL_GAME_DIR=" + game.string()});
