@@ -10,7 +10,7 @@
 
 namespace {
 
-std::string Club(int c) { return "club " + std::to_string(c); }
+std::string RepairClub(int c) { return "club " + std::to_string(c); }
 
 // A scout stays in his club's slot when the club moves; only the place he
 // reports to, another club's now, was left behind. A scout of no club was
@@ -21,7 +21,7 @@ void RehomeScouts(CWorldData& w, std::vector<std::string>& said) {
         for (CScout& scout : w.GetClub(c)->Scouts())
             if (scout.IsAssigned() && scout.GetClubIndex() >= 0 && scout.GetClubIndex() < real &&
                 scout.GetClubIndex() != c) {
-                said.push_back(Club(c) + "'s scout reported to " + Club(scout.GetClubIndex()));
+                said.push_back(RepairClub(c) + "'s scout reported to " + RepairClub(scout.GetClubIndex()));
                 scout.SetClubIndex(c);
             }
 }
@@ -76,11 +76,11 @@ void RehomeLoans(CWorldData& w, std::vector<std::string>& said) {
                     (pass == 1 || clubs.GetAt(c)->GetCountryIndex() == namedClub->GetCountryIndex()))
                     lender = c;
         if (lender >= 0) {
-            said.push_back("player " + std::to_string(man.id) + " lent by " + Club(lender) + ", not " + Club(named));
+            said.push_back("player " + std::to_string(man.id) + " lent by " + RepairClub(lender) + ", not " + RepairClub(named));
             --spare[static_cast<size_t>(lender)];
             man.player->m_LoanClub = lender;
         } else {
-            said.push_back("player " + std::to_string(man.id) + "'s loan from " + Club(named) + " ended");
+            said.push_back("player " + std::to_string(man.id) + "'s loan from " + RepairClub(named) + " ended");
             man.player->m_LoanClub = -1;
             man.player->m_LoanWeeks = 0;
         }
@@ -99,7 +99,7 @@ void RehomeLoans(CWorldData& w, std::vector<std::string>& said) {
         const auto o = static_cast<uint8_t>(out[static_cast<size_t>(c)]);
         const auto h = static_cast<uint8_t>(here[static_cast<size_t>(c)]);
         if (club.GetPlayersOutsideSlots() == o && club.GetPlayersOnLoanHere() == h) continue;
-        said.push_back(Club(c) + "'s loan counts made " + std::to_string(o) + " out, " + std::to_string(h) + " here");
+        said.push_back(RepairClub(c) + "'s loan counts made " + std::to_string(o) + " out, " + std::to_string(h) + " here");
         club.SetLoanCounts(o, h);
     }
 }
