@@ -9,6 +9,7 @@
 #include "soccerclasses/career/humanmanager.h"
 #include "soccerclasses/clubs/club.h"
 #include "soccerclasses/competitions/division.h"
+#include "soccerclasses/market/marketrules.h"
 #include "soccerclasses/people/employee.h"
 #include "soccerclasses/world/country.h"
 #include "soccerclasses/world/worlddata.h"
@@ -304,7 +305,9 @@ void CYouthScreen::DrawClubInformation(bool inPlace) {
             default:
                 figures[0] = ClubRecordFee(*club, r.GetRecordFeePaid(), r.HasRecordFeePaid());
                 details[0] = r.GetRecordFeePaidDetail();
-                figures[1] = ClubRecordFee(*club, r.GetRecordFeeReceived(), r.HasRecordFeeReceived());
+                // What reached the bank, as Club Transfers and the Accounts show it.
+                figures[1] = ClubRecordFee(*club, market::AmountReceived(r.GetRecordFeeReceived()),
+                                           r.HasRecordFeeReceived());
                 details[1] = r.GetRecordFeeReceivedDetail();
                 break;
         }

@@ -254,10 +254,11 @@ TEST_F(ClubInformation, OutOfWorkAClubsRecordFeesAreInItsOwnMoney) {
         CClub* shown;
         const char* fee;
     };
+    // A sale shows what reached the seller's bank: 0.67 of the fee.
     const Case cases[] = {{true, &PortEllis(), "\xA3" "1,500t"},
-                          {true, &Club(), "\xA3" "1,500t"},
+                          {true, &Club(), "\xA3" "1,005t"},
                           {false, &PortEllis(), "$2.250t"},
-                          {false, &Club(), "\xA3" "1,500t"}};
+                          {false, &Club(), "\xA3" "1,005t"}};
     for (const Case& c : cases) {
         if (!c.employed) SackUser();
         ASSERT_EQ(User().IsEmployed(), c.employed);

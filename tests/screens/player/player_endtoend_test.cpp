@@ -28,6 +28,7 @@
 #include "screens/club/financescreen.h"
 #include "screens/pages.h"
 #include "screens/player/playerscreen.h"
+#include "screens/squad/youthscreen.h"
 #include "shell/gameui/usermessagebox.h"
 #include "shell/helpwindow.h"
 #include "shell/pagemenus.h"
@@ -664,6 +665,21 @@ TEST_F(TransferMarketInTheProgram, ASaleReadsAsOneAmountOnClubTransfersAndInTheA
     for (int r = 0; r < items->GetRowCount(); ++r)
         if (items->GetItemText(r, 0) == platform::LoadString(382)) income = items->GetItemText(r, 1);
     EXPECT_EQ(income, received) << "Transfer Income";
+
+    // Club Information, its record transfers: the record sale reads the same.
+    Command(32801);
+    auto* info = dynamic_cast<CYouthScreen*>(manager->GetCurrentPage());
+    ASSERT_NE(info, nullptr);
+    CXButton* transfers = info->FindButton(CYouthScreen::kRecordTransfers);
+    ASSERT_NE(transfers, nullptr);
+    const Rect b = transfers->ClientRect();
+    backend->Click(Main().ScreenToClient(transfers->ClientToScreen(Point{(b.left + b.right) / 2, (b.top + b.bottom) / 2})),
+                   MouseButton::Left, 20);
+    Run(600);
+    ASSERT_EQ(CYouthScreen::GetRecordMode(), 2) << "the press showed the record transfers";
+    CXStatic* record = info->FindLabel(305, 376);
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->GetText(), received) << "Record Received";
 }
 
 TEST_F(TransferMarketInTheProgram, TheListsRowsAnswerTheMousesRightPressAndDoubleClick) {
