@@ -1,9 +1,9 @@
 #pragma once
 // What a human manager was last asked about, and in what state of things,
 // so that a question of the day comes again only when something it is about
-// has changed. Kept while the program runs, as his inbox is: a loaded game
-// may put each standing question once more.
+// has changed. Kept in the saved game: a load is no new cause to ask.
 #include <cstdint>
+#include <cstdio>
 #include <map>
 #include <utility>
 
@@ -25,6 +25,13 @@ public:
     // time it arises is news.
     void Forget(Kind kind, int32_t subject) { m_Last.erase({kind, subject}); }
     void Clear() { m_Last.clear(); }
+    bool IsEmpty() const { return m_Last.empty(); }
+
+    // A count, then each question's kind (byte), subject and state (int32).
+    void Save(FILE* file) const;
+    // A kind this program does not ask, or a subject out of its range
+    // (a position past the forwards, a player past `players`), is damage.
+    void Load(FILE* file, int32_t players);
 
 private:
     std::map<std::pair<uint8_t, int32_t>, int32_t> m_Last;

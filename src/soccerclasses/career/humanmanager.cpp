@@ -614,6 +614,24 @@ void CUserList::LoadExactBidFees(FILE* f) {
     }
 }
 
+void CUserList::SaveAskedQuestions(FILE* f) const {
+    for (const auto& slot : m_Slots) slot->m_Asked.Save(f);
+}
+
+void CUserList::LoadAskedQuestions(FILE* f, int32_t players) {
+    for (auto& slot : m_Slots) {
+        if (GameFileDamaged()) return;
+        slot->m_Asked.Load(f, players);
+    }
+}
+
+void CUserList::ForgetQuestionsAbout(int player) {
+    for (auto& slot : m_Slots) {
+        slot->m_Asked.Forget(CAskedQuestions::kRenewalRequest, player);
+        slot->m_Asked.Forget(CAskedQuestions::kTransferRequest, player);
+    }
+}
+
 void CUserList::CancelNegotiationsForPlayer(int player, const CClub* buyer) {
     for (auto& user : m_Slots)
         if (user->HasManager()) user->GetNegotiations().CancelForPlayer(player, buyer, user->GetClub());

@@ -359,6 +359,11 @@ public:
     // the section after the free players (their records keep whole numbers).
     void SaveExactBidFees(FILE* file) const;
     void LoadExactBidFees(FILE* file);
+    // What each slot's manager was asked, after the players are read.
+    void SaveAskedQuestions(FILE* file) const;
+    void LoadAskedQuestions(FILE* file, int32_t players);
+    // A man who leaves the world: whoever takes his index is asked afresh.
+    void ForgetQuestionsAbout(int player);
 
 private:
     // `notice` of every slot in play, each over his own desk; true when any

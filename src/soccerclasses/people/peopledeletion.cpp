@@ -2,6 +2,7 @@
 
 #include "soccerclasses/world/userport.h"
 
+#include "soccerclasses/career/humanmanager.h"
 #include "soccerclasses/career/newspaperevents.h"
 #include "soccerclasses/career/scout.h"
 #include "soccerclasses/clubs/club.h"
@@ -54,6 +55,7 @@ void Forget(CWorldData* w, std::span<const int> players, Gone gone, std::span<co
     ForgetInCups(w->GetCharityShieldList(), gone);
     ForgetInCups(w->GetFederationCupList(), gone);
     for (int player : players) {
+        w->GetUserList().ForgetQuestionsAbout(player);
         // Targets, loans, designated men, scouts' reports and log links.
         w->GetClubList().ForgetPlayer(static_cast<uint32_t>(player));
         // And no page may be made again for him.

@@ -58,12 +58,14 @@ constexpr int kSaveProgressSteps = 13;
 // nothing after the closing marker; from the second on, the number, then
 // after a ';' the date of the latest weekly accounts. The second format
 // ends with the CRC-32 of every byte before it; the third adds the
-// countries' free players, the fourth the users' bids to the fraction.
+// countries' free players, the fourth the users' bids to the fraction, the
+// fifth the questions each user was asked.
 constexpr int kFirstFormat = 1;
 constexpr int kChecksumFormat = 2;
 constexpr int kFreePlayersFormat = 3;
 constexpr int kExactBidsFormat = 4;
-constexpr int kSaveFormat = kExactBidsFormat;
+constexpr int kAskedQuestionsFormat = 5;
+constexpr int kSaveFormat = kAskedQuestionsFormat;
 
 // One section of the saved game: a marker before it or not, its list's
 // save and load, whether the progress page steps after it, and the first
@@ -80,7 +82,7 @@ struct SavedSection {
 
 CWorldData& Mutable(const CWorldData& w) { return const_cast<CWorldData&>(w); }
 
-// Items 5 to 32 of the file, in their order.
+// Items 5 to 33 of the file, in their order.
 constexpr SavedSection kSections[] = {
     {"marker", true, nullptr, nullptr, false},  // 5
     {"federations", false, [](const CWorldData& w, FILE* f) { Mutable(w).GetFederationList().Save(f); },
@@ -128,12 +130,15 @@ constexpr SavedSection kSections[] = {
      [](CWorldData& w, FILE* f) { w.GetCountryList().LoadFreePlayers(f); }, false, kFreePlayersFormat},  // 31
     {"exact bids", false, [](const CWorldData& w, FILE* f) { Mutable(w).GetUserList().SaveExactBidFees(f); },
      [](CWorldData& w, FILE* f) { w.GetUserList().LoadExactBidFees(f); }, false, kExactBidsFormat},  // 32
+    {"asked questions", false, [](const CWorldData& w, FILE* f) { Mutable(w).GetUserList().SaveAskedQuestions(f); },
+     [](CWorldData& w, FILE* f) { w.GetUserList().LoadAskedQuestions(f, w.GetPlayerList().GetSize()); }, false,
+     kAskedQuestionsFormat},  // 33
 };
 constexpr size_t kSectionCount = std::size(kSections);
 // Items 27 to 30: the divisions, friendlies and stadiums.
 constexpr size_t kCompetitionSectionsFrom = 22;
 constexpr size_t kCompetitionSectionsTo = 26;
-static_assert(kSectionCount == 28 && kSections[kCompetitionSectionsFrom].marker);
+static_assert(kSectionCount == 29 && kSections[kCompetitionSectionsFrom].marker);
 
 void StepSaveProgress() { GetUserPort().StepProgress(); }
 

@@ -15,7 +15,9 @@
 #include <random>
 
 #include "platform/files.h"
+#include "platform/msgformat.h"
 #include "platform/random.h"
+#include "soccerclasses/career/askedquestions.h"
 #include "soccerclasses/career/humanmanager.h"
 #include "soccerclasses/clubs/club.h"
 #include "soccerclasses/clubs/clublist.h"
@@ -103,7 +105,7 @@ TEST_F(SaveIntegrity, TheFileEndsWithTheChecksumAndNamesItsFormat) {
     EXPECT_EQ(Le32(bytes, bytes.size() - 4), ChecksumOf(bytes.data(), bytes.size() - 4));
     // The header text: the format's number, nothing else before any accounts.
     EXPECT_EQ(Le32(bytes, kHeaderAt), 1u);
-    EXPECT_EQ(bytes[kHeaderAt + 4], '4');
+    EXPECT_EQ(bytes[kHeaderAt + 4], '5');
     EXPECT_EQ(Load(bytes, "sound"), 1);
 }
 
@@ -131,8 +133,11 @@ TEST_F(SaveIntegrity, AWaitingBidComesBackToItsFraction) {
     EXPECT_EQ(bids.GetAt(0)->m_Player, man);
     EXPECT_EQ(Save("again.qzs"), bytes);
 
-    // User 0's fee: the last slot's count of bids is the one before it.
-    const size_t feeAt = bytes.size() - 4 - 8 - 4 * (CUserList::kSlots - 1) - 8;
+    // User 0's fee: the last slot's count of bids is the one before it, and
+    // the slots' questions (none asked) follow the bids.
+    const size_t askedAt = bytes.size() - 4 - 8 - 4 * CUserList::kSlots;
+    for (int slot = 0; slot < CUserList::kSlots; ++slot) ASSERT_EQ(Le32(bytes, askedAt + 4 * size_t(slot)), 0u);
+    const size_t feeAt = askedAt - 4 * (CUserList::kSlots - 1) - 8;
     ASSERT_EQ(Le32(bytes, feeAt - 4), 1u);
     auto patched = [&](size_t at, const std::vector<uint8_t>& with) {
         std::vector<uint8_t> b = bytes;
@@ -365,6 +370,77 @@ TEST_F(SaveIntegrity, CrossReferenceFaultsAreNeverAdopted) {
     EXPECT_EQ(Load(sound, "sound"), 1);
 }
 
+// A man in his contract's last year asks the manager for talks once a
+// season: the question asked before a save is not asked again after the
+// game is loaded. The questions' section refuses a kind the game does not
+// ask and a subject past the players.
+TEST_F(SaveIntegrity, AQuestionAskedBeforeASaveIsNotAskedAgainAfterTheLoad) {
+    running = &game->World();
+    CWorldData& w = W();
+    CClub* own = w.GetClub(w.GetCountry(kIntegrityCountry)->GetDivision(0)->GetFirstClub());
+    ASSERT_NE(own, nullptr);
+    CHumanManager& user = *w.GetUser(0);
+    user.SetManager(w.GetManagerList().AddManager(*w.GetCountry(kIntegrityCountry)));
+    if (own->GetManagerWage() <= 0) own->RenewManagerTerms();
+    own->SetManagerTerms(own->GetManagerWage(), 4);
+    user.JoinClub(w.GetClubIndex(own));
+    w.RestoreCurrentUser(0);
+    ASSERT_EQ(user.GetClub(), own);
+    ASSERT_TRUE(own->IsHumanManaged());
+
+    auto asked = [&](const std::string& text) {
+        int n = 0;
+        for (const auto& b : game->Port().Boxes()) n += b.text == text;
+        return n;
+    };
+    int man = -1;
+    std::string question;
+    for (int s = 0; s < kSquadSlots && man < 0; ++s) {
+        CPlayer* p = own->GetPlayer(s);
+        if (!p || p->IsOnLoan()) continue;
+        p->m_Person.SetContractYears(1);
+        p->m_Person.SetStatus(0);
+        for (int k = 0; k < 200 && man < 0; ++k)
+            if (p->RequestContractRenewal(*own)) man = w.FindPlayerIndex(p);
+        if (man >= 0) question = platform::FormatMessageId(39, {own->GetName(), p->GetName()});
+    }
+    ASSERT_GE(man, 0) << "no man in his last year asked for talks";
+    ASSERT_EQ(asked(question), 1);
+    for (int k = 0; k < 200; ++k) w.GetPlayer(man)->RequestContractRenewal(*own);
+    ASSERT_EQ(asked(question), 1) << "asked again before the save";
+
+    const std::vector<uint8_t> bytes = Save("asked.qzs");
+    ASSERT_EQ(Load(bytes, "asked"), 1);
+    running = GetWorldData();
+    CClub* loadedClub = W().GetCurrentClub();
+    ASSERT_NE(loadedClub, nullptr);
+    CPlayer* loadedMan = W().GetPlayer(man);
+    ASSERT_EQ(loadedMan->GetClub(), loadedClub);
+    for (int k = 0; k < 200; ++k) loadedMan->RequestContractRenewal(*loadedClub);
+    EXPECT_EQ(asked(question), 1) << "asked again after the load";
+    EXPECT_EQ(Save("again.qzs"), bytes);
+
+    // Slot 0's one question: its kind, subject and state before the other
+    // slots' empty counts and the closing marker.
+    const size_t kindAt = bytes.size() - 4 - 8 - 4 * (CUserList::kSlots - 1) - 9;
+    ASSERT_EQ(Le32(bytes, kindAt - 4), 1u);
+    ASSERT_EQ(bytes[kindAt], uint8_t(CAskedQuestions::kRenewalRequest));
+    ASSERT_EQ(Le32(bytes, kindAt + 1), uint32_t(man));
+    auto patched = [&](size_t at, const std::vector<uint8_t>& with) {
+        std::vector<uint8_t> b = bytes;
+        std::copy(with.begin(), with.end(), b.begin() + static_cast<std::ptrdiff_t>(at));
+        const uint32_t crc = ChecksumOf(b.data(), b.size() - 4);
+        for (int k = 0; k < 4; ++k) b[b.size() - 4 + static_cast<size_t>(k)] = uint8_t(crc >> (8 * k));
+        return b;
+    };
+    const uint32_t players = static_cast<uint32_t>(W().GetPlayerList().GetSize());
+    auto le = [](uint32_t v) { return std::vector<uint8_t>{uint8_t(v), uint8_t(v >> 8), uint8_t(v >> 16), uint8_t(v >> 24)}; };
+    EXPECT_EQ(Load(patched(kindAt, {3}), "a kind the game does not ask"), 0);
+    EXPECT_EQ(Load(patched(kindAt + 1, le(players)), "a man past the players"), 0);
+    EXPECT_EQ(Load(patched(kindAt, {uint8_t(CAskedQuestions::kThinCover)}), "a position past the forwards"), 0);
+    EXPECT_EQ(Load(patched(kindAt + 1, le(players - 1)), "another man"), 1);
+}
+
 // A file of the first format (an empty header text, nothing after the
 // closing marker) and one of the second (no free players before the closing
 // marker) are still read; a later format than this program knows, or a
@@ -374,11 +450,15 @@ TEST_F(SaveIntegrity, OlderFormatsStillLoadAndUnknownFormatsAreRefused) {
     const std::vector<uint8_t> bytes = Save("game.qzs");
     const uint32_t headerLength = Le32(bytes, kHeaderAt);
     // The free players' section, empty: its count before the users' bids,
-    // none in each slot, before the closing marker.
-    const size_t bidsAt = bytes.size() - 4 - 8 - 4 * CUserList::kSlots;
+    // then their questions, none in each slot, before the closing marker.
+    const size_t askedAt = bytes.size() - 4 - 8 - 4 * CUserList::kSlots;
+    const size_t bidsAt = askedAt - 4 * CUserList::kSlots;
     const size_t freeAt = bidsAt - 4;
     ASSERT_EQ(Le32(bytes, freeAt), 0u);
-    for (int slot = 0; slot < CUserList::kSlots; ++slot) ASSERT_EQ(Le32(bytes, bidsAt + 4 * size_t(slot)), 0u);
+    for (int slot = 0; slot < CUserList::kSlots; ++slot) {
+        ASSERT_EQ(Le32(bytes, bidsAt + 4 * size_t(slot)), 0u);
+        ASSERT_EQ(Le32(bytes, askedAt + 4 * size_t(slot)), 0u);
+    }
     auto withHeader = [&](const std::string& text, bool checksum) {
         std::vector<uint8_t> b(bytes.begin(), bytes.begin() + kHeaderAt);
         const uint32_t n = static_cast<uint32_t>(text.size());
@@ -386,12 +466,16 @@ TEST_F(SaveIntegrity, OlderFormatsStillLoadAndUnknownFormatsAreRefused) {
         b.insert(b.end(), text.begin(), text.end());
         const bool withFree = !(text.empty() || text[0] == '2');
         const bool withBids = withFree && text[0] != '3';
+        const bool withAsked = withBids && text[0] != '4';
         b.insert(b.end(), bytes.begin() + static_cast<std::ptrdiff_t>(kHeaderAt + 4 + headerLength),
                  bytes.begin() + static_cast<std::ptrdiff_t>(freeAt));
         if (withFree) b.insert(b.end(), bytes.begin() + static_cast<std::ptrdiff_t>(freeAt), bytes.begin() + freeAt + 4);
         if (withBids)
             b.insert(b.end(), bytes.begin() + static_cast<std::ptrdiff_t>(bidsAt),
                      bytes.begin() + static_cast<std::ptrdiff_t>(bidsAt + 4 * CUserList::kSlots));
+        if (withAsked)
+            b.insert(b.end(), bytes.begin() + static_cast<std::ptrdiff_t>(askedAt),
+                     bytes.begin() + static_cast<std::ptrdiff_t>(askedAt + 4 * CUserList::kSlots));
         b.insert(b.end(), bytes.end() - 12, bytes.end() - 4);
         if (checksum) {
             const uint32_t crc = ChecksumOf(b.data(), b.size());
@@ -415,12 +499,14 @@ TEST_F(SaveIntegrity, OlderFormatsStillLoadAndUnknownFormatsAreRefused) {
         {"3;08 Jul 00", true, 1},
         {"4", true, 1},            // the bids' fractions' format
         {"4;08 Jul 00", true, 1},
-        {"5", true, 0, kNewer},    // a later format says so
+        {"5", true, 1},            // the asked questions' format
+        {"5;08 Jul 00", true, 1},
+        {"6", true, 0, kNewer},    // a later format says so
         {"17;01 Jul 05", true, 0, kNewer},
-        {"5", false, 0, kNewer},
+        {"6", false, 0, kNewer},
         {"x2", true, 0},
         {"2x", true, 0},
-        {"5x", true, 0},
+        {"6x", true, 0},
         {"1", true, 0},
     };
     for (const Case& c : cases) {

@@ -36,12 +36,12 @@ struct PinnedDigests {
 // board's switch: all three change with the data. The crowds follow the
 // level of the division, so the grounds' cap draws its second number at
 // other times and the season's later draws fall otherwise. Both saved games
-// are of the fourth format (its number, and the users' bids to the
-// fraction, none). A man a computer club has listed no longer asks it for a
+// are of the fifth format (its number, the users' bids to the fraction and
+// the questions each user was asked, none). A man a computer club has listed no longer asks it for a
 // transfer, which took a draw each time: the season's later draws fall
 // otherwise. The league day counts each man's starts, which the game after
 // the season saves.
-constexpr PinnedDigests kPinned = {0xa436b9b9210ef9d1ULL, 0xb95839d906a632c6ULL, 0x5e819846f8d10e9dULL};
+constexpr PinnedDigests kPinned = {0xf97a7d60d1a3dc88ULL, 0xb95839d906a632c6ULL, 0x872db825c2506a84ULL};
 
 TEST(SeasonDigest, ASmallWorldsSeasonPlaysTheSameMatchesAndSavesTheSameBytes) {
     testsupport::GameDriver game(kDigestCountries);
