@@ -8,6 +8,7 @@
 // by a typed name or a click on its row.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -402,7 +403,7 @@ TEST_F(PlayerBoxes, ClubTransfersShowWhatASaleBroughtToTheBank) {
 // no transfer in the weeks that follow: every request box names a man off
 // the list (and is refused), and each listed man stays listed at his club.
 TEST_F(PlayerBoxes, AManListedFromHisPageAsksForNoTransfer) {
-    constexpr size_t kListed = 8;
+    constexpr size_t kListed = 12;
     constexpr int kHalfWeeks = 40;
     std::vector<CPlayer*> listed;
     for (int s = 0; s < kSquadSlots && listed.size() < kListed; ++s) {
@@ -421,7 +422,8 @@ TEST_F(PlayerBoxes, AManListedFromHisPageAsksForNoTransfer) {
     onBox = [&](const SeenBox& box) {
         if (!Contains(box.text, "requests a transfer")) return;
         ++requests;
-        if (const CPlayer* man = SquadManNamed(box.text); man && man->IsListed()) askedWhileListed.push_back(box.text);
+        if (const CPlayer* man = SquadManNamed(box.text); man && man->IsListed())
+            askedWhileListed.push_back(box.text + " (match day " + std::to_string(W().GetMatchDay()) + ")");
     };
     const int season = W().GetSeason();
     for (int step = 0; step < kHalfWeeks && W().GetSeason() == season && W().GetUser(0)->IsEmployed(); ++step)
@@ -513,7 +515,8 @@ TEST_F(PlayerBoxes, AManReleasedAt20IsAFreeTransferNotABosman) {
 // A member of staff in his contract's last year asks for new terms in the
 // season's last weeks and is turned down ("Reject Offer"). The game saved
 // from the tool bar and loaded from Game Options, the days to the season's
-// end bring his question no more.
+// end bring no more word from him about his contract: not the question
+// again, nor news that he will now retire or leave instead.
 TEST_F(PlayerBoxes, AStaffMansQuestionIsAskedOnceASaveAndALoadIncluded) {
     CEmployee* scout = nullptr;
     for (int i = 0; i < club->Staff().GetSize() && !scout; ++i)
@@ -523,13 +526,22 @@ TEST_F(PlayerBoxes, AStaffMansQuestionIsAskedOnceASaveAndALoadIncluded) {
     scout->Person().SetContractYears(1);
     scout->Person().SetAge(40);
     scout->Person().SetStatus(CPerson::kStatusNone);
-    const std::string asked = platform::FormatMessageId(30, {club->GetName(), scout->GetName(), scout->GetJobTitle()});
-    int askedCount = 0;
-    onBox = [&](const SeenBox& box) { askedCount += box.text == asked; };
+    const std::string name = scout->GetName(), clubName = club->GetName();
+    const std::string asks = platform::FormatMessageId(30, {clubName, name, scout->GetJobTitle()});
+    // What he may say of his contract's future: he asks for talks, he will
+    // retire, he will leave.
+    const std::vector<std::string> hisWord = {asks, platform::FormatMessageId(31, {name, clubName}),
+                                              platform::FormatMessageId(32, {name, clubName})};
+    std::vector<std::string> said;
+    onBox = [&](const SeenBox& box) {
+        if (std::find(hisWord.begin(), hisWord.end(), box.text) != hisWord.end())
+            said.push_back(box.text + " (match day " + std::to_string(W().GetMatchDay()) + ")");
+    };
     const int season = W().GetSeason();
-    for (int step = 0; step < 1500 && askedCount == 0 && W().GetSeason() == season; ++step)
+    for (int step = 0; step < 1500 && said.empty() && W().GetSeason() == season; ++step)
         ASSERT_NO_FATAL_FAILURE(NextDay());
-    ASSERT_EQ(askedCount, 1) << "he asked before the season's end";
+    ASSERT_EQ(said.size(), 1u) << "he spoke once before the season's end";
+    ASSERT_EQ(said[0].rfind(asks, 0), 0u) << "he asked for talks: " << said[0];
 
     ASSERT_NO_FATAL_FAILURE(SaveFromTheToolBar("asked-for-talks"));
     const CWorldData* before = &W();
@@ -537,12 +549,16 @@ TEST_F(PlayerBoxes, AStaffMansQuestionIsAskedOnceASaveAndALoadIncluded) {
     ASSERT_NE(&W(), before) << "a loaded game";
     club = W().GetUser(0)->GetClub();
     ASSERT_NE(club, nullptr);
-    askedCount = 0;
+    const CEmployee* loaded = nullptr;
+    for (int i = 0; i < club->Staff().GetSize() && !loaded; ++i)
+        if (const CEmployee* e = club->Staff().GetAt(i); e && e->GetName() == name) loaded = e;
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->Person().GetStatus(), CPerson::kStatusAskedForTalks) << "the saved game keeps that he asked";
+    said.clear();
     int steps = 0;
     for (; steps < 1500 && W().GetSeason() == season && W().GetUser(0)->IsEmployed(); ++steps)
         ASSERT_NO_FATAL_FAILURE(NextDay());
     EXPECT_GT(steps, 0) << "days ran after the load";
-    EXPECT_EQ(askedCount, 0) << "asked again after the load";
+    for (const std::string& text : said) ADD_FAILURE() << "after the load: " << text;
 }
-
 }  // namespace
