@@ -1,22 +1,29 @@
 // The boxes a manager meets in the running program over real days: a box
 // about one of his men shows that man's face, and the day's questions and
-// warnings come again only when something they are about has changed. The
-// manager joins his club as a new game's manager does; days move on with the
-// tool bar's button; every box is answered by its key or a click on its
-// button.
+// warnings come again only when something they are about has changed, a save
+// and a load included; a man listed or released from his own page is asked
+// about and shown as what he has become. The manager joins his club as a new
+// game's manager does; days move on with the tool bar's button; every box is
+// answered by its key or a click on its button, and the game's file dialog
+// by a typed name or a click on its row.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/msgformat.h"
 #include "platform/stringtable.h"
 #include "platform/window/ui.h"
+#include "screens/club/financescreen.h"
+#include "screens/options/optionscreen.h"
 #include "screens/pages.h"
 #include "screens/player/playerscreen.h"
 #include "shell/faces/photofit.h"
@@ -27,20 +34,30 @@
 #include "soccerclasses/competitions/division.h"
 #include "soccerclasses/competitions/fixtureinfo.h"
 #include "soccerclasses/people/injury.h"
+#include "soccerclasses/people/employee.h"
 #include "soccerclasses/people/manager.h"
+#include "soccerclasses/people/person.h"
 #include "soccerclasses/people/player.h"
 #include "soccerclasses/world/country.h"
+#include "soccerclasses/world/gameflags.h"
+#include "ui/filedialogwnd.h"
 #include "ui/listcontrol.h"
+#include "ui/xstatic.h"
 #include "support/app_fixture.h"
 #include "support/game_driver.h"
+#include "support/player_page_button.h"
 #include "support/scripted_match_driver.h"
+#include "support/ui_loop.h"
 
 using namespace platform::win;
 
 namespace {
 
 constexpr uint8_t kPlayerBoxesScotland = 150;
-constexpr uint32_t kPlayerBoxesHalfWeekButton = 19423;
+constexpr uint32_t kPlayerBoxesHalfWeekButton = 19423, kPlayerBoxesPlayerHub = 19413,
+                   kPlayerBoxesFinanceHub = 19414, kPlayerBoxesOptions = 19419, kPlayerBoxesSave = 19421;
+// Game Options' Load button.
+constexpr uint32_t kPlayerBoxesLoadButton = 29002;
 
 // One box as the player saw it.
 struct SeenBox {
@@ -65,6 +82,9 @@ protected:
         ASSERT_EQ(club->GetHumanManager(), &user);
         // A contract that outlasts the season: its end does not release him.
         user.GetManager()->Person().SetContractYears(4);
+        // A game begun, as the new game's last page leaves it: Game Options
+        // saves and loads.
+        g_bGameLoaded = 1;
         w.RestoreCurrentUser(0);
         CWorldData::SelectedUserSlot() = 0;
         RegisterGamePages();
@@ -90,10 +110,15 @@ protected:
     // or "Reject Offer" clicked where a box offers it, No (Escape) on other
     // questions, Return on a notice. `onBox` sees each box first, while it is
     // up and the day waits on it.
+    // `choose` may pick a box's button itself (its index, or -1 to leave the
+    // box to the rules above); the file dialog takes `fileAnswer`.
     void AnswerBoxes() {
         answer = [this] {
-            auto* box = dynamic_cast<CUserMessageBoxDlg*>(Ui::Get().GetActiveWindow());
-            if (!box) {
+            Window* active = Ui::Get().GetActiveWindow();
+            auto* box = dynamic_cast<CUserMessageBoxDlg*>(active);
+            if (auto* dialog = dynamic_cast<CFileDialogWnd*>(active)) {
+                AnswerFileDialog(*dialog);
+            } else if (!box) {
                 ++otherModals;
                 backend->Key(VK_ESCAPE, 10);
             } else {
@@ -101,11 +126,14 @@ protected:
                 if (const PhotofitFace* f = box->GetFace()) seen.face = *f;
                 if (onBox) onBox(seen);
                 seenBoxes.push_back(seen);
+                const int chosen = choose ? choose(seen) : -1;
                 size_t turnDown = seen.buttons.size();
                 for (size_t i = 0; i < seen.buttons.size(); ++i)
                     if (seen.buttons[i] == platform::LoadString(133) || seen.buttons[i] == platform::LoadString(521))
                         turnDown = i;
-                if (turnDown < seen.buttons.size())
+                if (chosen >= 0)
+                    ClickBoxButton(*box, static_cast<size_t>(chosen));
+                else if (turnDown < seen.buttons.size())
                     ClickBoxButton(*box, turnDown);
                 else
                     backend->Key(box->GetButtonRects().size() > 1 ? VK_ESCAPE : VK_RETURN, 10);
@@ -135,8 +163,101 @@ protected:
         return best;
     }
 
+    // The save named is typed; the game loaded is the row of that name
+    // clicked. Then OK.
+    void AnswerFileDialog(CFileDialogWnd& dialog) {
+        if (!fileAnswer) {
+            ADD_FAILURE() << "a file dialog nobody expected";
+            backend->Key(VK_ESCAPE, 10);
+            return;
+        }
+        const auto [name, typed] = *std::exchange(fileAnswer, std::nullopt);
+        if (typed) {
+            backend->Type(name, 10);
+        } else {
+            int row = -1;
+            for (size_t i = 0; i < dialog.GetEntries().size(); ++i)
+                if (dialog.GetEntries()[i].name == name) row = static_cast<int>(i);
+            if (row < 0) {
+                ADD_FAILURE() << name << " is not listed";
+                backend->Key(VK_ESCAPE, 10);
+                return;
+            }
+            Rect r;
+            dialog.GetList()->GetRowRect(row, &r, false);
+            const Rect list = dialog.GetList()->GetListRect();
+            backend->Click(InMain(dialog, {list.left + 40, list.top + 1 + r.top + 6}), MouseButton::Left, 10);
+        }
+        const Rect ok = dialog.GetOkRect();
+        backend->Click(InMain(dialog, {ok.left + 10, ok.top + 10}), MouseButton::Left, 30);
+    }
+    void Run(uint64_t ms) { testsupport::RunVirtualTime(*backend, *app->GetMainFrame(), ms); }
+    Point InMain(const Window& w, Point p) { return app->GetMainFrame()->ScreenToClient(w.ClientToScreen(p)); }
+    CPlayerScreen* PlayerPage() { return dynamic_cast<CPlayerScreen*>(manager->GetCurrentPage()); }
+    // A press of button `b` of the player page on display, where it stands.
+    void PressPlayerPageButton(int b) {
+        Point at;
+        ASSERT_NO_FATAL_FAILURE(testsupport::PlayerPageButtonMiddle(*app->GetMainFrame(), PlayerPage(), b, at));
+        backend->Click(at, MouseButton::Left, 20);
+        Run(kDoubleClickMs + 300);  // a press of its own, not half of a double click
+    }
+    // His own man's page as a manager reaches it: the Finance section's
+    // Payroll, a double click on his row.
+    void OpenOwnMansPage(const CPlayer& man) {
+        ASSERT_TRUE(ClickToolBarCommand(kPlayerBoxesFinanceHub));
+        CScreen* hub = manager->GetCurrentPage();
+        ASSERT_NE(hub, nullptr);
+        backend->Click(InMain(*hub, {23 + 42, 378 + 42}), MouseButton::Left, 700);  // its first section: Payroll
+        Run(800);
+        auto* payroll = dynamic_cast<CFinanceScreen*>(manager->GetCurrentPage());
+        ASSERT_NE(payroll, nullptr);
+        ASSERT_EQ(payroll->GetPage(), CFinanceScreen::kPayrollPage);
+        CListControl& wages = *payroll->GetPageList(0);
+        int row = -1;
+        for (int r = 0; r < wages.GetRowCount() && row < 0; ++r)
+            if (wages.GetItemData(r) == reinterpret_cast<uintptr_t>(&man)) row = r;
+        ASSERT_GE(row, 0) << man.GetName() << " on Payroll";
+        wages.SetTopRow(row);
+        wages.Redraw();
+        const Rect r = wages.WindowRect();
+        Point at{-1, -1};
+        for (int y = r.top + 20; y < r.bottom && at.y < 0; ++y)
+            if (payroll->HitTestListRow(r.left + 40, y) == row) at = {r.left + 40, y + 3};
+        ASSERT_GE(at.y, 0) << "his row is shown";
+        backend->Click(InMain(*payroll, at), MouseButton::Left, 700);
+        backend->Click(InMain(*payroll, at), MouseButton::Left, 100);
+        Run(1200);
+        ASSERT_NE(PlayerPage(), nullptr);
+        ASSERT_EQ(PlayerPage()->GetPage(), CPlayerScreen::kPersonPage);
+        ASSERT_EQ(PlayerPage()->m_pSubject, &man);
+    }
+    // The tool bar's Save, the game's file dialog given `name`.
+    void SaveFromTheToolBar(const std::string& name) {
+        fileAnswer.emplace(name, true);
+        ASSERT_TRUE(ClickToolBarCommand(kPlayerBoxesSave)) << "Save stands on the tool bar";
+        Run(500);
+        ASSERT_FALSE(fileAnswer) << "the save asked for no file";
+    }
+    // Game Options' Load, not saving first, the file `name` chosen in the
+    // game's file dialog.
+    void LoadFromGameOptions(const std::string& name) {
+        ASSERT_TRUE(ClickToolBarCommand(kPlayerBoxesOptions)) << "Options stands on the tool bar";
+        auto* options = dynamic_cast<COptionScreen*>(manager->GetCurrentPage());
+        ASSERT_NE(options, nullptr);
+        CXButton* load = options->FindButton(kPlayerBoxesLoadButton);
+        ASSERT_NE(load, nullptr);
+        ASSERT_TRUE(load->IsEnabled()) << "a game is running";
+        const Rect r = load->ClientRect();
+        fileAnswer.emplace(name, false);
+        backend->Click(InMain(*load, {(r.left + r.right) / 2, (r.top + r.bottom) / 2}), MouseButton::Left, 100);
+        Run(2000);
+        ASSERT_FALSE(fileAnswer) << "the load asked for no file";
+    }
+
     std::function<void()> answer;
     std::function<void(const SeenBox&)> onBox;
+    std::function<int(const SeenBox&)> choose;
+    std::optional<std::pair<std::string, bool>> fileAnswer;
     std::vector<SeenBox> seenBoxes;
     int otherModals = 0;
     std::unique_ptr<testsupport::GameDriver> game;
@@ -278,4 +399,166 @@ TEST_F(PlayerBoxes, ClubTransfersShowWhatASaleBroughtToTheBank) {
     EXPECT_EQ(shown, bank) << "the sale's row shows what the bank received";
 }
 
+// Men put on the transfer list with the button of their own pages ask for
+// no transfer in the weeks that follow: every request box names a man off
+// the list (and is refused), and each listed man stays listed at his club.
+TEST_F(PlayerBoxes, AManListedFromHisPageAsksForNoTransfer) {
+    constexpr size_t kListed = 12;
+    constexpr int kHalfWeeks = 40;
+    std::vector<CPlayer*> listed;
+    for (int s = 0; s < kSquadSlots && listed.size() < kListed; ++s) {
+        CPlayer* p = club->GetPlayer(s);
+        if (!p || !p->IsWillingToMove() || p->IsOnLoan() || p->IsListed()) continue;
+        ASSERT_NO_FATAL_FAILURE(OpenOwnMansPage(*p));
+        ASSERT_EQ(PlayerPage()->GetPageButton(CPlayerScreen::kActionButton)->Text(), platform::LoadString(597));
+        ASSERT_NO_FATAL_FAILURE(PressPlayerPageButton(CPlayerScreen::kActionButton));
+        ASSERT_TRUE(p->IsListed()) << p->GetName() << ": the page's \"Transfer List\" lists him";
+        EXPECT_EQ(PlayerPage()->GetPageButton(CPlayerScreen::kActionButton)->Text(), platform::LoadString(598));
+        listed.push_back(p);
+    }
+    ASSERT_EQ(listed.size(), kListed);
+    std::vector<std::string> askedWhileListed;
+    int requests = 0;
+    onBox = [&](const SeenBox& box) {
+        if (!Contains(box.text, "requests a transfer")) return;
+        ++requests;
+        if (const CPlayer* man = SquadManNamed(box.text); man && man->IsListed())
+            askedWhileListed.push_back(box.text + " (match day " + std::to_string(W().GetMatchDay()) + ")");
+    };
+    const int season = W().GetSeason();
+    for (int step = 0; step < kHalfWeeks && W().GetSeason() == season && W().GetUser(0)->IsEmployed(); ++step)
+        ASSERT_NO_FATAL_FAILURE(NextDay());
+    for (const std::string& text : askedWhileListed) ADD_FAILURE() << "a listed man asked: " << text;
+    for (const CPlayer* p : listed) {
+        EXPECT_EQ(p->GetClub(), club) << p->GetName();
+        EXPECT_TRUE(p->IsListed()) << p->GetName() << " stays listed";
+    }
+    RecordProperty("requests", requests);
+}
+
+// A man of 20 released with his page's "Release" (the pay-off question
+// answered Yes with its button) is a free transfer: the Transfer List of his
+// country in its "Free Transfer" view, stepped to with the view's arrow,
+// shows him priced FREE and without a club; its "Bosman Players" view shows
+// the men whose contracts ran out at their clubs (here a computer club's man
+// of 27), and not him.
+TEST_F(PlayerBoxes, AManReleasedAt20IsAFreeTransferNotABosman) {
+    CClub* other = W().GetClub(W().GetClubList().GetIndex(club) + 1);
+    ASSERT_NE(other, nullptr);
+    ASSERT_FALSE(other->IsHumanManaged());
+    CPlayer* bosman = other->GetPlayer(0);
+    ASSERT_NE(bosman, nullptr);
+    bosman->Person().SetAge(27);
+    bosman->Person().SetContractYears(0);
+    club->SetBankBalance(1e9);  // his pay-off within the bank
+    CPlayer* man = nullptr;
+    for (int s = kSquadSlots - 1; s >= 0 && !man; --s)
+        if (CPlayer* p = club->GetPlayer(s); p && !p->IsOnLoan() && p->IsWithinClubStanding(*club) &&
+                                             p->Person().GetContractYears() > 0)
+            man = p;
+    ASSERT_NE(man, nullptr);
+    man->Person().SetAge(20);
+    const std::string name = man->GetName();
+    int payOffAsked = 0;
+    choose = [&](const SeenBox& box) {
+        if (!Contains(box.text, name) || !Contains(box.text, "to pay off")) return -1;
+        ++payOffAsked;
+        return 0;  // "Yes"
+    };
+    ASSERT_NO_FATAL_FAILURE(OpenOwnMansPage(*man));
+    ASSERT_NO_FATAL_FAILURE(PressPlayerPageButton(CPlayerScreen::kReleaseButton));
+    choose = nullptr;
+    ASSERT_EQ(payOffAsked, 1);
+    ASSERT_EQ(man->GetClub(), nullptr) << "released";
+
+    // The Player section's Transfer List, his country's row of the navigator
+    // for its scope.
+    ASSERT_TRUE(ClickToolBarCommand(kPlayerBoxesPlayerHub));
+    ASSERT_NE(PlayerPage(), nullptr);
+    ASSERT_EQ(PlayerPage()->GetPage(), CPlayerScreen::kHubPage);
+    ASSERT_NO_FATAL_FAILURE(PressPlayerPageButton(0));
+    ASSERT_NE(PlayerPage(), nullptr);
+    ASSERT_EQ(PlayerPage()->GetPage(), CPlayerScreen::kTransferListPage);
+    ASSERT_TRUE(ClickTreeNode(club->GetCountry())) << "the country's row";
+    struct Row {
+        bool shown = false;
+        std::string clubCell, priceCell;
+    };
+    struct View {
+        Row released, bosman;
+    };
+    // Steps the view with its right arrow to `filter`; the two men's rows there.
+    auto viewOf = [&](int filter, unsigned title) {
+        View view;
+        for (int k = 0; k < 4 && PlayerPage()->GetListFilter() != filter; ++k)
+            PressPlayerPageButton(CPlayerScreen::kViewRightButton);
+        EXPECT_EQ(PlayerPage()->GetListFilter(), filter);
+        EXPECT_EQ(PlayerPage()->GetPageLabel(CPlayerScreen::kFilterNameLabel)->GetText(), platform::LoadString(title));
+        CListControl& rows = *PlayerPage()->GetPageList(0);
+        for (int r = 0; r < rows.GetRowCount(); ++r)
+            for (auto [who, row] : {std::pair{man, &view.released}, std::pair{bosman, &view.bosman}})
+                if (rows.GetItemData(r) == reinterpret_cast<uintptr_t>(who))
+                    *row = {true, rows.GetItemText(r, 1), rows.GetItemText(r, 4)};
+        return view;
+    };
+    const View free = viewOf(1, 354);
+    EXPECT_TRUE(free.released.shown) << name << " under \"Free Transfer\"";
+    EXPECT_EQ(free.released.clubCell, platform::LoadString(59)) << "\"Unemployed\"";
+    EXPECT_EQ(free.released.priceCell, platform::LoadString(834)) << "\"FREE\"";
+    EXPECT_FALSE(free.bosman.shown) << "the computer club's man out of contract";
+    const View bosmans = viewOf(2, 251);
+    EXPECT_FALSE(bosmans.released.shown) << name << " under \"Bosman Players\"";
+    ASSERT_TRUE(bosmans.bosman.shown) << "the computer club's man out of contract";
+    EXPECT_EQ(bosmans.bosman.clubCell, other->GetName());
+}
+
+// A member of staff in his contract's last year asks for new terms in the
+// season's last weeks and is turned down ("Reject Offer"). The game saved
+// from the tool bar and loaded from Game Options, the days to the season's
+// end bring no more word from him about his contract: not the question
+// again, nor news that he will now retire or leave instead.
+TEST_F(PlayerBoxes, AStaffMansQuestionIsAskedOnceASaveAndALoadIncluded) {
+    CEmployee* scout = nullptr;
+    for (int i = 0; i < club->Staff().GetSize() && !scout; ++i)
+        if (CEmployee* e = club->Staff().GetAt(i); e && e->m_JobKind == CBasicEmployee::kScout) scout = e;
+    ASSERT_NE(scout, nullptr);
+    // In his last year, too young to retire, his mind not made up.
+    scout->Person().SetContractYears(1);
+    scout->Person().SetAge(40);
+    scout->Person().SetStatus(CPerson::kStatusNone);
+    const std::string name = scout->GetName(), clubName = club->GetName();
+    const std::string asks = platform::FormatMessageId(30, {clubName, name, scout->GetJobTitle()});
+    // What he may say of his contract's future: he asks for talks, he will
+    // retire, he will leave.
+    const std::vector<std::string> hisWord = {asks, platform::FormatMessageId(31, {name, clubName}),
+                                              platform::FormatMessageId(32, {name, clubName})};
+    std::vector<std::string> said;
+    onBox = [&](const SeenBox& box) {
+        if (std::find(hisWord.begin(), hisWord.end(), box.text) != hisWord.end())
+            said.push_back(box.text + " (match day " + std::to_string(W().GetMatchDay()) + ")");
+    };
+    const int season = W().GetSeason();
+    for (int step = 0; step < 1500 && said.empty() && W().GetSeason() == season; ++step)
+        ASSERT_NO_FATAL_FAILURE(NextDay());
+    ASSERT_EQ(said.size(), 1u) << "he spoke once before the season's end";
+    ASSERT_EQ(said[0].rfind(asks, 0), 0u) << "he asked for talks: " << said[0];
+
+    ASSERT_NO_FATAL_FAILURE(SaveFromTheToolBar("asked-for-talks"));
+    const CWorldData* before = &W();
+    ASSERT_NO_FATAL_FAILURE(LoadFromGameOptions("asked-for-talks.qzs"));
+    ASSERT_NE(&W(), before) << "a loaded game";
+    club = W().GetUser(0)->GetClub();
+    ASSERT_NE(club, nullptr);
+    const CEmployee* loaded = nullptr;
+    for (int i = 0; i < club->Staff().GetSize() && !loaded; ++i)
+        if (const CEmployee* e = club->Staff().GetAt(i); e && e->GetName() == name) loaded = e;
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->Person().GetStatus(), CPerson::kStatusAskedForTalks) << "the saved game keeps that he asked";
+    said.clear();
+    int steps = 0;
+    for (; steps < 1500 && W().GetSeason() == season && W().GetUser(0)->IsEmployed(); ++steps)
+        ASSERT_NO_FATAL_FAILURE(NextDay());
+    EXPECT_GT(steps, 0) << "days ran after the load";
+    for (const std::string& text : said) ADD_FAILURE() << "after the load: " << text;
+}
 }  // namespace
