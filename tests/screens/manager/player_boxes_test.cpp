@@ -561,4 +561,45 @@ TEST_F(PlayerBoxes, AStaffMansQuestionIsAskedOnceASaveAndALoadIncluded) {
     EXPECT_GT(steps, 0) << "days ran after the load";
     for (const std::string& text : said) ADD_FAILURE() << "after the load: " << text;
 }
+// A man in his contract's last year asks for talks once a season: turned
+// down, he does not ask again before the season's end, a save from the tool
+// bar and a load from Game Options included.
+TEST_F(PlayerBoxes, AMansRequestForTalksIsPutOnceASeasonASaveAndALoadIncluded) {
+    std::vector<std::string> names;
+    for (int s = 0; s < kSquadSlots && names.size() < 4; ++s)
+        if (CPlayer* p = club->GetPlayer(s); p && !p->IsOnLoan()) {
+            p->m_Person.SetContractYears(1);
+            p->m_Person.SetStatus(CPerson::kStatusNone);
+            names.push_back(p->GetName());
+        }
+    ASSERT_EQ(names.size(), 4u);
+    const std::string clubName = club->GetName();
+    std::vector<std::string> asks;
+    for (const std::string& name : names) asks.push_back(platform::FormatMessageId(39, {clubName, name}));
+    std::vector<std::string> said;
+    onBox = [&](const SeenBox& box) {
+        if (std::find(asks.begin(), asks.end(), box.text) != asks.end())
+            said.push_back(box.text + " (match day " + std::to_string(W().GetMatchDay()) + ")");
+    };
+    const int season = W().GetSeason();
+    for (int step = 0; step < 1500 && said.empty() && W().GetSeason() == season; ++step)
+        ASSERT_NO_FATAL_FAILURE(NextDay());
+    ASSERT_FALSE(said.empty()) << "none of them asked before the season's end";
+    const std::string first = said[0].substr(0, said[0].find(" (match day"));
+    ASSERT_EQ(said.size(), 1u);
+
+    ASSERT_NO_FATAL_FAILURE(SaveFromTheToolBar("asked-for-a-contract"));
+    const CWorldData* before = &W();
+    ASSERT_NO_FATAL_FAILURE(LoadFromGameOptions("asked-for-a-contract.qzs"));
+    ASSERT_NE(&W(), before) << "a loaded game";
+    club = W().GetUser(0)->GetClub();
+    ASSERT_NE(club, nullptr);
+    said.clear();
+    int steps = 0;
+    for (; steps < 1500 && W().GetSeason() == season && W().GetUser(0)->IsEmployed(); ++steps)
+        ASSERT_NO_FATAL_FAILURE(NextDay());
+    EXPECT_GT(steps, 0) << "days ran after the load";
+    for (const std::string& text : said)
+        if (text.rfind(first, 0) == 0) ADD_FAILURE() << "asked again after the load: " << text;
+}
 }  // namespace
