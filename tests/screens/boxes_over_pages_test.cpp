@@ -1,7 +1,8 @@
 // A box opened over a page that goes on drawing by itself (Team Selection's
 // tip steps, its first showing) stays whole in the frame's picture until it
 // is answered; the answer comes by its key, as the player gives it. A box
-// opened by a press over a page with a list stands whole over the page's
+// opened by a press over a page with a list (after the clicks on rows and
+// navigator clubs that make the press ready) stands whole over the page's
 // controls too, the pointer moving over the list: its pixels are those of
 // the box painted again on its own.
 #include <gtest/gtest.h>
@@ -18,6 +19,10 @@
 #include "screens/squad/squadselectscreen.h"
 #include "shell/screensinfo.h"
 #include "shell/screenglobals.h"
+#include "soccerclasses/clubs/clublist.h"
+#include "soccerclasses/competitions/fixtureinfo.h"
+#include "soccerclasses/people/injury.h"
+#include "soccerclasses/people/player.h"
 #include "support/human_game_app.h"
 #include "support/pixel_digest.h"
 #include "ui/listcontrol.h"
@@ -81,27 +86,56 @@ TEST_F(BoxesOverPages, HelpOverTeamSelectionStaysWholeWhileThePageTicks) {
     EXPECT_EQ(g_nCurrentScreen, CSquadSelectScreen::kScreen);
 }
 
+// What the player does on the page before the press that opens the box.
+enum class Before {
+    kNothing,
+    // The first row of the page's first list chosen by a click.
+    kFirstRow,
+    // A listed man of another club clicked, after men of his position were
+    // lent to the club until its board wants no more of them.
+    kManWithPositionFull,
+    // An open day of the list clicked, and a rival's row in the navigator.
+    kOpenDayAndRival,
+};
+
 // A box opened over a page with a list, and the press that opens it.
 struct BoxOverList {
     const char* name;
     PageClass kind;
     int screen;
-    // 0: the tool bar's Save (the file dialog); otherwise the page button
-    // of this command, after the first row of the page's first list is
-    // chosen when `chooseRow` is set.
-    uint32_t button;
-    bool chooseRow;
+    // The press: the tool-bar button of this command (the Save dialog), or
+    // the page button of this command after `before` is done.
+    bool toolBar;
+    uint32_t command;
+    Before before;
+    // The key that answers the box: Escape says No or cancels, an OK box
+    // takes Enter.
+    uint32_t answer;
 };
 
+constexpr uint32_t kBoxesOverListsLoan = 492, kBoxesOverListsHalfWeek = 19423, kBoxesOverListsMatchDayHalfWeek = 19430;
+
 const BoxOverList kBoxesOverLists[] = {
-    {"Job Centre's sack question", PageClass::Finance, CFinanceScreen::kJobCentrePage, CFinanceScreen::kSack, true},
-    {"Save over Club Messages", PageClass::News, CNewsScreen::kClubPage, 0, false},
-    {"Save over League Messages", PageClass::News, CNewsScreen::kLeaguePage, 0, false},
-    {"Save over the Transfer List", PageClass::Player, CPlayerScreen::kTransferListPage, 0, false},
-    {"Save over Highest Gates", PageClass::Info, CInfoScreen::kGatesPage, 0, false},
-    {"Save over the Job Centre", PageClass::Finance, CFinanceScreen::kJobCentrePage, 0, false},
-    {"Save over Payroll", PageClass::Finance, CFinanceScreen::kPayrollPage, 0, false},
-    {"Save over the Friendlies", PageClass::Fixture, CFixtureScreen::kFriendliesPage, 0, false},
+    {"Job Centre's sack question", PageClass::Finance, CFinanceScreen::kJobCentrePage, false, CFinanceScreen::kSack,
+     Before::kFirstRow, VK_ESCAPE},
+    {"Transfer List's loan box", PageClass::Player, CPlayerScreen::kTransferListPage, false, kBoxesOverListsLoan,
+     Before::kManWithPositionFull, VK_RETURN},
+    {"Friendlies' Arrange Home", PageClass::Fixture, CFixtureScreen::kFriendliesPage, false,
+     CFixtureScreen::kArrangeHome, Before::kOpenDayAndRival, VK_RETURN},
+    {"Save over Club Messages", PageClass::News, CNewsScreen::kClubPage, true, kBoxesOverPagesSave, Before::kNothing,
+     VK_ESCAPE},
+    {"Save over League Messages", PageClass::News, CNewsScreen::kLeaguePage, true, kBoxesOverPagesSave,
+     Before::kNothing, VK_ESCAPE},
+    {"Save over the Transfer List", PageClass::Player, CPlayerScreen::kTransferListPage, true, kBoxesOverPagesSave,
+     Before::kNothing, VK_ESCAPE},
+    {"Save over Highest Gates", PageClass::Info, CInfoScreen::kGatesPage, true, kBoxesOverPagesSave, Before::kNothing,
+     VK_ESCAPE},
+    {"Save over the Job Centre", PageClass::Finance, CFinanceScreen::kJobCentrePage, true, kBoxesOverPagesSave,
+     Before::kNothing, VK_ESCAPE},
+    {"Save over Payroll", PageClass::Finance, CFinanceScreen::kPayrollPage, true, kBoxesOverPagesSave, Before::kNothing,
+     VK_ESCAPE},
+    {"Save over the Friendlies", PageClass::Fixture, CFixtureScreen::kFriendliesPage, true, kBoxesOverPagesSave,
+     Before::kNothing, VK_ESCAPE},
 };
 
 class BoxesOverLists : public BoxesOverPages {
@@ -145,10 +179,15 @@ protected:
     };
     // Presses `at` (the main frame's client) and, while the box it opens
     // stands, moves the pointer to and fro over `list`: the box's pixels as
-    // first shown, after the moves, and painted again on its own.
-    Stood OpenAndMoveOverList(Point at, Window& list) {
+    // first shown, after the moves, and painted again on its own. The box is
+    // answered by `answer` (an OK box takes no Escape).
+    Stood OpenAndMoveOverList(Point at, Window& list, uint32_t answer) {
         Stood s;
         answerKey = VK_SHIFT;  // the box is answered below
+        auto answerBox = [&] {
+            answerKey = answer;
+            backend->Key(answer, 10);
+        };
         backend->MoveTo(at, 700);
         backend->Click(at, MouseButton::Left, 100);
         backend->Call(
@@ -157,7 +196,7 @@ protected:
                 if (s.box.IsEmpty()) return;
                 s.shown = BoxPixels(s.box);
                 const Point beside = ListBesideBox(list, s.box);
-                if (beside.x < 0) return;
+                if (beside.x < 0) return answerBox();
                 for (int i = 0; i < 6; ++i) backend->MoveTo({beside.x + 2 * (i % 3), beside.y + 2 * i}, 150);
                 backend->Call(
                     [&] {
@@ -166,8 +205,7 @@ protected:
                         box->Invalidate(true);
                         box->UpdateNow();
                         s.alone = BoxPixels(s.box);
-                        answerKey = VK_ESCAPE;
-                        backend->Key(VK_ESCAPE, 10);
+                        answerBox();
                     },
                     300);
             },
@@ -176,48 +214,164 @@ protected:
         answerKey = VK_ESCAPE;
         return s;
     }
-};
-
-TEST_F(BoxesOverLists, EachBoxStandsWholeOverThePageAndItsList) {
-    for (const BoxOverList& c : kBoxesOverLists) {
-        SCOPED_TRACE(c.name);
+    // Clicks row `row` of `list`, which must show on the page.
+    void ClickListRow(CListControl& list, int row) {
+        auto* page = dynamic_cast<CScreensInfo*>(manager->GetCurrentPage());
+        ASSERT_NE(page, nullptr);
+        const Rect r = list.WindowRect();
+        int at = -1;
+        for (int y = r.top + 1; y < r.bottom && at < 0; ++y)
+            if (page->HitTestListRow(r.left + 40, y) == row) at = y;
+        ASSERT_GE(at, 0) << "row " << row << " shows";
+        ClickAt({r.left + 40, at + 3});
+        ASSERT_TRUE(list.IsSelected(row)) << "the click chose row " << row;
+    }
+    // The page's shown and enabled button of `command`.
+    CXButton* PageButton(uint32_t command) {
+        return FindChild<CXButton>(*manager->GetCurrentPage(),
+                                   [&](CXButton& x) { return x.IsVisible() && x.Id() == command && x.IsEnabled(); });
+    }
+    void PressPageButton(uint32_t command) {
+        CXButton* b = PageButton(command);
+        ASSERT_NE(b, nullptr) << "button " << command << " can be pressed";
+        backend->Click(MiddleInMain(*b), MouseButton::Left, 700);
+        Run(800);
+    }
+    // Men of `position` lent to the club by others, as a loan agreed ends,
+    // until its board wants no more of them; `keep` is not among them.
+    void LendUntilPositionFull(int position, const CPlayer* keep) {
+        for (int i = 0; i < World().GetClubList().GetSize() && club->CanSignPlayer(position) == 0; ++i) {
+            CClub* lender = World().GetClub(i);
+            if (!lender || lender == club || lender->IsHumanManaged()) continue;
+            for (int s = 0; s < kSquadSlots; ++s) {
+                const CPlayer* p = lender->PlayerInSlot(s);
+                if (!p || p == keep || p->GetPosition() != position || p->IsOnLoan()) continue;
+                club->BorrowPlayer(*lender, lender->GetPlayerId(s), 8);
+                break;
+            }
+        }
+        ASSERT_EQ(club->CanSignPlayer(position), 32862) << "the board wants no more men of the position";
+    }
+    // The first listed man of another club who may be lent; the club is
+    // given men of his position until its board wants no more, and his row
+    // is clicked.
+    void ChooseManWithPositionFull(CListControl& list) {
+        int row = -1;
+        for (int r = 0; r < list.GetRowCount() && row < 0; ++r) {
+            const auto* p = reinterpret_cast<const CPlayer*>(list.GetItemData(r));
+            if (p && p->GetClub() && p->GetClub() != club && !p->IsOnLoan()) row = r;
+        }
+        ASSERT_GE(row, 0) << "a man of another club is listed";
+        const auto* man = reinterpret_cast<const CPlayer*>(list.GetItemData(row));
+        ASSERT_NO_FATAL_FAILURE(LendUntilPositionFull(man->GetPosition(), man));
+        ClickListRow(list, row);
+    }
+    // A day of the friendlies' list not passed and not taken, then a
+    // computer club of the own division in the navigator as the opponent.
+    void ChooseOpenDayAndRival(CListControl& list) {
+        auto* page = dynamic_cast<CFixtureScreen*>(manager->GetCurrentPage());
+        ASSERT_NE(page, nullptr);
+        int row = -1;
+        for (int r = 0; r < list.GetRowCount() && row < 0; ++r) {
+            const int slot = static_cast<int>(list.GetItemData(r));
+            if (!page->FriendlyDayPassed(slot) && static_cast<intptr_t>(list.GetItemData2(r)) == -1) row = r;
+        }
+        ASSERT_GE(row, 0) << "an open day";
+        ClickListRow(list, row);
+        const CClub* rival = nullptr;
+        for (int i = 0; i < World().GetClubList().GetSize() && !rival; ++i) {
+            const CClub* c = World().GetClub(i);
+            if (c != club && c->GetDivision() == club->GetDivision() && !c->IsHumanManaged()) rival = c;
+        }
+        ASSERT_NE(rival, nullptr);
+        ASSERT_TRUE(ClickTreeNode(rival)) << "the rival's row is clicked";
+        ASSERT_EQ(page->GetOpponent(), rival);
+    }
+    void DoBefore(Before before, Window& list) {
+        auto* rows = dynamic_cast<CListControl*>(&list);
+        if (before != Before::kNothing) {
+            ASSERT_NE(rows, nullptr);
+        }
+        switch (before) {
+            case Before::kNothing: return;
+            case Before::kFirstRow: return ClickListRow(*rows, 0);
+            case Before::kManWithPositionFull: return ChooseManWithPositionFull(*rows);
+            case Before::kOpenDayAndRival: return ChooseOpenDayAndRival(*rows);
+        }
+    }
+    bool PlaysToday() {
+        const CManager* m = World().GetManagerList().GetAt(club->GetManager());
+        CFixtureInfo info;
+        return m && m->FindMatchOn(World().GetMatchDay(), info);
+    }
+    // Move Half Week Ahead on the tool bar until the day is one the club
+    // plays on; the notices of the days are read and closed with Enter.
+    void PressOnToMatchDay() {
+        answerKey = VK_RETURN;
+        for (int press = 0; press < 40 && !PlaysToday(); ++press)
+            ASSERT_TRUE(ClickToolBarCommand(kBoxesOverListsHalfWeek)) << "Move Half Week Ahead is on the tool bar";
+        answerKey = VK_ESCAPE;
+        ASSERT_TRUE(PlaysToday()) << "no match day came";
+    }
+    // Shirt 4 is hurt: the team sheet names a man who cannot play.
+    void HurtANumberedMan() {
+        int numbered = -1;
+        for (int s = 0; s < kSquadSlots && numbered < 0; ++s)
+            if (club->PlayerInSlot(s) && User().GetSelectedPlayer(s) == 4) numbered = s;
+        ASSERT_GE(numbered, 0);
+        const int injury = World().GetInjuryList().NewInjury();
+        World().GetInjuryList().GetAt(injury)->SetSeverity(100);
+        World().GetInjuryList().GetAt(injury)->m_TimeLeft = 30;
+        World().GetPlayer(club->GetPlayerId(numbered))->m_Injury = injury;
+    }
+    // Opens the page of `c`, does what comes before the press, presses, and
+    // checks the box's pixels as first shown and after the pointer moved
+    // over the list against the box painted on its own.
+    void ExpectBoxWhole(const BoxOverList& c) {
         Open<CScreen>(c.kind, c.screen);
         Run(1500);
         ASSERT_EQ(g_nCurrentScreen, c.screen);
         Window* list = FirstList();
         ASSERT_NE(list, nullptr) << "the page has a list";
+        ASSERT_NO_FATAL_FAILURE(DoBefore(c.before, *list));
         Point press;
-        if (c.button == 0) {
-            int save = -1;
+        if (c.toolBar) {
+            int button = -1;
             for (int b = 0; b < static_cast<int>(ToolBarLayout(view->GetToolBarSet()).size()); ++b)
-                if (view->GetToolBar()->GetCommand(b) == kBoxesOverPagesSave) save = b;
-            ASSERT_GE(save, 0) << "the tool bar has Save";
-            press = ToolBarButtonPoint(save);
+                if (view->GetToolBar()->GetCommand(b) == c.command) button = b;
+            ASSERT_GE(button, 0) << "the tool bar has " << c.command;
+            press = ToolBarButtonPoint(button);
         } else {
-            if (c.chooseRow) {
-                auto* rows = dynamic_cast<CListControl*>(list);
-                ASSERT_NE(rows, nullptr);
-                auto* page = dynamic_cast<CScreensInfo*>(manager->GetCurrentPage());
-                ASSERT_NE(page, nullptr);
-                const Rect r = list->WindowRect();
-                int first = -1;
-                for (int y = r.top + 20; y < r.bottom && first < 0; ++y)
-                    if (page->HitTestListRow(r.left + 40, y) == 0) first = y;
-                ASSERT_GE(first, 0) << "the first row shows";
-                ClickAt({r.left + 40, first + 3});
-                ASSERT_TRUE(rows->IsSelected(0)) << "the click chose the row";
-            }
-            CXButton* b = FindChild<CXButton>(*manager->GetCurrentPage(),
-                                              [&](CXButton& x) { return x.IsVisible() && x.Id() == c.button && x.IsEnabled(); });
-            ASSERT_NE(b, nullptr) << "button " << c.button << " can be pressed";
+            CXButton* b = PageButton(c.command);
+            ASSERT_NE(b, nullptr) << "button " << c.command << " can be pressed";
             press = MiddleInMain(*b);
         }
-        const Stood s = OpenAndMoveOverList(press, *list);
+        const Stood s = OpenAndMoveOverList(press, *list, c.answer);
         ASSERT_FALSE(s.box.IsEmpty()) << "no box opened";
         EXPECT_EQ(s.shown, s.alone) << "the box as first shown is not whole";
         EXPECT_EQ(s.moved, s.alone) << "the box is not whole after the pointer moved over the list";
         EXPECT_EQ(Ui::Get().GetActiveWindow(), &Main()) << "the box was answered";
     }
+};
+
+TEST_F(BoxesOverLists, EachBoxStandsWholeOverThePageAndItsList) {
+    for (const BoxOverList& c : kBoxesOverLists) {
+        SCOPED_TRACE(c.name);
+        ExpectBoxWhole(c);
+        if (HasFatalFailure()) return;
+    }
+}
+
+// The box that checks the team sheet before a match day: a numbered man is
+// hurt on the day the club plays, and Move Half Week Ahead is pressed while
+// Highest Gates is open.
+TEST_F(BoxesOverLists, TheTeamCheckStandsWholeOverHighestGates) {
+    ASSERT_NO_FATAL_FAILURE(PressOnToMatchDay());
+    ASSERT_NO_FATAL_FAILURE(HurtANumberedMan());
+    const BoxOverList teamCheck = {"team check over Highest Gates", PageClass::Info, CInfoScreen::kGatesPage, true,
+                                   kBoxesOverListsMatchDayHalfWeek, Before::kNothing, VK_RETURN};
+    ExpectBoxWhole(teamCheck);
+    EXPECT_EQ(g_nCurrentScreen, CSquadSelectScreen::kScreen) << "the answered check opens Team Selection";
 }
 
 }  // namespace
