@@ -1,4 +1,4 @@
-// Games saved by earlier releases of the second and third formats (made as
+// Games saved by earlier releases of the second to fourth formats (made as
 // tests/data/earlier-saves/README.md says): each loads through the game's
 // own load, keeps its human manager and his borrowed men's lenders, plays
 // to a season end under the day checks, and saves and loads again.
@@ -48,6 +48,9 @@ const EarlierSave kSaves[] = {
     // The lender took the borrower's place: the man named his own club.
     {"format3-055b917.qzs.gz", "055b917", "Perth Wanderers", {{22785, "Airdrie Athletic"}}},
     {"format3-52de3f86.qzs.gz", "52de3f86", "Aberdeen Thistle", {{22775, "Perth Wanderers"}}},
+    // The last release of the fourth format, whose clubs change places with
+    // their scouts and lenders: nothing to put right.
+    {"format4-75eddd3f.qzs.gz", "75eddd3f", "Aberdeen Thistle", {{4115, "Kilmarnock Rovers"}}},
 };
 
 // The saved game, unpacked into the test's folder.
