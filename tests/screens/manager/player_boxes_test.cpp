@@ -254,6 +254,38 @@ protected:
         ASSERT_FALSE(fileAnswer) << "the load asked for no file";
     }
 
+    // Each box whose text is one of `texts` goes to `said`, with the match
+    // day it came on.
+    void CollectBoxes(std::vector<std::string> texts, std::vector<std::string>& said) {
+        onBox = [this, texts = std::move(texts), &said](const SeenBox& box) {
+            if (std::find(texts.begin(), texts.end(), box.text) != texts.end())
+                said.push_back(box.text + " (match day " + std::to_string(W().GetMatchDay()) + ")");
+        };
+    }
+    // Next Day until a box is collected in `said` or the season ends.
+    void NextDayUntilSaid(const std::vector<std::string>& said) {
+        const int season = W().GetSeason();
+        for (int step = 0; step < 1500 && said.empty() && W().GetSeason() == season; ++step)
+            ASSERT_NO_FATAL_FAILURE(NextDay());
+    }
+    // Saved from the tool bar as `name` and loaded from Game Options: the
+    // club is the loaded game's.
+    void SaveAndLoadAgain(const std::string& name) {
+        ASSERT_NO_FATAL_FAILURE(SaveFromTheToolBar(name));
+        const CWorldData* before = &W();
+        ASSERT_NO_FATAL_FAILURE(LoadFromGameOptions(name + ".qzs"));
+        ASSERT_NE(&W(), before) << "a loaded game";
+        club = W().GetUser(0)->GetClub();
+        ASSERT_NE(club, nullptr);
+    }
+    // Next Day to the end of `season` (or of his job).
+    void NextDayToTheEndOf(int season) {
+        int steps = 0;
+        for (; steps < 1500 && W().GetSeason() == season && W().GetUser(0)->IsEmployed(); ++steps)
+            ASSERT_NO_FATAL_FAILURE(NextDay());
+        EXPECT_GT(steps, 0) << "days ran";
+    }
+
     std::function<void()> answer;
     std::function<void(const SeenBox&)> onBox;
     std::function<int(const SeenBox&)> choose;
@@ -533,34 +565,23 @@ TEST_F(PlayerBoxes, AStaffMansQuestionIsAskedOnceASaveAndALoadIncluded) {
     const std::vector<std::string> hisWord = {asks, platform::FormatMessageId(31, {name, clubName}),
                                               platform::FormatMessageId(32, {name, clubName})};
     std::vector<std::string> said;
-    onBox = [&](const SeenBox& box) {
-        if (std::find(hisWord.begin(), hisWord.end(), box.text) != hisWord.end())
-            said.push_back(box.text + " (match day " + std::to_string(W().GetMatchDay()) + ")");
-    };
+    CollectBoxes(hisWord, said);
     const int season = W().GetSeason();
-    for (int step = 0; step < 1500 && said.empty() && W().GetSeason() == season; ++step)
-        ASSERT_NO_FATAL_FAILURE(NextDay());
+    ASSERT_NO_FATAL_FAILURE(NextDayUntilSaid(said));
     ASSERT_EQ(said.size(), 1u) << "he spoke once before the season's end";
     ASSERT_EQ(said[0].rfind(asks, 0), 0u) << "he asked for talks: " << said[0];
 
-    ASSERT_NO_FATAL_FAILURE(SaveFromTheToolBar("asked-for-talks"));
-    const CWorldData* before = &W();
-    ASSERT_NO_FATAL_FAILURE(LoadFromGameOptions("asked-for-talks.qzs"));
-    ASSERT_NE(&W(), before) << "a loaded game";
-    club = W().GetUser(0)->GetClub();
-    ASSERT_NE(club, nullptr);
+    ASSERT_NO_FATAL_FAILURE(SaveAndLoadAgain("asked-for-talks"));
     const CEmployee* loaded = nullptr;
     for (int i = 0; i < club->Staff().GetSize() && !loaded; ++i)
         if (const CEmployee* e = club->Staff().GetAt(i); e && e->GetName() == name) loaded = e;
     ASSERT_NE(loaded, nullptr);
     EXPECT_EQ(loaded->Person().GetStatus(), CPerson::kStatusAskedForTalks) << "the saved game keeps that he asked";
     said.clear();
-    int steps = 0;
-    for (; steps < 1500 && W().GetSeason() == season && W().GetUser(0)->IsEmployed(); ++steps)
-        ASSERT_NO_FATAL_FAILURE(NextDay());
-    EXPECT_GT(steps, 0) << "days ran after the load";
+    ASSERT_NO_FATAL_FAILURE(NextDayToTheEndOf(season));
     for (const std::string& text : said) ADD_FAILURE() << "after the load: " << text;
 }
+
 // A man in his contract's last year asks for talks once a season: turned
 // down, he does not ask again before the season's end, a save from the tool
 // bar and a load from Game Options included.
@@ -577,28 +598,16 @@ TEST_F(PlayerBoxes, AMansRequestForTalksIsPutOnceASeasonASaveAndALoadIncluded) {
     std::vector<std::string> asks;
     for (const std::string& name : names) asks.push_back(platform::FormatMessageId(39, {clubName, name}));
     std::vector<std::string> said;
-    onBox = [&](const SeenBox& box) {
-        if (std::find(asks.begin(), asks.end(), box.text) != asks.end())
-            said.push_back(box.text + " (match day " + std::to_string(W().GetMatchDay()) + ")");
-    };
+    CollectBoxes(asks, said);
     const int season = W().GetSeason();
-    for (int step = 0; step < 1500 && said.empty() && W().GetSeason() == season; ++step)
-        ASSERT_NO_FATAL_FAILURE(NextDay());
+    ASSERT_NO_FATAL_FAILURE(NextDayUntilSaid(said));
     ASSERT_FALSE(said.empty()) << "none of them asked before the season's end";
     const std::string first = said[0].substr(0, said[0].find(" (match day"));
     ASSERT_EQ(said.size(), 1u);
 
-    ASSERT_NO_FATAL_FAILURE(SaveFromTheToolBar("asked-for-a-contract"));
-    const CWorldData* before = &W();
-    ASSERT_NO_FATAL_FAILURE(LoadFromGameOptions("asked-for-a-contract.qzs"));
-    ASSERT_NE(&W(), before) << "a loaded game";
-    club = W().GetUser(0)->GetClub();
-    ASSERT_NE(club, nullptr);
+    ASSERT_NO_FATAL_FAILURE(SaveAndLoadAgain("asked-for-a-contract"));
     said.clear();
-    int steps = 0;
-    for (; steps < 1500 && W().GetSeason() == season && W().GetUser(0)->IsEmployed(); ++steps)
-        ASSERT_NO_FATAL_FAILURE(NextDay());
-    EXPECT_GT(steps, 0) << "days ran after the load";
+    ASSERT_NO_FATAL_FAILURE(NextDayToTheEndOf(season));
     for (const std::string& text : said)
         if (text.rfind(first, 0) == 0) ADD_FAILURE() << "asked again after the load: " << text;
 }

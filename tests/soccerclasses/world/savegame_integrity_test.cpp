@@ -54,6 +54,15 @@ uint32_t Le32(const std::vector<uint8_t>& b, size_t at) {
     return uint32_t(b[at]) | uint32_t(b[at + 1]) << 8 | uint32_t(b[at + 2]) << 16 | uint32_t(b[at + 3]) << 24;
 }
 
+// A saved game with `with` written at `at` and its checksum made good:
+// damage only the file's own checks can find.
+std::vector<uint8_t> PatchedUnderItsChecksum(std::vector<uint8_t> b, size_t at, const std::vector<uint8_t>& with) {
+    std::copy(with.begin(), with.end(), b.begin() + static_cast<std::ptrdiff_t>(at));
+    const uint32_t crc = ChecksumOf(b.data(), b.size() - 4);
+    for (int k = 0; k < 4; ++k) b[b.size() - 4 + static_cast<size_t>(k)] = uint8_t(crc >> (8 * k));
+    return b;
+}
+
 // The header text starts after the marker (8 bytes) and the selection (255).
 constexpr size_t kHeaderAt = 8 + 255;
 
@@ -139,13 +148,7 @@ TEST_F(SaveIntegrity, AWaitingBidComesBackToItsFraction) {
     for (int slot = 0; slot < CUserList::kSlots; ++slot) ASSERT_EQ(Le32(bytes, askedAt + 4 * size_t(slot)), 0u);
     const size_t feeAt = askedAt - 4 * (CUserList::kSlots - 1) - 8;
     ASSERT_EQ(Le32(bytes, feeAt - 4), 1u);
-    auto patched = [&](size_t at, const std::vector<uint8_t>& with) {
-        std::vector<uint8_t> b = bytes;
-        std::copy(with.begin(), with.end(), b.begin() + static_cast<std::ptrdiff_t>(at));
-        const uint32_t crc = ChecksumOf(b.data(), b.size() - 4);
-        for (int k = 0; k < 4; ++k) b[b.size() - 4 + static_cast<size_t>(k)] = uint8_t(crc >> (8 * k));
-        return b;
-    };
+    auto patched = [&](size_t at, const std::vector<uint8_t>& with) { return PatchedUnderItsChecksum(bytes, at, with); };
     auto asBytes = [](double v) {
         std::vector<uint8_t> b(8);
         std::memcpy(b.data(), &v, 8);
@@ -426,13 +429,7 @@ TEST_F(SaveIntegrity, AQuestionAskedBeforeASaveIsNotAskedAgainAfterTheLoad) {
     ASSERT_EQ(Le32(bytes, kindAt - 4), 1u);
     ASSERT_EQ(bytes[kindAt], uint8_t(CAskedQuestions::kRenewalRequest));
     ASSERT_EQ(Le32(bytes, kindAt + 1), uint32_t(man));
-    auto patched = [&](size_t at, const std::vector<uint8_t>& with) {
-        std::vector<uint8_t> b = bytes;
-        std::copy(with.begin(), with.end(), b.begin() + static_cast<std::ptrdiff_t>(at));
-        const uint32_t crc = ChecksumOf(b.data(), b.size() - 4);
-        for (int k = 0; k < 4; ++k) b[b.size() - 4 + static_cast<size_t>(k)] = uint8_t(crc >> (8 * k));
-        return b;
-    };
+    auto patched = [&](size_t at, const std::vector<uint8_t>& with) { return PatchedUnderItsChecksum(bytes, at, with); };
     const uint32_t players = static_cast<uint32_t>(W().GetPlayerList().GetSize());
     auto le = [](uint32_t v) { return std::vector<uint8_t>{uint8_t(v), uint8_t(v >> 8), uint8_t(v >> 16), uint8_t(v >> 24)}; };
     EXPECT_EQ(Load(patched(kindAt, {3}), "a kind the game does not ask"), 0);
