@@ -49,15 +49,6 @@ protected:
         return Country().GetAvailableEmployee(Country().GetStaffMarket()->GetSize() - 1);
     }
     bool Greyed(uint32_t id) { return Page()->FindButton(id) && Page()->FindButton(id)->IsGreyed(); }
-    // A press on a column's heading, as the player makes it, and time for
-    // the next press to be a press of its own.
-    void PressHeading(CListControl& list, int col) {
-        platform::win::Point p;
-        ASSERT_TRUE(testsupport::ListHeaderPoint(list, col, &p)) << col;
-        Click(p.x, p.y);
-        testsupport::RunVirtualTime(*backend, main, 600);
-        ASSERT_EQ(list.GetPressedHeaderColumn(), col);
-    }
     // Every row's text of column 0, and beside it the heading it stands
     // under (the last row above it for which `heads` holds).
     template <typename Heads>

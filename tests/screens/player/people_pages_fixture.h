@@ -19,8 +19,10 @@
 #include "soccerclasses/career/humanmanager.h"
 #include "soccerclasses/world/scriptedport.h"
 #include "support/clubs_world.h"
+#include "support/list_header.h"
 #include "support/test_env.h"
 #include "support/ui_loop.h"
+#include "ui/listcontrol.h"
 
 namespace pagesfixture {
 
@@ -72,6 +74,15 @@ protected:
         backend->Click(p, MouseButton::Left, 20);
         if (dbl) backend->Click(p, MouseButton::Left, 60);
         testsupport::RunVirtualTime(*backend, main, 300);
+    }
+    // A press on a list's column heading, as the player makes it, and time
+    // for the next press to be a press of its own.
+    void PressHeading(CListControl& list, int col) {
+        platform::win::Point p;
+        ASSERT_TRUE(testsupport::ListHeaderPoint(list, col, &p)) << col;
+        Click(p.x, p.y);
+        testsupport::RunVirtualTime(*backend, main, 600);
+        ASSERT_EQ(list.GetPressedHeaderColumn(), col);
     }
 
     ScriptedUserPort port;

@@ -599,13 +599,6 @@ TEST_F(MarketPages, TheScoutsPageShowsTheChosenScoutsReports) {
 // rows' men from the earliest date to the latest.
 class DatedLists : public MarketPages {
 protected:
-    void PressHeading(CListControl& list, int col) {
-        platform::win::Point p;
-        ASSERT_TRUE(testsupport::ListHeaderPoint(list, col, &p)) << col;
-        Click(p.x, p.y);
-        testsupport::RunVirtualTime(*backend, main, 600);
-        ASSERT_EQ(list.GetPressedHeaderColumn(), col);
-    }
     static std::vector<const CPlayer*> Men(const CListControl& list) {
         std::vector<const CPlayer*> out;
         for (int r = 0; r < list.GetRowCount(); ++r) out.push_back(reinterpret_cast<const CPlayer*>(list.GetItemData(r)));
