@@ -14,6 +14,7 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -611,6 +612,18 @@ Window WaitForMappedWindow(Display* display, const std::function<bool(Window)>& 
     return 0;
 }
 
+// The program in the real window on `x`, its game folder `folder` without
+// the career paths: it stops at the start-up failure's box. SDL's X11 box
+// leaves a buffer of the system's message bus behind at exit: not ours to
+// report.
+std::unique_ptr<Program> StartWithoutCareerPaths(const XServer& x, const std::string& folder) {
+    const fs::path game = GameFolderWith(folder, [](const fs::path& d) { fs::remove(d / "CareerPaths.bin"); });
+    return std::make_unique<Program>(
+        std::vector<std::string>{}, std::vector<std::string>{"WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "VANTOREL_GAME_DIR", "ASAN_OPTIONS"},
+        std::vector<std::string>{x.Display(), "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0",
+                                 "VANTOREL_GAME_DIR=" + game.string()});
+}
+
 // The same box in the real window, under an X server of our own: the
 // system's box stands over the window with the file's name in it, and the
 // program ends once the window manager closes it.
@@ -618,13 +631,9 @@ TEST(ProgramTest, AStartUpFailureShowsItsBoxInTheRealWindow) {
     XServer x;
     if (!x.Ready()) GTEST_SKIP() << "no Xvfb here";
     // Where a player might keep it: the folder's name makes the box's lines long.
-    const fs::path game = GameFolderWith("home/player/Games/Football management/Vantorel 2000, installed from the disc",
-                                         [](const fs::path& d) { fs::remove(d / "CareerPaths.bin"); });
-    // SDL's X11 box leaves a buffer of the system's message bus behind at
-    // exit: not ours to report.
-    Program p({}, {"WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "VANTOREL_GAME_DIR", "ASAN_OPTIONS"},
-              {x.Display(), "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0",
-               "VANTOREL_GAME_DIR=" + game.string()});
+    const std::unique_ptr<Program> started =
+        StartWithoutCareerPaths(x, "home/player/Games/Football management/Vantorel 2000, installed from the disc");
+    Program& p = *started;
     ASSERT_TRUE(p.Started());
     if (!p.WaitForOutput("vantorel: ERROR! Cannot find file")) {
         if (!p.StillRunning()) GTEST_SKIP() << "SDL could not open the X display: " << p.Wait().errors;
@@ -703,10 +712,8 @@ TEST(ProgramTest, AStartUpFailureShowsItsBoxInTheRealWindow) {
 TEST(ProgramTest, ATerminationSignalEndsTheStartUpFailureBox) {
     XServer x;
     if (!x.Ready()) GTEST_SKIP() << "no Xvfb here";
-    const fs::path game = GameFolderWith("signal-at-box", [](const fs::path& d) { fs::remove(d / "CareerPaths.bin"); });
-    Program p({}, {"WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "VANTOREL_GAME_DIR", "ASAN_OPTIONS"},
-              {x.Display(), "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0",
-               "VANTOREL_GAME_DIR=" + game.string()});
+    const std::unique_ptr<Program> started = StartWithoutCareerPaths(x, "signal-at-box");
+    Program& p = *started;
     ASSERT_TRUE(p.Started());
     if (!p.WaitForOutput("vantorel: ERROR! Cannot find file")) {
         if (!p.StillRunning()) GTEST_SKIP() << "SDL could not open the X display: " << p.Wait().errors;
