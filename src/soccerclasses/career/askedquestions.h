@@ -25,7 +25,6 @@ public:
     // time it arises is news.
     void Forget(Kind kind, int32_t subject) { m_Last.erase({kind, subject}); }
     void Clear() { m_Last.clear(); }
-    bool IsEmpty() const { return m_Last.empty(); }
 
     // A count, then each question's kind (byte), subject and state (int32).
     void Save(FILE* file) const;
