@@ -453,16 +453,26 @@ constexpr std::array<CacheCheck, 11> kCacheChecks{{
     {"the held elevens", HeldElevens},
 }};
 
-// A tie not yet played is the club's one match of its day, in every cup of
+// The ties whose clubs play on: every tie not yet played, and the played
+// ties of a round whose next round is not drawn yet, whose winners that
+// draw (or, after a last round, the season's end) takes on. A played tie
+// given another club puts that club in the next round.
+bool TiePlaysOn(const CCup& cup, int round, const CFixture& tie) {
+    if (!tie.HasBeenPrepared()) return true;
+    const CCupRound* next = round + 1 < cup.GetRoundCount() ? cup.GetRound(round + 1) : nullptr;
+    return !next || (next->m_Ties.GetSize() == 0 && next->m_Replays.GetSize() == 0);
+}
+
+// A tie that plays on is the club's one match of its day, in every cup of
 // the world and in the leagues; a country's cup is of its own clubs and the
 // non-league ones.
 std::string CheckCupDays(CWorldData& w) {
     std::vector<std::vector<int>> byDay;
     std::string fault;
-    auto take = [&](const CCup& cup, const CFixtureList& list, int day, int first, int last) {
+    auto take = [&](const CCup& cup, int round, const CFixtureList& list, int day, int first, int last) {
         for (int t = 0; t < list.GetSize() && fault.empty(); ++t) {
             const CFixture* f = list.GetAt(t);
-            if (f->HasBeenPrepared()) continue;
+            if (!TiePlaysOn(cup, round, *f)) continue;
             for (int club : {int(f->m_Home), int(f->m_Away)}) {
                 if (club >= 0 && first >= 0 && (club < first || club > last))
                     fault = std::string(cup.m_Name) + ": a tie of another country's club";
@@ -474,8 +484,8 @@ std::string CheckCupDays(CWorldData& w) {
     auto each = [&](const CCup& cup, int first, int last) {
         for (int i = 0; i < cup.GetRoundCount(); ++i) {
             const CCupRound* r = cup.GetRound(i);
-            take(cup, r->m_Ties, r->m_MatchSlot, first, last);
-            if (r->HasReplaySlot()) take(cup, r->m_Replays, r->m_ReplaySlot, first, last);
+            take(cup, i, r->m_Ties, r->m_MatchSlot, first, last);
+            if (r->HasReplaySlot()) take(cup, i, r->m_Replays, r->m_ReplaySlot, first, last);
         }
     };
     for (const auto& country : w.GetCountryList())
@@ -489,8 +499,8 @@ std::string CheckCupDays(CWorldData& w) {
         if (std::adjacent_find(day.begin(), day.end()) != day.end())
             return Club(*std::adjacent_find(day.begin(), day.end())) + " in two ties of one day";
     }
-    // The league match of a tie's day is still ahead too: the calendar
-    // plays it when the day comes, as it plays the tie.
+    // The league match of a tie's day is the calendar's, as the tie is: it
+    // is played, or will be, when the day comes.
     CDivisionList& divisions = w.GetDivisionList();
     for (size_t day = 0; day < byDay.size(); ++day) {
         if (byDay[day].empty()) continue;
@@ -503,12 +513,16 @@ std::string CheckCupDays(CWorldData& w) {
     return {};
 }
 
-// The clubs a competition's draws can have put in a tie still to be
-// played: a federation cup's entrants of the season; a shield's clubs of its
-// country, or a non-league club one of the country's cups brings in (a cup
-// winner), and so its entrants waiting for the draw; a play-off's clubs at the places of the divisions that send clubs
-// to it, as its first draw took them. A club from elsewhere plays a
-// competition it never entered, and on days its own are planned.
+// The clubs a competition's draws can have put in a tie that plays on: a
+// federation cup's entrants of the season that no later federation cup has
+// taken on (the champions' cup's beaten go on to the second, which counts
+// them too); a country's cup's clubs but those of its pool and held back,
+// who enter in a later round; a shield's clubs of its country, or a
+// non-league club one of the country's cups brings in (a cup winner), and
+// so its entrants waiting for the draw; a play-off's clubs at the places of
+// the divisions that send clubs to it, as its first draw took them. A club
+// from elsewhere plays a competition it never entered, and on days its own
+// are planned.
 std::string CheckTieEntrants(CWorldData& w) {
     auto check = [](const CCup& cup, const std::function<bool(int)>& entered) -> std::string {
         for (int i = 0; i < cup.GetRoundCount(); ++i) {
@@ -516,7 +530,7 @@ std::string CheckTieEntrants(CWorldData& w) {
             for (const CFixtureList* list : {&r->m_Ties, &r->m_Replays})
                 for (int t = 0; t < list->GetSize(); ++t) {
                     const CFixture* f = list->GetAt(t);
-                    if (f->HasBeenPrepared()) continue;
+                    if (!TiePlaysOn(cup, i, *f)) continue;
                     for (int club : {int(f->m_Home), int(f->m_Away)})
                         if (!entered(club))
                             return std::string(cup.m_Name) + ": a tie of " + Club(club) + ", who never entered it";
@@ -524,9 +538,23 @@ std::string CheckTieEntrants(CWorldData& w) {
         }
         return {};
     };
-    for (const auto& c : w.GetFederationCupList())
-        if (std::string fault = check(*c, [&](int club) { return c->HasEntrant(club); }); !fault.empty())
-            return fault;
+    const CFederationCupList& federationCups = w.GetFederationCupList();
+    for (int k = 0; k < federationCups.GetSize(); ++k) {
+        auto entered = [&](int club) {
+            for (int later = k + 1; later < federationCups.GetSize(); ++later)
+                if (federationCups.GetAt(later)->HasEntrant(club)) return false;
+            return federationCups.GetAt(k)->HasEntrant(club);
+        };
+        if (std::string fault = check(*federationCups.GetAt(k), entered); !fault.empty()) return fault;
+    }
+    for (const auto& country : w.GetCountryList())
+        for (const auto& cup : country->GetCups()) {
+            auto entered = [&](int club) {
+                const auto c = static_cast<uint32_t>(club);
+                return club < 0 || (cup->m_Pool.Find(c) < 0 && cup->m_HeldBack.Find(c) < 0);
+            };
+            if (std::string fault = check(*cup, entered); !fault.empty()) return fault;
+        }
     for (const auto& s : w.GetCharityShieldList()) {
         const CCountry* country = w.GetCountry(s->m_CountryIndex);
         const int first = country ? country->FirstClubIndex() : -1, last = country ? country->LastClubIndex() : -2;

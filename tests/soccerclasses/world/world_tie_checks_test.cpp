@@ -1,8 +1,9 @@
-// Ties still to be played: each of a club that entered its competition, and
-// no club with two matches on one day, across the cups and the leagues. A
-// saved game whose tie breaks either is refused by the load, and the game's
-// own save refuses such a world; a world at play keeps both, season on
-// season.
+// Ties still to be played, and those played of a round whose next round is
+// not drawn yet (their winners are drawn on): each of a club that entered
+// its competition and has not left it, and no club with two matches on one
+// day, across the cups and the leagues. A saved game whose tie breaks either
+// is refused by the load, and the game's own save refuses such a world; a
+// world at play keeps both, season on season.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -49,6 +50,26 @@ std::vector<FutureTie> FutureTies(const CCup& cup) {
             if (!r->m_Ties.GetAt(t)->HasBeenPrepared()) out.push_back({r->m_Ties.GetAt(t), r->m_MatchSlot});
     }
     return out;
+}
+
+// The played ties of the cup's rounds whose next round is not drawn yet
+// (the last round's when `last`, else the others'), with their day.
+std::vector<FutureTie> PlayedTiesPlayingOn(const CCup& cup, bool last) {
+    std::vector<FutureTie> out;
+    for (int i = 0; i < cup.GetRoundCount(); ++i) {
+        const CCupRound* r = cup.GetRound(i);
+        const CCupRound* next = i + 1 < cup.GetRoundCount() ? cup.GetRound(i + 1) : nullptr;
+        if (last != !next || (next && (next->HasFixtures() || next->m_Replays.GetSize() > 0))) continue;
+        for (int t = 0; t < r->m_Ties.GetSize(); ++t)
+            if (r->m_Ties.GetAt(t)->HasBeenPrepared()) out.push_back({r->m_Ties.GetAt(t), r->m_MatchSlot});
+    }
+    return out;
+}
+
+// The first club of a country other than the cup's.
+int ForeignClub(CWorldData& w, const CCup& cup) {
+    const CCountry* own = w.GetCountry(cup.m_CountryIndex);
+    return own->FirstClubIndex() > 0 ? 0 : own->LastClubIndex() + 1;
 }
 
 // A club that has no match on the day in any cup, so that a tie given it
@@ -129,6 +150,63 @@ std::vector<TieDamage> TieDamages() {
                  }
              return std::nullopt;
          }},
+        {"a played cup tie, its next round not drawn yet, of another country's club", true,
+         [](CWorldData& w) -> std::optional<std::function<void()>> {
+             for (const auto& country : w.GetCountryList())
+                 for (const auto& cup : country->GetCups())
+                     for (const FutureTie& t : PlayedTiesPlayingOn(*cup, false))
+                         return TieGiveHome(t.tie, ForeignClub(w, *cup));
+             return std::nullopt;
+         }},
+        {"a played cup final of another country's club", true,
+         [](CWorldData& w) -> std::optional<std::function<void()>> {
+             for (const auto& country : w.GetCountryList())
+                 for (const auto& cup : country->GetCups())
+                     for (const FutureTie& t : PlayedTiesPlayingOn(*cup, true))
+                         return TieGiveHome(t.tie, ForeignClub(w, *cup));
+             return std::nullopt;
+         }},
+        {"a club in two played ties of a round whose next round is not drawn yet", true,
+         [](CWorldData& w) -> std::optional<std::function<void()>> {
+             for (const auto& country : w.GetCountryList())
+                 for (const auto& cup : country->GetCups()) {
+                     const std::vector<FutureTie> played = PlayedTiesPlayingOn(*cup, false);
+                     for (size_t k = 1; k < played.size(); ++k)
+                         if (played[k].day == played[0].day) return TieGiveHome(played[k].tie, played[0].tie->m_Home);
+                 }
+             return std::nullopt;
+         }},
+        {"a played federation cup tie, its next round not drawn yet, of a club that never entered it", true,
+         [](CWorldData& w) -> std::optional<std::function<void()>> {
+             for (const auto& cup : w.GetFederationCupList())
+                 for (const FutureTie& t : PlayedTiesPlayingOn(*cup, false))
+                     for (int c = 0; c < w.GetClubList().GetRealCount(); ++c)
+                         if (!w.GetFederationCupList().IsClubInvolved(c) && !cup->HasEntrant(c))
+                             return TieGiveHome(t.tie, c);
+             return std::nullopt;
+         }},
+        {"a cup tie ahead of a club that enters in a later round", true,
+         [](CWorldData& w) -> std::optional<std::function<void()>> {
+             for (const auto& country : w.GetCountryList())
+                 for (const auto& cup : country->GetCups())
+                     for (const FutureTie& t : FutureTies(*cup))
+                         for (const CExtDWordArray* later : {&cup->m_Pool, &cup->m_HeldBack})
+                             for (uint32_t c : *later)
+                                 if (const int club = static_cast<int>(c); FreeOnDay(w, club, t.day))
+                                     return TieGiveHome(t.tie, club);
+             return std::nullopt;
+         }},
+        {"a federation cup tie ahead of a club gone on to a later federation cup", true,
+         [](CWorldData& w) -> std::optional<std::function<void()>> {
+             const CFederationCupList& cups = w.GetFederationCupList();
+             for (int k = 0; k + 1 < cups.GetSize(); ++k)
+                 for (const FutureTie& t : FutureTies(*cups.GetAt(k)))
+                     for (uint32_t c : cups.GetAt(k + 1)->m_Entrants)
+                         if (const int club = static_cast<int>(c);
+                             cups.GetAt(k)->HasEntrant(club) && FreeOnDay(w, club, t.day))
+                             return TieGiveHome(t.tie, club);
+             return std::nullopt;
+         }},
         // The calendars are the start-up data's, not the file's: a league
         // and a tie on one day come only from a faulty program.
         {"a league match on the day of a federation cup tie", false,
@@ -207,7 +285,9 @@ TEST(TieChecks, ADamagedFutureTieIsRefusedByTheLoadAndByTheSave) {
 }
 
 // Two seasons of play: every day, the ties ahead of the federation cups,
-// the shields and the play-offs pass the checks the load and the save make.
+// the shields, the play-offs and the countries' cups, and the played ties
+// waiting for their next round's draw, pass the checks the load and the
+// save make.
 TEST(TieChecks, EveryFutureTieOfTwoSeasonsPassesTheChecks) {
     testsupport::GameDriver game({kTieEngland, kTieSpain});
     std::map<std::string, int> daysWithTies;
@@ -220,11 +300,19 @@ TEST(TieChecks, EveryFutureTieOfTwoSeasonsPassesTheChecks) {
             for (const auto& c : world.GetFederationCupList()) count("federation cups", *c);
             for (const auto& s : world.GetCharityShieldList()) count("shields", *s);
             for (const auto& p : world.GetPlayOffList()) count("play-offs", *p);
+            for (const auto& c : world.GetCountryList())
+                for (const auto& cup : c->GetCups()) {
+                    count("countries' cups", *cup);
+                    if (!PlayedTiesPlayingOn(*cup, false).empty()) ++daysWithTies["played ties before a draw"];
+                }
+            for (const auto& c : world.GetFederationCupList())
+                if (!PlayedTiesPlayingOn(*c, false).empty()) ++daysWithTies["played ties before a draw"];
             if (std::string fault = FindWorldReferenceFault(world); !fault.empty() && faults.size() < 5)
                 faults.push_back("day " + std::to_string(world.GetMatchDay()) + ": " + fault);
         });
     EXPECT_EQ(faults, std::vector<std::string>{});
-    for (const char* kind : {"federation cups", "shields", "play-offs"})
+    for (const char* kind :
+         {"federation cups", "shields", "play-offs", "countries' cups", "played ties before a draw"})
         EXPECT_GT(daysWithTies[kind], 0) << kind << " never had a tie ahead";
 }
 
