@@ -28,9 +28,31 @@
 #include "soccerclasses/world/federation.h"
 #include "soccerclasses/world/worlddata.h"
 
-namespace {
+std::string ClubLabel(int club) { return "club " + std::to_string(club); }
 
-std::string Club(int c) { return "club " + std::to_string(c); }
+void ForEachBorrowedMan(CWorldData& w, const std::function<void(int club, uint16_t id, CPlayer& man)>& visit) {
+    CClubList& clubs = w.GetClubList();
+    const int real = clubs.GetRealCount();
+    for (int c = 0; c < real; ++c)
+        for (int s = 0; s < kSquadSlots; ++s) {
+            const uint16_t id = clubs.GetAt(c)->GetPlayerId(s);
+            CPlayer* p = id == kEmptySlot ? nullptr : w.GetPlayer(id);
+            // A lender of no club was never written: the load refuses it.
+            if (p && p->m_LoanClub >= 0 && p->m_LoanClub < real) visit(c, id, *p);
+        }
+}
+
+SquadLoans CountSquadLoans(CWorldData& w) {
+    const auto real = static_cast<size_t>(w.GetClubList().GetRealCount());
+    SquadLoans loans{std::vector<int>(real, 0), std::vector<int>(real, 0)};
+    ForEachBorrowedMan(w, [&](int club, uint16_t, CPlayer& man) {
+        ++loans.lent[static_cast<size_t>(man.m_LoanClub)];
+        ++loans.borrowed[static_cast<size_t>(club)];
+    });
+    return loans;
+}
+
+namespace {
 
 std::string CheckClubs(CWorldData& w) {
     CClubList& clubs = w.GetClubList();
@@ -39,22 +61,23 @@ std::string CheckClubs(CWorldData& w) {
     std::vector<uint8_t> held(static_cast<size_t>(players), 0);
     for (int c = 0; c < clubs.GetRealCount(); ++c) {
         const CClub* club = clubs.GetAt(c);
-        if (!club) return Club(c) + " missing";
+        if (!club) return ClubLabel(c) + " missing";
         for (int s = 0; s < kSquadSlots; ++s) {
             const uint16_t p = club->GetPlayerId(s);
             if (p == kEmptySlot) continue;
-            if (p >= players || !w.GetPlayer(p)) return Club(c) + " holds a player who does not exist";
+            if (p >= players || !w.GetPlayer(p)) return ClubLabel(c) + " holds a player who does not exist";
             if (held[p]++) return "player " + std::to_string(p) + " in two squad slots";
         }
         const int32_t manager = club->GetManager();
-        if (manager != -1 && !w.GetManager(manager)) return Club(c) + " names a manager who does not exist";
-        if (!w.GetStadium(club->GetStadiumIndex())) return Club(c) + " plays at a stadium that does not exist";
+        if (manager != -1 && !w.GetManager(manager)) return ClubLabel(c) + " names a manager who does not exist";
+        if (!w.GetStadium(club->GetStadiumIndex())) return ClubLabel(c) + " plays at a stadium that does not exist";
         const CDivision* division = w.GetDivision(club->GetDivisionIndex());
-        if (!division) return Club(c) + " in a division that does not exist";
+        if (!division) return ClubLabel(c) + " in a division that does not exist";
         // A place's division is the one whose block holds it; a followed
         // country's club keeps its accounts, which its save writes.
-        if (!division->HoldsClub(c)) return Club(c) + " names a division that does not hold it";
-        if (club->IsCountryActive() && !club->GetAccounts()) return Club(c) + " of a followed country without accounts";
+        if (!division->HoldsClub(c)) return ClubLabel(c) + " names a division that does not hold it";
+        if (club->IsCountryActive() && !club->GetAccounts())
+            return ClubLabel(c) + " of a followed country without accounts";
     }
     // A free player stands in no squad and on one country's list.
     for (const auto& country : w.GetCountryList())
@@ -129,7 +152,7 @@ std::string CheckCompetitions(CWorldData& w) {
         const int first = d->GetFirstClub(), count = d->GetClubCount();
         if (first < 0 || first + count > realClubs) return name + " holds clubs that do not exist";
         for (int c = first; c < first + count; ++c)
-            if (inBlock[static_cast<size_t>(c)]++) return Club(c) + " in two divisions";
+            if (inBlock[static_cast<size_t>(c)]++) return ClubLabel(c) + " in two divisions";
         if (!w.GetCountry(d->GetCountry())) return name + " of a country that does not exist";
     }
     for (const auto& country : w.GetCountryList()) {
@@ -266,42 +289,29 @@ std::string FirstMismatch(CacheWalk check, CWorldData& w) {
 // against the men the squads hold.
 void LoanCounts(CWorldData& w, Mismatches& say) {
     CClubList& clubs = w.GetClubList();
-    const int real = clubs.GetRealCount();
-    std::vector<int> lent(static_cast<size_t>(real), 0);
-    for (int c = 0; c < real; ++c) {
-        const CClub* club = clubs.GetAt(c);
-        int borrowed = 0;
-        for (int s = 0; s < kSquadSlots; ++s) {
-            const uint16_t id = club->GetPlayerId(s);
-            const CPlayer* p = id == kEmptySlot ? nullptr : w.GetPlayer(id);
-            if (!p || p->m_LoanClub < 0 || p->m_LoanClub >= real) continue;
-            ++lent[static_cast<size_t>(p->m_LoanClub)];
-            ++borrowed;
-        }
-        if (borrowed != club->GetPlayersOnLoanHere())
-            say(Club(c) + " counts other men on loan here (" +
-                std::to_string(club->GetPlayersOnLoanHere()) + ", not " + std::to_string(borrowed) +
+    const SquadLoans loans = CountSquadLoans(w);
+    for (int c = 0; c < clubs.GetRealCount(); ++c)
+        if (const int borrowed = loans.borrowed[static_cast<size_t>(c)];
+            borrowed != clubs.GetAt(c)->GetPlayersOnLoanHere())
+            say(ClubLabel(c) + " counts other men on loan here (" +
+                std::to_string(clubs.GetAt(c)->GetPlayersOnLoanHere()) + ", not " + std::to_string(borrowed) +
                 ")");
-    }
-    for (int c = 0; c < real; ++c)
+    for (int c = 0; c < clubs.GetRealCount(); ++c)
         if (const int out = clubs.GetAt(c)->GetPlayersOutsideSlots();
-            out != lent[static_cast<size_t>(c)])
-            say(Club(c) + " counts other men out on loan (" + std::to_string(out) + ", not " +
-                std::to_string(lent[static_cast<size_t>(c)]) + ")");
+            out != loans.lent[static_cast<size_t>(c)])
+            say(ClubLabel(c) + " counts other men out on loan (" + std::to_string(out) + ", not " +
+                std::to_string(loans.lent[static_cast<size_t>(c)]) + ")");
 }
 
 // A lender that is his own club, or one that does not count him, would take
 // back a man it never owned.
 std::string CheckLoans(CWorldData& w) {
-    CClubList& clubs = w.GetClubList();
-    for (int c = 0; c < clubs.GetRealCount(); ++c)
-        for (int s = 0; s < kSquadSlots; ++s) {
-            const uint16_t id = clubs.GetAt(c)->GetPlayerId(s);
-            const CPlayer* p = id == kEmptySlot ? nullptr : w.GetPlayer(id);
-            if (p && p->m_LoanClub == c)
-                return "player " + std::to_string(id) + " on loan from his own club";
-        }
-    return FirstMismatch(LoanCounts, w);
+    std::string fault;
+    ForEachBorrowedMan(w, [&](int club, uint16_t id, CPlayer& man) {
+        if (fault.empty() && man.m_LoanClub == club)
+            fault = "player " + std::to_string(id) + " on loan from his own club";
+    });
+    return fault.empty() ? FirstMismatch(LoanCounts, w) : fault;
 }
 
 // A man's ability is what his skills give: training rates it again only
@@ -372,7 +382,7 @@ void PlayerIndexAgrees(const CClubList& clubs, const CClubList::PlayerIndex* ind
             const auto it = index->find(player);
             if (it == index->end() ||
                 std::find(it->second.begin(), it->second.end(), club) == it->second.end())
-                say(std::string(what) + ": " + Club(c) + " names player " + std::to_string(player) +
+                say(std::string(what) + ": " + ClubLabel(c) + " names player " + std::to_string(player) +
                     ", the index does not");
         });
     }
@@ -399,7 +409,7 @@ void StaffKinds(CWorldData& w, Mismatches& say) {
         for (int i = 0; i < staff.GetSize(); ++i) {
             const CEmployee* e = staff.GetAt(i);
             if (staff.NotedKind(i) != (e ? e->m_JobKind : CEmployeeList::kNoKind))
-                say(Club(c) + ": staff slot " + std::to_string(i) + " kept as another job");
+                say(ClubLabel(c) + ": staff slot " + std::to_string(i) + " kept as another job");
         }
     }
 }
@@ -497,7 +507,7 @@ std::string CheckCupDays(CWorldData& w) {
     for (std::vector<int>& day : byDay) {
         std::sort(day.begin(), day.end());
         if (std::adjacent_find(day.begin(), day.end()) != day.end())
-            return Club(*std::adjacent_find(day.begin(), day.end())) + " in two ties of one day";
+            return ClubLabel(*std::adjacent_find(day.begin(), day.end())) + " in two ties of one day";
     }
     // The league match of a tie's day is the calendar's, as the tie is: it
     // is played, or will be, when the day comes.
@@ -508,7 +518,7 @@ std::string CheckCupDays(CWorldData& w) {
             for (const auto& [home, away] : divisions.GetAt(i)->GetPairsForSlot(static_cast<int>(day)))
                 for (int club : {home, away})
                     if (std::binary_search(byDay[day].begin(), byDay[day].end(), club))
-                        return Club(club) + " in a tie and a league match of one day";
+                        return ClubLabel(club) + " in a tie and a league match of one day";
     }
     return {};
 }
@@ -533,7 +543,7 @@ std::string CheckTieEntrants(CWorldData& w) {
                     if (!TiePlaysOn(cup, i, *f)) continue;
                     for (int club : {int(f->m_Home), int(f->m_Away)})
                         if (!entered(club))
-                            return std::string(cup.m_Name) + ": a tie of " + Club(club) + ", who never entered it";
+                            return std::string(cup.m_Name) + ": a tie of " + ClubLabel(club) + ", who never entered it";
                 }
         }
         return {};
@@ -569,7 +579,7 @@ std::string CheckTieEntrants(CWorldData& w) {
         // Its entrants still to be drawn: the draw would pair whatever they name.
         for (int i = 0; i < s->m_Entrants.GetSize(); ++i)
             if (const int club = static_cast<int32_t>(s->m_Entrants[i]); !entered(club))
-                return std::string(s->m_Name) + ": an entrant of " + Club(club) + ", not of its country";
+                return std::string(s->m_Name) + ": an entrant of " + ClubLabel(club) + ", not of its country";
     }
     for (const auto& p : w.GetPlayOffList()) {
         CExtDWordArray places;
@@ -634,7 +644,7 @@ std::string CheckCupSources(CWorldData& w) {
 std::string CheckScouts(CWorldData& w) {
     for (int c = 0; c < w.GetClubList().GetRealCount(); ++c)
         for (const CScout& scout : w.GetClub(c)->Scouts())
-            if (scout.IsAssigned() && scout.GetClubIndex() != c) return Club(c) + " has a scout of another club";
+            if (scout.IsAssigned() && scout.GetClubIndex() != c) return ClubLabel(c) + " has a scout of another club";
     return {};
 }
 

@@ -4,9 +4,12 @@
 // well field by field but names people or clubs that do not exist, or whose
 // tables, clock or competitions contradict each other, never becomes the
 // game. The tests' day checks run the same checks after every day of play.
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
+class CPlayer;
 class CWorldData;
 
 // The first fault, described; empty when all hold.
@@ -33,3 +36,18 @@ std::vector<std::string> CheckCaches(CWorldData& world);
 // The names of the caches it checks, in its order (a cache's count of
 // mismatches past its first few is said under its name).
 std::vector<std::string> CheckedCaches();
+
+// Shared with the repair of earlier releases' saves, so that both name and
+// count alike.
+// A club as the checks and the repairs name it: "club 12".
+std::string ClubLabel(int club);
+// Each man a squad holds who names a lender that exists: the club he plays
+// for, his id and himself, club by club and slot by slot.
+void ForEachBorrowedMan(CWorldData& world,
+                        const std::function<void(int club, uint16_t id, CPlayer& man)>& visit);
+// The loans the squads hold, one count a club: men it lent out and men it
+// borrowed (what its loan counts must say).
+struct SquadLoans {
+    std::vector<int> lent, borrowed;
+};
+SquadLoans CountSquadLoans(CWorldData& world);

@@ -6,11 +6,10 @@
 #include "soccerclasses/clubs/club.h"
 #include "soccerclasses/clubs/clublist.h"
 #include "soccerclasses/people/player.h"
+#include "soccerclasses/world/worldcheck.h"
 #include "soccerclasses/world/worlddata.h"
 
 namespace {
-
-std::string RepairClub(int c) { return "club " + std::to_string(c); }
 
 // A scout stays in his club's slot when the club moves; only the place he
 // reports to, another club's now, was left behind. A scout of no club was
@@ -21,7 +20,7 @@ void RehomeScouts(CWorldData& w, std::vector<std::string>& said) {
         for (CScout& scout : w.GetClub(c)->Scouts())
             if (scout.IsAssigned() && scout.GetClubIndex() >= 0 && scout.GetClubIndex() < real &&
                 scout.GetClubIndex() != c) {
-                said.push_back(RepairClub(c) + "'s scout reported to " + RepairClub(scout.GetClubIndex()));
+                said.push_back(ClubLabel(c) + "'s scout reported to " + ClubLabel(scout.GetClubIndex()));
                 scout.SetClubIndex(c);
             }
 }
@@ -43,18 +42,13 @@ void RehomeLoans(CWorldData& w, std::vector<std::string>& said) {
     const int real = clubs.GetRealCount();
     std::vector<Borrowed> astray;
     std::vector<std::vector<Borrowed>> naming(static_cast<size_t>(real));
-    for (int c = 0; c < real; ++c)
-        for (int s = 0; s < kSquadSlots; ++s) {
-            const uint16_t id = clubs.GetAt(c)->GetPlayerId(s);
-            CPlayer* p = id == kEmptySlot ? nullptr : w.GetPlayer(id);
-            // A lender of no club was never written: the load refuses it.
-            if (!p || p->m_LoanClub < 0 || p->m_LoanClub >= real) continue;
-            const Borrowed man{c, p, id};
-            if (p->m_LoanClub == c)
-                astray.push_back(man);
-            else
-                naming[static_cast<size_t>(p->m_LoanClub)].push_back(man);
-        }
+    ForEachBorrowedMan(w, [&](int club, uint16_t id, CPlayer& p) {
+        const Borrowed man{club, &p, id};
+        if (p.m_LoanClub == club)
+            astray.push_back(man);
+        else
+            naming[static_cast<size_t>(p.m_LoanClub)].push_back(man);
+    });
     // More men naming a club than it counts out: the last ones are astray.
     std::vector<int> spare(static_cast<size_t>(real), 0);
     for (int c = 0; c < real; ++c) {
@@ -76,30 +70,24 @@ void RehomeLoans(CWorldData& w, std::vector<std::string>& said) {
                     (pass == 1 || clubs.GetAt(c)->GetCountryIndex() == namedClub->GetCountryIndex()))
                     lender = c;
         if (lender >= 0) {
-            said.push_back("player " + std::to_string(man.id) + " lent by " + RepairClub(lender) + ", not " + RepairClub(named));
+            said.push_back("player " + std::to_string(man.id) + " lent by " + ClubLabel(lender) + ", not " +
+                           ClubLabel(named));
             --spare[static_cast<size_t>(lender)];
             man.player->m_LoanClub = lender;
         } else {
-            said.push_back("player " + std::to_string(man.id) + "'s loan from " + RepairClub(named) + " ended");
+            said.push_back("player " + std::to_string(man.id) + "'s loan from " + ClubLabel(named) + " ended");
             man.player->m_LoanClub = -1;
             man.player->m_LoanWeeks = 0;
         }
     }
-    std::vector<int> out(static_cast<size_t>(real), 0), here(static_cast<size_t>(real), 0);
-    for (int c = 0; c < real; ++c)
-        for (int s = 0; s < kSquadSlots; ++s) {
-            const uint16_t id = clubs.GetAt(c)->GetPlayerId(s);
-            const CPlayer* p = id == kEmptySlot ? nullptr : w.GetPlayer(id);
-            if (!p || p->m_LoanClub < 0 || p->m_LoanClub >= real) continue;
-            ++out[static_cast<size_t>(p->m_LoanClub)];
-            ++here[static_cast<size_t>(c)];
-        }
+    const SquadLoans loans = CountSquadLoans(w);
     for (int c = 0; c < real; ++c) {
         CClub& club = *clubs.GetAt(c);
-        const auto o = static_cast<uint8_t>(out[static_cast<size_t>(c)]);
-        const auto h = static_cast<uint8_t>(here[static_cast<size_t>(c)]);
+        const auto o = static_cast<uint8_t>(loans.lent[static_cast<size_t>(c)]);
+        const auto h = static_cast<uint8_t>(loans.borrowed[static_cast<size_t>(c)]);
         if (club.GetPlayersOutsideSlots() == o && club.GetPlayersOnLoanHere() == h) continue;
-        said.push_back(RepairClub(c) + "'s loan counts made " + std::to_string(o) + " out, " + std::to_string(h) + " here");
+        said.push_back(ClubLabel(c) + "'s loan counts made " + std::to_string(o) + " out, " + std::to_string(h) +
+                       " here");
         club.SetLoanCounts(o, h);
     }
 }

@@ -66,6 +66,11 @@ constexpr int kFreePlayersFormat = 3;
 constexpr int kExactBidsFormat = 4;
 constexpr int kAskedQuestionsFormat = 5;
 constexpr int kSaveFormat = kAskedQuestionsFormat;
+// From this format on, every release took a club's scouts and its borrowed
+// men's lenders along when the club changed places at a season end; a file
+// of an earlier format may come from one that did not, and is put right as
+// it loads (worldrepair.h).
+constexpr int kClubMovesCarriedFormat = kExactBidsFormat;
 
 // One section of the saved game: a marker before it or not, its list's
 // save and load, whether the progress page steps after it, and the first
@@ -315,7 +320,7 @@ bool CWorldData::ReadSavedGame(FILE* f, bool progress) {
     // with other game data; either way it is not this game.
     std::string fault = CompetitionDefinitions(*this) != definitions ? "competitions unlike the game data's" : "";
     m_Injuries->DropUnheld(*m_Players);
-    if (header->format < kExactBidsFormat)
+    if (header->format < kClubMovesCarriedFormat)
         for (const std::string& repair : RepairEarlierReleases(*this))
             platform::TraceF("== load: %s ==\n", repair.c_str());
     if (fault.empty()) fault = FindWorldReferenceFault(*this);
