@@ -36,14 +36,15 @@ constexpr uint8_t kTieSpain = 160;   // a group play-off that is also the relega
 constexpr unsigned kTieNotSaved = 406;
 constexpr unsigned kTieNotASave = 411;
 
-// A tie of the cup not yet played, with the day it is played on.
-struct FutureTie {
+// A tie of the cup and the day it is played on.
+struct TieOnDay {
     CFixture* tie = nullptr;
     int day = -1;
 };
 
-std::vector<FutureTie> FutureTies(const CCup& cup) {
-    std::vector<FutureTie> out;
+// The cup's ties not yet played.
+std::vector<TieOnDay> FutureTies(const CCup& cup) {
+    std::vector<TieOnDay> out;
     for (int i = 0; i < cup.GetRoundCount(); ++i) {
         const CCupRound* r = cup.GetRound(i);
         for (int t = 0; t < r->m_Ties.GetSize(); ++t)
@@ -54,8 +55,8 @@ std::vector<FutureTie> FutureTies(const CCup& cup) {
 
 // The played ties of the cup's rounds whose next round is not drawn yet
 // (the last round's when `last`, else the others'), with their day.
-std::vector<FutureTie> PlayedTiesPlayingOn(const CCup& cup, bool last) {
-    std::vector<FutureTie> out;
+std::vector<TieOnDay> PlayedTiesPlayingOn(const CCup& cup, bool last) {
+    std::vector<TieOnDay> out;
     for (int i = 0; i < cup.GetRoundCount(); ++i) {
         const CCupRound* r = cup.GetRound(i);
         const CCupRound* next = i + 1 < cup.GetRoundCount() ? cup.GetRound(i + 1) : nullptr;
@@ -77,7 +78,7 @@ int ForeignClub(CWorldData& w, const CCup& cup) {
 bool FreeOnDay(CWorldData& w, int club, int day) {
     bool busy = false;
     auto look = [&](const CCup& cup) {
-        for (const FutureTie& t : FutureTies(cup))
+        for (const TieOnDay& t : FutureTies(cup))
             busy = busy || (t.day == day && t.tie->IsClubInvolved(club));
     };
     for (const auto& c : w.GetCountryList())
@@ -110,7 +111,7 @@ std::vector<TieDamage> TieDamages() {
         {"a federation cup tie of a club that never entered it", true,
          [](CWorldData& w) -> std::optional<std::function<void()>> {
              for (const auto& cup : w.GetFederationCupList())
-                 for (const FutureTie& t : FutureTies(*cup))
+                 for (const TieOnDay& t : FutureTies(*cup))
                      for (int c = 0; c < w.GetClubList().GetRealCount(); ++c)
                          if (!cup->HasEntrant(c) && FreeOnDay(w, c, t.day)) return TieGiveHome(t.tie, c);
              return std::nullopt;
@@ -118,7 +119,7 @@ std::vector<TieDamage> TieDamages() {
         {"a shield tie of another country's club", true,
          [](CWorldData& w) -> std::optional<std::function<void()>> {
              for (const auto& shield : w.GetCharityShieldList())
-                 for (const FutureTie& t : FutureTies(*shield)) {
+                 for (const TieOnDay& t : FutureTies(*shield)) {
                      const CCountry* own = w.GetCountry(shield->m_CountryIndex);
                      for (int c = 0; c < w.GetClubList().GetRealCount(); ++c)
                          if ((c < own->FirstClubIndex() || c > own->LastClubIndex()) && FreeOnDay(w, c, t.day))
@@ -142,7 +143,7 @@ std::vector<TieDamage> TieDamages() {
         {"a play-off tie of a club at no play-off place", true,
          [](CWorldData& w) -> std::optional<std::function<void()>> {
              for (const auto& p : w.GetPlayOffList())
-                 for (const FutureTie& t : FutureTies(*p)) {
+                 for (const TieOnDay& t : FutureTies(*p)) {
                      // The champion of the division of the tie's club.
                      const CDivision* d = w.GetClub(t.tie->m_Home)->GetDivision();
                      const int champion = d->GetClubIndexAtPosition(0);
@@ -154,7 +155,7 @@ std::vector<TieDamage> TieDamages() {
          [](CWorldData& w) -> std::optional<std::function<void()>> {
              for (const auto& country : w.GetCountryList())
                  for (const auto& cup : country->GetCups())
-                     for (const FutureTie& t : PlayedTiesPlayingOn(*cup, false))
+                     for (const TieOnDay& t : PlayedTiesPlayingOn(*cup, false))
                          return TieGiveHome(t.tie, ForeignClub(w, *cup));
              return std::nullopt;
          }},
@@ -162,7 +163,7 @@ std::vector<TieDamage> TieDamages() {
          [](CWorldData& w) -> std::optional<std::function<void()>> {
              for (const auto& country : w.GetCountryList())
                  for (const auto& cup : country->GetCups())
-                     for (const FutureTie& t : PlayedTiesPlayingOn(*cup, true))
+                     for (const TieOnDay& t : PlayedTiesPlayingOn(*cup, true))
                          return TieGiveHome(t.tie, ForeignClub(w, *cup));
              return std::nullopt;
          }},
@@ -170,7 +171,7 @@ std::vector<TieDamage> TieDamages() {
          [](CWorldData& w) -> std::optional<std::function<void()>> {
              for (const auto& country : w.GetCountryList())
                  for (const auto& cup : country->GetCups()) {
-                     const std::vector<FutureTie> played = PlayedTiesPlayingOn(*cup, false);
+                     const std::vector<TieOnDay> played = PlayedTiesPlayingOn(*cup, false);
                      for (size_t k = 1; k < played.size(); ++k)
                          if (played[k].day == played[0].day) return TieGiveHome(played[k].tie, played[0].tie->m_Home);
                  }
@@ -179,7 +180,7 @@ std::vector<TieDamage> TieDamages() {
         {"a played federation cup tie, its next round not drawn yet, of a club that never entered it", true,
          [](CWorldData& w) -> std::optional<std::function<void()>> {
              for (const auto& cup : w.GetFederationCupList())
-                 for (const FutureTie& t : PlayedTiesPlayingOn(*cup, false))
+                 for (const TieOnDay& t : PlayedTiesPlayingOn(*cup, false))
                      for (int c = 0; c < w.GetClubList().GetRealCount(); ++c)
                          if (!w.GetFederationCupList().IsClubInvolved(c) && !cup->HasEntrant(c))
                              return TieGiveHome(t.tie, c);
@@ -189,7 +190,7 @@ std::vector<TieDamage> TieDamages() {
          [](CWorldData& w) -> std::optional<std::function<void()>> {
              for (const auto& country : w.GetCountryList())
                  for (const auto& cup : country->GetCups())
-                     for (const FutureTie& t : FutureTies(*cup))
+                     for (const TieOnDay& t : FutureTies(*cup))
                          for (const CExtDWordArray* later : {&cup->m_Pool, &cup->m_HeldBack})
                              for (uint32_t c : *later)
                                  if (const int club = static_cast<int>(c); FreeOnDay(w, club, t.day))
@@ -200,7 +201,7 @@ std::vector<TieDamage> TieDamages() {
          [](CWorldData& w) -> std::optional<std::function<void()>> {
              const CFederationCupList& cups = w.GetFederationCupList();
              for (int k = 0; k + 1 < cups.GetSize(); ++k)
-                 for (const FutureTie& t : FutureTies(*cups.GetAt(k)))
+                 for (const TieOnDay& t : FutureTies(*cups.GetAt(k)))
                      for (uint32_t c : cups.GetAt(k + 1)->m_Entrants)
                          if (const int club = static_cast<int>(c);
                              cups.GetAt(k)->HasEntrant(club) && FreeOnDay(w, club, t.day))
@@ -212,7 +213,7 @@ std::vector<TieDamage> TieDamages() {
         {"a league match on the day of a federation cup tie", false,
          [](CWorldData& w) -> std::optional<std::function<void()>> {
              for (const auto& cup : w.GetFederationCupList())
-                 for (const FutureTie& t : FutureTies(*cup)) {
+                 for (const TieOnDay& t : FutureTies(*cup)) {
                      CDivision* d = w.GetClub(t.tie->m_Away)->GetDivision();
                      const uint8_t old = d->GetCalendarSlot(t.day);
                      if (old != 0 && old < CDivision::kNoMatch) continue;
