@@ -41,22 +41,22 @@ constexpr uint8_t kPicturesEngland = 55;
 // The font set the digests below were recorded with.
 constexpr uint64_t kPinnedFonts = 0x22148e3f86aff399ULL;
 const std::map<std::string, uint64_t> kPinned = {
-    {"newspaper page 0", 0x75f6d30f0b9dd199ULL},
-    {"newspaper page 1", 0xbae117ac0dbb8ae0ULL},
-    {"newspaper page 2", 0x2adc36cdec00d2c6ULL},
-    {"newspaper page 3", 0x1d6c305917f9b805ULL},
-    {"newspaper page 4", 0x232dd1f2fe020e52ULL},
-    {"newspaper page 5", 0x831472a4e7c00fafULL},
-    {"newspaper page 6", 0x939a673ae72e9066ULL},
-    {"newspaper page 7", 0x37db503b385e6007ULL},
-    {"newspaper page 8", 0x3e7d2fae48c3f2aaULL},
-    {"newspaper page 9", 0x5cadef19ef1a3404ULL},
+    {"newspaper page 0", 0x0b33989f853ecd0cULL},
+    {"newspaper page 1", 0xd624a56bd1366577ULL},
+    {"newspaper page 2", 0x5a853ee73ef09d95ULL},
+    {"newspaper page 3", 0xc743cc086aae4271ULL},
+    {"newspaper page 4", 0xc40ea4f657139be2ULL},
+    {"newspaper page 5", 0x8641161533802ca8ULL},
+    {"newspaper page 6", 0xdaaca3a73737afd1ULL},
+    {"newspaper page 7", 0x169f98048262f2dbULL},
+    {"newspaper page 8", 0xfa0ffbaf573fa67eULL},
+    {"newspaper page 9", 0x3fd23414a8d16059ULL},
     {"side view", 0x88244f073aadbdb6ULL},
     {"side view reversed", 0xaeaa4d8e4e349610ULL},
     {"side view reversed and cut", 0x13d4eb6b24e39b4cULL},
     {"side view again", 0x88244f073aadbdb6ULL},
-    {"accounts", 0xb7f55bc2467b7fb5ULL},
-    {"transfer list over Europe", 0xb5633aef26278e43ULL},  // sorted by price, dearest first; midfielders green 179
+    {"accounts", 0x854dc717f1264096ULL},
+    {"transfer list over Europe", 0xc58d25bc3f1f0200ULL},  // sorted by price, dearest first; midfielders green 179
 };
 
 class PagePictures : public ::testing::Test {

@@ -313,12 +313,17 @@ void CHumanManager::RemoveSelectionSlot(int slot) {
 }
 
 void CHumanManager::CompleteSelection(const CClub& club, int substitutes) {
-    auto unshirted = [&](int s) { return GetSelectedPlayer(s) == 0; };
+    // Shirts in order: a place of the eleven may call up the bench's best
+    // man of its position, whose bench shirt is then filled in its turn.
     for (int shirt = 1; shirt <= 11 + substitutes; ++shirt) {
         bool worn = false;
         for (int s = 0; s < kSquadSlots && !worn; ++s) worn = club.PlayerInSlot(s) && GetSelectedPlayer(s) == shirt;
         if (worn) continue;
-        const int slot = club.FindManForShirt(shirt, substitutes, unshirted);
+        auto free = [&](int s) {
+            const int n = GetSelectedPlayer(s);
+            return n == 0 || (shirt <= 11 && n > 11);
+        };
+        const int slot = club.FindManForShirt(shirt, substitutes, free);
         if (slot >= 0) SetSelectedPlayer(slot, shirt);
     }
 }
@@ -331,6 +336,8 @@ void CHumanManager::ApplySelectionToClub(CClub& club, int substitutes) {
         if (settings[0] >= 10) settings[0] = 9;
         club.SetMatchInstructions(settings);
     }
+    // A man who left since the sheet was last checked left his shirt empty.
+    CompleteSelection(club, substitutes);
     m_SavedSquadOrder.assign(kSquadSlots, kEmptySlot);
     std::array<uint16_t, kSquadSlots> work{};
     for (int s = 0; s < kSquadSlots; ++s) work[size_t(s)] = m_SavedSquadOrder[size_t(s)] = club.GetPlayerId(s);
