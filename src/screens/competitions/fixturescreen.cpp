@@ -277,7 +277,7 @@ void CFixtureScreen::FillLeagueFixtures() {
     const int slot = m_Date.GetMatchDay();
     if (slot >= 0 && slot < CDivision::kSlots && CalendarCode() < CDivision::kNoMatch) {
         CSoccerResultList results;
-        m_pDivision->GetResultsForSlot(slot, results);
+        m_pDivision->GetResultsForDay(m_Date, results);
         for (int i = 0; i < results.GetSize(); ++i) {
             const int row = list->AddRow("", 0, 0, 0);
             results.GetAt(i)->AddToListControl(*list, row);
@@ -402,8 +402,21 @@ bool CFixtureScreen::StepToLeagueDay(CMatchTime& date, bool forward) const {
 // A day without a league match (the season's first slot, a friendly day)
 // opens on the next league match day, else on the last one before it.
 void CFixtureScreen::OpenOnLeagueDay() {
+    OpenOnComingSeason();
     if (CalendarCode() >= CDivision::kNoMatch && !StepToLeagueDay(m_Date, true)) StepToLeagueDay(m_Date, false);
     ShowDateButtons();
+}
+
+// After the season's end the places hold the clubs of the coming season:
+// a day of the season just played would pair its matches with clubs that
+// never played them, so the page shows the coming season from its start.
+void CFixtureScreen::OpenOnComingSeason() {
+    CWorldData* world = GetWorldData();
+    if (!world || !m_pDivision->IsCloseSeason()) return;
+    const int season = world->GetMatchTime().GetSeason();
+    if (m_Date.GetSeason() > season) return;
+    m_Date = world->GetMatchTime();
+    for (int k = 0; k <= CMatchTime::kSlotsPerSeason && m_Date.GetSeason() == season; ++k) m_Date.NextMatchDay();
 }
 
 // Each date button shows while a league match day lies its way.

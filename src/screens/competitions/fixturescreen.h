@@ -138,6 +138,7 @@ private:
     bool StepToLeagueDay(CMatchTime& date, bool forward) const;
     void ShowDateButtons();
     void OpenOnLeagueDay();
+    void OpenOnComingSeason();
     void SetUpFriendlies();
     void OpenTreeAtClub(CScreenManager& m);
     void FillFriendlies();

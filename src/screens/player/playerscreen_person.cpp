@@ -353,10 +353,12 @@ void CPlayerScreen::FillRecordList(CListControl& list, const CPlayer& p) {
         unsigned label;
         int career, club, seasonLeague, seasonCup, season;
     };
-    const int cupApps = p.m_KindsTally, cupGoals = p.m_SeasonKindGoals;
+    // His games of the season as Player Discipline counts them: league
+    // starts and cup ties.
+    const int cupGoals = p.m_SeasonKindGoals;
     const Row rows[5] = {
         {122, static_cast<int16_t>(p.m_CareerAppearances), static_cast<int16_t>(p.m_ClubAppearances),
-         p.m_SeasonAppearances - cupApps, cupApps, p.m_SeasonAppearances},
+         p.m_SeasonStarts, p.m_SeasonAppearances, p.GetSeasonGames()},
         {247, static_cast<int16_t>(p.m_CareerGoals), static_cast<int16_t>(p.m_ClubGoals), p.m_SeasonGoals - cupGoals,
          cupGoals, p.m_SeasonGoals},
         {248, static_cast<int16_t>(p.m_CareerMotm), static_cast<int16_t>(p.m_ClubMotm), -1, -1, p.m_SeasonMotm},

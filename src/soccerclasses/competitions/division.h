@@ -205,6 +205,12 @@ public:
     void StepBack(CMatchTime& t) const;
     // A result line per match of a league slot, scored when played.
     void GetResultsForSlot(int slot, CSoccerResultList& out) const;
+    // The same for a day of the calendar, which may lie in another season
+    // than today's: scored only when the day lies before today.
+    void GetResultsForDay(const CMatchTime& day, CSoccerResultList& out) const;
+    // From the country's season end to 1 July: the places already hold the
+    // coming season's clubs, the fixtures still the last season's matches.
+    bool IsCloseSeason() const;
 
     // Season work.
     // Season start today; fixtures blank; each club starts at its place.
@@ -299,6 +305,7 @@ public:
     uint8_t m_LastRecordByte = 0;
 
 private:
+    void FillResults(int slot, bool played, CSoccerResultList& out) const;
     CFixture* TakeNextFixture(int home, int away);
     void SetMatchVarsFor(const CFixture& fixture);
     void SettleLevelScore(CFixture& fixture) const;

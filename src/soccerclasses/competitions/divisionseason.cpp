@@ -229,11 +229,26 @@ void CDivision::StepBack(CMatchTime& t) const {
 }
 
 void CDivision::GetResultsForSlot(int slot, CSoccerResultList& out) const {
+    CWorldData* w = GetWorldData();
+    FillResults(slot, w && slot < w->GetMatchDay(), out);
+}
+
+void CDivision::GetResultsForDay(const CMatchTime& day, CSoccerResultList& out) const {
+    CWorldData* w = GetWorldData();
+    const int slot = day.GetMatchDay();
+    FillResults(slot, w && slot < w->GetMatchDay() && day.IsBefore(w->GetMatchTime()), out);
+}
+
+bool CDivision::IsCloseSeason() const {
+    CWorldData* w = GetWorldData();
+    const CCountry* country = w ? w->GetCountry(m_Country) : nullptr;
+    return country && country->GetSeasonEndDay() > 0 && w->GetMatchDay() >= country->GetSeasonEndDay();
+}
+
+void CDivision::FillResults(int slot, bool played, CSoccerResultList& out) const {
     out.RemoveAll();
     uint8_t code = GetCalendarSlot(slot);
     if (code == 0 || code >= kNoMatch) return;
-    CWorldData* w = GetWorldData();
-    bool played = w && slot < w->GetMatchDay();
     int first = GetMatchesPerRound() / 2 * (code - 1);
     auto pairs = GetPairsForSlot(slot);
     for (size_t j = 0; j < pairs.size(); ++j) {

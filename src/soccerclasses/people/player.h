@@ -106,9 +106,9 @@ public:
     void Suspend(int matches, const CClub& club);
     void WeeklySuspensionStep(const CClub& club);
     void RecordFirstElevenAppearance();
-    // One of the eleven of a league match. Only his league starts count:
-    // the runs and appearances a cup tie raises decide loans and contract
-    // talks, which the league day has never moved.
+    // One of the eleven of a league match: a season start and a game of his
+    // career. The runs and club appearances a cup tie raises decide loans
+    // and contract talks, which the league day has never moved.
     void RecordLeagueStart();
     void RecordAppearance();
     void RecordNonAppearance();

@@ -177,7 +177,10 @@ void CPlayer::RecordFirstElevenAppearance() {
     PlayerMatchInc(m_SeasonStarts);
 }
 
-void CPlayer::RecordLeagueStart() { PlayerMatchInc(m_SeasonStarts); }
+void CPlayer::RecordLeagueStart() {
+    PlayerMatchInc(m_SeasonStarts);
+    PlayerMatchInc(m_CareerAppearances);
+}
 
 void CPlayer::RecordAppearance() {
     PlayerMatchInc(m_CareerAppearances);

@@ -9,6 +9,7 @@
 #include "platform/stringtable.h"
 #include "screens/competitions/competitions_fixture.h"
 #include "screens/competitions/disciplinescreen.h"
+#include "screens/player/playerscreen.h"
 #include "soccerclasses/people/employee.h"
 #include "soccerclasses/people/player.h"
 #include "ui/listcontrol.h"
@@ -257,6 +258,79 @@ TEST_F(DisciplinePages, PlayedCountsEachMansLeagueGamesAndCupTies) {
     }
     EXPECT_GE(checked, 11);
     EXPECT_GE(shown.size(), 3u) << "the regulars, the man dropped or brought in, and those never picked";
+}
+
+// A man's games and cards read the same on Player Discipline and on his own
+// page's Record, reached by a double click on his row: pre-season
+// friendlies in which some were booked, then league games and a cup tie.
+// His career counts every one of his games since, league and cup alike.
+TEST_F(DisciplinePages, AMansGamesAndCardsReadTheSameOnDisciplineAndOnHisOwnRecord) {
+    const int own = W().GetClubList().GetIndex(club);
+    for (int slot = 0; slot < 4; ++slot) {
+        const int day = club->GetFriendlyDay(slot);
+        for (int c = 0; c < W().GetClubList().GetSize(); ++c) {
+            const CClub* other = W().GetClub(c);
+            if (c != own && !other->IsHumanManaged() && other->IsFriendlyDayFree(day) &&
+                W().GetClubList().ArrangeFriendly(day, own, c))
+                break;
+        }
+    }
+    std::map<const CPlayer*, int> career;
+    for (int s = 0; s < CHumanManager::kSquadSlots; ++s)
+        if (const CPlayer* p = W().GetPlayer(club->GetPlayerId(s))) career[p] = p->m_CareerAppearances;
+    int firstLeagueDay = -1;
+    for (int s = 0; s < CDivision::kSlots && firstLeagueDay < 0; ++s)
+        if (top->GetCalendarSlot(s) > 0 && top->GetCalendarSlot(s) < CDivision::kNoMatch) firstLeagueDay = s;
+    while (W().GetMatchDay() < firstLeagueDay) RunDays(1);
+    std::set<const CPlayer*> bookedInFriendlies;
+    for (const auto& [man, games] : career)
+        if (man->m_SeasonBookings > 0 && man->GetSeasonGames() == 0) bookedInFriendlies.insert(man);
+    ASSERT_FALSE(bookedInFriendlies.empty()) << "a booking in the friendlies";
+    const CPlayer* man = nullptr;
+    for (int day = 0; day < 150 && !man; ++day) {
+        RunDays(1);
+        for (const CPlayer* p : bookedInFriendlies)
+            if (!man && club->LeagueRow().GetPlayed() >= 3 && p->m_SeasonStarts > 0 && p->m_SeasonAppearances > 0)
+                man = p;
+    }
+    ASSERT_NE(man, nullptr) << "one of them in the league and the cup";
+    SCOPED_TRACE(man->GetName());
+
+    CDisciplineScreen* hub = OpenDiscipline(CDisciplineScreen::kHubPage);
+    ASSERT_NE(hub, nullptr);
+    const platform::win::Window* button = nullptr;
+    for (platform::win::Window* w : hub->Children())
+        if (w->Id() == CDisciplineScreen::kPlayerDiscipline && w->IsVisible()) button = w;
+    ClickControl(button);
+    auto* discipline = dynamic_cast<CDisciplineScreen*>(manager->GetCurrentPage());
+    ASSERT_NE(discipline, nullptr);
+    ASSERT_TRUE(ClickTreeNode(club));
+    CListControl& list = *discipline->GetDisciplineList();
+    int row = -1;
+    for (int r = 0; r < list.GetRowCount(); ++r)
+        if (reinterpret_cast<const CPlayer*>(list.GetItemData(r)) == man) row = r;
+    ASSERT_GE(row, 0);
+    const std::string played = list.GetItemText(row, 2), yellow = list.GetItemText(row, 3),
+                      red = list.GetItemText(row, 4);
+    EXPECT_NE(yellow, "0");
+
+    ClickRow(&list, row, true);
+    auto* person = dynamic_cast<CPlayerScreen*>(manager->GetCurrentPage());
+    ASSERT_NE(person, nullptr) << "his own page";
+    ClickControl(person->GetPageButton(CPlayerScreen::kFirstPanelButton + CPlayerScreen::kRecord));
+    ASSERT_EQ(person->GetSubPage(), CPlayerScreen::kRecord);
+    CListControl& record = *person->GetPageList(1);
+    ASSERT_EQ(record.GetRowCount(), 5);
+    // Columns: label; career league, cup, total; club the same; season the same.
+    EXPECT_EQ(std::string(record.GetItemText(0, 9)), played) << "his games of the season";
+    const int league = std::atoi(record.GetItemText(0, 7)), cup = std::atoi(record.GetItemText(0, 8));
+    EXPECT_GT(league, 0);
+    EXPECT_GT(cup, 0);
+    EXPECT_EQ(std::to_string(league + cup), played) << "league and cup make his season";
+    EXPECT_EQ(std::string(record.GetItemText(3, 9)), yellow);
+    EXPECT_EQ(std::string(record.GetItemText(4, 9)), red);
+    EXPECT_EQ(std::atoi(record.GetItemText(0, 3)), career[man] + std::atoi(played.c_str()))
+        << "each of his games since is one of his career";
 }
 
 TEST_F(DisciplinePages, TheWorldScopeIsHeadedRestOfTheWorldAndPage88ShowsTheScopeAsItsTitle) {

@@ -254,8 +254,8 @@ TEST_F(PersonPage, SubPagesSetTheirBackgroundHeadingAndControls) {
     CPlayer* p = Sign(Club(), CSoccerPlayer::kMidfielder, "Worker");
     p->m_CareerAppearances = 210;
     p->m_ClubAppearances = 31;
-    p->m_SeasonAppearances = 12;
-    p->m_KindsTally = 3;
+    p->m_SeasonStarts = 9;
+    p->m_SeasonAppearances = 3;
     p->m_CareerGoals = 40;
     p->m_ClubGoals = 6;
     p->m_SeasonGoals = 5;

@@ -39,9 +39,9 @@ struct PinnedDigests {
 // are of the fifth format (its number, the users' bids to the fraction and
 // the questions each user was asked, none). A man a computer club has listed no longer asks it for a
 // transfer, which took a draw each time: the season's later draws fall
-// otherwise. The league day counts each man's starts, which the game after
-// the season saves.
-constexpr PinnedDigests kPinned = {0xf97a7d60d1a3dc88ULL, 0xb95839d906a632c6ULL, 0x872db825c2506a84ULL};
+// otherwise. The league day counts each man's starts, and each start into
+// his career appearances, which the game after the season saves.
+constexpr PinnedDigests kPinned = {0xf97a7d60d1a3dc88ULL, 0xb95839d906a632c6ULL, 0x718c94ab088d0f7dULL};
 
 TEST(SeasonDigest, ASmallWorldsSeasonPlaysTheSameMatchesAndSavesTheSameBytes) {
     testsupport::GameDriver game(kDigestCountries);
