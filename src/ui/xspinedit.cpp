@@ -22,6 +22,8 @@ CXSpinedit::~CXSpinedit() = default;
 
 bool CXSpinedit::Abbreviates() const { return m_pCurrency && m_pCurrency->Abbreviates(); }
 
+std::string CSpinCurrency::MoneyFigure(double localAmount) const { return platform::StrPrintf("%.0f", localAmount); }
+
 bool CXSpinedit::Create(const std::string& windowName, uint32_t style, const Rect& rect, Window* parent, uint32_t id,
                         const char* decreasePicture, const char* increasePicture, int minimum, int maximum,
                         std::unique_ptr<CSpinCurrency> currency, int labelGap, int initialValue, double step,
@@ -45,7 +47,6 @@ bool CXSpinedit::Create(const std::string& windowName, uint32_t style, const Rec
         m_nStep = std::max(1, static_cast<int32_t>(std::round(m_pCurrency->ToLocal(step) / scale)));
     }
     m_dValue = std::clamp(m_dValue, m_dMin, std::max(m_dMin, m_dMax));
-    m_strValue = ValueText();
 
     m_pFont = platform::gfx::Font::Create(fontFace.empty() ? std::string("MS Sans Serif") : fontFace,
                                           -platform::gfx::MulDiv(fontFace.empty() ? 12 : fontPoints,
@@ -67,8 +68,11 @@ bool CXSpinedit::Create(const std::string& windowName, uint32_t style, const Rec
         // The thousands' "t" stands next to the figure, as in the money
         // texts: "£t" before it, "tPts" after it.
         const std::string suffix = Abbreviates() ? m_pCurrency->Suffix() : std::string();
-        m_strSymbol = m_bSymbolAfter ? suffix + m_pCurrency->Symbol() : m_pCurrency->Symbol() + suffix;
-        const int w = m_pFont->Measure(m_strSymbol) + 2;
+        m_strSymbol = SymbolWith(suffix);
+        int w = m_pFont->Measure(m_strSymbol) + 2;
+        // A money text's unit comes and goes with the amount: room for the widest.
+        if (WritesMoneyText())
+            for (const char* unit : {"", "t", "m"}) w = std::max(w, m_pFont->Measure(SymbolWith(unit)) + 2);
         if (m_bSymbolAfter)
             right -= w;
         else
@@ -76,11 +80,17 @@ bool CXSpinedit::Create(const std::string& windowName, uint32_t style, const Rec
     } else if (!m_strLabel.empty()) {
         left += m_nLabelGap + m_pFont->Measure(m_strLabel);
     }
+    m_strValue = ValueText();
     m_nEditWidth = std::max(right - left, 1);
     m_pEdit->SetFont("MS Sans Serif", 10, false, false, false);
     m_pEdit->Create(WS_VISIBLE, Rect{left, 0, left + m_nEditWidth, m_nClientHeight}, this, 1, 0,
                     kEditDigits | kEditTransparent | kEditRight, "", 0xFFFFFF, this);
     m_pEdit->m_nMaxLength = static_cast<int>(platform::StrPrintf("%.0f", m_dMax).size());
+    if (WritesMoneyText()) {
+        // Every unit of the largest amount, with its thousands' marks.
+        const int digits = static_cast<int>(platform::StrPrintf("%.0f", Abbreviates() ? m_dMax * 1000 : m_dMax).size());
+        m_pEdit->m_nMaxLength = digits + (digits - 1) / 3;
+    }
     m_pEdit->SetText(m_strValue);
 
     m_DecreaseRect = {0, 0, m_nArrowWidth + 1, m_nArrowHeight + 1};
@@ -90,7 +100,18 @@ bool CXSpinedit::Create(const std::string& windowName, uint32_t style, const Rec
     return true;
 }
 
-std::string CXSpinedit::ValueText() const {
+std::string CXSpinedit::SymbolWith(const std::string& unit) const {
+    return m_bSymbolAfter ? unit + m_pCurrency->Symbol() : m_pCurrency->Symbol() + unit;
+}
+
+std::string CXSpinedit::ValueText() {
+    if (WritesMoneyText()) {
+        const std::string figure = m_pCurrency->MoneyFigure(GetValue());
+        const size_t digits = figure.find_last_of("0123456789") + 1;
+        m_strUnit = figure.substr(digits);
+        m_strSymbol = SymbolWith(m_strUnit);
+        return figure.substr(0, digits);
+    }
     if (!Abbreviates()) return platform::StrPrintf("%.0f", m_dValue);
     std::string t = platform::StrPrintf("%.3f", std::round(m_dValue * 1000) / 1000);
     while (t.back() == '0') t.pop_back();
@@ -139,7 +160,7 @@ void CXSpinedit::SetBaseValue(double amount, bool redraw) {
 double CXSpinedit::GetBaseValue() const { return m_pCurrency ? m_pCurrency->ToBase(GetValue()) : GetValue(); }
 
 std::string CXSpinedit::GetText() const {
-    return Abbreviates() ? platform::StrPrintf("%.0f", GetValue()) : m_strValue;
+    return Abbreviates() || WritesMoneyText() ? platform::StrPrintf("%.0f", GetValue()) : m_strValue;
 }
 
 void CXSpinedit::SetStyle(uint8_t readOnly) {
@@ -153,12 +174,26 @@ void CXSpinedit::Enable(bool enable) {
     if (m_pEdit->IsAlive()) m_pEdit->Show(enable);
 }
 
-void CXSpinedit::TakeTypedText() {
-    std::string t = m_pEdit->GetText();
+// The typed number in the field's units, NaN when nothing was typed.
+double CXSpinedit::TypedValue(std::string t) const {
+    if (WritesMoneyText()) {
+        // Typed in the unit the symbol shows; the marks between thousands are the field's.
+        t.erase(std::remove_if(t.begin(), t.end(), [](char c) { return c < '0' || c > '9'; }), t.end());
+        if (t.empty()) return std::nan("");
+        const double local = std::strtod(t.c_str(), nullptr) * (m_strUnit == "m" ? 1e6 : m_strUnit == "t" ? 1e3 : 1);
+        return Abbreviates() ? local / 1000 : local;
+    }
     // A fraction of a thousand comes from the field itself, never the keys.
     if (Abbreviates()) std::replace(t.begin(), t.end(), m_pCurrency->DecimalMark(), '.');
-    double v = t.empty() ? m_dMin : std::strtod(t.c_str(), nullptr);
-    if (t.empty() || v < m_dMin) v = m_dMin;
+    return t.empty() ? std::nan("") : std::strtod(t.c_str(), nullptr);
+}
+
+void CXSpinedit::TakeTypedText() {
+    const std::string t = m_pEdit->GetText();
+    // The text as the field wrote it is its exact amount: only typing changes it.
+    if (WritesMoneyText() && t == m_strValue) return;
+    double v = TypedValue(t);
+    if (std::isnan(v) || v < m_dMin) v = m_dMin;
     if (v > m_dMax) v = m_dMax;
     m_dValue = v;
     ShowValue();

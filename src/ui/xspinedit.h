@@ -30,6 +30,12 @@ public:
     // The mark before a fraction of a thousand where the currency
     // abbreviates: the one its amounts do not group their thousands with.
     virtual char DecimalMark() const { return '.'; }
+    // A field that writes its amount as the game's sentences write money:
+    // the figure of MoneyFigure with its "t" or "m" moved beside the symbol.
+    virtual bool WritesMoneyText() const { return false; }
+    // The figure of a money text for an amount in this currency ("8.900t",
+    // "35.500", "520m").
+    virtual std::string MoneyFigure(double localAmount) const;
     // The ladder of tidy amounts the arrows step along.
     virtual double NextUp(double amount) const = 0;
     virtual double NextDown(double amount) const = 0;
@@ -111,9 +117,13 @@ protected:
 
 private:
     bool Abbreviates() const;
+    bool WritesMoneyText() const { return m_pCurrency && m_pCurrency->WritesMoneyText(); }
     // The value as the edit shows it: whole units, or thousands with the
-    // fraction that makes the exact amount.
-    std::string ValueText() const;
+    // fraction that makes the exact amount; as a money text's figure where
+    // the field writes money texts, its unit then going to the symbol.
+    std::string ValueText();
+    std::string SymbolWith(const std::string& unit) const;
+    double TypedValue(std::string text) const;
     void TakeTypedText();
     void Step(bool up);
     void ShowValue();
@@ -124,6 +134,7 @@ private:
     int32_t m_nStep = 1;
     std::unique_ptr<CSpinCurrency> m_pCurrency;
     std::string m_strValue, m_strLabel, m_strSymbol;
+    std::string m_strUnit;  // the "t" or "m" a money text put beside the symbol
     uint8_t m_bSymbolAfter = 0;
     int32_t m_nLabelGap = 0;
     std::unique_ptr<CXEdit> m_pEdit;

@@ -221,10 +221,11 @@ protected:
         SetWorldData(nullptr);
         uitest::PageTest::TearDown();
     }
-    CXSpinedit& Make(int minimum, int maximum, int initial, double step, const CCountry* country = nullptr) {
+    CXSpinedit& Make(int minimum, int maximum, int initial, double step, const CCountry* country = nullptr,
+                     bool moneyText = false) {
         spin = std::make_unique<CXSpinedit>();
         EXPECT_TRUE(spin->Create("spin", WS_VISIBLE, Rect::XYWH(100, 300, 160, 26), spy, 40, "gfx\\scroll\\leftarrow.bmp",
-                                 "gfx\\scroll\\rightarrow.bmp", minimum, maximum, CountryCurrency(country), 4, initial,
+                                 "gfx\\scroll\\rightarrow.bmp", minimum, maximum, CountryCurrency(country, moneyText), 4, initial,
                                  step, "Arial", 10, country ? "" : "Age"));
         return *spin;
     }
@@ -428,6 +429,52 @@ TEST_F(SpinTest, AFieldInThousandsShowsThePartOfAThousandWithTheCurrencysMark) {
         Release(Up());
         EXPECT_DOUBLE_EQ(s.GetShownValue(), NextNiceAmountUp(thousands));
     }
+    SetWorldData(nullptr);
+}
+
+// A field that writes money as the texts do is typed in the unit it shows
+// beside the symbol, the marks between thousands its own; the arrows step
+// from the amount it holds, never from its shortened figure.
+TEST_F(SpinTest, AMoneyTextFieldIsTypedInTheUnitItShows) {
+    CWorldData world{CWorldData::Empty{}};
+    SetWorldData(&world);
+    world.GetCurrencyList().Add(std::make_unique<CCurrency>(0, "\xA3", 0, 0, 1.0, 1));
+    world.GetCurrencyList().Add(std::make_unique<CCurrency>(1, "F", 1, 1, 1.0, 1));
+    CountryRecord r;
+    r.currency = 0;
+    CCountry pounds(r);
+    r.currency = 1;
+    CCountry francs(r);
+    struct Case {
+        const CCountry* country;
+        int amount;
+        const char *shown, *symbol, *typed;
+        int taken;
+        const char *after, *symbolAfter;
+    };
+    for (const Case& c : {Case{&francs, 35500, "35.500", "F", "42000", 42000, "42.000", "F"},
+                          Case{&francs, 8900000, "8.900", "tF", "9500", 9500000, "9.500", "tF"},
+                          Case{&francs, 8900000, "8.900", "tF", "12000", 12000000, "12", "mF"},
+                          Case{&pounds, 1250000, "1,250", "\xA3t", "700", 700000, "700,000", "\xA3"}}) {
+        SCOPED_TRACE(c.shown);
+        CXSpinedit& s = Make(0, 50'000'000, c.amount, 1000, c.country, true);
+        CXEdit& e = s.GetEdit();
+        EXPECT_EQ(e.GetText(), c.shown);
+        EXPECT_EQ(s.GetSymbolText(), c.symbol);
+        Ui::Get().SetFocus(&e);
+        for (size_t i = 0; i < std::string(c.shown).size(); ++i) e.Send(WM_KEYDOWN, VK_BACK, 1);
+        for (char ch : std::string(c.typed)) e.Send(WM_CHAR, static_cast<uint8_t>(ch), 1);
+        e.Send(WM_KEYDOWN, VK_RETURN, 1);
+        EXPECT_EQ(s.GetValue(), c.taken);
+        EXPECT_EQ(e.GetText(), c.after);
+        EXPECT_EQ(s.GetSymbolText(), c.symbolAfter);
+    }
+    // 8,899,996 reads "8.899" beside "tF": a step starts from the amount.
+    CXSpinedit& s = Make(0, 50'000'000, 8'899'996, 1000, &francs, true);
+    ASSERT_EQ(s.GetEdit().GetText(), "8.899");
+    Press(Down());
+    Release(Down());
+    EXPECT_DOUBLE_EQ(s.GetShownValue(), NextNiceAmountDown(8899.996));
     SetWorldData(nullptr);
 }
 

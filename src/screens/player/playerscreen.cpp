@@ -491,9 +491,13 @@ void CPlayerScreen::CreateDealField(int f, uint32_t id, const Rect& rect, int mi
     const CCountry* country = money ? MoneyCountry(nullptr) : nullptr;
     m.money = money;
     m.base = base;
-    m.field.Create("", WS_VISIBLE, rect, this, id, kLeftArrow, kRightArrow, minimum, maximum, CountryCurrency(country),
-                   4, static_cast<int>(std::clamp(base, double(minimum), double(maximum))), step, "Arial Narrow", 12,
-                   "");
+    // An offer's field reads as the sentence above it states the demand.
+    m.field.Create("", WS_VISIBLE, rect, this, id, kLeftArrow, kRightArrow, minimum, maximum,
+                   CountryCurrency(country, true), 4, static_cast<int>(std::clamp(base, double(minimum), double(maximum))),
+                   step, "Arial Narrow", 12, "");
+    // The amount itself, not its whole units of base money: in a currency
+    // of small units those are a few of its units short.
+    if (money) m.field.SetBaseValue(std::clamp(base, double(minimum), double(maximum)), false);
     m.shown = m.field.GetShownValue();
     m.field.Enable(true);
 }

@@ -18,7 +18,7 @@ const CCurrency* CurrencyOf(const CCountry* country) {
 
 class CountryMoney : public CSpinCurrency {
 public:
-    explicit CountryMoney(const CCountry* country) : m_pCountry(country) {}
+    CountryMoney(const CCountry* country, bool moneyText) : m_pCountry(country), m_bMoneyText(moneyText) {}
 
     bool Abbreviates() const override {
         const CCurrency* c = CurrencyOf(m_pCountry);
@@ -50,16 +50,22 @@ public:
         const CCurrency* c = CurrencyOf(m_pCountry);
         return c && c->GetSeparatorFlag() != 0 ? ',' : '.';
     }
+    bool WritesMoneyText() const override { return m_bMoneyText; }
+    std::string MoneyFigure(double localAmount) const override {
+        const CCurrency* c = CurrencyOf(m_pCountry);
+        return c ? c->FormatFigure(localAmount) : CSpinCurrency::MoneyFigure(localAmount);
+    }
     double NextUp(double amount) const override { return NextNiceAmountUp(amount); }
     double NextDown(double amount) const override { return NextNiceAmountDown(amount); }
 
 private:
     const CCountry* m_pCountry;
+    bool m_bMoneyText;
 };
 
 }  // namespace
 
-std::unique_ptr<CSpinCurrency> CountryCurrency(const CCountry* country) {
+std::unique_ptr<CSpinCurrency> CountryCurrency(const CCountry* country, bool moneyText) {
     if (!CurrencyOf(country)) return nullptr;
-    return std::make_unique<CountryMoney>(country);
+    return std::make_unique<CountryMoney>(country, moneyText);
 }

@@ -19,13 +19,14 @@ int CClubRecords::SetTransferPaid(const std::string& player, const std::string& 
     return 1;
 }
 
-void CClubRecords::SetTransferReceived(const std::string& player, const std::string& club, double fee,
+bool CClubRecords::SetTransferReceived(const std::string& player, const std::string& club, double fee,
                                        const std::string& date) {
-    if (fee <= feeReceived_) return;
+    if (fee <= feeReceived_) return false;
     feeReceived_ = fee;
     texts_[3] = player;
     texts_[4] = club;
     texts_[5] = date;
+    return true;
 }
 
 void CClubRecords::AddGate(int32_t crowd, const std::string& a, const std::string& b) {

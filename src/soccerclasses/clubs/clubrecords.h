@@ -9,7 +9,8 @@ class CClubRecords {
 public:
     // True when the fee is a new record paid.
     int SetTransferPaid(const std::string& player, const std::string& club, double fee, const std::string& date);
-    void SetTransferReceived(const std::string& player, const std::string& club, double fee, const std::string& date);
+    // True when the fee is a new record received.
+    bool SetTransferReceived(const std::string& player, const std::string& club, double fee, const std::string& date);
     void AddGate(int32_t crowd, const std::string& a, const std::string& b);
     void AddReceipts(double amount, const std::string& a, const std::string& b);
     void AddWin(uint8_t own, uint8_t opponent, const std::string& t1, const std::string& t2, const std::string& t3,

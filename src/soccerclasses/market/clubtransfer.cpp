@@ -213,7 +213,8 @@ void CClub::SellPlayer(uint16_t index, double fee, CClub& buyer, bool recordFee,
 
     SettleSellOnClauses(index, fee, playerName);
     ReceiveMoney(fee);
-    records_.SetTransferReceived(playerName, buyer.name_, fee, Today());
+    // The chairman's "record" is this club's own record received.
+    const bool ownRecord = records_.SetTransferReceived(playerName, buyer.name_, fee, Today());
     if (IsHumanManaged() && !atContractEnd) FansReactToSale(*player);
     player->m_TransferHistory.Add(Today(), fee, name_);
     const int slot = FindSlotOfPlayer(index);
@@ -222,13 +223,12 @@ void CClub::SellPlayer(uint16_t index, double fee, CClub& buyer, bool recordFee,
     DecayHumanFamiliarity();
 
     std::string news;
-    if (fee > 0 && !recordFee) {
-        news = FormatMessageId(uint32_t(PickText({74, 75, 76, 77, 78, 79, 80, 81, 82, 83})),
-                               {playerName, buyer.name_, FormatMoney(fee), name_});
-        AddInboxMessage(86, playerName, FormatMoney(fee), buyer.name_, -1);
-    } else if (fee > 0) {
-        news = FormatMessageId(423, {playerName, buyer.name_, FormatMoney(fee), name_});
-        AddInboxMessage(88, playerName, FormatMoney(fee), buyer.name_, -1);
+    if (fee > 0) {
+        // The news line's record is the buyer's: it tells what he paid.
+        news = recordFee ? FormatMessageId(423, {playerName, buyer.name_, FormatMoney(fee), name_})
+                         : FormatMessageId(uint32_t(PickText({74, 75, 76, 77, 78, 79, 80, 81, 82, 83})),
+                                           {playerName, buyer.name_, FormatMoney(fee), name_});
+        AddInboxMessage(ownRecord ? 88 : 86, playerName, FormatMoney(fee), buyer.name_, -1);
     } else if (!atContractEnd) {
         news = FormatMessageId(uint32_t(PickText({84, 85, 86, 87, 88, 89, 90, 91, 92})), {playerName, buyer.name_, name_});
         AddInboxMessage(97, playerName, buyer.name_, "", -1);

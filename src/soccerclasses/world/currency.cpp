@@ -93,7 +93,11 @@ void CCurrency::GetSuffix(std::string& out) const { out = OwnCurrency() ? static
 double CCurrency::GetRate() const { return OwnCurrency() ? m_Rate : Display().rate; }
 
 void CCurrency::FormatMoney(std::string& out, double amount) const {
-    std::string printed = platform::StrPrintf("%.0f", amount * GetRate());
+    out = WithSymbol(*this, FormatFigure(amount * GetRate()));
+}
+
+std::string CCurrency::FormatFigure(double localAmount) const {
+    std::string printed = platform::StrPrintf("%.0f", localAmount);
     char separator = GetSeparatorFlag() == 0 ? ',' : '.';
     std::string grouped;
     int digits = 0;
@@ -114,7 +118,7 @@ void CCurrency::FormatMoney(std::string& out, double amount) const {
         else
             text = text.substr(0, text.size() - 4) + "t";
     }
-    out = WithSymbol(*this, text);
+    return text;
 }
 
 void CCurrency::FormatMoneyDecimals(std::string& out, double amount) const {

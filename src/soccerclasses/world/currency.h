@@ -36,6 +36,9 @@ public:
     double GetOwnRate() const { return m_Rate; }
 
     void FormatMoney(std::string& out, double amount) const;
+    // A money text's figure for an amount already in this currency, without
+    // the symbol: "8.900t", "35.500", "520m".
+    std::string FormatFigure(double localAmount) const;
     void FormatMoneyDecimals(std::string& out, double amount) const;
     static double ThousandsOf(double amount);
 

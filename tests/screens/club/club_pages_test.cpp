@@ -116,6 +116,49 @@ TEST_F(ClubHub, CupWordsFollowTheUsersDivision) {
     EXPECT_EQ(top[1], Text(33037, {"National"}));
 }
 
+// The chairman calls a sale a club record only when no sale of the club
+// ever brought more, whatever the buyer paid before: two men sold, the
+// second for less, each to a club paying its own record.
+TEST_F(ClubHub, TheChairmanCallsASaleARecordOnlyWhenItIsTheClubsOwn) {
+    auto seasoned = [&](int ability) {
+        const uint16_t id = AddPlayer(2);
+        SetAbility(id, ability);
+        world.GetPlayer(id)->Person().SetContractYears(3);
+        world.GetPlayer(id)->Person().SetWeeksAtClub(20);
+        Club().AddPlayerToSquad(id);
+        return id;
+    };
+    const uint16_t dear = seasoned(85), cheap = seasoned(60);
+    for (CClub* buyer : {&OldTown(), &PortEllis()}) buyer->SetBankBalance(1e9);
+    struct Sale {
+        uint16_t man;
+        CClub* buyer;
+        bool record;
+    };
+    double fees[2] = {0, 0};
+    int n = 0;
+    for (const Sale& sale : {Sale{dear, &OldTown(), true}, Sale{cheap, &PortEllis(), false}}) {
+        SCOPED_TRACE(world.GetPlayer(sale.man)->GetName());
+        User().ClearMessages();
+        const size_t boxes = port.Boxes().size();
+        port.AnswerNext(kAnswerYes);  // "Accept Offer"
+        ASSERT_TRUE(sale.buyer->ApproachForPlayer(sale.man, 0));
+        ASSERT_GT(port.Boxes().size(), boxes);
+        EXPECT_EQ(port.Boxes()[boxes].buttons.at(0), platform::LoadString(523));
+        const CTransferHistory& out = *Club().TransferHistory(1).GetAt(n);
+        fees[n++] = out.m_Fee;
+        EXPECT_EQ(sale.buyer->Records().GetRecordFeePaid(), out.m_Fee) << "the buyer pays its own record";
+        const std::string money = Club().FormatMoney(out.m_Fee), name = world.GetPlayer(sale.man)->GetName();
+        const auto lines = Advise(chairman);
+        const std::string record = Text(33067, {name, money, sale.buyer->GetName()});
+        const std::string plain = Text(33065, {name, money, sale.buyer->GetName()});
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), record), sale.record ? 1 : 0);
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), plain), sale.record ? 0 : 1);
+    }
+    EXPECT_GT(fees[0], fees[1]) << "the second sale brought less";
+    EXPECT_EQ(Club().Records().GetRecordFeeReceived(), fees[0]);
+}
+
 TEST_F(ClubHub, OutOfWorkOnlyInformationAndTransfersOpen) {
     SackUser();
     CYouthScreen* page = Open(101);

@@ -28,6 +28,20 @@ namespace {
 
 std::string DealText(unsigned id) { return platform::LoadString(id); }
 
+// The amount a money field shows, in its currency, as the player reads it:
+// the figure without its thousands' marks, times the "t" or "m" beside the
+// symbol.
+double FieldAmount(CXSpinedit& field) {
+    std::string digits;
+    for (char c : field.GetEdit().GetText())
+        if (c >= '0' && c <= '9') digits += c;
+    const std::string& symbol = field.GetSymbolText();
+    const double unit = symbol.find('m') != std::string::npos   ? 1e6
+                        : symbol.find('t') != std::string::npos ? 1e3
+                                                                : 1;
+    return std::stod(digits) * unit;
+}
+
 class DealPages : public PlayerPages {
 protected:
     void SetUp() override {
@@ -366,15 +380,15 @@ TEST_F(DealPages, ABidForAHumanManagersPlayerIsPutToHimAlone) {
     EXPECT_EQ(target->GetClub(), &Other()) << "he moves only when his contract is agreed";
 }
 
-// The pound abbreviates: the amount shows in thousands. Left alone it reads
-// back the asking price to the unit; changed, the thousands shown are read
-// times 1000.
+// The pound abbreviates: the field keeps the amount in thousands and writes
+// it as the money texts do. Left alone it reads back the asking price to
+// the unit; changed, the thousands it holds are read times 1000.
 TEST_F(DealPages, MoneyFieldsReadBackTheirBaseAmountUntilChanged) {
     target->m_AskingPrice = 400123;
     CPlayerScreen* page = OpenDeal(22, target);
     CXSpinedit& amount = page->GetDealField(CPlayerScreen::kAmountField);
     EXPECT_DOUBLE_EQ(amount.GetShownValue(), 400.123) << "thousands, and the rest of the price";
-    EXPECT_EQ(amount.GetEdit().GetText(), "400.123");
+    EXPECT_EQ(amount.GetSymbolText() + amount.GetEdit().GetText(), "\xA3" "400,123");
     EXPECT_EQ(page->ReadField(CPlayerScreen::kAmountField), 400123) << "the asking price, to the unit";
     amount.SetValue(401, false);
     EXPECT_EQ(page->ReadField(CPlayerScreen::kAmountField), 401000);
@@ -383,7 +397,7 @@ TEST_F(DealPages, MoneyFieldsReadBackTheirBaseAmountUntilChanged) {
 }
 
 // A weekly demand of no whole number of thousands shows to the pound
-// beside "£t" ("3.3" for £3,300, never "3"), as the offer gives it; an
+// ("3,300" beside "£" for £3,300, never "3"), as the offer gives it; an
 // arrow pressed moves it along the ladder, and the man signs on the wage
 // the field shows when the player presses "Offer".
 TEST_F(DealPages, TheWageFieldShowsWhatTheOfferGivesAndTheManSignsForIt) {
@@ -404,9 +418,9 @@ TEST_F(DealPages, TheWageFieldShowsWhatTheOfferGivesAndTheManSignsForIt) {
     ASSERT_FALSE(page->ShowsNoData());
     const CCountry& country = *Club().GetCountry();
     CXSpinedit& wage = page->GetDealField(CPlayerScreen::kWageField);
-    ASSERT_EQ(wage.GetSymbolText(), "\xA3t");
-    // What the player reads: the figure, in thousands.
-    auto shown = [&] { return std::round(std::stod(wage.GetEdit().GetText()) * 1000); };
+    ASSERT_EQ(wage.GetSymbolText(), "\xA3");
+    // What the player reads.
+    auto shown = [&] { return FieldAmount(wage); };
     const double demand = page->GetDemands().m_WeeklyWage;
     EXPECT_EQ(shown(), std::round(country.ToLocalMoney(demand))) << wage.GetEdit().GetText();
     EXPECT_DOUBLE_EQ(country.ToBaseMoney(shown()), page->ReadField(CPlayerScreen::kWageField));
@@ -428,7 +442,7 @@ TEST_F(DealPages, TheWageFieldShowsWhatTheOfferGivesAndTheManSignsForIt) {
     // Talks again, the field as it opens: "Offer" signs him on what it shows.
     page = OpenDeal(62, man, 400000, 0, 10);
     CXSpinedit& again = page->GetDealField(CPlayerScreen::kWageField);
-    const double offered = std::round(std::stod(again.GetEdit().GetText()) * 1000);
+    const double offered = FieldAmount(again);
     EXPECT_EQ(offered, std::round(country.ToLocalMoney(page->GetDemands().m_WeeklyWage)));
     const CXButton* offer = nullptr;
     for (Window* w : page->Children())
@@ -454,6 +468,128 @@ TEST_F(DealPages, AnAskingPriceInAnotherCurrencyIsOfferedAsItIsShown) {
     EXPECT_DOUBLE_EQ(page->ReadField(CPlayerScreen::kAmountField), target->m_AskingPrice)
         << "the offer left alone is the price";
 }
+
+// Every money field of an offer opens as the sentence above it states the
+// demand, in every currency: the same figure with the same marks, its "t"
+// or "m" beside the symbol; and the offer left alone is the demand exactly.
+// The pages are opened from the man's own page with its buttons: the
+// transfer offer of a listed man, the contract terms of a free agent and
+// the renewal of one's own man.
+struct ShownMoney {
+    const char* name;
+    bool own;  // the world's own pound; else every amount shown in this money
+    double rate;
+    const char* symbol;
+    uint8_t symbolAfter;
+    int32_t separatorFlag;
+    int32_t abbreviate;
+    double price;  // the asking price, in this money
+};
+
+class OfferFields : public DealPages, public ::testing::WithParamInterface<ShownMoney> {
+protected:
+    void SetUp() override {
+        DealPages::SetUp();
+        const ShownMoney& m = GetParam();
+        if (m.own) return;
+        CurrencyDisplay& shown = GetCurrencyDisplay();
+        shown.option = 0;
+        shown.rate = m.rate;
+        shown.symbol = m.symbol;
+        shown.symbolAfter = m.symbolAfter;
+        shown.separatorFlag = m.separatorFlag;
+        shown.abbreviate = m.abbreviate;
+    }
+    void TearDown() override {
+        ResetCurrencyDisplay();
+        DealPages::TearDown();
+    }
+    // A press of the page's button `id` with the mouse, where it stands.
+    void PressWithMouse(uint32_t id) {
+        const CXButton* button = nullptr;
+        for (Window* w : Page()->Children())
+            if (auto* b = dynamic_cast<CXButton*>(w); b && b->Id() == id && b->IsVisible()) button = b;
+        ASSERT_NE(button, nullptr) << id;
+        const Rect r = button->WindowRect();
+        Click((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+        testsupport::RunVirtualTime(*backend, main, 600);
+    }
+    // The field reads as `text`, the money text the sentence writes: its
+    // figure in the edit, its unit beside the symbol.
+    void ExpectReadsAs(CXSpinedit& field, const std::string& text) {
+        const ShownMoney& m = GetParam();
+        const std::string symbol = m.symbol;
+        ASSERT_GT(text.size(), symbol.size());
+        const std::string figure = m.symbolAfter ? text.substr(0, text.size() - symbol.size()) : text.substr(symbol.size());
+        const size_t digits = figure.find_last_of("0123456789") + 1;
+        const std::string unit = figure.substr(digits);
+        EXPECT_EQ(field.GetEdit().GetText(), figure.substr(0, digits)) << text;
+        EXPECT_EQ(field.GetSymbolText(), m.symbolAfter ? unit + symbol : symbol + unit) << text;
+    }
+    // Each money field: the sentence names its demand, the field reads as
+    // the sentence, and the offer left alone is the demand.
+    void ExpectFieldsAsStated(const std::vector<std::pair<int, double>>& fields) {
+        const std::string sentence = LastReply();
+        for (const auto& [f, demand] : fields) {
+            SCOPED_TRACE(f);
+            ASSERT_TRUE(Page()->GetDealField(f).IsAlive());
+            std::string money;
+            Club().GetCountry()->FormatMoney(money, demand);
+            ASSERT_NE(sentence.find(money), std::string::npos) << money << " in " << sentence;
+            ExpectReadsAs(Page()->GetDealField(f), money);
+            EXPECT_EQ(Page()->ReadField(f), demand) << "the offer sent is the demand";
+        }
+    }
+};
+
+TEST_P(OfferFields, OpenAsTheSentenceStatesTheDemand) {
+    const ShownMoney& m = GetParam();
+    const double rate = m.own ? 1.0 : m.rate;
+    {
+        SCOPED_TRACE("transfer offer");
+        target->m_AskingPrice = m.price / rate;
+        Open(60, target, 0);
+        PressWithMouse(537);
+        ASSERT_EQ(Page()->GetPage(), CPlayerScreen::kPurchasePage) << LastReply();
+        ExpectFieldsAsStated({{CPlayerScreen::kAmountField, target->m_AskingPrice}});
+    }
+    auto contractFields = [&] {
+        const CContractOffer& d = Page()->GetDemands();
+        std::vector<std::pair<int, double>> fields = {{CPlayerScreen::kFeeField, d.m_SigningOnFee},
+                                                      {CPlayerScreen::kWageField, d.m_WeeklyWage}};
+        if (d.m_Relocation > 0) fields.push_back({CPlayerScreen::kRelocationField, d.m_Relocation});
+        return fields;
+    };
+    {
+        SCOPED_TRACE("contract terms");
+        CPlayer* free = Sign(Other(), CSoccerPlayer::kMidfielder, "Freeman");
+        free->Person().SetContractYears(0);
+        free->Person().SetAge(29);
+        Open(60, free, 0);
+        PressWithMouse(537);
+        ASSERT_EQ(Page()->GetPage(), CPlayerScreen::kContractPage) << LastReply();
+        ExpectFieldsAsStated(contractFields());
+    }
+    {
+        SCOPED_TRACE("renewal");
+        CPlayer* own = Sign(Club(), CSoccerPlayer::kDefender, "Stayer");
+        own->Person().SetContractYears(1);
+        Open(60, own, 0);
+        PressWithMouse(540);
+        ASSERT_EQ(Page()->GetPage(), CPlayerScreen::kContractPage) << LastReply();
+        ASSERT_EQ(Page()->m_pSubject, own);
+        ExpectFieldsAsStated(contractFields());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Currencies, OfferFields,
+    ::testing::Values(ShownMoney{"Pounds", true, 1, "\xA3", 0, 0, 1, 1250000},
+                      ShownMoney{"Francs", false, 9.73, "F", 1, 1, 1, 8900000},
+                      ShownMoney{"Pesetas", false, 252, "Pts", 1, 1, 1, 20250000},
+                      ShownMoney{"Lire", false, 2850, "L", 0, 1, 1, 9500000000.0},
+                      ShownMoney{"MarksUnabbreviated", false, 2.9, "DM", 1, 1, 0, 2500000}),
+    [](const ::testing::TestParamInfo<ShownMoney>& i) { return std::string(i.param.name); });
 
 TEST_F(DealPages, AHugeBidInAWeakCurrencyIsReadWithoutOverflow) {
     target->m_AskingPrice = 400000;
