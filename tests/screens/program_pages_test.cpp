@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "platform/stringtable.h"
 #include "platform/window/services.h"
@@ -133,6 +134,41 @@ TEST_F(ProgramPages, ANavigatorTipNeverStandsOverABoxNorAfterIt) {
     EXPECT_GT(framesUnderTheBox, 0) << "the box was shown";
     EXPECT_FALSE(shownOverTheBox);
     EXPECT_FALSE(TitleTipShown()) << "not back after the box";
+}
+
+// A club's name too long for the navigator's pane is cut short with ".",
+// as the README says of every name: its letters stop short of the pane's
+// edge and the last ink drawn is a dot, not half a letter.
+TEST_F(ProgramPages, ANavigatorNameTooLongForThePaneEndsWithADot) {
+    Command(kClubInformation);
+    ASSERT_TRUE(ClickTreeNode(club));
+    Ui::Get().PresentNow();
+    const auto& frame = backend->LastFrame();
+    const int width = Tree().ClientRect().Width();
+    const platform::gfx::FontRef font = Tree().GetItemFont();
+    ASSERT_TRUE(font);
+    int cut = 0;
+    for (int i = 0; i < Tree().GetRowsDrawn(); ++i) {
+        const CTree::Row& row = Tree().GetRow(i);
+        if (row.node->selected || row.rect.left + font->Measure(row.node->text) <= width - 2) continue;
+        SCOPED_TRACE(row.node->text);
+        ++cut;
+        // The columns holding the name's own colour, left to right.
+        std::vector<int> heights(static_cast<size_t>(width), 0);
+        for (int y = row.rect.top; y < row.rect.bottom; ++y)
+            for (int x = row.rect.left; x < width; ++x) {
+                const Point at = Main().ScreenToClient(Tree().ClientToScreen(Point{x, y}));
+                if ((frame.Get(at.x, at.y) & 0xFFFFFF) == (platform::gfx::ToPixel(row.node->colour) & 0xFFFFFF))
+                    ++heights[static_cast<size_t>(x)];
+            }
+        int last = width - 1;
+        while (last > row.rect.left && heights[static_cast<size_t>(last)] == 0) --last;
+        EXPECT_LT(last, width - 2) << "the letters stop short of the edge";
+        // The dot: the ink's last columns are no taller than a dot.
+        for (int x = last; x > last - 2 && x > row.rect.left; --x)
+            EXPECT_LE(heights[static_cast<size_t>(x)], 3) << "column " << x << " is part of a letter";
+    }
+    EXPECT_GT(cut, 0) << "no club's name is too long for the pane";
 }
 
 // Beside the navigator a page shows 599 of its 788 pixels: a tip near the
