@@ -13,6 +13,7 @@
 #include "platform/stringtable.h"
 #include "platform/window/services.h"
 #include "platform/window/ui.h"
+#include "screens/options/optionscreen.h"
 #include "screens/player/playerscreen.h"
 #include "screens/sectionhub.h"
 #include "screens/squad/trainscreen.h"
@@ -25,12 +26,15 @@
 #include "support/player_page_button.h"
 #include "ui/titletip.h"
 #include "ui/tree.h"
+#include "ui/xstatic.h"
 
 namespace {
 
 using namespace platform::win;
 
 constexpr uint32_t kSquadHub = 19411, kPlayerHub = 19413, kClubInformation = 32801;
+constexpr int kStartPage = 96;
+constexpr unsigned kGameReady = 44020;  // "Your game is ready. Run your club from the tool box above."
 
 class ProgramPages : public testsupport::HumanGameApp {
 protected:
@@ -169,6 +173,53 @@ TEST_F(ProgramPages, ANavigatorNameTooLongForThePaneEndsWithADot) {
             EXPECT_LE(heights[static_cast<size_t>(x)], 3) << "column " << x << " is part of a letter";
     }
     EXPECT_GT(cut, 0) << "no club's name is too long for the pane";
+}
+
+// The start page's "Your game is ready..." stands clear of the title
+// picture's logo: the rows of the logo's gold letters, found in the page
+// as it is shown, and the words' place do not meet.
+TEST_F(ProgramPages, TheStartPagesWordsStandClearOfTheLogo) {
+    auto* start = Open<COptionScreen>(PageClass::Option, kStartPage);
+    ASSERT_NE(start, nullptr);
+    ASSERT_EQ(g_nCurrentScreen, kStartPage);
+    ASSERT_GE(start->GetLabelCount(), 1);
+    const CXStatic& words = start->GetLabel(0);
+    ASSERT_EQ(words.GetText(), platform::LoadString(kGameReady));
+    Ui::Get().PresentNow();
+    const auto& frame = backend->LastFrame();
+    // The logo's letters run from pale to deep gold; the words are white.
+    auto gold = [](uint32_t p) {
+        const int r = (p >> 16) & 255, g = (p >> 8) & 255, b = p & 255;
+        return r >= 150 && g >= 70 && b <= 110 && r - b >= 100;
+    };
+    const Rect page = start->ClientRect();
+    Rect logo;
+    for (int y = 0; y < page.Height() / 2; ++y) {
+        int count = 0, left = page.Width(), right = -1;
+        for (int x = 0; x < page.Width(); ++x) {
+            const Point at = ToMain({x, y});
+            if (!gold(frame.Get(at.x, at.y))) continue;
+            ++count;
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+        // A row through the letters holds many gold pixels; the first row
+        // without, below them, ends the logo.
+        if (count >= 60) {
+            const Rect row{left, y, right + 1, y + 1};
+            logo = logo.IsEmpty() ? row : Rect{std::min(logo.left, row.left), logo.top,
+                                               std::max(logo.right, row.right), y + 1};
+        } else if (!logo.IsEmpty()) {
+            break;
+        }
+    }
+    ASSERT_GT(logo.Height(), 40) << "the logo is in the picture";
+    ASSERT_GT(logo.Width(), 300);
+    const Rect place = words.WindowRect();
+    EXPECT_TRUE(place.Intersect(logo).IsEmpty())
+        << "the words at " << place.left << "," << place.top << "-" << place.right << "," << place.bottom
+        << " meet the logo at " << logo.left << "," << logo.top << "-" << logo.right << "," << logo.bottom;
+    EXPECT_LE(place.bottom, page.Height()) << "and stand in the page";
 }
 
 // Beside the navigator a page shows 599 of its 788 pixels: a tip near the
