@@ -9,7 +9,6 @@
 // page that is none of these fails here until it has its place and topic.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 #include <set>
 #include <string>
@@ -224,6 +223,15 @@ protected:
         return static_cast<uint32_t>(CScreenManager::GetCommandForScreen(screen));
     }
 
+    // The class of a page a hub's button or another page opens.
+    static PageClass ClassOf(int screen) {
+        switch (screen) {
+            case 16: return PageClass::Info;
+            case 73: return PageClass::Fixture;
+            default: return PageClass::Stadium;  // 109, 110
+        }
+    }
+
     // Opens the page; false when the game did not.
     bool Reach(const PressedPage& p) {
         Command(19410);
@@ -233,9 +241,7 @@ protected:
                 Command(CommandFor(p.screen));
                 break;
             case Way::Class:
-                Open<CScreen>(p.screen == 16 || p.screen == 73 ? (p.screen == 16 ? PageClass::Info : PageClass::Fixture)
-                                                               : PageClass::Stadium,
-                              p.screen);
+                Open<CScreen>(ClassOf(p.screen), p.screen);
                 break;
             case Way::Person: {
                 void* who = PersonOf(p.value);
