@@ -145,10 +145,11 @@ void CMainFrame::OnKillFocus(Window*) {
     if (g_bGameInProgress) HideTreeTitleTip();
 }
 
-// A box or a waiting page disables the frame: a tip of the navigator's
-// would stand over it, and after it, until the pointer crossed the tree.
+// A box or a waiting page disables the frame: a tip of the navigator's,
+// the tool bar's or the page's would stand over it until the pointer moved.
 void CMainFrame::OnEnable(bool enabled) {
-    if (!enabled) HideTreeTitleTip();
+    if (enabled) return;
+    if (auto* view = dynamic_cast<CBrixholmView*>(ActiveView())) view->HideTips();
 }
 
 void CMainFrame::OnHelp() {

@@ -217,6 +217,13 @@ void CBrixholmView::HideTreeTitleTip() {
     if (m_pTreeWindow) m_pTreeWindow->HideTitleTip();
 }
 
+void CBrixholmView::HideTips() {
+    HideTreeTitleTip();
+    if (m_pToolBar) m_pToolBar->HideToolTip();
+    if (m_pScreenManager)
+        if (CScreen* page = m_pScreenManager->GetCurrentPage()) page->HideToolTip();
+}
+
 void CBrixholmView::RedrawChildren() {
     for (Window* w : {static_cast<Window*>(m_pScreenManager.get()), static_cast<Window*>(m_pToolBar.get()),
                       static_cast<Window*>(m_pTreeWindow.get())})

@@ -88,6 +88,9 @@ public:
     // Tree relays.
     void SetTreeMarkLevel(int depth);
     void HideTreeTitleTip();
+    // Hides every tip standing over the frame: the navigator's, the tool
+    // bar's and the page's (a box is coming up over them).
+    void HideTips();
     // Redraws the screen manager, the tool bar and the tree now, and the dividers.
     void RedrawChildren();
     // Prints the page on display (mode 0 print, 1 directly, 2 preview);

@@ -4,6 +4,7 @@
 
 #include "platform/gfx/canvas.h"
 #include "platform/trace.h"
+#include "ui/cuttext.h"
 #include "ui/listcontrol.h"
 #include "ui/xmessages.h"
 
@@ -201,13 +202,7 @@ void CListControl::DrawRow(Canvas& dc, int row, Point shift) {
         int width = font ? font->Measure(text) : 0;
         const bool left = !(c.format & (kColumnRight | kColumnCentre));
         if (m_bFitText && font && left && width > cellRect.Width() - 4) {
-            // Too long: it ends with "." before the edge, never on half a character.
-            while (text.size() > 1 && font->Measure(text + ".") > cellRect.Width() - 4) {
-                while (text.size() > 1 && (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80) text.pop_back();
-                text.pop_back();
-            }
-            while (text.size() > 1 && (text.back() == ' ' || text.back() == '-')) text.pop_back();
-            text += ".";
+            text = CutWithDot(font, text, cellRect.Width() - 4);
             width = font->Measure(text);
         }
         int tx = cellRect.left + 2;

@@ -8,6 +8,7 @@
 #include "platform/trace.h"
 #include "platform/window/ui.h"
 #include "shell/soundengine.h"
+#include "ui/cuttext.h"
 
 using namespace platform::win;
 using platform::gfx::Canvas;
@@ -17,6 +18,8 @@ constexpr int kSampleSelect = 7;
 constexpr int kSampleExpand = 8;
 constexpr int kSampleCollapse = 9;
 constexpr int kTreeSampleScroll = 10;
+// The pixels a cut name keeps clear of the pane's right edge.
+constexpr int kTextRightMargin = 2;
 }  // namespace
 
 // ---- nodes ----
@@ -878,7 +881,9 @@ void CTree::DrawRow(Canvas& dc, CTreeNode* node, int top, int rowHeight) {
         dc.SetBkMode(platform::gfx::TRANSPARENT);
         dc.SetTextColor(node->colour);
     }
-    dc.TextOut(textX, ty, node->text);
+    // A name too long for the pane is cut short with ".", as the lists cut
+    // theirs; the title tip over the row still shows it whole.
+    dc.TextOut(textX, ty, CutWithDot(m_pFont, node->text, m_Buffer.Width() - textX - kTextRightMargin));
     dc.SetBkMode(platform::gfx::TRANSPARENT);
     m_Rows[static_cast<size_t>(m_nRows)] = {node, Rect{textX, top, m_Buffer.Width(), top + rowHeight}};
     ++m_nRows;

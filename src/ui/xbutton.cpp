@@ -435,6 +435,10 @@ void CXButton::AnimationStep() {
 }
 
 void CXButton::OnLButtonDown(uint32_t flags, Point pt) {
+    // The page shows the button's tip: a press puts it away, as a press on
+    // the page itself does, so no tip of the name before the press stays
+    // over a renamed button or over a box the press opens.
+    if (auto* page = dynamic_cast<CXWnd*>(Parent())) page->PopToolTip();
     m_bPressedHere = 1;
     const bool check = (m_dwButtonStyle & kButtonCheck) != 0;
     if (check && (m_dwButtonStyle & kButtonRadio) && m_bTicked) {

@@ -78,6 +78,8 @@ void CXWnd::HideToolTip() {
     if (m_pToolTip && m_pToolTip->IsAlive()) m_pToolTip->Hide();
 }
 
+void CXWnd::PopToolTip() { m_pToolTipTiming->Pop(); }
+
 // The tip of a tool-tip spot, shown and hidden by the layer's tip timing.
 bool CXWnd::ShowSpotToolTip(int i) {
     Point now = ScreenToClient(Ui::Get().CursorPos());

@@ -113,6 +113,11 @@ public:
 
     // The hot-spot tool tip shown now, or null.
     CXToolTip* GetShownToolTip() const;
+    // Hides the tip and forgets its spot (a box coming up over the window).
+    void HideToolTip();
+    // Hides the tip of a press on a control in the window: the spot gives
+    // no tip again until the pointer leaves it.
+    void PopToolTip();
     static constexpr uint32_t kToolTipDelayMs = 500;  // the layer's initial tip delay
 
     // The layer's cursor id of a cursor state (0 the arrow).
@@ -135,7 +140,6 @@ protected:
 private:
     void EndDrag();
     void TrackToolTip(platform::win::Point pt);
-    void HideToolTip();
     bool ShowSpotToolTip(int index);
     // The tool-tip spot under a point, or -1; a spot whose control is
     // hidden is passed over: a hidden button gives no tip over the one in

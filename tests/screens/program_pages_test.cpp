@@ -8,10 +8,12 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "platform/stringtable.h"
 #include "platform/window/services.h"
 #include "platform/window/ui.h"
+#include "screens/options/optionscreen.h"
 #include "screens/player/playerscreen.h"
 #include "screens/sectionhub.h"
 #include "screens/squad/trainscreen.h"
@@ -24,12 +26,15 @@
 #include "support/player_page_button.h"
 #include "ui/titletip.h"
 #include "ui/tree.h"
+#include "ui/xstatic.h"
 
 namespace {
 
 using namespace platform::win;
 
 constexpr uint32_t kSquadHub = 19411, kPlayerHub = 19413, kClubInformation = 32801;
+constexpr int kStartPage = 96;
+constexpr unsigned kGameReady = 44020;  // "Your game is ready. Run your club from the tool box above."
 
 class ProgramPages : public testsupport::HumanGameApp {
 protected:
@@ -133,6 +138,88 @@ TEST_F(ProgramPages, ANavigatorTipNeverStandsOverABoxNorAfterIt) {
     EXPECT_GT(framesUnderTheBox, 0) << "the box was shown";
     EXPECT_FALSE(shownOverTheBox);
     EXPECT_FALSE(TitleTipShown()) << "not back after the box";
+}
+
+// A club's name too long for the navigator's pane is cut short with ".",
+// as the README says of every name: its letters stop short of the pane's
+// edge and the last ink drawn is a dot, not half a letter.
+TEST_F(ProgramPages, ANavigatorNameTooLongForThePaneEndsWithADot) {
+    Command(kClubInformation);
+    ASSERT_TRUE(ClickTreeNode(club));
+    Ui::Get().PresentNow();
+    const auto& frame = backend->LastFrame();
+    const int width = Tree().ClientRect().Width();
+    const platform::gfx::FontRef font = Tree().GetItemFont();
+    ASSERT_TRUE(font);
+    int cut = 0;
+    for (int i = 0; i < Tree().GetRowsDrawn(); ++i) {
+        const CTree::Row& row = Tree().GetRow(i);
+        if (row.node->selected || row.rect.left + font->Measure(row.node->text) <= width - 2) continue;
+        SCOPED_TRACE(row.node->text);
+        ++cut;
+        // The columns holding the name's own colour, left to right.
+        std::vector<int> heights(static_cast<size_t>(width), 0);
+        for (int y = row.rect.top; y < row.rect.bottom; ++y)
+            for (int x = row.rect.left; x < width; ++x) {
+                const Point at = Main().ScreenToClient(Tree().ClientToScreen(Point{x, y}));
+                if ((frame.Get(at.x, at.y) & 0xFFFFFF) == (platform::gfx::ToPixel(row.node->colour) & 0xFFFFFF))
+                    ++heights[static_cast<size_t>(x)];
+            }
+        int last = width - 1;
+        while (last > row.rect.left && heights[static_cast<size_t>(last)] == 0) --last;
+        EXPECT_LT(last, width - 2) << "the letters stop short of the edge";
+        // The dot: the ink's last columns are no taller than a dot.
+        for (int x = last; x > last - 2 && x > row.rect.left; --x)
+            EXPECT_LE(heights[static_cast<size_t>(x)], 3) << "column " << x << " is part of a letter";
+    }
+    EXPECT_GT(cut, 0) << "no club's name is too long for the pane";
+}
+
+// The start page's "Your game is ready..." stands clear of the title
+// picture's logo: the rows of the logo's gold letters, found in the page
+// as it is shown, and the words' place do not meet.
+TEST_F(ProgramPages, TheStartPagesWordsStandClearOfTheLogo) {
+    auto* start = Open<COptionScreen>(PageClass::Option, kStartPage);
+    ASSERT_NE(start, nullptr);
+    ASSERT_EQ(g_nCurrentScreen, kStartPage);
+    ASSERT_GE(start->GetLabelCount(), 1);
+    const CXStatic& words = start->GetLabel(0);
+    ASSERT_EQ(words.GetText(), platform::LoadString(kGameReady));
+    Ui::Get().PresentNow();
+    const auto& frame = backend->LastFrame();
+    // The logo's letters run from pale to deep gold; the words are white.
+    auto gold = [](uint32_t p) {
+        const int r = (p >> 16) & 255, g = (p >> 8) & 255, b = p & 255;
+        return r >= 150 && g >= 70 && b <= 110 && r - b >= 100;
+    };
+    const Rect page = start->ClientRect();
+    Rect logo;
+    for (int y = 0; y < page.Height() / 2; ++y) {
+        int count = 0, left = page.Width(), right = -1;
+        for (int x = 0; x < page.Width(); ++x) {
+            const Point at = ToMain({x, y});
+            if (!gold(frame.Get(at.x, at.y))) continue;
+            ++count;
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+        // A row through the letters holds many gold pixels; the first row
+        // without, below them, ends the logo.
+        if (count >= 60) {
+            const Rect row{left, y, right + 1, y + 1};
+            logo = logo.IsEmpty() ? row : Rect{std::min(logo.left, row.left), logo.top,
+                                               std::max(logo.right, row.right), y + 1};
+        } else if (!logo.IsEmpty()) {
+            break;
+        }
+    }
+    ASSERT_GT(logo.Height(), 40) << "the logo is in the picture";
+    ASSERT_GT(logo.Width(), 300);
+    const Rect place = words.WindowRect();
+    EXPECT_TRUE(place.Intersect(logo).IsEmpty())
+        << "the words at " << place.left << "," << place.top << "-" << place.right << "," << place.bottom
+        << " meet the logo at " << logo.left << "," << logo.top << "-" << logo.right << "," << logo.bottom;
+    EXPECT_LE(place.bottom, page.Height()) << "and stand in the page";
 }
 
 // Beside the navigator a page shows 599 of its 788 pixels: a tip near the

@@ -707,6 +707,11 @@ bool CPlayerScreen::GetToolTipText(int index, std::string& text) {
     if (!spot) return true;
     const unsigned id = GetTipId(spot->Id());
     text = id ? platform::LoadString(id) : std::string();
+    // Buy and Loan read "Negotiate ..." once pressed: the tip names what
+    // the button reads now.
+    if (m_nPage == kTransferListPage)
+        for (const int b : {kBuyButton, kLoanButton})
+            if (const CXButton* button = GetPageButton(b); button && button->Id() == spot->Id()) text = button->Text();
     if (const size_t br = text.find('\n'); br != std::string::npos) text = text.substr(br + 1);
     return true;
 }

@@ -129,6 +129,8 @@ void CPlayerScreen::HideContractFields() {
             GetDealField(f).Enable(false);
             GetDealField(f).Show(false);
         }
+    // The relocation's "None" stands in for its field: it goes with the others.
+    ShowLabel(kRelocationNone62, false);
 }
 
 void CPlayerScreen::EndContractTalks(bool signedUp) {

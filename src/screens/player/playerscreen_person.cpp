@@ -703,7 +703,8 @@ void CPlayerScreen::ReleaseEmployee(CEmployee& e) {
     auto* manager = dynamic_cast<CScreenManager*>(Parent());
     if (cost > 0) {
         const std::string text = PersonFmt(425, {e.GetName(), MoneyText(cost, own)});
-        if (UserMessageBoxText(text, kBoxYesNo, -1) != kAnswerYes) return;
+        // His face beside the question, as his row's menu shows it.
+        if (UserMessageBoxText(text, kBoxYesNo, -1, &e.Person()) != kAnswerYes) return;
     }
     const PersonIdentity id = IdentifyPerson(&e, kPersonListStaff);
     if (manager) manager->RemoveHistoryEntries({id.index, id.owner, id.kind});

@@ -801,6 +801,31 @@ TEST_F(DealPages, TheUsersOwnPlayerIsRenewedWhateverTheOpenerPassed) {
     EXPECT_EQ(SlotsHolding(uint16_t(WorldIndexOf(*own))), 1);
 }
 
+// A renewal agreed with Make Offer pressed on the page clears the terms:
+// the relocation's "None" goes with the fields, as it would with a refusal.
+TEST_F(DealPages, AnAcceptedRenewalClearsTheRelocationsNoneWithTheFields) {
+    CPlayer* own = Sign(Club(), CSoccerPlayer::kDefender, "Stayer");
+    own->Person().SetContractYears(1);
+    OpenDeal(62, own);
+    ASSERT_FALSE(Page()->ShowsNoData());
+    ASSERT_EQ(Page()->GetDemands().m_Relocation, 0) << "a renewal asks no relocation";
+    constexpr int kRelocationNone = 9;
+    CXStatic* none = Page()->GetPageLabel(kRelocationNone);
+    ASSERT_NE(none, nullptr);
+    ASSERT_EQ(none->GetText(), platform::LoadString(47050));
+    ASSERT_TRUE(none->IsVisible());
+    CXButton* offer = nullptr;
+    for (int i = 0; i < Page()->GetButtonCount() && !offer; ++i)
+        if (Page()->GetButton(i).Id() == 515) offer = &Page()->GetButton(i);
+    ASSERT_NE(offer, nullptr);
+    const Rect r = offer->WindowRect();
+    Click((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    ASSERT_TRUE(Page()->TalksEnded()) << LastReply();
+    EXPECT_EQ(own->Person().GetContractYears(), 1 + Page()->GetDemands().m_Years) << "renewed";
+    EXPECT_FALSE(Page()->GetDealField(CPlayerScreen::kWageField).IsVisible());
+    EXPECT_FALSE(none->IsVisible()) << "\"None\" clears with the fields";
+}
+
 TEST_F(DealPages, SevenYearsAreAlwaysRefusedAndTheLimitEndsTheTalks) {
     OpenDeal(62, target, 0);
     CPlayerScreen* page = Page();
