@@ -168,7 +168,9 @@ void ShowFailureBox(bool save, const SaveLoadFailure& f) {
     switch (f.kind) {
     case K::kNone:
     case K::kCancelled: return;
-    case K::kOutOfMemory: UserMessageBoxWithReason(notDone, platform::LoadString(kOutOfMemoryText), kBoxNotice, -1); return;
+    case K::kOutOfMemory:
+        UserMessageBoxWithReason(notDone, platform::LoadString(kOutOfMemoryText), kBoxNotice, -1);
+        return;
     case K::kSystem: UserMessageBoxWithReason(notDone, f.detail, kBoxNotice, -1); return;
     case K::kWouldNotLoad:
         UserMessageBoxWithReason(notDone, platform::LoadString(kWouldNotLoadText), kBoxNotice, -1);
@@ -199,7 +201,6 @@ void ShowFailure(bool save, const SaveLoadFailure& f) {
         ShowFailureBox(save, Failure(SaveLoadFailure::kOutOfMemory));
     }
 }
-
 
 void SaveSectionRange(const CWorldData& w, FILE* f, size_t from, size_t to, bool progress) {
     for (size_t i = from; i < to; ++i) {
