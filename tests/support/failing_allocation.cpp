@@ -83,6 +83,10 @@ AllocationFailure::AllocationFailure(uint64_t nth) {
 AllocationFailure::~AllocationFailure() {
     t_armed = false;
     t_noting = false;
+    delete t_places;
+    delete t_firsts;
+    t_places = nullptr;
+    t_firsts = nullptr;
 }
 
 uint64_t AllocationFailure::Count() const { return t_count; }

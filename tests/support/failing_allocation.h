@@ -26,6 +26,7 @@ public:
     // Counting only: for each place in the program that asked for memory
     // (the calls that led there, a few deep), the count of its first
     // allocation, in order. Failing each of these fails every place once.
+    // Asked for while armed.
     std::vector<uint64_t> FirstAtEachPlace() const;
 };
 
