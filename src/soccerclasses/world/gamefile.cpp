@@ -393,7 +393,9 @@ int CloseGameFile(FILE* file) {
     if (!c.damaged) ReadsBackAsWritten(c);
     if (!c.damaged && std::rename(c.temporary.c_str(), c.target.c_str()) != 0) SystemFailure("rename failed");
     if (c.damaged) std::remove(c.temporary.c_str());
-    else if (!SyncFolder(folder)) SystemFailure("folder sync failed");
+    // Gone either way: nothing is left for a reset to remove.
+    c.temporary.clear();
+    if (!c.damaged && !SyncFolder(folder)) SystemFailure("folder sync failed");
     return c.damaged ? kGameFileFailed : kGameFileClosed;
 }
 
@@ -478,10 +480,10 @@ uint64_t GameFileBytesLeft() {
 
 void ResetGameFileChannel() {
     Channel& c = Ch();
-    if (c.file) {
-        std::fclose(c.file);
-        if (!c.temporary.empty()) std::remove(c.temporary.c_str());
-    }
+    if (c.file) std::fclose(c.file);
+    // A close cut short (out of memory for its reason) leaves its
+    // temporary file too.
+    if (!c.temporary.empty()) std::remove(c.temporary.c_str());
     ClearKeepingBlock(c);
 }
 
