@@ -736,12 +736,19 @@ public:
     ~OrphansComeHere() { ::prctl(PR_SET_CHILD_SUBREAPER, 0); }
 };
 
-// True when the process `pid`, this process's child, has ended within a
-// minute of real time; killed otherwise.
+// The process has ended: it is no more, or only its exit status is left.
+bool Ended(pid_t pid) {
+    const std::string stat = testsupport::ReadFileText(fs::path("/proc") / std::to_string(pid) / "stat");
+    const size_t close = stat.rfind(')');
+    return close == std::string::npos || stat.substr(close + 2, 1) == "Z";
+}
+
+// True when the process `pid` (this process's child, or another's) has
+// ended within a minute of real time; killed otherwise.
 bool EndsWithinAMinute(pid_t pid) {
     for (int waited = 0; waited < 60000; waited += 10) {
         const pid_t r = ::waitpid(pid, nullptr, WNOHANG);
-        if (r == pid || (r < 0 && errno == ECHILD)) return true;
+        if (r == pid || (r < 0 && errno == ECHILD && Ended(pid))) return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     ::kill(pid, SIGKILL);
