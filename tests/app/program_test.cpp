@@ -6,12 +6,15 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -79,6 +82,7 @@ public:
         }
     }
     bool Started() const { return pid_ > 0; }
+    pid_t Pid() const { return pid_; }
     bool StillRunning() {
         if (exited_) return false;
         int status = 0;
@@ -706,12 +710,60 @@ TEST(ProgramTest, AStartUpFailureShowsItsBoxInTheRealWindow) {
 #endif
 
 #ifdef VT_TEST_X11
+// The processes whose parent is `parent`.
+std::vector<pid_t> ChildrenOf(pid_t parent) {
+    std::vector<pid_t> children;
+    DIR* proc = ::opendir("/proc");
+    if (!proc) return children;
+    while (const dirent* e = ::readdir(proc)) {
+        const pid_t pid = std::atoi(e->d_name);
+        if (pid <= 0) continue;
+        // "pid (name) state ppid ...": the name may hold spaces and brackets.
+        const std::string stat = testsupport::ReadFileText(fs::path("/proc") / e->d_name / "stat");
+        const size_t close = stat.rfind(')');
+        if (close == std::string::npos) continue;
+        if (std::atoi(stat.c_str() + std::min(stat.size(), close + 4)) == parent) children.push_back(pid);
+    }
+    ::closedir(proc);
+    return children;
+}
+
+// This test's process takes in the orphans of the processes it starts, so
+// that it can wait for them as for its own children.
+class OrphansComeHere {
+public:
+    OrphansComeHere() { ::prctl(PR_SET_CHILD_SUBREAPER, 1); }
+    ~OrphansComeHere() { ::prctl(PR_SET_CHILD_SUBREAPER, 0); }
+};
+
+// The process has ended: it is no more, or only its exit status is left.
+bool Ended(pid_t pid) {
+    const std::string stat = testsupport::ReadFileText(fs::path("/proc") / std::to_string(pid) / "stat");
+    const size_t close = stat.rfind(')');
+    return close == std::string::npos || stat.substr(close + 2, 1) == "Z";
+}
+
+// True when the process `pid` (this process's child, or another's) has
+// ended within a minute of real time; killed otherwise.
+bool EndsWithinAMinute(pid_t pid) {
+    for (int waited = 0; waited < 60000; waited += 10) {
+        const pid_t r = ::waitpid(pid, nullptr, WNOHANG);
+        if (r == pid || (r < 0 && errno == ECHILD && Ended(pid))) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+    return false;
+}
+
 // The start-up failure's box is the system's own, with a loop of its own:
 // a termination signal while it stands ends the program at once (code 1,
-// as the failure gives), as it ends the game at any other time.
+// as the failure gives), as it ends the game at any other time, and the
+// box (SDL shows it from a process of its own) ends with it.
 TEST(ProgramTest, ATerminationSignalEndsTheStartUpFailureBox) {
     XServer x;
     if (!x.Ready()) GTEST_SKIP() << "no Xvfb here";
+    const OrphansComeHere orphans;
     const std::unique_ptr<Program> started = StartWithoutCareerPaths(x, "signal-at-box");
     Program& p = *started;
     ASSERT_TRUE(p.Started());
@@ -725,9 +777,12 @@ TEST(ProgramTest, ATerminationSignalEndsTheStartUpFailureBox) {
     XCloseDisplay(display);
     ASSERT_NE(box, 0u) << "no box on the display";
     ASSERT_TRUE(p.StillRunning());
+    const std::vector<pid_t> boxProcesses = ChildrenOf(p.Pid());
+    EXPECT_FALSE(boxProcesses.empty()) << "the box is the program's own process";
     p.Signal(SIGTERM);
     const Outcome r = p.Wait();
     EXPECT_EQ(r.code, 1) << "-1: still running after two minutes: " << r.errors;
+    for (pid_t pid : boxProcesses) EXPECT_TRUE(EndsWithinAMinute(pid)) << "the box's process " << pid << " stayed";
 }
 #endif
 

@@ -1,7 +1,11 @@
 #include "support/failing_allocation.h"
 
+#include <execinfo.h>
+
 #include <cstdlib>
 #include <new>
+#include <unordered_set>
+#include <vector>
 
 namespace {
 
@@ -12,9 +16,31 @@ thread_local uint64_t t_count = 0;
 thread_local uint64_t t_failAt = 0;
 thread_local bool t_failed = false;
 
+// Counting only: the count at which each place that allocates first asked.
+// A place is the calls that lead to the allocation, a few deep, so that
+// the library's one allocating function called from many places counts
+// once for each of them.
+thread_local bool t_noting = false;
+thread_local bool t_inside = false;
+thread_local std::unordered_set<uint64_t>* t_places = nullptr;
+thread_local std::vector<uint64_t>* t_firsts = nullptr;
+constexpr int kPlaceDepth = 8;
+
+void NotePlace() {
+    t_inside = true;
+    void* frames[kPlaceDepth + 3];
+    const int n = backtrace(frames, kPlaceDepth + 3);
+    uint64_t key = 1469598103934665603ull;
+    // Past this file's own two frames.
+    for (int i = 2; i < n; ++i) key = (key ^ reinterpret_cast<uintptr_t>(frames[i])) * 1099511628211ull;
+    if (t_places->insert(key).second) t_firsts->push_back(t_count);
+    t_inside = false;
+}
+
 void CountOrFail() {
-    if (!t_armed) return;
+    if (!t_armed || t_inside) return;
     ++t_count;
+    if (t_noting) NotePlace();
     if (t_count == t_failAt) {
         t_failed = true;
         throw std::bad_alloc();
@@ -44,12 +70,34 @@ AllocationFailure::AllocationFailure(uint64_t nth) {
     t_count = 0;
     t_failAt = nth;
     t_failed = false;
+    t_noting = nth == 0;
+    if (t_noting) {
+        delete t_places;
+        delete t_firsts;
+        t_places = new std::unordered_set<uint64_t>;
+        t_firsts = new std::vector<uint64_t>;
+    }
     t_armed = true;
 }
 
-AllocationFailure::~AllocationFailure() { t_armed = false; }
+AllocationFailure::~AllocationFailure() {
+    t_armed = false;
+    t_noting = false;
+    delete t_places;
+    delete t_firsts;
+    t_places = nullptr;
+    t_firsts = nullptr;
+}
 
 uint64_t AllocationFailure::Count() const { return t_count; }
+
+std::vector<uint64_t> AllocationFailure::FirstAtEachPlace() const {
+    // The copy's own allocation is neither counted nor noted.
+    t_inside = true;
+    std::vector<uint64_t> firsts = t_firsts ? *t_firsts : std::vector<uint64_t>{};
+    t_inside = false;
+    return firsts;
+}
 
 bool AllocationFailure::Failed() const { return t_failed; }
 

@@ -2,7 +2,10 @@
 
 #include <SDL.h>
 #include <dlfcn.h>
+#include <pthread.h>
+#include <signal.h>
 #include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -27,6 +30,30 @@ int WholeScale(Size usable, Size frame) {
 }
 
 namespace {
+
+// SDL draws its box on X in a process of its own, forked from the thread
+// that asks, and waits for it: the box is ended with that thread, however
+// it ends (a signal's quick exit included), rather than left on the screen
+// with nobody to answer.
+pid_t g_boxAsker = 0;
+
+void EndBoxWithItsAsker() {
+    if (g_boxAsker == 0) return;
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    // Gone already, between the fork and the line above.
+    if (::getppid() != g_boxAsker) _exit(1);
+}
+
+class BoxProcessTie {
+public:
+    BoxProcessTie() {
+        static const bool registered = ::pthread_atfork(nullptr, nullptr, EndBoxWithItsAsker) == 0;
+        if (registered) g_boxAsker = ::getpid();
+    }
+    ~BoxProcessTie() { g_boxAsker = 0; }
+    BoxProcessTie(const BoxProcessTie&) = delete;
+    BoxProcessTie& operator=(const BoxProcessTie&) = delete;
+};
 
 uint32_t VirtualKey(SDL_Keycode k) {
     if (k >= SDLK_a && k <= SDLK_z) return uint32_t('A' + (k - SDLK_a));
@@ -268,7 +295,12 @@ public:
         if ((type & 0xF0) == MB_ICONWARNING) icon = SDL_MESSAGEBOX_WARNING;
         SDL_MessageBoxData data{icon, parent, c.c_str(), t.c_str(), int(buttons.size()), buttons.data(), nullptr};
         int pressed = -1;
-        if (SDL_ShowMessageBox(&data, &pressed) != 0 || pressed < 0) {
+        int shown = -1;
+        {
+            const BoxProcessTie tie;
+            shown = SDL_ShowMessageBox(&data, &pressed);
+        }
+        if (shown != 0 || pressed < 0) {
             // No box could be shown: the answer of the box's Escape button,
             // and the reason where the player may still read it.
             if (pressed < 0) std::fprintf(stderr, "vantorel: a message box could not be shown (%s)\n", SDL_GetError());

@@ -325,13 +325,23 @@ void Window::PaintNow() {
         return;
     }
     PaintContext pc{pic, origin, clip, erase};
-    Ui& ui = Ui::Get();
-    inPaint_ = true;
-    ui.EnterPaint();
-    if (erase) Send(WM_ERASEBKGND, reinterpret_cast<uintptr_t>(&pc), 0);
-    if (IsAlive()) Send(WM_PAINT, reinterpret_cast<uintptr_t>(&pc), 0);
-    ui.LeavePaint();
-    inPaint_ = false;
+    {
+        // A handler that throws (out of memory among others) must not
+        // leave the window, or every pop-up, unable to paint again.
+        struct PaintPass {
+            Window& w;
+            explicit PaintPass(Window& window) : w(window) {
+                w.inPaint_ = true;
+                Ui::Get().EnterPaint();
+            }
+            ~PaintPass() {
+                Ui::Get().LeavePaint();
+                w.inPaint_ = false;
+            }
+        } pass(*this);
+        if (erase) Send(WM_ERASEBKGND, reinterpret_cast<uintptr_t>(&pc), 0);
+        if (IsAlive()) Send(WM_PAINT, reinterpret_cast<uintptr_t>(&pc), 0);
+    }
     if (IsAlive()) PaintScrollBars();
     Ui::Get().MarkDirty();
 }

@@ -262,6 +262,12 @@ std::unordered_map<const CPlayerList*, int>& FilledBelowTable() {
 }
 int& FilledBelow(const CPlayerList* list) { return FilledBelowTable()[list]; }
 void Lower(int& filled, int slot) { filled = std::min(filled, slot); }
+// Without adding an entry, which a list without one does not need (it
+// counts none): a list's destructor lowers it, and may not ask for memory.
+void LowerFilled(const CPlayerList* list, int slot) {
+    auto& table = FilledBelowTable();
+    if (const auto it = table.find(list); it != table.end()) Lower(it->second, slot);
+}
 
 }  // namespace
 
@@ -275,7 +281,7 @@ void CPlayerList::SetSize(int n) {
     if (owning_)
         for (int i = n; i < GetSize(); ++i) delete slots_[static_cast<size_t>(i)];
     slots_.resize(static_cast<size_t>(n), nullptr);
-    Lower(FilledBelow(this), n);
+    LowerFilled(this, n);
 }
 
 int CPlayerList::CountPlayers() const {
@@ -307,7 +313,7 @@ int CPlayerList::Put(int index, std::unique_ptr<CPlayer> player) {
     if (index >= GetSize()) SetSize(index + 1);
     if (owning_) delete slots_[static_cast<size_t>(index)];
     slots_[static_cast<size_t>(index)] = player.release();
-    if (!slots_[static_cast<size_t>(index)]) Lower(FilledBelow(this), index);
+    if (!slots_[static_cast<size_t>(index)]) LowerFilled(this, index);
     Place(index);
     return index;
 }
@@ -345,7 +351,7 @@ void CPlayerList::DeleteAt(int index) {
         slots_[static_cast<size_t>(index)]->DropInjury();
     if (owning_) delete slots_[static_cast<size_t>(index)];
     slots_[static_cast<size_t>(index)] = nullptr;
-    Lower(FilledBelow(this), index);
+    LowerFilled(this, index);
 }
 
 void CPlayerList::DeleteAll() {
@@ -354,7 +360,7 @@ void CPlayerList::DeleteAll() {
         slots_[static_cast<size_t>(i)] = nullptr;
     }
     slots_.clear();
-    FilledBelow(this) = 0;
+    LowerFilled(this, 0);
 }
 
 int CPlayerList::FindIndex(const CPlayer* player) const {
@@ -375,14 +381,14 @@ void CPlayerList::AddSquad(const std::vector<uint16_t>& ids, const CPlayerList& 
 
 void CPlayerList::KeepPosition(int position) {
     std::erase_if(slots_, [&](CPlayer* p) { return !p || p->GetPosition() != position; });
-    FilledBelow(this) = 0;
+    LowerFilled(this, 0);
     PlaceAll();
 }
 
 void CPlayerList::Swap(int i, int j) {
     assert(i != j && i >= 0 && j >= 0 && i < GetSize() && j < GetSize());
     std::swap(slots_.at(static_cast<size_t>(i)), slots_.at(static_cast<size_t>(j)));
-    Lower(FilledBelow(this), std::min(i, j));
+    LowerFilled(this, std::min(i, j));
     Place(i);
     Place(j);
 }
@@ -414,7 +420,7 @@ void CPlayerList::BubbleSort(Key key, bool highestFirst) {
 
 void CPlayerList::SortByPositionSkill() {
     std::erase(slots_, nullptr);
-    FilledBelow(this) = 0;
+    LowerFilled(this, 0);
     BubbleSort([](const CPlayer& p) { return static_cast<int>(p.Football().GetPositionSkill()); }, true);
     PlaceAll();
 }
@@ -439,7 +445,7 @@ void CPlayerList::Load(FILE* f) {
         if (!present) {
             if (owning_) delete slots_[static_cast<size_t>(i)];
             slots_[static_cast<size_t>(i)] = nullptr;
-            Lower(FilledBelow(this), i);
+            LowerFilled(this, i);
             continue;
         }
         if (!slots_[static_cast<size_t>(i)]) slots_[static_cast<size_t>(i)] = new CPlayer();
@@ -461,14 +467,14 @@ void CPlayerList::SwapLoanClubs(int a, int b) {
 
 void CPlayerList::SortByKnownAbility() {
     std::erase(slots_, nullptr);
-    FilledBelow(this) = 0;
+    LowerFilled(this, 0);
     BubbleSort([](const CPlayer& p) { return static_cast<int>(p.GetKnownAbility(false)); }, true);
     PlaceAll();
 }
 
 void CPlayerList::SortByMatchAbility() {
     std::erase(slots_, nullptr);
-    FilledBelow(this) = 0;
+    LowerFilled(this, 0);
     BubbleSort([](const CPlayer& p) { return p.GetMatchAbility(); }, false);
     PlaceAll();
 }

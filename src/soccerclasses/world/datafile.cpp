@@ -4,6 +4,7 @@
 #include "platform/msgformat.h"
 #include "platform/stringtable.h"
 #include "platform/trace.h"
+#include "soccerclasses/world/datamanifest.h"
 #include "soccerclasses/world/gamefile.h"
 
 namespace {
@@ -60,6 +61,7 @@ void ThrowDamagedDataFile(const std::string& gamePath) {
 
 FILE* OpenDataFile(const std::string& gamePath) {
     std::string path = FindDataFile(gamePath);
+    CheckDataFileAsAtStartUp(gamePath, path);
     // The order in which a new game reads its files matters (a country joins
     // its federation as it is read; players name their clubs): traced.
     platform::Trace("Start-up file " + gamePath + "\n");

@@ -35,8 +35,9 @@ std::string DataFileShownPath(const std::string& gamePath);
 // Throws DataFileError (kDamaged) for a start-up file that did not read well.
 [[noreturn]] void ThrowDamagedDataFile(const std::string& gamePath);
 
-// Opens a start-up file on the channel for reading: FindDataFile, then
-// OpenGameFile. Throws when it is missing or cannot be opened.
+// Opens a start-up file on the channel for reading: FindDataFile, the
+// check as at start-up (CheckDataFileAsAtStartUp), then OpenGameFile.
+// Throws when it is missing, changed since start-up or cannot be opened.
 FILE* OpenDataFile(const std::string& gamePath);
 // Closes it; throws when the file was damaged or ended early.
 void CloseDataFile(FILE* file, const std::string& gamePath);

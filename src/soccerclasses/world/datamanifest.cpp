@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <map>
 
 #include "platform/files.h"
 #include "soccerclasses/world/datafile.h"
@@ -30,6 +31,13 @@ std::optional<DataManifestEntry> ParseLine(std::string_view line) {
     if (!ParseNumber(line.substr(a + 1, b - a - 1), e.size, 10) || !ParseNumber(line.substr(b + 1), e.crc, 16))
         return std::nullopt;
     return e;
+}
+
+// Each file the start-up check passed, where it was found, with what it
+// held: the game's data as the running game was built from it.
+std::map<std::string, DataManifestEntry>& CheckedAtStartUp() {
+    static std::map<std::string, DataManifestEntry> checked;
+    return checked;
 }
 
 }  // namespace
@@ -84,11 +92,25 @@ void CheckDataManifest() {
                                              reinterpret_cast<const char*>(manifestBytes->data()), manifestBytes->size()))
                                        : std::nullopt;
     if (!entries) ThrowDamagedDataFile(kDataManifestFile);
+    std::map<std::string, DataManifestEntry> checked;
     for (const std::string& file : GameDataFiles()) {
         const auto want = std::find_if(entries->begin(), entries->end(),
                                        [&](const DataManifestEntry& e) { return e.gamePath == file; });
         if (want == entries->end()) ThrowDamagedDataFile(kDataManifestFile);
-        const auto bytes = platform::ReadWholeFile(FindDataFile(file));
+        const std::string path = FindDataFile(file);
+        const auto bytes = platform::ReadWholeFile(path);
         if (!bytes || DescribeDataFile(file, *bytes) != *want) ThrowDamagedDataFile(file);
+        checked.emplace(path, *want);
     }
+    CheckedAtStartUp() = std::move(checked);
 }
+
+void CheckDataFileAsAtStartUp(const std::string& gamePath, const std::string& path) {
+    const auto& checked = CheckedAtStartUp();
+    const auto entry = checked.find(path);
+    if (entry == checked.end()) return;
+    const auto bytes = platform::ReadWholeFile(path);
+    if (!bytes || DescribeDataFile(gamePath, *bytes) != entry->second) ThrowDamagedDataFile(gamePath);
+}
+
+void ForgetStartUpDataCheck() { CheckedAtStartUp().clear(); }

@@ -39,3 +39,10 @@ const std::vector<std::string>& GameDataFiles();
 // one of the files), or the first file that is missing or differs from its
 // entry.
 void CheckDataManifest();
+// A start-up file read after that check (by a new game, a load, a season)
+// is checked again as it was then: one that has changed since throws
+// DataFileError naming it, rather than being read as the game's data.
+// Nothing for a file the check did not pass, or before it ran.
+void CheckDataFileAsAtStartUp(const std::string& gamePath, const std::string& path);
+// The check is as if never run (tests that start afresh).
+void ForgetStartUpDataCheck();

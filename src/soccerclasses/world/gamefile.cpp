@@ -1,5 +1,6 @@
 #include "soccerclasses/world/gamefile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,6 +13,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <vector>
 
 #include "platform/bytes.h"
@@ -108,10 +110,13 @@ FILE* OpenTemporary(const std::string& target, std::string& name) {
     return nullptr;
 }
 
+std::string FolderOf(const std::string& path) {
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    return folder.empty() ? std::string(".") : folder.string();
+}
+
 // The folder's entry for the renamed file reaches the disc too.
-bool SyncFolderOf(const std::string& path) {
-    std::filesystem::path folder = std::filesystem::path(path).parent_path();
-    if (folder.empty()) folder = ".";
+bool SyncFolder(const std::string& folder) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return false;
     const int r = SyncFd(fd);
@@ -373,6 +378,10 @@ int CloseGameFile(FILE* file) {
         platform::Trace("== No file open to close==\n");
         return kGameFileNotOpen;
     }
+    // Asked for while the file is still open (running out here leaves the
+    // channel to remove the temporary): nothing past the rename may ask for
+    // memory, or running out there would say "not saved" of a file that was.
+    const std::string folder = c.temporary.empty() ? std::string() : FolderOf(c.target);
     if (!c.readMode) {
         FlushBlock();
         if (std::fflush(c.file) != 0) SystemFailure("flush failed");
@@ -384,7 +393,9 @@ int CloseGameFile(FILE* file) {
     if (!c.damaged) ReadsBackAsWritten(c);
     if (!c.damaged && std::rename(c.temporary.c_str(), c.target.c_str()) != 0) SystemFailure("rename failed");
     if (c.damaged) std::remove(c.temporary.c_str());
-    else if (!SyncFolderOf(c.target)) SystemFailure("folder sync failed");
+    // Gone either way: nothing is left for a reset to remove.
+    c.temporary.clear();
+    if (!c.damaged && !SyncFolder(folder)) SystemFailure("folder sync failed");
     return c.damaged ? kGameFileFailed : kGameFileClosed;
 }
 
@@ -424,13 +435,19 @@ int RemoveStaleGameFileTemporaries(const std::string& target) {
     const std::string ours = TemporaryStem(filename) + kTemporaryTag;
     // The one fixed name earlier versions wrote to.
     const std::string earlier = filename + ".tmp";
-    std::error_code ec;
+    // The system's own walk: the library's allocates inside functions that
+    // may not throw, and out of memory there would end the game.
+    const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.c_str()), ::closedir);
+    if (!dir) return 0;
     int removed = 0;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
+    while (const dirent* entry = ::readdir(dir.get())) {
+        const std::string name = entry->d_name;
         const bool stale = name == earlier || (name.size() > ours.size() && name.compare(0, ours.size(), ours) == 0 &&
                                                NamesAGoneWrite(name.substr(ours.size())));
-        if (stale && it->is_regular_file(ec) && fs::remove(it->path(), ec)) ++removed;
+        if (!stale) continue;
+        const std::string stalePath = (folder / name).string();
+        struct stat st {};
+        if (::stat(stalePath.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::unlink(stalePath.c_str()) == 0) ++removed;
     }
     return removed;
 }
@@ -463,10 +480,10 @@ uint64_t GameFileBytesLeft() {
 
 void ResetGameFileChannel() {
     Channel& c = Ch();
-    if (c.file) {
-        std::fclose(c.file);
-        if (!c.temporary.empty()) std::remove(c.temporary.c_str());
-    }
+    if (c.file) std::fclose(c.file);
+    // A close cut short (out of memory for its reason) leaves its
+    // temporary file too.
+    if (!c.temporary.empty()) std::remove(c.temporary.c_str());
     ClearKeepingBlock(c);
 }
 

@@ -104,6 +104,7 @@ void ResetModuleState() {
     SetUserPort(nullptr);
     SetClubActivationHook(nullptr);
     ResetGameFlags();
+    ForgetStartUpDataCheck();
 }
 
 void CWorldData::BuildTables() {

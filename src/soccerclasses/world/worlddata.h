@@ -31,6 +31,7 @@
 #include "soccerclasses/world/federation.h"
 #include "soccerclasses/world/gameflags.h"
 #include "soccerclasses/world/matchtime.h"
+#include "soccerclasses/world/savefailure.h"
 
 struct CAggression;
 class CAggressionList;
@@ -281,9 +282,9 @@ public:
     // `path` read into it, installed (the currency display its own); the
     // draws are as the read left them. nullptr when the file is refused,
     // the running world, its currency display and the game-in-progress flag
-    // as they were, and `outOfMemory` set when that was why.
+    // as they were, and `failure` (when given) saying why.
     static std::unique_ptr<CWorldData> ReadIntoFreshWorld(const std::string& path, const uint8_t* selection,
-                                                          bool progress, bool* outOfMemory = nullptr);
+                                                          bool progress, SaveLoadFailure* failure = nullptr);
     // The whole saved game after it was opened, into this world's lists:
     // false when the file is damaged in any way (this world is then spoilt).
     // `progress`: the progress page steps as the sections are read.
@@ -407,9 +408,12 @@ private:
     // The referees, plans, play-offs, shields and cups of the start-up
     // database; the divisions' new season on the first match day.
     void ReadCompetitions();
-    // LoadGame, except that running out of memory outside the fresh world's
-    // read throws.
-    static int LoadGameOrThrow(const std::string& path);
+    // The steps of the saves and loads above, each giving what failed
+    // rather than showing it: the public ones show the one box.
+    SaveLoadFailure WriteGame(const std::string& path) const;
+    SaveLoadFailure SaveThroughDialog() const;
+    static SaveLoadFailure ReadGame(const std::string& path);
+    static SaveLoadFailure LoadThroughDialog();
     // The checksum of what the start-up files define of the competitions
     // (CompetitionDefinitions), kept when they are read: a save compares
     // the world's with it, as a load compares the file's with a fresh

@@ -147,16 +147,65 @@ static_assert(kSectionCount == 29 && kSections[kCompetitionSectionsFrom].marker)
 
 void StepSaveProgress() { GetUserPort().StepProgress(); }
 
-// Why the last read into a fresh world failed when a start-up file did: a
-// game is loaded over the game data, which may have gone or changed since
-// the program started. Empty when the file itself was the fault.
-std::string g_dataFileFailure;
+// A save's or a load's failure, with what it names.
+SaveLoadFailure Failure(SaveLoadFailure::Kind kind, std::string detail = {}) { return {kind, std::move(detail)}; }
 
-std::string DataFileFailureReason(const DataFileError& e) {
-    const unsigned text = e.GetKind() == DataFileError::kMissing ? kDataFileMissingText : kDataFileDamagedText;
-    return platform::StrPrintf(platform::LoadString(text).c_str(), DataFileShownPath(e.GetPath()).c_str());
+// Running out of memory anywhere in `step` is a failure like any other:
+// the channel lets go of the file it held (a temporary file goes), and the
+// game goes on as it was.
+template <typename Step>
+SaveLoadFailure OutOfMemoryCaught(Step&& step) {
+    try {
+        return step();
+    } catch (const std::bad_alloc&) {
+        ResetGameFileChannel();
+        return Failure(SaveLoadFailure::kOutOfMemory);
+    }
 }
 
+std::string DataFileReason(unsigned text, const std::string& gamePath) {
+    return platform::StrPrintf(platform::LoadString(text).c_str(), DataFileShownPath(gamePath).c_str());
+}
+
+void ShowFailureBox(bool save, const SaveLoadFailure& f) {
+    using K = SaveLoadFailure;
+    const unsigned notDone = save ? kNotSavedText : kNotLoadedText;
+    switch (f.kind) {
+    case K::kNone:
+    case K::kCancelled: return;
+    case K::kOutOfMemory:
+        UserMessageBoxWithReason(notDone, platform::LoadString(kOutOfMemoryText), kBoxNotice, -1);
+        return;
+    case K::kSystem: UserMessageBoxWithReason(notDone, f.detail, kBoxNotice, -1); return;
+    case K::kWouldNotLoad:
+        UserMessageBoxWithReason(notDone, platform::LoadString(kWouldNotLoadText), kBoxNotice, -1);
+        return;
+    case K::kSaveFolderIsAFile:
+        UserMessageBoxText(platform::StrPrintf(platform::LoadString(kSaveFolderIsAFileText).c_str(),
+                                               platform::Utf8ToCp1252(f.detail).value_or(f.detail).c_str()),
+                           kBoxNotice, -1);
+        return;
+    case K::kNotFound: UserMessageBoxWithReason(kNotFoundText, f.detail, kBoxNotice, -1); return;
+    case K::kNotASave: UserMessageBox(kNotASaveText, kBoxNotice, -1); return;
+    case K::kNewerFormat: UserMessageBox(kNewerFormatText, kBoxNotice, -1); return;
+    case K::kDataFileMissing:
+        UserMessageBoxWithReason(notDone, DataFileReason(kDataFileMissingText, f.detail), kBoxNotice, -1);
+        return;
+    case K::kDataFileDamaged:
+        UserMessageBoxWithReason(notDone, DataFileReason(kDataFileDamagedText, f.detail), kBoxNotice, -1);
+        return;
+    }
+}
+
+// The one box of a save's (`save`) or a load's failure; out of memory
+// for its own text, that is said instead.
+void ShowFailure(bool save, const SaveLoadFailure& f) {
+    try {
+        ShowFailureBox(save, f);
+    } catch (const std::bad_alloc&) {
+        ShowFailureBox(save, Failure(SaveLoadFailure::kOutOfMemory));
+    }
+}
 
 void SaveSectionRange(const CWorldData& w, FILE* f, size_t from, size_t to, bool progress) {
     for (size_t i = from; i < to; ++i) {
@@ -248,13 +297,10 @@ std::string SaveFolderPath() {
 
 // A save folder that cannot be one (a file holds its name) is said, with
 // where, before a dialog opens on nothing.
-bool SaveFolderUsable(const std::string& folder) {
+SaveLoadFailure SaveFolderFailure(const std::string& folder) {
     std::error_code ec;
-    if (std::filesystem::is_directory(folder, ec)) return true;
-    UserMessageBoxText(platform::StrPrintf(platform::LoadString(kSaveFolderIsAFileText).c_str(),
-                                           platform::Utf8ToCp1252(folder).value_or(folder).c_str()),
-                       kBoxNotice, -1);
-    return false;
+    if (std::filesystem::is_directory(folder, ec)) return {};
+    return Failure(SaveLoadFailure::kSaveFolderIsAFile, folder);
 }
 
 SaveFileRequest SaveDialogRequest(bool save) {
@@ -344,8 +390,13 @@ void CWorldData::WriteSavedGame(FILE* f) const {
 }
 
 bool CWorldData::SaveGame(const std::string& path) const {
-    std::string reason;
-    try {
+    const SaveLoadFailure failure = WriteGame(path);
+    ShowFailure(true, failure);
+    return !failure;
+}
+
+SaveLoadFailure CWorldData::WriteGame(const std::string& path) const {
+    return OutOfMemoryCaught([&] {
         // What a save of this file cut short left behind goes before this
         // one adds its own.
         RemoveStaleGameFileTemporaries(path);
@@ -357,65 +408,56 @@ bool CWorldData::SaveGame(const std::string& path) const {
             fault = "competitions unlike the game data's";
         if (!fault.empty()) {
             platform::TraceF("== not saved: %s ==\n", fault.c_str());
-            UserMessageBoxWithReason(kNotSavedText, platform::LoadString(kWouldNotLoadText), kBoxNotice, -1);
-            return false;
+            return Failure(SaveLoadFailure::kWouldNotLoad);
         }
         FILE* f = OpenGameFile(path, "wb");
-        if (!f) {
-            UserMessageBoxWithReason(kNotSavedText, GameFileFailureReason(), kBoxNotice, -1);
-            return false;
-        }
+        if (!f) return Failure(SaveLoadFailure::kSystem, GameFileFailureReason());
         // The fields a load refuses are refused as they are written.
         LimitGameFileTexts(kLongestSavedText);
         GetUserPort().ShowProgress(kSaveProgressSteps, platform::LoadString(kSavingText), 0, 0);
         WriteSavedGame(f);
         // The old file is replaced only by a temporary one written in full
         // and read back from the disc as written.
-        if (CloseGameFile(f) == kGameFileClosed) return true;
+        if (CloseGameFile(f) == kGameFileClosed) return SaveLoadFailure{};
         // No reason from the system: a field no reader takes.
-        reason = GameFileFailureReason().empty() ? platform::LoadString(kWouldNotLoadText) : GameFileFailureReason();
-    } catch (const std::bad_alloc&) {
-        // The temporary file goes; the game goes on as it was.
-        ResetGameFileChannel();
-        reason = platform::LoadString(kOutOfMemoryText);
-    }
-    UserMessageBoxWithReason(kNotSavedText, reason, kBoxNotice, -1);
-    return false;
+        if (GameFileFailureReason().empty()) return Failure(SaveLoadFailure::kWouldNotLoad);
+        return Failure(SaveLoadFailure::kSystem, GameFileFailureReason());
+    });
 }
 
 std::unique_ptr<CWorldData> CWorldData::ReadIntoFreshWorld(const std::string& path, const uint8_t* selection,
-                                                           bool progress, bool* outOfMemory) {
+                                                           bool progress, SaveLoadFailure* failure) {
     // The running world stays untouched; the fresh one is built only as far
     // as the file does not carry it.
     CWorldData* running = GetWorldData();
     const CurrencyDisplay display = GetCurrencyDisplay();
     const uint8_t inProgress = g_bGameInProgress;
     std::unique_ptr<CWorldData> fresh;
-    bool ok = false;
-    g_dataFileFailure.clear();
-    try {
-        fresh = std::make_unique<CWorldData>();
-        SetWorldData(fresh.get());
-        std::copy(selection, selection + kCountrySelectionSize, fresh->m_CountrySelection.begin());
-        fresh->BuildForLoad();
-        FILE* f = OpenGameFile(path, "rb");
-        if (f) {
+    const SaveLoadFailure refused = OutOfMemoryCaught([&] {
+        try {
+            fresh = std::make_unique<CWorldData>();
+            SetWorldData(fresh.get());
+            std::copy(selection, selection + kCountrySelectionSize, fresh->m_CountrySelection.begin());
+            fresh->BuildForLoad();
+            FILE* f = OpenGameFile(path, "rb");
+            if (!f) return Failure(SaveLoadFailure::kNotASave);
             if (progress) fresh->ShowProgress(kSaveProgressSteps, platform::LoadString(kLoadingText), 0, 0);
-            ok = fresh->ReadSavedGame(f, progress);
+            bool ok = fresh->ReadSavedGame(f, progress);
             ok = ok && std::equal(selection, selection + kCountrySelectionSize, fresh->m_CountrySelection.begin());
             ok = CloseGameFile(f) == kGameFileClosed && ok;
+            return ok ? SaveLoadFailure{} : Failure(SaveLoadFailure::kNotASave);
+        } catch (const DataFileError& e) {
+            ResetGameFileChannel();
+            // A start-up file the build for the load reads, not the game's
+            // own: the game data may have gone or changed since the start.
+            if (e.GetPath().empty() || e.GetPath() == path) return Failure(SaveLoadFailure::kNotASave);
+            return Failure(e.GetKind() == DataFileError::kMissing ? SaveLoadFailure::kDataFileMissing
+                                                                  : SaveLoadFailure::kDataFileDamaged,
+                           e.GetPath());
         }
-    } catch (const DataFileError& e) {
-        ResetGameFileChannel();
-        // A start-up file the build for the load reads, not the game's own.
-        if (!e.GetPath().empty() && e.GetPath() != path) g_dataFileFailure = DataFileFailureReason(e);
-        ok = false;
-    } catch (const std::bad_alloc&) {
-        ResetGameFileChannel();
-        ok = false;
-        if (outOfMemory) *outOfMemory = true;
-    }
-    if (ok) return fresh;
+    });
+    if (failure) *failure = refused;
+    if (!refused) return fresh;
     SetWorldData(running);
     GetCurrencyDisplay() = display;
     g_bGameInProgress = inProgress;
@@ -423,116 +465,112 @@ std::unique_ptr<CWorldData> CWorldData::ReadIntoFreshWorld(const std::string& pa
 }
 
 int CWorldData::LoadGame(const std::string& path) {
-    try {
-        return LoadGameOrThrow(path);
-    } catch (const std::bad_alloc&) {
-        ResetGameFileChannel();
-        UserMessageBoxWithReason(kNotLoadedText, platform::LoadString(kOutOfMemoryText), kBoxNotice, -1);
-        return 0;
-    }
+    const SaveLoadFailure failure = ReadGame(path);
+    ShowFailure(false, failure);
+    return failure ? 0 : 1;
 }
 
-int CWorldData::LoadGameOrThrow(const std::string& path) {
-    // First look: the marker and the countries the game was played with.
-    std::array<uint8_t, kCountrySelectionSize> selection{};
-    {
-        FILE* f = OpenGameFile(path, "rb");
-        if (!f) {
-            UserMessageBoxWithReason(kNotFoundText, GameFileFailureReason(), kBoxNotice, -1);
-            return 0;
-        }
-        const bool marked = GameFileBytesLeft() <= kMaxSaveBytes && ReadFirstMarker(f, CExtString("BXQT"));
-        bool ok = marked;
-        bool newer = false;
-        if (marked) {
-            ReadGameFile(selection.data(), selection.size(), f);
-            CExtString headerText;
-            headerText.Load(f);
-            const std::optional<SaveHeader> header = ParseHeader(headerText.c_str());
-            newer = !GameFileDamaged() && IsNewerFormat(headerText.c_str());
-            // A damaged file is refused before any world is built for it,
-            // and the readers of the sections see only bytes that summed
-            // well (the read checks the sum again, for a file changed since).
-            if (header && header->format >= kChecksumFormat) {
-                const uint64_t left = GameFileBytesLeft();
-                if (left >= 4) SkipGameFile(nullptr, left - 4, f);
-                ok = left >= 4 && ReadChecksum(f, *header);
+SaveLoadFailure CWorldData::ReadGame(const std::string& path) {
+    return OutOfMemoryCaught([&] {
+        // First look: the marker and the countries the game was played with.
+        std::array<uint8_t, kCountrySelectionSize> selection{};
+        {
+            FILE* f = OpenGameFile(path, "rb");
+            if (!f) return Failure(SaveLoadFailure::kNotFound, GameFileFailureReason());
+            const bool marked = GameFileBytesLeft() <= kMaxSaveBytes && ReadFirstMarker(f, CExtString("BXQT"));
+            bool ok = marked;
+            bool newer = false;
+            if (marked) {
+                ReadGameFile(selection.data(), selection.size(), f);
+                CExtString headerText;
+                headerText.Load(f);
+                const std::optional<SaveHeader> header = ParseHeader(headerText.c_str());
+                newer = !GameFileDamaged() && IsNewerFormat(headerText.c_str());
+                // A damaged file is refused before any world is built for
+                // it, and the readers of the sections see only bytes that
+                // summed well (the read checks the sum again, for a file
+                // changed since).
+                if (header && header->format >= kChecksumFormat) {
+                    const uint64_t left = GameFileBytesLeft();
+                    if (left >= 4) SkipGameFile(nullptr, left - 4, f);
+                    ok = left >= 4 && ReadChecksum(f, *header);
+                }
+                ok = ok && header && !GameFileDamaged();
             }
-            ok = ok && header && !GameFileDamaged();
+            CloseGameFile(f);
+            if (!ok) return Failure(newer ? SaveLoadFailure::kNewerFormat : SaveLoadFailure::kNotASave);
         }
-        CloseGameFile(f);
-        if (!ok) {
-            UserMessageBox(newer ? kNewerFormatText : kNotASaveText, kBoxNotice, -1);
-            return 0;
+        // The loaded game seeds as in a fresh process: two loads of one file
+        // play on alike, however long the program ran before them.
+        const platform::RandomSnapshot drawsBefore = platform::TakeRandomSnapshot();
+        platform::RestartSeedHistory();
+        SaveLoadFailure failure;
+        std::unique_ptr<CWorldData> fresh = ReadIntoFreshWorld(path, selection.data(), true, &failure);
+        if (!fresh) {
+            platform::RestoreRandomSnapshot(drawsBefore);
+            return failure;
         }
-    }
-    // The loaded game seeds as in a fresh process: two loads of one file play
-    // on alike, however long the program ran before them.
-    const platform::RandomSnapshot drawsBefore = platform::TakeRandomSnapshot();
-    platform::RestartSeedHistory();
-    bool outOfMemory = false;
-    std::unique_ptr<CWorldData> fresh = ReadIntoFreshWorld(path, selection.data(), true, &outOfMemory);
-    if (!fresh) {
-        platform::RestoreRandomSnapshot(drawsBefore);
-        if (outOfMemory)
-            UserMessageBoxWithReason(kNotLoadedText, platform::LoadString(kOutOfMemoryText), kBoxNotice, -1);
-        else if (!g_dataFileFailure.empty())
-            UserMessageBoxWithReason(kNotLoadedText, g_dataFileFailure, kBoxNotice, -1);
-        else
-            UserMessageBox(kNotASaveText, kBoxNotice, -1);
-        return 0;
-    }
-    CWorldData* loaded = fresh.get();
-    AdoptWorld(std::move(fresh));
-    const int first = loaded->GetUserList().FindFirstWithManager();
-    loaded->m_CurrentUser = first;
-    SelectedUserSlot() = static_cast<uint8_t>(first < 0 ? 0 : first);
-    if (first >= 0) GetUserPort().UpdateStatusBar();
-    g_bGameInProgress = 1;
-    g_bGameLoaded = 1;
-    // The rolls of the game that ran before are never reused.
-    g_bNewspaperRefresh = 1;
-    return 1;
+        CWorldData* loaded = fresh.get();
+        AdoptWorld(std::move(fresh));
+        const int first = loaded->GetUserList().FindFirstWithManager();
+        loaded->m_CurrentUser = first;
+        SelectedUserSlot() = static_cast<uint8_t>(first < 0 ? 0 : first);
+        if (first >= 0) GetUserPort().UpdateStatusBar();
+        g_bGameInProgress = 1;
+        g_bGameLoaded = 1;
+        // The rolls of the game that ran before are never reused.
+        g_bNewspaperRefresh = 1;
+        return SaveLoadFailure{};
+    });
 }
 
 bool CWorldData::SaveGameDialog() const {
-    try {
+    const SaveLoadFailure failure = SaveThroughDialog();
+    ShowFailure(true, failure);
+    return !failure;
+}
+
+SaveLoadFailure CWorldData::SaveThroughDialog() const {
+    std::string path;
+    const SaveLoadFailure chosen = OutOfMemoryCaught([&] {
         for (;;) {
-            std::string path;
             const SaveFileRequest request = SaveDialogRequest(true);
-            if (!SaveFolderUsable(request.folder) || !GetUserPort().ChooseSaveFile(request, path)) return false;
+            if (SaveLoadFailure folder = SaveFolderFailure(request.folder)) return folder;
+            if (!GetUserPort().ChooseSaveFile(request, path)) return Failure(SaveLoadFailure::kCancelled);
             if (Extension(path) != kSaveExtension) path += std::string(".") + kSaveExtension;
             std::error_code ec;
             if (std::filesystem::exists(path, ec) &&
                 UserMessageBoxEx(kOverwriteText, kBoxExYesNo, 0, "", "", "", kNoPicture, kOneHelpEntry, kNoTrophy,
                                  kDivisionTrophy) == kAnswerNo)
                 continue;
-            return SaveGame(path);
+            return SaveLoadFailure{};
         }
-    } catch (const std::bad_alloc&) {
-        UserMessageBoxWithReason(kNotSavedText, platform::LoadString(kOutOfMemoryText), kBoxNotice, -1);
-        return false;
-    }
+    });
+    return chosen ? chosen : WriteGame(path);
 }
 
 int CWorldData::ChooseSavedGame(std::string& path) {
     const SaveFileRequest request = SaveDialogRequest(false);
-    return SaveFolderUsable(request.folder) && GetUserPort().ChooseSaveFile(request, path) ? 1 : 0;
+    const SaveLoadFailure folder = SaveFolderFailure(request.folder);
+    ShowFailure(false, folder);
+    return !folder && GetUserPort().ChooseSaveFile(request, path) ? 1 : 0;
 }
 
 int CWorldData::LoadGameDialog() {
+    const SaveLoadFailure failure = LoadThroughDialog();
+    ShowFailure(false, failure);
+    return failure ? 0 : 1;
+}
+
+SaveLoadFailure CWorldData::LoadThroughDialog() {
     std::string path;
-    try {
+    const SaveLoadFailure chosen = OutOfMemoryCaught([&] {
         SaveFileRequest request = SaveDialogRequest(false);
         request.defaultExt = kSaveExtension;
-        if (!SaveFolderUsable(request.folder) || !GetUserPort().ChooseSaveFile(request, path)) return 0;
-        if (Extension(path) != kSaveExtension) {
-            UserMessageBoxText(platform::LoadString(kNotASaveText), kBoxNotice, -1);
-            return 0;
-        }
-    } catch (const std::bad_alloc&) {
-        UserMessageBoxWithReason(kNotLoadedText, platform::LoadString(kOutOfMemoryText), kBoxNotice, -1);
-        return 0;
-    }
-    return LoadGame(path);
+        if (SaveLoadFailure folder = SaveFolderFailure(request.folder)) return folder;
+        if (!GetUserPort().ChooseSaveFile(request, path)) return Failure(SaveLoadFailure::kCancelled);
+        if (Extension(path) != kSaveExtension) return Failure(SaveLoadFailure::kNotASave);
+        return SaveLoadFailure{};
+    });
+    return chosen ? chosen : ReadGame(path);
 }

@@ -1,3 +1,5 @@
+#include <new>
+
 #include "platform/window/frame_png.h"
 #include "support/file_bytes.h"
 #include "window_fixture.h"
@@ -74,6 +76,36 @@ TEST_F(PaintTest, PopupsDrawOverTheMainPictureAndLeaveNoTrace) {
     Drain();
     EXPECT_EQ(Shown(55, 45), Rgb(255, 0, 0));
     EXPECT_EQ(Ui::Get().WindowFromPoint(main.ClientToScreen(Point{55, 45})), &child);
+}
+
+// A paint handler that throws once (out of memory is a caught error) leaves
+// nothing half set: the window paints again, and so do the pop-ups, which
+// wait for the end of a painting pass.
+TEST_F(PaintTest, AWindowWhosePaintThrowsOncePaintsAgain) {
+    bool throwOnce = true;
+    child.hook = [&](uint32_t m, uintptr_t, intptr_t) {
+        if (m == WM_PAINT && throwOnce) {
+            throwOnce = false;
+            throw std::bad_alloc();
+        }
+    };
+    child.paintColour = Rgb(0, 255, 0);
+    child.Invalidate();
+    EXPECT_THROW(Drain(), std::bad_alloc);
+    EXPECT_FALSE(throwOnce);
+    child.seen.clear();
+    child.Invalidate();
+    Drain();
+    EXPECT_EQ(child.Count(WM_PAINT), 1);
+    EXPECT_EQ(Shown(20, 20), Rgb(0, 255, 0));
+    // A pop-up shown over the child is painted over it at once.
+    Recorder tip;
+    tip.paintColour = Rgb(255, 255, 225);
+    const Point origin = main.ClientToScreen(Point{0, 0});
+    ASSERT_TRUE(tip.CreatePopup(&main, Rect::XYWH(origin.x + 50, origin.y + 40, 30, 10), WS_VISIBLE));
+    Drain();
+    EXPECT_EQ(tip.Count(WM_PAINT), 1);
+    EXPECT_EQ(Shown(55, 45), Rgb(255, 255, 225));
 }
 
 TEST_F(PaintTest, TreeQueries) {

@@ -60,15 +60,6 @@ int Temporaries(const fs::path& folder) {
 
 using testsupport::GoneProcess;
 
-// `count` allocations of a step of `total` to fail, spread from the first
-// to the last. (A step counted again may ask for an allocation or two
-// fewer: the scripted port's lists grow by doubling.)
-std::vector<uint64_t> Spread(uint64_t total, uint64_t count) {
-    std::vector<uint64_t> at;
-    for (uint64_t k = 0; k < count; ++k) at.push_back(1 + k * (total - 1) / (count - 1));
-    return at;
-}
-
 class SaveWrite : public ::testing::Test {
 protected:
     void Start(const std::vector<uint8_t>& countries) {
@@ -155,127 +146,131 @@ TEST_F(SaveWrite, AFileTheDiscGivesBackOtherwiseIsNotSavedAndTheOldFileStays) {
     EXPECT_EQ(CWorldData::LoadGame((folder / "career.qzs").string()), 1);
 }
 
-// An allocation that fails anywhere in a save, from the folder's tidying
-// to the last byte, says "File Not Saved" and why; the old file stays, no
-// temporary file is left, and the game goes on as it was: its next save
-// is the file it would have written.
+// One save or load through its dialog with the `nth` allocation failing
+// (0: none, counting the places that ask), answered by a port of its own:
+// its lists start empty each time, so every run asks for memory alike up
+// to the failure.
+struct OutOfMemoryRun {
+    int result = 0;
+    bool failed = false;
+    uint64_t count = 0;
+    std::vector<uint64_t> places;
+    std::vector<MessageBoxRequest> boxes;
+    const CWorldData* worldBefore = nullptr;
+    const CWorldData* worldAfter = nullptr;
+};
+
+OutOfMemoryRun RunFailing(uint64_t nth, const std::function<void(ScriptedUserPort&)>& answer,
+                          const std::function<int()>& step) {
+    OutOfMemoryRun run;
+    ScriptedUserPort port;
+    answer(port);
+    run.worldBefore = GetWorldData();
+    {
+        testsupport::AllocationFailure failing(nth);
+        run.result = step();
+        run.failed = failing.Failed();
+        run.count = failing.Count();
+        if (nth == 0) run.places = failing.FirstAtEachPlace();
+    }
+    run.boxes = port.Boxes();
+    run.worldAfter = GetWorldData();
+    return run;
+}
+
+// The run failing at the place `counted` first met at its `nth`
+// allocation. A run that went through asked for fewer in all than the
+// count: what runs before it grew for good (a table's buckets) is not
+// asked for again, and the place comes that many allocations sooner.
+OutOfMemoryRun RunFailingAtPlace(uint64_t nth, const OutOfMemoryRun& counted,
+                                 const std::function<void(ScriptedUserPort&)>& answer,
+                                 const std::function<int()>& step) {
+    OutOfMemoryRun run = RunFailing(nth, answer, step);
+    if (!run.failed && run.count < counted.count && nth > counted.count - run.count)
+        run = RunFailing(nth - (counted.count - run.count), answer, step);
+    return run;
+}
+
+// An allocation that fails anywhere in a save, at every place that asks
+// for memory, from the folder's tidying to the last byte, says "File Not
+// Saved" and why; the old file stays, no temporary file is left, and the
+// game goes on as it was: its next save is the file it would have written.
 TEST_F(SaveWrite, RunningOutOfMemoryInASaveIsSaidAndTheGameGoesOn) {
     Start({kAustralia, kScotland});
     game->RunDays(10);
     const std::vector<uint8_t> good = Saved("good");
     const std::vector<uint8_t> old = {'o', 'l', 'd'};
-    WriteBytes(folder / "career.qzs", old);
-    // Counted over a file alike, asked about alike.
-    WriteBytes(folder / "probe.qzs", old);
-    uint64_t total = 0;
-    PlanSave("probe");
-    {
-        testsupport::AllocationFailure counting(0);
-        EXPECT_TRUE(W().SaveGameDialog());
-        total = counting.Count();
-    }
-    ASSERT_GT(total, 20u);
+    // Over the old file, Yes to overwriting it.
+    const auto answer = [&](ScriptedUserPort& port) {
+        WriteBytes(folder / "career.qzs", old);
+        port.AnswerFile((folder / "career").string());
+        port.AnswerId(kOverwrite, kAnswerYes);
+    };
+    const auto save = [&] { return int(W().SaveGameDialog()); };
+    // Counted as the saves that fail run: after a save of the same name.
+    ASSERT_EQ(RunFailing(0, answer, save).result, 1);
+    const OutOfMemoryRun counted = RunFailing(0, answer, save);
+    ASSERT_EQ(counted.result, 1);
+    ASSERT_GT(counted.places.size(), 20u);
     CWorldData* running = &W();
-    int unfailed = 0;
-    bool pending = false;  // a save that failed before its dialog left its answers
-    for (uint64_t nth : Spread(total, 16)) {
-        const size_t boxes = Port().Boxes().size();
-        bool saved = true, failed = false;
-        if (!pending) PlanSave("career");
-        const size_t dialogs = Port().FileDialogs().size();
-        {
-            testsupport::AllocationFailure failing(nth);
-            saved = W().SaveGameDialog();
-            failed = failing.Failed();
-        }
-        pending = Port().FileDialogs().size() == dialogs;
-        if (!failed) {
-            ++unfailed;
-            EXPECT_TRUE(saved) << nth << " of " << total;
-            WriteBytes(folder / "career.qzs", old);
-            continue;
-        }
-        EXPECT_FALSE(saved) << nth;
+    for (uint64_t nth : counted.places) {
+        const OutOfMemoryRun run = RunFailingAtPlace(nth, counted, answer, save);
+        ASSERT_TRUE(run.failed) << nth << " of " << counted.count;
+        EXPECT_EQ(run.result, 0) << nth;
         // The notice, once (after the question before overwriting, when
         // the dialog came that far).
-        const auto notices = std::count_if(Port().Boxes().begin() + static_cast<std::ptrdiff_t>(boxes),
-                                           Port().Boxes().end(),
-                                           [](const MessageBoxRequest& b) { return b.stringId == kNotSaved; });
-        EXPECT_EQ(notices, 1) << nth;
-        EXPECT_EQ(LastBox().stringId, kNotSaved) << nth;
-        EXPECT_EQ(LastBox().text, std::string("File Not Saved (") + kOutOfMemory + ")") << nth;
+        ASSERT_FALSE(run.boxes.empty()) << nth;
+        EXPECT_EQ(std::count_if(run.boxes.begin(), run.boxes.end(),
+                                [](const MessageBoxRequest& b) { return b.stringId == kNotSaved; }),
+                  1)
+            << nth;
+        EXPECT_EQ(run.boxes.back().stringId, kNotSaved) << nth;
+        EXPECT_EQ(run.boxes.back().text, std::string("File Not Saved (") + kOutOfMemory + ")") << nth;
         EXPECT_EQ(testsupport::ReadFileBytes(folder / "career.qzs"), old) << nth;
         EXPECT_EQ(Temporaries(folder), 0) << nth;
         EXPECT_FALSE(GameFileIsOpen()) << nth;
         EXPECT_EQ(&W(), running) << nth;
         EXPECT_EQ(g_bGameInProgress, 1) << nth;
     }
-    EXPECT_LE(unfailed, 1);
-    if (!pending) PlanSave("career");
-    EXPECT_TRUE(W().SaveGameDialog());
+    EXPECT_TRUE(SaveAs("career"));
     EXPECT_TRUE(testsupport::ReadFileBytes(folder / "career.qzs") == good);
     game->RunDays(2);
     EXPECT_TRUE(SaveAs("career"));
     EXPECT_EQ(CWorldData::LoadGame((folder / "career.qzs").string()), 1);
 }
 
-// An allocation that fails anywhere in a load refuses it with why; the
-// running game, its draws and the game-in-progress flag stay as they were,
-// so that it saves the same file again, and the next load goes through.
+// An allocation that fails anywhere in a load, at every place that asks
+// for memory, refuses it with why; the running game, its draws and the
+// game-in-progress flag stay as they were, so that it saves the same file
+// again, and the next load goes through.
 TEST_F(SaveWrite, RunningOutOfMemoryInALoadIsSaidAndTheRunningGameStays) {
     Start({kAustralia, kScotland});
     game->RunDays(10);
     const std::vector<uint8_t> good = Saved("good");
     const std::string path = (folder / "good.qzs").string();
+    const auto answer = [&](ScriptedUserPort& port) { port.AnswerFile(path); };
+    const auto load = [] { return CWorldData::LoadGameDialog(); };
     // Counted over a loaded game, as the loads that fail run.
-    Port().AnswerFile(path);
-    ASSERT_EQ(CWorldData::LoadGameDialog(), 1);
-    uint64_t total = 0;
-    Port().AnswerFile(path);
-    {
-        testsupport::AllocationFailure counting(0);
-        ASSERT_EQ(CWorldData::LoadGameDialog(), 1);
-        total = counting.Count();
-    }
-    ASSERT_GT(total, 1000u);
+    ASSERT_EQ(RunFailing(0, answer, load).result, 1);
+    const OutOfMemoryRun counted = RunFailing(0, answer, load);
+    ASSERT_EQ(counted.result, 1);
+    ASSERT_GT(counted.places.size(), 100u);
     CWorldData* running = &W();
-    std::vector<uint8_t> before = Saved("before");
-    int unfailed = 0;
-    bool pending = false;  // a load that failed before its dialog left the answer
-    for (uint64_t nth : Spread(total, 12)) {
-        const size_t boxes = Port().Boxes().size();
-        int loaded = 1;
-        bool failed = false;
-        if (!pending) Port().AnswerFile(path);
-        const size_t dialogs = Port().FileDialogs().size();
-        {
-            testsupport::AllocationFailure failing(nth);
-            loaded = CWorldData::LoadGameDialog();
-            failed = failing.Failed();
-        }
-        pending = Port().FileDialogs().size() == dialogs;
-        if (!failed) {
-            ++unfailed;
-            EXPECT_EQ(loaded, 1) << nth << " of " << total;
-            running = &W();
-            ASSERT_TRUE(W().SaveGame((folder / "before.qzs").string()));
-            before = testsupport::ReadFileBytes(folder / "before.qzs");
-            continue;
-        }
-        EXPECT_EQ(loaded, 0) << nth;
-        ASSERT_EQ(Port().Boxes().size(), boxes + 1) << nth;
-        EXPECT_EQ(LastBox().stringId, kNotLoaded) << nth;
-        EXPECT_EQ(LastBox().text, std::string("Game Not Loaded (") + kOutOfMemory + ")") << nth;
-        EXPECT_EQ(&W(), running) << nth;
+    const std::vector<uint8_t> before = Saved("before");
+    for (uint64_t nth : counted.places) {
+        const OutOfMemoryRun run = RunFailingAtPlace(nth, counted, answer, load);
+        ASSERT_TRUE(run.failed) << nth << " of " << counted.count;
+        EXPECT_EQ(run.result, 0) << nth;
+        ASSERT_EQ(run.boxes.size(), 1u) << nth;
+        EXPECT_EQ(run.boxes.back().stringId, kNotLoaded) << nth;
+        EXPECT_EQ(run.boxes.back().text, std::string("Game Not Loaded (") + kOutOfMemory + ")") << nth;
+        EXPECT_EQ(run.worldAfter, run.worldBefore) << nth;
         EXPECT_EQ(g_bGameInProgress, 1) << nth;
         EXPECT_FALSE(GameFileIsOpen()) << nth;
     }
-    EXPECT_LE(unfailed, 1);
-    // Saved through SaveGame: the dialog's answer may still be the load's.
-    ASSERT_TRUE(W().SaveGame((folder / "after.qzs").string()));
-    EXPECT_TRUE(testsupport::ReadFileBytes(folder / "after.qzs") == before);
+    EXPECT_TRUE(Saved("after") == before);
     game->RunDays(2);
-    if (!pending) Port().AnswerFile(path);
+    Port().AnswerFile(path);
     ASSERT_EQ(CWorldData::LoadGameDialog(), 1);
     EXPECT_NE(&W(), running);
     EXPECT_TRUE(Saved("again") == good);

@@ -5,9 +5,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "platform/files.h"
 #include "soccerclasses/world/datafile.h"
+#include "soccerclasses/world/datamanifest.h"
 #include "soccerclasses/world/gameflags.h"
 #include "soccerclasses/world/scriptedport.h"
 #include "soccerclasses/world/worlddata.h"
@@ -21,6 +23,7 @@ namespace fs = std::filesystem;
 
 constexpr uint8_t kGoneCountry = 9;  // Australia
 constexpr unsigned kGoneNotLoaded = 64042;  // "Game Not Loaded"
+constexpr unsigned kChangedNotASave = 411;  // "Not a valid save-game file"
 
 // A game folder of links to the built one's files, its Data folder its own
 // so that a file of it can go or change.
@@ -53,6 +56,55 @@ TEST(StartupDataInPlay, AFileGoneDuringPlayIsNamedWhenAGameIsLoaded) {
     EXPECT_NE(box.text.find("is missing"), std::string::npos) << box.text;
     EXPECT_EQ(GetWorldData(), &game.World()) << "the running game stays";
     EXPECT_EQ(game.World().GetClock().GetDays(), day);
+}
+
+// A file of the game's data changed during play, in a way its reader
+// takes: the load that reads it again checks it as the start did, and
+// names it, rather than blaming the saved game or building a world of it
+// that breaks at the season end. The running game plays on past its
+// season end and saves, and once the file is whole again the load goes
+// through.
+TEST(StartupDataInPlay, AFileChangedDuringPlayIsNamedWhenAGameIsLoaded) {
+    struct Change {
+        const char* file;
+        std::function<void(std::string&)> change;
+    } const changes[] = {
+        // A letter of the country's cup's name: the reader takes any name.
+        {"cups.bin", [](std::string& bytes) { bytes[bytes.find("Australia Cup") + 10] = 'K'; }},
+        // Zeroed: every schedule reads as one of no matches.
+        {"fixtures.bin", [](std::string& bytes) { bytes.assign(bytes.size(), '\0'); }},
+    };
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.file);
+        const fs::path folder = GameFolderOfLinks(std::string("changed-in-play-") + c.file);
+        testsupport::GameDriver game({kGoneCountry}, folder, testenv::TestFolder());
+        // The program's start checks its data before any game, as here.
+        CheckDataManifest();
+        game.RunDays(3);
+        const fs::path path = testenv::TestFolder() / "changed.qzs";
+        ASSERT_TRUE(game.World().SaveGame(path.string()));
+        const fs::path file = folder / "Data" / c.file;
+        std::string bytes = testsupport::ReadFileText(file);
+        c.change(bytes);
+        fs::remove(file);
+        std::ofstream(file, std::ios::binary) << bytes;
+        const int32_t day = game.World().GetClock().GetDays();
+        EXPECT_EQ(game.World().LoadGame(path.string()), 0);
+        ASSERT_FALSE(game.Port().Boxes().empty());
+        const MessageBoxRequest& box = game.Port().Boxes().back();
+        EXPECT_EQ(box.stringId, kGoneNotLoaded) << box.text;
+        EXPECT_NE(box.stringId, kChangedNotASave);
+        EXPECT_EQ(box.text, "Game Not Loaded (the game data file " + file.string() + " is damaged)");
+        EXPECT_EQ(GetWorldData(), &game.World()) << "the running game stays";
+        EXPECT_EQ(game.World().GetClock().GetDays(), day);
+        const int season = game.World().GetSeason();
+        game.RunSeason();
+        EXPECT_EQ(game.World().GetSeason(), season + 1);
+        EXPECT_TRUE(game.World().SaveGame(path.string()));
+        fs::remove(file);
+        fs::create_symlink(testenv::GameDir() / "Data" / c.file, file);
+        EXPECT_EQ(game.World().LoadGame(path.string()), 1);
+    }
 }
 
 // A zeroed "Data\\Clubs.bin" reads as a file of no clubs: the new game
