@@ -10,6 +10,7 @@
 #include "platform/trace.h"
 #include "soccerclasses/clubs/club.h"
 #include "soccerclasses/clubs/clubplayers.h"
+#include "soccerclasses/market/marketrules.h"
 #include "soccerclasses/people/manager.h"
 #include "soccerclasses/people/player.h"
 #include "soccerclasses/people/playersearch.h"
@@ -53,9 +54,7 @@ bool SearchesPosition(const CPlayerSearch& search, const CPlayer& p) {
 // Whether a club's search for a target can run now: its country's window
 // open, and a computer manager (the board spends for no one else).
 bool CanSearchForTarget(const CClub& club) {
-    const CCountry* country = club.GetCountry();
-    return country && club.GetPopularity() && club.GetDivision() && country->GetTransferWindow() != 0 &&
-           !club.IsHumanManaged();
+    return club.GetPopularity() && club.GetDivision() && market::TransferWindowOpenFor(&club) && !club.IsHumanManaged();
 }
 
 // The weekly repair's view of the squad: its available players by
