@@ -22,6 +22,7 @@
 #include "soccerclasses/people/employee.h"
 #include "soccerclasses/people/injury.h"
 #include "soccerclasses/people/manager.h"
+#include "soccerclasses/people/peopledeletion.h"
 #include "soccerclasses/people/player.h"
 #include "soccerclasses/people/popularity.h"
 #include "soccerclasses/people/youth.h"
@@ -287,6 +288,32 @@ TEST_F(WorldAudit, StaffAskForNewTermsOnceAContractALoadIncluded) {
     int expiry = 0;
     for (const auto& b : port.Boxes()) expiry += b.text.find("unless you agree a new contract") != std::string::npos;
     EXPECT_EQ(expiry, saidHeLeaves ? 0 : 1) << "the day his contract ends is a question of its own";
+}
+
+// A man who leaves the world takes his questions with him: whoever is given
+// his index is asked afresh, by every user who had asked about him, while
+// the questions about other men stand. With nothing asked the leaving
+// changes nothing.
+TEST_F(WorldAudit, AMansQuestionsLeaveTheWorldWithHim) {
+    constexpr int kGone = 3, kStays = 4, kSeason = 0;
+    CUserList& users = world.GetUserList();
+    ForgetPlayerIndexes(std::vector<int>{kGone});
+    for (int u = 0; u < CUserList::kSlots; ++u) EXPECT_TRUE(users.GetAt(u)->Asked().IsEmpty()) << u;
+    for (int u : {0, 5}) {
+        CAskedQuestions& asked = users.GetAt(u)->Asked();
+        for (int man : {kGone, kStays}) {
+            ASSERT_TRUE(asked.AskAgain(CAskedQuestions::kRenewalRequest, man, kSeason));
+            ASSERT_TRUE(asked.AskAgain(CAskedQuestions::kTransferRequest, man, kSeason));
+        }
+    }
+    ForgetPlayerIndexes(std::vector<int>{kGone});
+    for (int u : {0, 5}) {
+        CAskedQuestions& asked = users.GetAt(u)->Asked();
+        for (CAskedQuestions::Kind kind : {CAskedQuestions::kRenewalRequest, CAskedQuestions::kTransferRequest}) {
+            EXPECT_TRUE(asked.AskAgain(kind, kGone, kSeason)) << "user " << u << ": the gone man's index, asked afresh";
+            EXPECT_FALSE(asked.AskAgain(kind, kStays, kSeason)) << "user " << u << ": another man, asked already";
+        }
+    }
 }
 
 // Every member of staff in his contract's last year draws each time the
