@@ -6,6 +6,7 @@
 // him while it is up, and the first manager again after.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
