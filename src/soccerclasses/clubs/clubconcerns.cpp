@@ -145,7 +145,8 @@ bool CClub::ProcessLoanEnd(int slot) {
     const std::string returned = FormatMessageId(146, {name_, player->GetName(), lender->GetName()});
     if (IsHumanManaged()) {
         if (!lender->WillExtendLoan(*player, name_)) {
-            ManagerBox(FormatMessageId(340, {name_, player->GetName(), lender->GetName()}), kBoxPlain);
+            ManagerBox(FormatMessageId(340, {name_, player->GetName(), lender->GetName()}),
+                       kBoxPlain);
         } else {
             const std::string offer = FormatMessageId(341, {name_, player->GetName(), lender->GetName()});
             if (ManagerBox(offer, kBoxYesNo) == kAnswerYes) {

@@ -139,8 +139,8 @@ void CClub::HandleTransferRequest(uint16_t index, CPlayer* player) {
     } else {
         // Nobody would pay for him. A computer club's board takes its own
         // advice; a human manager is asked.
-        const bool release =
-            !human || ManagerBox(FormatMessageId(136, {player->GetName()}), kBoxYesNo | kBoxEnterDeclines) == kAnswerYes;
+        const bool release = !human || ManagerBox(FormatMessageId(136, {player->GetName()}),
+                                                  kBoxYesNo | kBoxEnterDeclines) == kAnswerYes;
         if (release) {
             news = FormatMessageId(137, {name_, player->GetName()});
             // Late in a last contract year the reckoning can fall below

@@ -54,7 +54,8 @@ bool SearchesPosition(const CPlayerSearch& search, const CPlayer& p) {
 // Whether a club's search for a target can run now: its country's window
 // open, and a computer manager (the board spends for no one else).
 bool CanSearchForTarget(const CClub& club) {
-    return club.GetPopularity() && club.GetDivision() && market::TransferWindowOpenFor(&club) && !club.IsHumanManaged();
+    return club.GetPopularity() && club.GetDivision() && market::TransferWindowOpenFor(&club) &&
+           !club.IsHumanManaged();
 }
 
 // The weekly repair's view of the squad: its available players by

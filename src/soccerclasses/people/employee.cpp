@@ -125,7 +125,8 @@ int CEmployee::DecideFuture(const std::string& clubName, bool notify) {
 void CEmployee::Decide(uint8_t status, unsigned text, const std::string& clubName, bool notify) {
     const bool told = m_Person.GetStatus() == status;
     m_Person.SetStatus(status);
-    if (notify && !told) UserMessageBoxText(platform::FormatMessageId(text, {GetName(), clubName}), kBoxNotice, -1);
+    if (notify && !told)
+        UserMessageBoxText(platform::FormatMessageId(text, {GetName(), clubName}), kBoxNotice, -1);
 }
 
 uint8_t CEmployee::ContractExpires(const CClub& club, bool notify) {
@@ -405,7 +406,8 @@ void CEmployee::CheckContract(const CClub& club) {
     // asked for talks may still decide to retire or to leave.
     if (m_Person.GetContractYears() != 1 || Random(5) != 1) return;
     CUserDeskScope desk(club);
-    if (DecideFuture(club.GetName(), true) != 1 || m_Person.GetStatus() != CPerson::kStatusNone) return;
+    if (DecideFuture(club.GetName(), true) != 1 || m_Person.GetStatus() != CPerson::kStatusNone)
+        return;
     // He asks once: a new contract clears it; a refusal leaves it until his
     // contract ends, when the last question is put.
     m_Person.SetStatus(CPerson::kStatusAskedForTalks);

@@ -31,8 +31,8 @@ namespace {
 constexpr uint8_t kHotSeatCountry = 150;
 constexpr uint32_t kHotSeatSkipOrResult = 19424;
 constexpr int kHotSeatDeskUser = 0, kHotSeatOtherUser = 1;
-constexpr unsigned kHotSeatLoanExtensionText = 32890, kHotSeatStaffLastDayText = 32892, kHotSeatStaffRetiredText = 33,
-                   kHotSeatChampionsText = 32863;
+constexpr unsigned kHotSeatLoanExtensionText = 32890, kHotSeatStaffLastDayText = 32892,
+                   kHotSeatStaffRetiredText = 33, kHotSeatChampionsText = 32863;
 
 class HotSeatDesks : public testsupport::UnattendedDaysTest {
 protected:
@@ -88,7 +88,9 @@ TEST_F(HotSeatDesks, EachBoxOfTheOtherManagersClubStandsAtHisDesk) {
     // his club could extend it on.
     CPlayer* lent = nullptr;
     for (int s = kSquadSlots - 1; s >= 11 && !lent; --s)
-        if (CPlayer* p = other->GetPlayer(s); p && !p->IsOnLoan() && p->Person().GetContractYears() >= 2) lent = p;
+        if (CPlayer* p = other->GetPlayer(s);
+            p && !p->IsOnLoan() && p->Person().GetContractYears() >= 2)
+            lent = p;
     ASSERT_NE(lent, nullptr);
     desk->BorrowPlayer(*other, static_cast<uint16_t>(CClub::FindWorldIndex(*lent)), 1);
     ASSERT_EQ(lent->GetClub(), desk);
@@ -102,16 +104,21 @@ TEST_F(HotSeatDesks, EachBoxOfTheOtherManagersClubStandsAtHisDesk) {
     leaving.Person().SetStatus(CPerson::kStatusNone);
     retiring.Person().SetContractYears(3);
     retiring.Person().SetAge(65);
-    const std::string extension = platform::FormatMessageId(kHotSeatLoanExtensionText, {lent->GetName(), otherName, desk->GetName()});
-    const std::string lastDay = platform::FormatMessageId(kHotSeatStaffLastDayText, {leaving.GetName(), leaving.GetJobTitle()});
-    const std::string retired = platform::FormatMessageId(kHotSeatStaffRetiredText, {retiring.GetName(), retiring.GetJobTitle()});
-    const std::string title = platform::FormatMessageId(kHotSeatChampionsText, {top->GetName(), otherName});
+    const std::string extension = platform::FormatMessageId(
+        kHotSeatLoanExtensionText, {lent->GetName(), otherName, desk->GetName()});
+    const std::string lastDay = platform::FormatMessageId(
+        kHotSeatStaffLastDayText, {leaving.GetName(), leaving.GetJobTitle()});
+    const std::string retired = platform::FormatMessageId(
+        kHotSeatStaffRetiredText, {retiring.GetName(), retiring.GetJobTitle()});
+    const std::string title =
+        platform::FormatMessageId(kHotSeatChampionsText, {top->GetName(), otherName});
     const std::string otherClub = other->GetName(), deskClub = desk->GetName();
 
     StartAtDesk(kHotSeatDeskUser);
     WinEveryMatch(other);
     const int season = W().GetSeason();
-    for (int step = 0; step < 120 && W().GetSeason() == season; ++step) ASSERT_NO_FATAL_FAILURE(Press());
+    for (int step = 0; step < 120 && W().GetSeason() == season; ++step)
+        ASSERT_NO_FATAL_FAILURE(Press());
     ASSERT_NE(W().GetSeason(), season) << "the season ended";
 
     for (const std::string& text : {extension, lastDay, retired, title}) {
@@ -123,12 +130,15 @@ TEST_F(HotSeatDesks, EachBoxOfTheOtherManagersClubStandsAtHisDesk) {
     // stands at that manager's desk.
     for (size_t i = 0; i < boxTexts.size(); ++i) {
         const std::string& t = boxTexts[i];
-        const bool his = t.find(otherClub) != std::string::npos || t.find(otherName) != std::string::npos;
-        const bool own = t.find(deskClub) != std::string::npos || t.find(deskName) != std::string::npos;
+        const bool his =
+            t.find(otherClub) != std::string::npos || t.find(otherName) != std::string::npos;
+        const bool own =
+            t.find(deskClub) != std::string::npos || t.find(deskName) != std::string::npos;
         if (his == own) continue;
         EXPECT_EQ(boxDesks[i], his ? otherName : deskName) << t;
     }
-    EXPECT_EQ(W().GetCurrentUserIndex(), kHotSeatDeskUser) << "the desk goes back to the first manager";
+    EXPECT_EQ(W().GetCurrentUserIndex(), kHotSeatDeskUser)
+        << "the desk goes back to the first manager";
     EXPECT_EQ(app->GetMainFrame()->GetStatusBar().GetPaneText(1), deskName);
 }
 

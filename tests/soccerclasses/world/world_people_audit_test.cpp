@@ -280,7 +280,8 @@ TEST_F(WorldAudit, StaffAskForNewTermsOnceAContractALoadIncluded) {
 
     CEmployee& e = *loaded.GetAt(i);
     int leaving = 0;
-    for (const auto& b : port.Boxes()) leaving += b.text.find("does not want to negotiate") != std::string::npos;
+    for (const auto& b : port.Boxes())
+        leaving += b.text.find("does not want to negotiate") != std::string::npos;
     const bool saidHeLeaves = e.m_Person.GetStatus() == CPerson::kStatusNoTalks;
     EXPECT_EQ(leaving, saidHeLeaves ? 1 : 0) << "his mind made up to leave is told once";
     e.m_Person.SetContractYears(0);
@@ -309,9 +310,12 @@ TEST_F(WorldAudit, AMansQuestionsLeaveTheWorldWithHim) {
     ForgetPlayerIndexes(std::vector<int>{kGone});
     for (int u : {0, 5}) {
         CAskedQuestions& asked = users.GetAt(u)->Asked();
-        for (CAskedQuestions::Kind kind : {CAskedQuestions::kRenewalRequest, CAskedQuestions::kTransferRequest}) {
-            EXPECT_TRUE(asked.AskAgain(kind, kGone, kSeason)) << "user " << u << ": the gone man's index, asked afresh";
-            EXPECT_FALSE(asked.AskAgain(kind, kStays, kSeason)) << "user " << u << ": another man, asked already";
+        for (CAskedQuestions::Kind kind :
+             {CAskedQuestions::kRenewalRequest, CAskedQuestions::kTransferRequest}) {
+            EXPECT_TRUE(asked.AskAgain(kind, kGone, kSeason))
+                << "user " << u << ": the gone man's index, asked afresh";
+            EXPECT_FALSE(asked.AskAgain(kind, kStays, kSeason))
+                << "user " << u << ": another man, asked already";
         }
     }
 }
@@ -344,15 +348,26 @@ TEST_F(WorldAudit, StaffInTheirLastYearDrawWhateverTheySaidAndTellEachDecisionOn
         {"silent, asks for talks", kNone, 40, {hit, talks}, kAsked, "wants to negotiate a new one"},
         {"asked, no hit", kAsked, 40, {miss}, kAsked, nullptr},
         {"asked, a hit that would ask again", kAsked, 40, {hit, talks}, kAsked, nullptr},
-        {"asked, decides to leave", kAsked, 40, {hit, leaves}, kLeaving, "does not want to negotiate"},
+        {"asked, decides to leave",
+         kAsked,
+         40,
+         {hit, leaves},
+         kLeaving,
+         "does not want to negotiate"},
         {"leaving, decides it again", kLeaving, 40, {hit, leaves}, kLeaving, nullptr},
         {"leaving, decides to retire", kLeaving, 62, {hit, retires}, kRetiring, "will retire when"},
         {"retiring, decides it again", kRetiring, 62, {hit, retires}, kRetiring, nullptr},
-        {"retiring, decides to leave", kRetiring, 62, {hit, stays, leaves}, kLeaving, "does not want to negotiate"},
+        {"retiring, decides to leave",
+         kRetiring,
+         62,
+         {hit, stays, leaves},
+         kLeaving,
+         "does not want to negotiate"},
         {"retiring, a hit that would ask", kRetiring, 62, {hit, stays, talks}, kRetiring, nullptr},
     };
     CEmployeeList& staff = Club(0).Staff();
-    const int i = staff.Add(std::make_unique<CEmployee>(2, *world.GetCountry(1), *world.GetPopularity(0)));
+    const int i =
+        staff.Add(std::make_unique<CEmployee>(2, *world.GetCountry(1), *world.GetPopularity(0)));
     CEmployee& e = *staff.GetAt(i);
     e.m_Person.SetContractYears(1);
     for (const Case& c : cases) {
@@ -371,7 +386,8 @@ TEST_F(WorldAudit, StaffInTheirLastYearDrawWhateverTheySaidAndTellEachDecisionOn
             continue;
         }
         ASSERT_EQ(port.Boxes().size(), 1u) << c.what;
-        EXPECT_NE(port.Boxes()[0].text.find(c.told), std::string::npos) << c.what << ": " << port.Boxes()[0].text;
+        EXPECT_NE(port.Boxes()[0].text.find(c.told), std::string::npos)
+            << c.what << ": " << port.Boxes()[0].text;
     }
 }
 
