@@ -5,6 +5,7 @@
 #include "platform/stringtable.h"
 #include "soccerclasses/career/humanmanager.h"
 #include "soccerclasses/clubs/club.h"
+#include "soccerclasses/market/marketrules.h"
 #include "soccerclasses/people/employee.h"
 #include "soccerclasses/people/player.h"
 #include "soccerclasses/world/country.h"
@@ -60,9 +61,7 @@ bool PopupMaySignPlayer(const PageMenuSubject& s) {
     if (!p || !s.userClub) return false;
     const CClub* seller = p->GetClub();
     if (seller == s.userClub) return false;
-    // Past the transfer deadline nobody is bought or borrowed.
-    const CCountry* country = s.userClub->GetCountry();
-    if (!country || !country->GetTransferWindow()) return false;
+    if (!market::TransferWindowOpenFor(s.userClub)) return false;
     if (s.userClub->CanSignPlayer(p, false) != 0) return false;
     if (!(p->m_AskingPrice > 0.0 || p->m_AskingPrice == -1.0)) return false;
     if (s.user && s.user->IsNegotiatingFor(p)) return false;

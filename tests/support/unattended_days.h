@@ -17,6 +17,7 @@
 #include "platform/window/ui.h"
 #include "screens/pages.h"
 #include "shell/gameui/usermessagebox.h"
+#include "shell/mainframe.h"
 #include "shell/screen.h"
 #include "shell/screenglobals.h"
 #include "soccerclasses/career/humanmanager.h"
@@ -66,6 +67,7 @@ protected:
             using namespace platform::win;
             if (auto* box = dynamic_cast<CUserMessageBoxDlg*>(Ui::Get().GetActiveWindow())) {
                 boxTexts.push_back(box->ShownText());
+                boxDesks.push_back(app->GetMainFrame()->GetStatusBar().GetPaneText(1));
                 backend->Key(VK_RETURN, 10);
             } else if (CXButton* leave = PageButton(kLeavePageButtons)) {
                 const Rect r = leave->WindowRect();
@@ -106,6 +108,8 @@ protected:
     std::unique_ptr<GameDriver> game;
     ScriptedMatchDriver driver;
     std::vector<std::string> boxTexts;
+    // The manager the status bar named while each box stood.
+    std::vector<std::string> boxDesks;
 
 private:
     static constexpr uint32_t kManagerSection = 19410;

@@ -562,8 +562,7 @@ void CPlayerScreen::SayRefusal(const std::string& text, int playerIndex) {
 
 bool CPlayerScreen::TransferWindowOpen() const {
     CWorldData* w = GetWorldData();
-    const CCountry* country = w ? w->GetCurrentCountry() : nullptr;
-    return country && country->GetTransferWindow();
+    return market::TransferWindowOpenFor(w ? w->GetCurrentClub() : nullptr);
 }
 
 CPlayerScreen::Approach CPlayerScreen::CheckApproach(CPlayer& p, int page) {

@@ -17,6 +17,7 @@
 #include "soccerclasses/career/scout.h"
 #include "soccerclasses/clubs/club.h"
 #include "soccerclasses/clubs/clublist.h"
+#include "soccerclasses/market/marketrules.h"
 #include "soccerclasses/people/employee.h"
 #include "soccerclasses/people/manager.h"
 #include "soccerclasses/people/personidentity.h"
@@ -212,8 +213,7 @@ bool CScreenManager::OnCommand(uint32_t id, uint32_t, Window*) {
         // The transfer list closes with the country's transfer window.
         if (id == kMarketListCommand) {
             CWorldData* w = GetWorldData();
-            const CCountry* country = w ? w->GetCurrentCountry() : nullptr;
-            if (!country || !country->GetTransferWindow()) {
+            if (!market::TransferWindowOpenFor(w ? w->GetCurrentClub() : nullptr)) {
                 UserMessageBox(kDeadlinePassedText, kBoxNotice, -1);
                 return true;
             }

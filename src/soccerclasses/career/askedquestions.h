@@ -25,6 +25,8 @@ public:
     // time it arises is news.
     void Forget(Kind kind, int32_t subject) { m_Last.erase({kind, subject}); }
     void Clear() { m_Last.clear(); }
+    // Nothing asked: the world's leavers need not be looked for.
+    bool IsEmpty() const { return m_Last.empty(); }
 
     // A count, then each question's kind (byte), subject and state (int32).
     void Save(FILE* file) const;

@@ -5,6 +5,7 @@
 #include "platform/msgformat.h"
 #include "soccerclasses/career/humanmanager.h"
 #include "soccerclasses/career/inboxcodes.h"
+#include "soccerclasses/career/userdesk.h"
 #include "soccerclasses/clubs/club.h"
 #include "soccerclasses/competitions/division.h"
 #include "soccerclasses/people/employee.h"
@@ -97,6 +98,8 @@ void CHumanManager::NewContacts(const CClub& club) {
 }
 
 void CHumanManager::ShowBoardMessage(const std::string& text) {
+    // A season's and a cup's honours come while another may be at the desk.
+    CUserDeskScope desk(*this);
     const CManager* m = GetManager();
     UserMessageBoxText(text, kBoxPlain, m_ManagerIndex, m ? &m->Person() : nullptr);
 }

@@ -632,8 +632,15 @@ void CUserList::LoadAskedQuestions(FILE* f, int32_t players) {
     }
 }
 
+bool CUserList::HasAskedQuestions() const {
+    for (const auto& slot : m_Slots)
+        if (!slot->m_Asked.IsEmpty()) return true;
+    return false;
+}
+
 void CUserList::ForgetQuestionsAbout(int player) {
     for (auto& slot : m_Slots) {
+        if (slot->m_Asked.IsEmpty()) continue;
         slot->m_Asked.Forget(CAskedQuestions::kRenewalRequest, player);
         slot->m_Asked.Forget(CAskedQuestions::kTransferRequest, player);
     }

@@ -366,6 +366,9 @@ public:
     void LoadAskedQuestions(FILE* file, int32_t players);
     // A man who leaves the world: whoever takes his index is asked afresh.
     void ForgetQuestionsAbout(int player);
+    // Whether any user was asked anything (a world without a human manager
+    // never is).
+    bool HasAskedQuestions() const;
 
 private:
     // `notice` of every slot in play, each over his own desk; true when any

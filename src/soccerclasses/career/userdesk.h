@@ -6,15 +6,21 @@
 #include <cstdint>
 
 class CClub;
+class CHumanManager;
 
 class CUserDeskScope {
 public:
+    // The desk of the club's human manager.
     explicit CUserDeskScope(const CClub& club);
+    // The desk of the user slot that holds him.
+    explicit CUserDeskScope(const CHumanManager& user);
     ~CUserDeskScope();
     CUserDeskScope(const CUserDeskScope&) = delete;
     CUserDeskScope& operator=(const CUserDeskScope&) = delete;
 
 private:
+    void SwitchTo(int user);
+
     int32_t m_PreviousUser = -1;
     bool m_bSwitched = false;
 };

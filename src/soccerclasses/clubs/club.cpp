@@ -590,7 +590,7 @@ int32_t CClub::CanSignPlayer(int position) const {
 int32_t CClub::CanSignPlayer(const CPlayer* player, bool show) const {
     const int32_t refusal = CanSignPlayer(player ? player->GetPosition() : -1);
     if (refusal == 0 || !show) return refusal;
-    UserMessageBox(static_cast<unsigned>(refusal), kBoxNotice, manager_, ManagerFace());
+    ManagerBox(static_cast<unsigned>(refusal), kBoxNotice);
     return -1;
 }
 

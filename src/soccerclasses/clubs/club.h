@@ -490,6 +490,10 @@ public:
     bool WillExtendLoan(const CPlayer& player, const std::string& borrowerName);
     // A board text in a box naming the manager and in his inbox.
     void TellManager(const std::string& text);
+    // A box to the club's manager, with his face, over his own desk: in a
+    // game of several managers the day may stand at another's.
+    int ManagerBox(const std::string& text, unsigned type) const;
+    int ManagerBox(unsigned stringId, unsigned type) const;
     void MarkKnownToHuman(uint16_t player) const;
     // Days of the day step: the human club's business and a computer club's
     // coach; the board's trading shared with its review.

@@ -7,6 +7,7 @@
 
 #include "platform/msgformat.h"
 #include "soccerclasses/career/humanmanager.h"
+#include "soccerclasses/career/userdesk.h"
 #include "soccerclasses/clubs/club.h"
 #include "soccerclasses/people/manager.h"
 #include "soccerclasses/world/globals.h"
@@ -61,7 +62,13 @@ bool CClub::OfferPostToHuman(int user, bool& told) {
     if (Random(100) >= chance) return false;
     ++DayAppointments();
     const std::string text = FormatMessageId(32872, {name_, m->GetName()});
-    if (UserMessageBoxText(text, kBoxYesNo, h->GetManagerIndex(), &m->Person()) != kAnswerYes) return false;
+    int answer = 0;
+    {
+        // The offer is his, whoever's day it is.
+        CUserDeskScope desk(*h);
+        answer = UserMessageBoxText(text, kBoxYesNo, h->GetManagerIndex(), &m->Person());
+    }
+    if (answer != kAnswerYes) return false;
     world->SetCurrentUser(user);
     const int self = world->GetClubList().GetIndex(this);
     const int agreed = GetUserPort().RunScreenModal(kManagerVacanciesScreen, this, self, h->GetManagerIndex(), 0);

@@ -7,7 +7,6 @@
 #include "platform/msgformat.h"
 #include "platform/trace.h"
 #include "soccerclasses/career/humanmanager.h"
-#include "soccerclasses/career/userdesk.h"
 #include "soccerclasses/clubs/club.h"
 #include "soccerclasses/people/manager.h"
 #include "soccerclasses/people/player.h"
@@ -219,10 +218,7 @@ void CClub::ManagerLeaves(int reason) {
         if (user) user->RestoreClubSquadOrder(*this);
         const std::string text = m->Person().GetContractYears() < 1 ? FormatMessageId(108, {managerName, name_})
                                                                      : FormatMessageId(140, {name_, managerName});
-        {
-            CUserDeskScope desk(*this);
-            UserMessageBoxText(text, kBoxPlain, manager_, ManagerFace());
-        }
+        ManagerBox(text, kBoxPlain);
         const CCountry* c = GetCountry();
         const int size = static_cast<int>(GetSquadSize());
         if (c && c->GetFollowLevel() < 2 && size < market::kSquadFloor) AddGeneratedPlayers(Random(3) + market::kSquadFloor - size);
@@ -269,7 +265,7 @@ void CClub::ManagerResigns() {
     CManager* m = GetManagerObject();
     if (!m) return;
     const std::string managerName = m->GetName();
-    UserMessageBoxText(FormatMessageId(54 + unsigned(Random(3)), {name_}), kBoxPlain, manager_, ManagerFace());
+    ManagerBox(FormatMessageId(54 + unsigned(Random(3)), {name_}), kBoxPlain);
     const std::string news = FormatMessageId(58, {name_, managerName});
     if (CHumanManager* user = GetHumanManager()) {
         user->AddNews(news);

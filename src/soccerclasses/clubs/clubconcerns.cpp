@@ -43,7 +43,7 @@ constexpr int kLoanExtensionWeeks = 4;
 // A text of the board, addressed to the manager by name: in a box naming
 // him, and in his inbox.
 void CClub::TellManager(const std::string& text) {
-    UserMessageBoxText(text, kBoxNotice, manager_, ManagerFace());
+    ManagerBox(text, kBoxNotice);
     SendMessageToHuman(text);
 }
 
@@ -82,7 +82,7 @@ void CClub::CheckSquadConcerns() {
         if (!p || p->Football().m_Energy >= kTiredEnergy || Random(8) != 1) continue;
         const std::string text = FormatMessageId(151, {p->GetName(), name_});
         SendMessageToHuman(text);
-        UserMessageBoxText(text, kBoxNotice, manager_, ManagerFace());
+        ManagerBox(text, kBoxNotice);
     }
 }
 
@@ -125,7 +125,7 @@ bool CClub::WillExtendLoan(const CPlayer& player, const std::string& borrowerNam
     if (player.Person().GetContractYears() < 1) return false;
     if (!IsHumanManaged()) return Random(2) != 1;
     const std::string text = FormatMessageId(32890, {player.GetName(), GetManagerName(), borrowerName});
-    return UserMessageBoxText(text, kBoxYesNo | kBoxEnterDeclines, manager_, ManagerFace()) != kAnswerNo;
+    return ManagerBox(text, kBoxYesNo | kBoxEnterDeclines) != kAnswerNo;
 }
 
 bool CClub::ProcessLoanEnd(int slot) {
@@ -145,14 +145,15 @@ bool CClub::ProcessLoanEnd(int slot) {
     const std::string returned = FormatMessageId(146, {name_, player->GetName(), lender->GetName()});
     if (IsHumanManaged()) {
         if (!lender->WillExtendLoan(*player, name_)) {
-            UserMessageBoxText(FormatMessageId(340, {name_, player->GetName(), lender->GetName()}), kBoxPlain, manager_, ManagerFace());
+            ManagerBox(FormatMessageId(340, {name_, player->GetName(), lender->GetName()}),
+                       kBoxPlain);
         } else {
             const std::string offer = FormatMessageId(341, {name_, player->GetName(), lender->GetName()});
-            if (UserMessageBoxText(offer, kBoxYesNo, manager_, ManagerFace()) == kAnswerYes) {
+            if (ManagerBox(offer, kBoxYesNo) == kAnswerYes) {
                 player->m_LoanWeeks = kLoanExtensionWeeks;
                 return false;
             }
-            UserMessageBoxText(returned, kBoxPlain, manager_, ManagerFace());
+            ManagerBox(returned, kBoxPlain);
         }
     }
     SendMessageToHuman(returned);

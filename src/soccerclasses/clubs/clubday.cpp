@@ -196,7 +196,7 @@ void CClub::ProcessHumanFinances() {
         // Past the table, with the loan at the base value, there is nothing
         // left to raise: the board refuses as when its draw fails.
         if (t >= 100.0 || k >= 10 || r > kOverdraftChance[k]) {
-            UserMessageBoxText(FormatMessageId(147, {name_}), 48, manager_, ManagerFace());
+            ManagerBox(FormatMessageId(147, {name_}), 48);
             AddInboxMessage(120, FormatMoney(balance_), "", "", -1);
         } else {
             const double x = (100.0 - t) / 2.0;
@@ -206,15 +206,15 @@ void CClub::ProcessHumanFinances() {
             balance_ += amount;
             loanWeeks_ = 260;
             AddInboxMessage(121, FormatMoney(balance_), FormatMoney(amount), "", -1);
-            UserMessageBoxText(FormatMessageId(32920, {name_, FormatMoney(amount)}), 48, manager_, ManagerFace());
+            ManagerBox(FormatMessageId(32920, {name_, FormatMoney(amount)}), 48);
         }
     }
     const double ruin = GetWorldData()->GetPopularityList().GetPercentValue(popularity_, country->GetWageFactor());
     if (balance_ < ruin) {
-        UserMessageBox(32923, 48, manager_, ManagerFace());
+        ManagerBox(32923, 48);
         ManagerLeaves(0);
     } else if (balance_ < ruin / 2) {
-        UserMessageBox(32927, 48, manager_, ManagerFace());
+        ManagerBox(32927, 48);
         if (Random(4) == 1 && CountAvailableNotOnLoan() > market::kSquadFloor) SellPlayerToOtherClub(false);
     }
 }
@@ -309,7 +309,7 @@ void CClub::ProcessWeekSquad(bool quiet) {
     if (CountAvailablePlayers() <= market::kSquadFloor) {
         const std::string text = FormatMessageId(103, {GetManagerName()});
         SendMessageToHuman(text);
-        if (!quiet) UserMessageBoxText(text, 48, manager_, ManagerFace());
+        if (!quiet) ManagerBox(text, 48);
     }
 }
 

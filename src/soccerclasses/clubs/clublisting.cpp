@@ -6,6 +6,7 @@
 #include "platform/msgformat.h"
 #include "platform/stringtable.h"
 #include "soccerclasses/career/humanmanager.h"
+#include "soccerclasses/career/userdesk.h"
 #include "soccerclasses/clubs/club.h"
 #include "soccerclasses/clubs/clubplayers.h"
 #include "soccerclasses/people/availableemployee.h"
@@ -88,6 +89,8 @@ void CClub::HandleTransferRequest(uint16_t index, CPlayer* player) {
     // nothing for a refusal to take back.
     if (!player || player->IsListed() || CountAvailableNotOnLoan() < 19) return;
     const bool human = IsHumanManaged();
+    // His question, its pages and the man's answer stand at his desk.
+    CUserDeskScope desk(*this);
     auto refuse = [&] {
         TellPlayerReaction(index, *player);
         player->Unsettle();
@@ -136,9 +139,8 @@ void CClub::HandleTransferRequest(uint16_t index, CPlayer* player) {
     } else {
         // Nobody would pay for him. A computer club's board takes its own
         // advice; a human manager is asked.
-        const bool release =
-            !human || UserMessageBoxText(FormatMessageId(136, {player->GetName()}), kBoxYesNo | kBoxEnterDeclines, manager_,
-                                      ManagerFace()) == kAnswerYes;
+        const bool release = !human || ManagerBox(FormatMessageId(136, {player->GetName()}),
+                                                  kBoxYesNo | kBoxEnterDeclines) == kAnswerYes;
         if (release) {
             news = FormatMessageId(137, {name_, player->GetName()});
             // Late in a last contract year the reckoning can fall below

@@ -2,9 +2,11 @@
 // the manager's user, money in the club's currency, news and inbox items.
 #include "platform/msgformat.h"
 #include "soccerclasses/career/humanmanager.h"
+#include "soccerclasses/career/userdesk.h"
 #include "soccerclasses/clubs/club.h"
 #include "soccerclasses/people/manager.h"
 #include "soccerclasses/world/country.h"
+#include "soccerclasses/world/userport.h"
 #include "soccerclasses/world/worlddata.h"
 
 CHumanManager* CClub::GetHumanManager() const {
@@ -29,6 +31,16 @@ std::string CClub::FormatMoney(double amount) const {
 
 void CClub::SendMessageToHuman(const std::string& text) {
     if (CHumanManager* h = GetHumanManager()) h->AddNews(text);
+}
+
+int CClub::ManagerBox(const std::string& text, unsigned type) const {
+    CUserDeskScope desk(*this);
+    return UserMessageBoxText(text, type, manager_, ManagerFace());
+}
+
+int CClub::ManagerBox(unsigned stringId, unsigned type) const {
+    CUserDeskScope desk(*this);
+    return UserMessageBox(stringId, type, manager_, ManagerFace());
 }
 
 void CClub::AddInboxMessage(uint8_t code, const std::string& t1, const std::string& t2, const std::string& t3,

@@ -36,11 +36,11 @@ void CClub::ProcessAfterMatch(int n, uint8_t tactic, int goalsFor, int goalsAgai
             if (t->IsInvalid()) {
                 const std::string manager = GetManagerName();
                 if (t->m_Spare != 0) {
-                    UserMessageBoxText(platform::FormatMessageId(328, {manager}), 0, manager_, ManagerFace());
+                    ManagerBox(platform::FormatMessageId(328, {manager}), 0);
                     AddInboxMessage(kSackedForTactics, std::string(t->m_Name), "", "", -1);
                     ManagerLeaves(0);
                 } else {
-                    UserMessageBoxText(platform::FormatMessageId(327, {manager}), 0, manager_, ManagerFace());
+                    ManagerBox(platform::FormatMessageId(327, {manager}), 0);
                     t->m_Spare = 1;
                     AddInboxMessage(kRidiculousTactic, std::string(t->m_Name), "", "", -1);
                 }

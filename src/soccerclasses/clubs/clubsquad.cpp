@@ -5,6 +5,7 @@
 #include "platform/msgformat.h"
 #include "platform/trace.h"
 #include "soccerclasses/career/humanmanager.h"
+#include "soccerclasses/career/userdesk.h"
 #include "soccerclasses/clubs/club.h"
 #include "soccerclasses/clubs/clubplayers.h"
 #include "soccerclasses/people/player.h"
@@ -123,10 +124,11 @@ bool CClub::ValidateHumanSelection(int substitutes) const {
     }
     if (text.empty()) return true;
     // A box about one man shows his face; a list of shirts is the manager's.
+    CUserDeskScope desk(*this);
     if (lines == 1 && only_man >= 0)
         UserMessageBoxText(text, kBoxNotice, squad_[size_t(only_man)], &PlayerInSlot(only_man)->Person());
     else
-        UserMessageBoxText(text, kBoxNotice, manager_, ManagerFace());
+        ManagerBox(text, kBoxNotice);
     return false;
 }
 

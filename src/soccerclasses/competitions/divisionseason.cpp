@@ -110,7 +110,12 @@ bool CDivision::EndOfSeason() {
         CClub* club = DivisionClubAt(c);
         if (!club) continue;
         leaders += club->LeagueRow().m_Position == 0;
-        club->EndOfSeason();
+        {
+            // What the season's end says of a club (its men, staff, loans
+            // and board) is its manager's.
+            CUserDeskScope desk(*club);
+            club->EndOfSeason();
+        }
         human |= club->IsHumanManaged();
     }
     // Two clubs on top means the table was never sorted: the season's

@@ -10,6 +10,7 @@
 #include "platform/trace.h"
 #include "soccerclasses/clubs/club.h"
 #include "soccerclasses/clubs/clubplayers.h"
+#include "soccerclasses/market/marketrules.h"
 #include "soccerclasses/people/manager.h"
 #include "soccerclasses/people/player.h"
 #include "soccerclasses/people/playersearch.h"
@@ -53,8 +54,7 @@ bool SearchesPosition(const CPlayerSearch& search, const CPlayer& p) {
 // Whether a club's search for a target can run now: its country's window
 // open, and a computer manager (the board spends for no one else).
 bool CanSearchForTarget(const CClub& club) {
-    const CCountry* country = club.GetCountry();
-    return country && club.GetPopularity() && club.GetDivision() && country->GetTransferWindow() != 0 &&
+    return club.GetPopularity() && club.GetDivision() && market::TransferWindowOpenFor(&club) &&
            !club.IsHumanManaged();
 }
 
@@ -385,7 +385,7 @@ int CClub::ConfirmHireEmployee(uint8_t kind) {
         const int allowed = std::min(GetAllowedScouts(), static_cast<int>(scouts_.size()));
         for (int i = 0; i < allowed; ++i)
             if (!scouts_[size_t(i)].IsAssigned()) return 1;
-        UserMessageBox(73, kBoxNotice, manager_, ManagerFace());
+        ManagerBox(73, kBoxNotice);
         return 0;
     }
     if (kind > 4) {
@@ -400,7 +400,7 @@ int CClub::ConfirmHireEmployee(uint8_t kind) {
     static constexpr unsigned kTexts[5] = {1153, 1154, 0, 1155, 1156};
     const std::string text =
         platform::FormatMessageId(kTexts[kind], {present->GetName(), FormatMoney(compensation)});
-    return UserMessageBoxText(text, kBoxYesNo, manager_, ManagerFace()) == kAnswerYes ? 1 : 0;
+    return ManagerBox(text, kBoxYesNo) == kAnswerYes ? 1 : 0;
 }
 
 bool CClub::AcceptsLevel(uint8_t level) const {

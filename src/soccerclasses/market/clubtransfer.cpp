@@ -59,10 +59,7 @@ bool CClub::MakeBid(CPlayer& player, double bid, CClub& buyer, int sellOn) {
     const std::string refusal = FormatMessageId(65, {name_, player.GetName()});
     if (CountAvailablePlayers() < market::kSquadFloor ||
         CountAvailableInPosition(player.GetPosition()) <= GetMinPlayersInPosition(player.GetPosition())) {
-        if (buyer.IsHumanManaged()) {
-            CUserDeskScope desk(buyer);
-            UserMessageBoxText(refusal, 48, buyer.GetManager(), buyer.ManagerFace());
-        }
+        if (buyer.IsHumanManaged()) buyer.ManagerBox(refusal, 48);
         return false;
     }
     const double asking = static_cast<double>(static_cast<int64_t>(player.m_AskingPrice));
@@ -71,10 +68,7 @@ bool CClub::MakeBid(CPlayer& player, double bid, CClub& buyer, int sellOn) {
     const CCountry* country = GetCountry();
     if (!country) return false;
     const bool accepted = market::ComputerBidAccepted(bid, player.GetAskingPrice(*country));
-    if (!accepted && buyer.IsHumanManaged()) {
-        CUserDeskScope desk(buyer);
-        UserMessageBox(66, 48, buyer.GetManager(), buyer.ManagerFace());
-    }
+    if (!accepted && buyer.IsHumanManaged()) buyer.ManagerBox(66, 48);
     return accepted;
 }
 
@@ -131,7 +125,7 @@ bool CClub::CanAfford(double amount) const { return GetTransferBudget() >= amoun
 
 bool CClub::CheckFundsForPlayer(double amount) const {
     if (GetTransferBudget() >= amount || !IsHumanManaged()) return true;
-    UserMessageBox(400, 0, manager_, ManagerFace());
+    ManagerBox(400, 0);
     return false;
 }
 
@@ -152,7 +146,7 @@ void CClub::ReceiveSellOnShare(double fee, uint8_t percentage, const std::string
     const std::string text = FormatMessageId(32873, {HasManager() ? GetManagerName() : name_, playerName, sellerName,
                                                      FormatMoney(fee), FormatMoney(market::AmountReceived(share))});
     if (IsHumanManaged()) {
-        UserMessageBoxText(text, 0, manager_, ManagerFace());
+        ManagerBox(text, 0);
         SendMessageToHuman(text);
     }
 }
@@ -197,7 +191,7 @@ bool CClub::BuyPlayer(uint16_t index, double fee, const CContractOffer& offer, c
     AddSignedPlayer(index, fee, offer, sellerName);
     if (IsHumanManaged()) {
         const std::string joined = FormatMessageId(97, {player->GetName()});
-        UserMessageBoxText(joined, 0, manager_, ManagerFace());
+        ManagerBox(joined, 0);
         SendMessageToHuman(joined);
         std::string fans;
         FansWelcomeSigning(fans, *player, true);
@@ -234,7 +228,7 @@ void CClub::SellPlayer(uint16_t index, double fee, CClub& buyer, bool recordFee,
         AddInboxMessage(97, playerName, buyer.name_, "", -1);
     } else {
         news = FormatMessageId(32875, {playerName, buyer.name_, name_});
-        if (IsHumanManaged()) UserMessageBoxText(news, 0, manager_, ManagerFace());
+        if (IsHumanManaged()) ManagerBox(news, 0);
         AddInboxMessage(96, playerName, buyer.name_, "", -1);
     }
     SendMessageToHuman(news);
@@ -281,7 +275,7 @@ void CClub::SettleSellOnClauses(uint16_t index, double fee, const std::string& p
                 FormatMessageId(32874, {GetManagerName(), holder->name_,
                                         FormatMoney(market::AmountReceived(pct * fee / 100.0)), playerName, int(pct)});
             if (IsHumanManaged()) {
-                UserMessageBoxText(text, 0, manager_, ManagerFace());
+                ManagerBox(text, 0);
                 SendMessageToHuman(text);
             }
         }
@@ -338,7 +332,7 @@ void CClub::FansWelcomeSigning(std::string& out, const CPlayer& player, bool sho
     const auto [rank, positionRank] = SquadRanks(*this, player);
     if (rank >= 4 && positionRank >= 2) return;
     out = FormatMessageId(Random(10) < 5 ? 93 : 94, {player.GetName(), GetManagerName()});
-    if (showBox) UserMessageBoxText(out, 0, manager_, ManagerFace());
+    if (showBox) ManagerBox(out, 0);
     SetReputation(static_cast<uint8_t>(std::min(99, reputation_ + 20)));
     SendMessageToHuman(out);
 }
@@ -347,7 +341,7 @@ void CClub::FansReactToSale(const CPlayer& player) {
     const auto [rank, positionRank] = SquadRanks(*this, player);
     if (rank >= 4 && positionRank >= 2) return;
     const std::string text = FormatMessageId(96, {player.GetName(), GetManagerName()});
-    if (IsHumanManaged()) UserMessageBoxText(text, 0, manager_, ManagerFace());
+    if (IsHumanManaged()) ManagerBox(text, 0);
     reputation_ = static_cast<uint8_t>(std::max(0, reputation_ - 20));
     SendMessageToHuman(text);
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "soccerclasses/clubs/club.h"
+#include "soccerclasses/world/country.h"
 #include "soccerclasses/world/globals.h"
 
 namespace market {
@@ -19,6 +21,11 @@ int BandLimit(double bid, double fee, const FeeBand* bands, size_t count) {
 }
 
 }  // namespace
+
+bool TransferWindowOpenFor(const CClub* buyer) {
+    const CCountry* country = buyer ? buyer->GetCountry() : nullptr;
+    return country && country->GetTransferWindow() != 0;
+}
 
 int MinAvailableInPosition(int position) { return kMinInPosition[std::clamp(position, 0, 3)]; }
 

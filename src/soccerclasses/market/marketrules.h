@@ -10,7 +10,17 @@
 #include <string>
 #include <utility>
 
+class CClub;
+
 namespace market {
+
+// --- When ---
+
+// Whether `buyer` may buy or borrow a man of another club, or of none,
+// today: from its country's transfer deadline until the window opens again
+// it may not. A bid agreed before the deadline still goes on to contract
+// talks after it. No club, or a club of no country, may not.
+bool TransferWindowOpenFor(const CClub* buyer);
 
 // --- Which club sells ---
 

@@ -8,6 +8,7 @@
 #include "platform/stringtable.h"
 #include "platform/trace.h"
 #include "soccerclasses/career/humanmanager.h"
+#include "soccerclasses/career/userdesk.h"
 #include "soccerclasses/clubs/club.h"
 #include "soccerclasses/clubs/clublist.h"
 #include "soccerclasses/clubs/clubplayers.h"
@@ -273,6 +274,7 @@ bool CPlayer::AskToRenewContract(const CClub& club) {
     if (!refuse) return true;
     const std::string text = platform::FormatMessageId(32, {GetName(), club.GetName()});
     SendTextToHuman(club, text);
+    CUserDeskScope desk(club);
     UserMessageBoxText(text, kBoxNotice, WorldIndexOf(*this), &Person());
     return false;
 }
@@ -349,6 +351,7 @@ bool CPlayer::RequestContractRenewal(CClub& club) {
         return false;
     const std::string text = platform::FormatMessageId(39, {club.GetName(), GetName()});
     SendTextToHuman(club, text);
+    CUserDeskScope desk(club);
     for (;;) {
         const int answer =
             UserMessageBoxTextEx(text, kBoxThreeButtons, 0, platform::LoadString(940), platform::LoadString(521),

@@ -6,6 +6,7 @@
 
 #include "platform/msgformat.h"
 #include "platform/stringtable.h"
+#include "soccerclasses/career/userdesk.h"
 #include "soccerclasses/clubs/club.h"
 #include "soccerclasses/people/manager.h"
 #include "soccerclasses/people/player.h"
@@ -64,6 +65,8 @@ void CTransferNegotiation::Decide(CClub& ownClub) {
     const std::string sellerName = seller ? seller->GetName() : std::string();
     const std::string managerName = NegotiationManagerName(ownClub);
     const std::string playerName = player->GetName();
+    // The seller's answer is the bidder's news, whoever's day it is.
+    CUserDeskScope desk(ownClub);
     if (static_cast<int>(ownClub.GetSquadSize()) >= kFullSquad) {
         NegotiationNotice(platform::FormatMessageId(kNoRoomText, {managerName, playerName, sellerName}),
                           NegotiationManagerFace(ownClub));

@@ -6,6 +6,7 @@
 #include "platform/msgformat.h"
 #include "platform/stringtable.h"
 #include "soccerclasses/career/humanmanager.h"
+#include "soccerclasses/career/userdesk.h"
 #include "soccerclasses/clubs/club.h"
 #include "soccerclasses/clubs/clublist.h"
 #include "soccerclasses/competitions/division.h"
@@ -111,19 +112,28 @@ CEmployee::CEmployee(uint8_t kind, const CCountry& country, const CPopularity& r
 int CEmployee::DecideFuture(const std::string& clubName, bool notify) {
     const int age = m_Person.GetAge();
     if (age > 59 && Random(65 - age) == 1) {
-        m_Person.SetStatus(CPerson::kStatusRetiring);
-        if (notify) UserMessageBoxText(platform::FormatMessageId(31, {GetName(), clubName}), kBoxNotice, -1);
+        Decide(CPerson::kStatusRetiring, 31, clubName, notify);
         return 0;
     }
     if (Random(40) != 1) return 1;
-    m_Person.SetStatus(CPerson::kStatusNoTalks);
-    if (notify) UserMessageBoxText(platform::FormatMessageId(32, {GetName(), clubName}), kBoxNotice, -1);
+    Decide(CPerson::kStatusNoTalks, 32, clubName, notify);
     return 0;
+}
+
+// His status, kept in the saved game, is the decision he last told: the same
+// decision drawn again is no news, a change of mind is.
+void CEmployee::Decide(uint8_t status, unsigned text, const std::string& clubName, bool notify) {
+    const bool told = m_Person.GetStatus() == status;
+    m_Person.SetStatus(status);
+    if (notify && !told)
+        UserMessageBoxText(platform::FormatMessageId(text, {GetName(), clubName}), kBoxNotice, -1);
 }
 
 uint8_t CEmployee::ContractExpires(const CClub& club, bool notify) {
     if (m_Person.GetContractYears() > 0) return 0;
     if (!notify) return 1;
+    // His last day is his manager's question, whoever's day it is.
+    CUserDeskScope desk(club);
     const uint8_t status = m_Person.GetStatus();
     const bool asks = status == 0 || status == 2 || (status >= 4 && status <= 9);
     assert(asks || status == 1 || status == 3 || status == 10 || status == 11);
@@ -293,8 +303,12 @@ int32_t CEmployeeList::GetTotalWages() const {
 }
 
 void CEmployeeList::EndOfSeason(bool real, CClub& club) {
-    for (const auto& e : slots_)
-        if (e) e->EndOfSeason(real);
+    {
+        // A retirement is told to the club's own manager.
+        CUserDeskScope desk(club);
+        for (const auto& e : slots_)
+            if (e) e->EndOfSeason(real);
+    }
     CCountry* country = club.GetCountry();
     for (int i = GetSize() - 1; i >= 0; --i) {
         CEmployee* e = GetAt(i);
@@ -388,16 +402,16 @@ void CEmployee::AskHuman(const std::string& text) {
 }
 
 void CEmployee::CheckContract(const CClub& club) {
-    // A man who has made up his mind (asked for talks, or said he will
-    // retire or leave) says so once: his status, kept in the saved game,
-    // holds it across a load.
-    if (m_Person.GetStatus() != CPerson::kStatusNone) return;
-    if (m_Person.GetContractYears() == 1 && Random(5) == 1 && DecideFuture(club.GetName(), true) == 1) {
-        // A new contract clears it; a refusal leaves it until his contract
-        // ends, when the last question is put.
-        m_Person.SetStatus(CPerson::kStatusAskedForTalks);
-        AskHuman(platform::FormatMessageId(30, {club.GetName(), GetName(), GetJobTitle()}));
-    }
+    // Every man in his last year draws, whatever he said before: one who
+    // asked for talks may still decide to retire or to leave.
+    if (m_Person.GetContractYears() != 1 || Random(5) != 1) return;
+    CUserDeskScope desk(club);
+    if (DecideFuture(club.GetName(), true) != 1 || m_Person.GetStatus() != CPerson::kStatusNone)
+        return;
+    // He asks once: a new contract clears it; a refusal leaves it until his
+    // contract ends, when the last question is put.
+    m_Person.SetStatus(CPerson::kStatusAskedForTalks);
+    AskHuman(platform::FormatMessageId(30, {club.GetName(), GetName(), GetJobTitle()}));
 }
 
 CClub* CEmployee::GetClub() const {

@@ -62,13 +62,15 @@ public:
     explicit CEmployee(const CBasicEmployee& other) : CBasicEmployee(other) {}
 
     bool IsContact() const { return m_JobKind > kAssistantManager; }
-    // 1 when he is ready to talk about a new contract.
+    // 1 when he is ready to talk about a new contract. A decision to retire
+    // or to leave is told (with `notify`) unless it is the one he last told.
     int DecideFuture(const std::string& clubName, bool notify);
     // 1 when he leaves (his contract has ended without a new one).
     uint8_t ContractExpires(const CClub& club, bool notify);
     // The club whose staff holds him; NULL when none.
     CClub* GetClub() const;
-    // With one year left he may ask the human manager for new terms.
+    // With one year left he may decide to retire or to leave, or ask the
+    // human manager for new terms (once a contract).
     void CheckContract(const CClub& club);
     // Asks the human manager until he negotiates or rejects; asking for
     // information shows the person and asks again.
@@ -83,6 +85,9 @@ public:
     // current human manager's club.
     void AddScoutRow(CListRows& list) const;
     void AddGroupRow(CListRows& list, int group) const;
+
+private:
+    void Decide(uint8_t status, unsigned text, const std::string& clubName, bool notify);
 };
 
 class CEmployeeList {

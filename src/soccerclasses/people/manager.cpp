@@ -7,6 +7,7 @@
 
 #include "platform/msgformat.h"
 #include "soccerclasses/career/humanmanager.h"
+#include "soccerclasses/career/userdesk.h"
 #include "soccerclasses/clubs/club.h"
 #include "soccerclasses/people/peoplemessages.h"
 #include "soccerclasses/people/popularity.h"
@@ -34,6 +35,19 @@ void AddTo(T& counter, int n) {
 }
 
 constexpr uint32_t kSecondsPerDay = 86400;
+
+// The end of a human manager's game, told at his own desk.
+void TellGameOver(const CManager& m, int managerIndex) {
+    const std::string text = platform::FormatMessageId(865, {m.GetName()});
+    CWorldData* w = GetWorldData();
+    for (int u = 0; w && u < CUserList::kSlots; ++u)
+        if (const CHumanManager* h = w->GetUser(u); h && h->GetManagerIndex() == managerIndex) {
+            CUserDeskScope desk(*h);
+            UserMessageBoxText(text, kBoxNotice, -1);
+            return;
+        }
+    UserMessageBoxText(text, kBoxNotice, -1);
+}
 
 }  // namespace
 
@@ -552,7 +566,7 @@ void CManagerList::WeeklyStepAll() {
                 club->SetManagerIndex(-1);
             }
         }
-        UserMessageBoxText(platform::FormatMessageId(865, {m->GetName()}), kBoxNotice, -1);
+        TellGameOver(*m, i);
         if (w) w->RemoveManagerFromUsers(i);
         CClub::ForgetManagerIndex(i);
         RemoveAt(i);

@@ -54,8 +54,9 @@ void Forget(CWorldData* w, std::span<const int> players, Gone gone, std::span<co
     ForgetInCups(w->GetPlayOffList(), gone);
     ForgetInCups(w->GetCharityShieldList(), gone);
     ForgetInCups(w->GetFederationCupList(), gone);
+    const bool asked = w->GetUserList().HasAskedQuestions();
     for (int player : players) {
-        w->GetUserList().ForgetQuestionsAbout(player);
+        if (asked) w->GetUserList().ForgetQuestionsAbout(player);
         // Targets, loans, designated men, scouts' reports and log links.
         w->GetClubList().ForgetPlayer(static_cast<uint32_t>(player));
         // And no page may be made again for him.

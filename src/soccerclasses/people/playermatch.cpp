@@ -7,6 +7,7 @@
 
 #include "platform/msgformat.h"
 #include "platform/trace.h"
+#include "soccerclasses/career/userdesk.h"
 #include "soccerclasses/clubs/club.h"
 #include "soccerclasses/clubs/clublist.h"
 #include "soccerclasses/people/employee.h"
@@ -158,6 +159,7 @@ void CPlayer::Suspend(int n, const CClub& club) {
     const std::string text = platform::FormatMessageId(44, {GetName(), static_cast<int>(m_Suspension), club.GetName()});
     if (club.IsHumanManaged()) {
         SendTextToHuman(club, text);
+        CUserDeskScope desk(club);
         UserMessageBoxText(text, kBoxNotice, WorldIndexOf(*this), &Person());
     }
     PostCountryNews(club, text);
@@ -322,12 +324,16 @@ void CPlayer::InjuryDayStep(const CClub* club) {
             const std::string text =
                 platform::FormatMessageId(static_cast<uint32_t>(news.surgeryTextId), {GetName(), club->GetName()});
             SendTextToHuman(*club, text);
+            CUserDeskScope desk(*club);
             UserMessageBoxText(text, kBoxNotice, WorldIndexOf(*this), &Person());
         }
         if (news.recoveryTextId >= 0 && told) {
             const std::string text =
                 platform::FormatMessageId(static_cast<uint32_t>(news.recoveryTextId), {GetName(), club->GetName()});
-            UserMessageBoxText(text, kBoxNotice, WorldIndexOf(*this), &Person());
+            {
+                CUserDeskScope desk(*club);
+                UserMessageBoxText(text, kBoxNotice, WorldIndexOf(*this), &Person());
+            }
             if (news.footballInjury) SendMessageToHuman(*club, kCodeRecovered, GetName(), in->GetText(false));
             SendTextToHuman(*club, text);
         }

@@ -5,6 +5,7 @@
 
 #include "platform/msgformat.h"
 #include "platform/stringtable.h"
+#include "soccerclasses/career/userdesk.h"
 #include "soccerclasses/clubs/club.h"
 #include "soccerclasses/clubs/clubplayers.h"
 #include "soccerclasses/competitions/division.h"
@@ -39,6 +40,7 @@ int CountPlayersAtLevel(const CClub& club, uint8_t level) {
 
 void Tell(const CClub& club, const std::string& text, const CPlayer& p) {
     SendTextToHuman(club, text);
+    CUserDeskScope desk(club);
     UserMessageBoxText(text, kBoxNotice, WorldIndexOf(p), &p.Person());
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/msgformat.h"
 #include "platform/stringtable.h"
+#include "soccerclasses/career/userdesk.h"
 #include "soccerclasses/clubs/club.h"
 #include "soccerclasses/match/squadtraining.h"
 #include "soccerclasses/people/availableyouth.h"
@@ -192,6 +193,7 @@ void CYouth::OfferContractPrompt(const CClub& club, int squadSize) {
     const CManager* manager = club.GetManagerObject();
     const std::string managerName = manager ? manager->GetName() : std::string();
     const std::string text = platform::FormatMessageId(25, {managerName, GetName()});
+    CUserDeskScope desk(club);
     for (;;) {
         const int answer = UserMessageBoxTextEx(text, kBoxThreeButtons, 0, platform::LoadString(kYouthInfoButton),
                                                 platform::LoadString(940), platform::LoadString(521), kNoPicture,

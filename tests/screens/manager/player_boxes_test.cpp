@@ -547,8 +547,8 @@ TEST_F(PlayerBoxes, AManReleasedAt20IsAFreeTransferNotABosman) {
 // A member of staff in his contract's last year asks for new terms in the
 // season's last weeks and is turned down ("Reject Offer"). The game saved
 // from the tool bar and loaded from Game Options, the days to the season's
-// end bring no more word from him about his contract: not the question
-// again, nor news that he will now retire or leave instead.
+// end do not bring the question again; he may still make up his mind to
+// retire or to leave, and says each once.
 TEST_F(PlayerBoxes, AStaffMansQuestionIsAskedOnceASaveAndALoadIncluded) {
     CEmployee* scout = nullptr;
     for (int i = 0; i < club->Staff().GetSize() && !scout; ++i)
@@ -579,7 +579,13 @@ TEST_F(PlayerBoxes, AStaffMansQuestionIsAskedOnceASaveAndALoadIncluded) {
     EXPECT_EQ(loaded->Person().GetStatus(), CPerson::kStatusAskedForTalks) << "the saved game keeps that he asked";
     said.clear();
     ASSERT_NO_FATAL_FAILURE(NextDayToTheEndOf(season));
-    for (const std::string& text : said) ADD_FAILURE() << "after the load: " << text;
+    std::map<std::string, int> told;
+    for (const std::string& text : said) {
+        EXPECT_NE(text.rfind(asks, 0), 0u) << "asked again after the load: " << text;
+        ++told[text.substr(0, text.find(" (match day"))];
+    }
+    for (const auto& [text, n] : told) EXPECT_EQ(n, 1) << text;
+    RecordProperty("decisionsAfterTheLoad", int(said.size()));
 }
 
 // A man in his contract's last year asks for talks once a season: turned

@@ -7,8 +7,10 @@
 #include "soccerclasses/career/humanmanager.h"
 #include "soccerclasses/clubs/clublist.h"
 #include "soccerclasses/market/contractclause.h"
+#include "soccerclasses/market/marketrules.h"
 #include "soccerclasses/people/person.h"
 #include "soccerclasses/people/player.h"
+#include "soccerclasses/world/country.h"
 #include "soccerclasses/world/scriptedport.h"
 #include "support/clubs_world.h"
 
@@ -185,6 +187,31 @@ TEST_P(UnwillingSigning, PlayersAreNotApproached) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, UnwillingSigning,
                          ::testing::Range(size_t(0), UnwillingSigning::Cases().size()));
+
+// The transfer deadline's question, as the pages ask it for the manager's
+// club: each club goes by its own country's window; without a club, or past
+// the deadline, nobody of another club (or of none) is bought or borrowed.
+TEST_F(Signing, TheTransferWindowIsTheBuyingClubsCountrys) {
+    constexpr int kNoClub = -1, kHome = 1, kAbroad = 3;
+    const struct Case {
+        const char* what;
+        int club;
+        uint8_t homeWindow, abroadWindow;
+        bool open;
+    } cases[] = {
+        {"no club", kNoClub, 1, 1, false},
+        {"open at home", kHome, 1, 0, true},
+        {"past the deadline at home", kHome, 0, 1, false},
+        {"open abroad while shut at home", kAbroad, 0, 1, true},
+        {"past the deadline abroad", kAbroad, 1, 0, false},
+    };
+    for (const Case& c : cases) {
+        world.GetCountryList().GetAt(1)->SetTransferWindow(c.homeWindow);
+        world.GetCountryList().GetAt(2)->SetTransferWindow(c.abroadWindow);
+        const CClub* buyer = c.club == kNoClub ? nullptr : L().GetAt(c.club);
+        EXPECT_EQ(market::TransferWindowOpenFor(buyer), c.open) << c.what;
+    }
+}
 
 }  // namespace
 }  // namespace clubtest

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "soccerclasses/career/humanmanager.h"
 #include "soccerclasses/career/newspaperevents.h"
@@ -21,10 +22,12 @@
 #include "soccerclasses/people/employee.h"
 #include "soccerclasses/people/injury.h"
 #include "soccerclasses/people/manager.h"
+#include "soccerclasses/people/peopledeletion.h"
 #include "soccerclasses/people/player.h"
 #include "soccerclasses/people/popularity.h"
 #include "soccerclasses/people/youth.h"
 #include "soccerclasses/world/federation.h"
+#include "soccerclasses/world/globals.h"
 #include "soccerclasses/world/scriptedport.h"
 #include "support/clubs_world.h"
 #include "support/records_roundtrip.h"
@@ -246,7 +249,9 @@ TEST_F(WorldAudit, StaffKnowTheirClubAndAskAboutNewTerms) {
 
 // A member of staff asks for talks once on a contract: turned down, he
 // does not ask again day after day, nor after the game is saved and
-// loaded; the day his contract ends he is asked about once more.
+// loaded. He may still make up his mind to leave, which he says once. The
+// day his contract ends he is asked about once more, unless he said he
+// would leave.
 TEST_F(WorldAudit, StaffAskForNewTermsOnceAContractALoadIncluded) {
     CEmployeeList& staff = Club(0).Staff();
     const int i = staff.Add(std::make_unique<CEmployee>(2, *world.GetCountry(1), *world.GetPopularity(0)));
@@ -274,11 +279,116 @@ TEST_F(WorldAudit, StaffAskForNewTermsOnceAContractALoadIncluded) {
     EXPECT_EQ(asked(), 1) << "asked again after a load";
 
     CEmployee& e = *loaded.GetAt(i);
+    int leaving = 0;
+    for (const auto& b : port.Boxes())
+        leaving += b.text.find("does not want to negotiate") != std::string::npos;
+    const bool saidHeLeaves = e.m_Person.GetStatus() == CPerson::kStatusNoTalks;
+    EXPECT_EQ(leaving, saidHeLeaves ? 1 : 0) << "his mind made up to leave is told once";
     e.m_Person.SetContractYears(0);
     EXPECT_EQ(e.ContractExpires(Club(0), true), 1);
     int expiry = 0;
     for (const auto& b : port.Boxes()) expiry += b.text.find("unless you agree a new contract") != std::string::npos;
-    EXPECT_EQ(expiry, 1) << "the day his contract ends is a question of its own";
+    EXPECT_EQ(expiry, saidHeLeaves ? 0 : 1) << "the day his contract ends is a question of its own";
+}
+
+// A man who leaves the world takes his questions with him: whoever is given
+// his index is asked afresh, by every user who had asked about him, while
+// the questions about other men stand. With nothing asked the leaving
+// changes nothing.
+TEST_F(WorldAudit, AMansQuestionsLeaveTheWorldWithHim) {
+    constexpr int kGone = 3, kStays = 4, kSeason = 0;
+    CUserList& users = world.GetUserList();
+    ForgetPlayerIndexes(std::vector<int>{kGone});
+    for (int u = 0; u < CUserList::kSlots; ++u) EXPECT_TRUE(users.GetAt(u)->Asked().IsEmpty()) << u;
+    for (int u : {0, 5}) {
+        CAskedQuestions& asked = users.GetAt(u)->Asked();
+        for (int man : {kGone, kStays}) {
+            ASSERT_TRUE(asked.AskAgain(CAskedQuestions::kRenewalRequest, man, kSeason));
+            ASSERT_TRUE(asked.AskAgain(CAskedQuestions::kTransferRequest, man, kSeason));
+        }
+    }
+    ForgetPlayerIndexes(std::vector<int>{kGone});
+    for (int u : {0, 5}) {
+        CAskedQuestions& asked = users.GetAt(u)->Asked();
+        for (CAskedQuestions::Kind kind :
+             {CAskedQuestions::kRenewalRequest, CAskedQuestions::kTransferRequest}) {
+            EXPECT_TRUE(asked.AskAgain(kind, kGone, kSeason))
+                << "user " << u << ": the gone man's index, asked afresh";
+            EXPECT_FALSE(asked.AskAgain(kind, kStays, kSeason))
+                << "user " << u << ": another man, asked already";
+        }
+    }
+}
+
+// Every member of staff in his contract's last year draws each time the
+// contract check runs, whatever he has said before: a hit lets him decide
+// to retire (past 59) or to leave. A decision he has already told is not
+// told again; a change of mind is. Only a man who has said nothing asks
+// for talks. The draws are scripted; each case says how many it takes.
+TEST_F(WorldAudit, StaffInTheirLastYearDrawWhateverTheySaidAndTellEachDecisionOnce) {
+    // The raw draw that scales to `k` in Random(n).
+    auto raw = [](int n, int k) {
+        for (int r = 0; r <= platform::kRandMax; ++r)
+            if (ScaleDraw(r, n) == k) return r;
+        return -1;
+    };
+    const int hit = raw(5, 1), miss = raw(5, 0), leaves = raw(40, 1), talks = raw(40, 0);
+    const int retires = raw(65 - 62, 1), stays = raw(65 - 62, 0);
+    constexpr uint8_t kNone = CPerson::kStatusNone, kAsked = CPerson::kStatusAskedForTalks,
+                      kLeaving = CPerson::kStatusNoTalks, kRetiring = CPerson::kStatusRetiring;
+    const struct Case {
+        const char* what;
+        uint8_t status;
+        int age;
+        std::vector<int> draws;
+        uint8_t after;
+        const char* told;  // the box he gives, or nullptr
+    } cases[] = {
+        {"silent, no hit", kNone, 40, {miss}, kNone, nullptr},
+        {"silent, asks for talks", kNone, 40, {hit, talks}, kAsked, "wants to negotiate a new one"},
+        {"asked, no hit", kAsked, 40, {miss}, kAsked, nullptr},
+        {"asked, a hit that would ask again", kAsked, 40, {hit, talks}, kAsked, nullptr},
+        {"asked, decides to leave",
+         kAsked,
+         40,
+         {hit, leaves},
+         kLeaving,
+         "does not want to negotiate"},
+        {"leaving, decides it again", kLeaving, 40, {hit, leaves}, kLeaving, nullptr},
+        {"leaving, decides to retire", kLeaving, 62, {hit, retires}, kRetiring, "will retire when"},
+        {"retiring, decides it again", kRetiring, 62, {hit, retires}, kRetiring, nullptr},
+        {"retiring, decides to leave",
+         kRetiring,
+         62,
+         {hit, stays, leaves},
+         kLeaving,
+         "does not want to negotiate"},
+        {"retiring, a hit that would ask", kRetiring, 62, {hit, stays, talks}, kRetiring, nullptr},
+    };
+    CEmployeeList& staff = Club(0).Staff();
+    const int i =
+        staff.Add(std::make_unique<CEmployee>(2, *world.GetCountry(1), *world.GetPopularity(0)));
+    CEmployee& e = *staff.GetAt(i);
+    e.m_Person.SetContractYears(1);
+    for (const Case& c : cases) {
+        e.m_Person.SetAge(static_cast<uint8_t>(c.age));
+        e.m_Person.SetStatus(c.status);
+        ScriptedUserPort port;
+        port.AnswerNext(kAnswerNo);  // "Reject Offer", should he ask
+        platform::ScopedRandomScript script;
+        for (int d : c.draws) script.Push(d);
+        script.Push(0);  // a draw past the case's own
+        e.CheckContract(Club(0));
+        EXPECT_EQ(script.Pending(), 1) << c.what << ": the draws the check takes";
+        EXPECT_EQ(e.m_Person.GetStatus(), c.after) << c.what;
+        if (!c.told) {
+            EXPECT_TRUE(port.Boxes().empty()) << c.what << ": " << port.Boxes().front().text;
+            continue;
+        }
+        ASSERT_EQ(port.Boxes().size(), 1u) << c.what;
+        EXPECT_NE(port.Boxes()[0].text.find(c.told), std::string::npos)
+            << c.what << ": " << port.Boxes()[0].text;
+    }
 }
 
 TEST_F(WorldAudit, OnlyAHumanManagersYouthsAreCoachedAndReportedOn) {
