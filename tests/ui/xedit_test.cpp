@@ -221,6 +221,22 @@ protected:
         SetWorldData(nullptr);
         uitest::PageTest::TearDown();
     }
+    // A world of pounds and of one currency that groups its thousands with
+    // points, and a country of each; the world is the game's while it lives.
+    struct TwoCurrencies {
+        CWorldData world{CWorldData::Empty{}};
+        std::unique_ptr<CCountry> pounds, other;
+        explicit TwoCurrencies(const char* symbol) {
+            SetWorldData(&world);
+            world.GetCurrencyList().Add(std::make_unique<CCurrency>(0, "\xA3", 0, 0, 1.0, 1));
+            world.GetCurrencyList().Add(std::make_unique<CCurrency>(1, symbol, 1, 1, 1.0, 1));
+            CountryRecord r;
+            r.currency = 0;
+            pounds = std::make_unique<CCountry>(r);
+            r.currency = 1;
+            other = std::make_unique<CCountry>(r);
+        }
+    };
     CXSpinedit& Make(int minimum, int maximum, int initial, double step, const CCountry* country = nullptr,
                      bool moneyText = false) {
         spin = std::make_unique<CXSpinedit>();
@@ -398,15 +414,8 @@ TEST_F(SpinTest, MoneyStepsOnTheTidyLadderInThousandsWhereTheCurrencyAbbreviates
 // "3.3" (never "3"), and in a currency that groups its thousands with points
 // "3,3". The arrows read the figure back whole before they step.
 TEST_F(SpinTest, AFieldInThousandsShowsThePartOfAThousandWithTheCurrencysMark) {
-    CWorldData world{CWorldData::Empty{}};
-    SetWorldData(&world);
-    world.GetCurrencyList().Add(std::make_unique<CCurrency>(0, "\xA3", 0, 0, 1.0, 1));
-    world.GetCurrencyList().Add(std::make_unique<CCurrency>(1, "DM", 1, 1, 1.0, 1));
-    CountryRecord r;
-    r.currency = 0;
-    CCountry pounds(r);
-    r.currency = 1;
-    CCountry marks(r);
+    TwoCurrencies money("DM");
+    const CCountry &pounds = *money.pounds, &marks = *money.other;
     struct Case {
         const CCountry* country;
         int amount;
@@ -436,15 +445,8 @@ TEST_F(SpinTest, AFieldInThousandsShowsThePartOfAThousandWithTheCurrencysMark) {
 // beside the symbol, the marks between thousands its own; the arrows step
 // from the amount it holds, never from its shortened figure.
 TEST_F(SpinTest, AMoneyTextFieldIsTypedInTheUnitItShows) {
-    CWorldData world{CWorldData::Empty{}};
-    SetWorldData(&world);
-    world.GetCurrencyList().Add(std::make_unique<CCurrency>(0, "\xA3", 0, 0, 1.0, 1));
-    world.GetCurrencyList().Add(std::make_unique<CCurrency>(1, "F", 1, 1, 1.0, 1));
-    CountryRecord r;
-    r.currency = 0;
-    CCountry pounds(r);
-    r.currency = 1;
-    CCountry francs(r);
+    TwoCurrencies money("F");
+    const CCountry &pounds = *money.pounds, &francs = *money.other;
     struct Case {
         const CCountry* country;
         int amount;
