@@ -358,8 +358,7 @@ void CPlayerScreen::FillRecordList(CListControl& list, const CPlayer& p) {
     // total, beside its league and cup columns).
     const int cupGoals = p.m_SeasonKindGoals;
     const Row rows[5] = {
-        {122, static_cast<int16_t>(p.m_CareerAppearances), static_cast<int16_t>(p.GetClubGames()),
-         p.m_SeasonStarts,
+        {122, static_cast<int16_t>(p.m_CareerAppearances), static_cast<int16_t>(p.GetClubGames()), p.m_SeasonStarts,
          p.m_SeasonAppearances, p.GetSeasonGames()},
         {247, static_cast<int16_t>(p.m_CareerGoals), static_cast<int16_t>(p.m_ClubGoals), p.m_SeasonGoals - cupGoals,
          cupGoals, p.m_SeasonGoals},

@@ -499,8 +499,12 @@ TEST_F(SaveIntegrity, AMansFriendliesAndClubGamesComeBackFromTheSave) {
         if (p) counted += p->m_SeasonFriendlies + p->m_ClubOtherGames;
     EXPECT_EQ(counted, 0) << "no games of a format without them";
 
-    auto patched = [&](size_t at, const std::vector<uint8_t>& with) { return PatchedUnderItsChecksum(bytes, at, with); };
-    auto le = [](uint32_t v) { return std::vector<uint8_t>{uint8_t(v), uint8_t(v >> 8), uint8_t(v >> 16), uint8_t(v >> 24)}; };
+    auto patched = [&](size_t at, const std::vector<uint8_t>& with) {
+        return PatchedUnderItsChecksum(bytes, at, with);
+    };
+    auto le = [](uint32_t v) {
+        return std::vector<uint8_t>{uint8_t(v), uint8_t(v >> 8), uint8_t(v >> 16), uint8_t(v >> 24)};
+    };
     const uint32_t n = uint32_t(men.size());
     EXPECT_EQ(Load(patched(gamesAt, le(n - 1)), "one man fewer"), 0);
     EXPECT_EQ(Load(patched(gamesAt, le(n + 1)), "one man more"), 0);
