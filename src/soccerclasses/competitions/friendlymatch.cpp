@@ -5,8 +5,8 @@
 #include "soccerclasses/career/humanmanager.h"
 #include "soccerclasses/clubs/club.h"
 #include "soccerclasses/match/matchplay.h"
-#include "soccerclasses/people/player.h"
 #include "soccerclasses/match/matchuser.h"
+#include "soccerclasses/people/player.h"
 #include "soccerclasses/world/worlddata.h"
 #include "soccerclasses/world/worldlinks.h"
 
