@@ -353,12 +353,13 @@ void CPlayerScreen::FillRecordList(CListControl& list, const CPlayer& p) {
         unsigned label;
         int career, club, seasonLeague, seasonCup, season;
     };
-    // His games of the season as Player Discipline counts them: league
-    // starts and cup ties.
+    // His games as Player Discipline counts them, whose cards are of the
+    // same matches: league starts, cup ties and friendlies (in the season's
+    // total, beside its league and cup columns).
     const int cupGoals = p.m_SeasonKindGoals;
     const Row rows[5] = {
-        {122, static_cast<int16_t>(p.m_CareerAppearances), static_cast<int16_t>(p.m_ClubAppearances),
-         p.m_SeasonStarts, p.m_SeasonAppearances, p.GetSeasonGames()},
+        {122, static_cast<int16_t>(p.m_CareerAppearances), static_cast<int16_t>(p.GetClubGames()), p.m_SeasonStarts,
+         p.m_SeasonAppearances, p.GetSeasonGames()},
         {247, static_cast<int16_t>(p.m_CareerGoals), static_cast<int16_t>(p.m_ClubGoals), p.m_SeasonGoals - cupGoals,
          cupGoals, p.m_SeasonGoals},
         {248, static_cast<int16_t>(p.m_CareerMotm), static_cast<int16_t>(p.m_ClubMotm), -1, -1, p.m_SeasonMotm},

@@ -6,6 +6,7 @@
 #include "soccerclasses/clubs/club.h"
 #include "soccerclasses/match/matchplay.h"
 #include "soccerclasses/match/matchuser.h"
+#include "soccerclasses/people/player.h"
 #include "soccerclasses/world/worlddata.h"
 #include "soccerclasses/world/worldlinks.h"
 
@@ -14,6 +15,22 @@ namespace {
 // The message code by the result for the club and the popularity gap: rows
 // won, lost, level; columns close (below 10), winner's index higher, lower.
 constexpr uint8_t kFriendlyCodes[3][3] = {{214, 213, 215}, {217, 218, 216}, {220, 219, 221}};
+
+// The club's eleven of the friendly are counted as a cup tie counts its
+// eleven: a human club's team sheet, a computer club's first eleven. The
+// runs that decide loans and the counters of contract talks stay as they
+// were.
+void RecordFriendlyGames(const CClub* club) {
+    if (!club) return;
+    CWorldData* w = GetWorldData();
+    const CHumanManager* h = w->GetGameInProgress() ? club->GetHumanManager() : nullptr;
+    for (int s = 0; s < CHumanManager::kSquadSlots; ++s) {
+        CPlayer* p = w->GetPlayer(club->GetPlayerId(s));
+        if (!p) continue;
+        const int position = h ? h->GetSelection(s) : s + 1;
+        if (position >= 1 && position <= 11) p->RecordFriendly();
+    }
+}
 
 }  // namespace
 
@@ -63,6 +80,8 @@ void CFriendlyMatchList::PlayTodaysFriendlies(int withScreen) {
         } else {
             f->Play(today);
         }
+        RecordFriendlyGames(f->GetHomeClub());
+        RecordFriendlyGames(f->GetAwayClub());
         SendResultMessages(*f);
     }
 }

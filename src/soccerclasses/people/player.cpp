@@ -100,6 +100,8 @@ void CPlayer::ClearCounters() {
     m_DisciplinePoints = m_MatchStatus = m_Suspension = 0;
     m_SeasonMotm = m_SeasonBookings = m_SeasonSendingsOff = m_SeasonSuspensions = 0;
     m_WeeksListed = m_LoanWeeks = m_MinutesLastMatch = 0;
+    m_SeasonFriendlies = 0;
+    m_ClubOtherGames = 0;
 }
 
 void CPlayer::MakeBlank() {
@@ -452,6 +454,29 @@ void CPlayerList::Load(FILE* f) {
         Place(i);
         slots_[static_cast<size_t>(i)]->MakeBlank();
         slots_[static_cast<size_t>(i)]->Load(f);
+    }
+}
+
+void CPlayerList::SaveOtherGames(FILE* f) const {
+    SaveInt32(f, CountPlayers());
+    for (const CPlayer* p : slots_) {
+        if (!p) continue;
+        SaveWord(f, p->m_ClubOtherGames);
+        SaveByte(f, p->m_SeasonFriendlies);
+    }
+}
+
+void CPlayerList::LoadOtherGames(FILE* f) {
+    const int32_t n = LoadCount(f, 3);
+    if (GameFileDamaged()) return;
+    if (n != CountPlayers()) {
+        MarkGameFileDamaged("other games for another number of players");
+        return;
+    }
+    for (CPlayer* p : slots_) {
+        if (!p || GameFileDamaged()) continue;
+        p->m_ClubOtherGames = LoadWord(f);
+        p->m_SeasonFriendlies = LoadByte(f);
     }
 }
 

@@ -107,9 +107,13 @@ public:
     void WeeklySuspensionStep(const CClub& club);
     void RecordFirstElevenAppearance();
     // One of the eleven of a league match: a season start and a game of his
-    // career. The runs and club appearances a cup tie raises decide loans
-    // and contract talks, which the league day has never moved.
+    // career and of his club's. The runs and club appearances a cup tie
+    // raises decide loans and contract talks, which the league day has never
+    // moved.
     void RecordLeagueStart();
+    // One of the eleven of a friendly, counted as a league start is: its
+    // cards count on every page, so its game does too.
+    void RecordFriendly();
     void RecordAppearance();
     void RecordNonAppearance();
     void RecordGoal(int kind);
@@ -117,8 +121,11 @@ public:
     void RecordKindTally(int kind);
     void RecordManOfTheMatch();
     void LiftMorale() { m_Person.RaiseMorale(5); }
-    // His games of the season: league starts and cup ties.
-    int GetSeasonGames() const { return m_SeasonStarts + m_SeasonAppearances; }
+    // His games of the season: league starts, cup ties and friendlies.
+    int GetSeasonGames() const { return m_SeasonStarts + m_SeasonAppearances + m_SeasonFriendlies; }
+    // His games for his club since he joined it: cup ties, league starts
+    // and friendlies, none of them on loan.
+    int GetClubGames() const { return m_ClubAppearances + m_ClubOtherGames; }
 
     // --- Injuries, player side ---
     // A football injury of a group (4 any); false when he is out already.
@@ -290,6 +297,11 @@ public:
     uint8_t m_SeasonBookings = 0;
     uint8_t m_SeasonSendingsOff = 0;
     uint8_t m_SeasonSuspensions = 0;
+    // Games only the pages read, saved in a section of their own: the
+    // season's friendlies, and his league starts and friendlies for his club
+    // (m_ClubAppearances counts its cup ties).
+    uint8_t m_SeasonFriendlies = 0;
+    uint16_t m_ClubOtherGames = 0;
     double m_SigningOnDemand = -1.0;
     double m_SparePrice = -1.0;
     CPlayerTransferHistoryList m_TransferHistory;
@@ -389,6 +401,12 @@ public:
     // Slots saved as absent are left empty: a game loaded over a new one
     // keeps no player that had gone from the saved game.
     void Load(FILE* file);
+    // The games only the pages read (m_SeasonFriendlies, m_ClubOtherGames):
+    // the number of players, then for each in slot order his club's games
+    // (16 bits) and the season's friendlies (byte). A count that is not the
+    // list's number of players marks the file damaged.
+    void SaveOtherGames(FILE* file) const;
+    void LoadOtherGames(FILE* file);
 
     // Builds the world's players from "Data\\players.bin" for the first
     // `clubCount` clubs of the club list; throws DataFileError when the file

@@ -210,7 +210,7 @@ void CPlayer::Regenerate(const CClub& club, int position) {
 void CPlayer::StartNewSeason() {
     m_LastSeasonAppearances = m_SeasonAppearances;
     m_LastSeasonGoals = m_SeasonGoals;
-    m_SeasonAppearances = m_SeasonClubAppearances = m_SeasonStarts = 0;
+    m_SeasonAppearances = m_SeasonClubAppearances = m_SeasonStarts = m_SeasonFriendlies = 0;
     m_SeasonGoals = m_SeasonClubGoals = m_SeasonKindGoals = 0;
     m_Kind0Tally = m_KindsTally = 0;
     m_DisciplinePoints = 0;

@@ -59,13 +59,15 @@ constexpr int kSaveProgressSteps = 13;
 // after a ';' the date of the latest weekly accounts. The second format
 // ends with the CRC-32 of every byte before it; the third adds the
 // countries' free players, the fourth the users' bids to the fraction, the
-// fifth the questions each user was asked.
+// fifth the questions each user was asked, the sixth each man's friendlies
+// of the season and his league and friendly games for his club.
 constexpr int kFirstFormat = 1;
 constexpr int kChecksumFormat = 2;
 constexpr int kFreePlayersFormat = 3;
 constexpr int kExactBidsFormat = 4;
 constexpr int kAskedQuestionsFormat = 5;
-constexpr int kSaveFormat = kAskedQuestionsFormat;
+constexpr int kFriendlyGamesFormat = 6;
+constexpr int kSaveFormat = kFriendlyGamesFormat;
 // From this format on, every release took a club's scouts and its borrowed
 // men's lenders along when the club changed places at a season end; a file
 // of an earlier format may come from one that did not, and is put right as
@@ -87,7 +89,7 @@ struct SavedSection {
 
 CWorldData& Mutable(const CWorldData& w) { return const_cast<CWorldData&>(w); }
 
-// Items 5 to 33 of the file, in their order.
+// Items 5 to 34 of the file, in their order.
 constexpr SavedSection kSections[] = {
     {"marker", true, nullptr, nullptr, false},  // 5
     {"federations", false, [](const CWorldData& w, FILE* f) { Mutable(w).GetFederationList().Save(f); },
@@ -138,12 +140,14 @@ constexpr SavedSection kSections[] = {
     {"asked questions", false, [](const CWorldData& w, FILE* f) { Mutable(w).GetUserList().SaveAskedQuestions(f); },
      [](CWorldData& w, FILE* f) { w.GetUserList().LoadAskedQuestions(f, w.GetPlayerList().GetSize()); }, false,
      kAskedQuestionsFormat},  // 33
+    {"friendly games", false, [](const CWorldData& w, FILE* f) { Mutable(w).GetPlayerList().SaveOtherGames(f); },
+     [](CWorldData& w, FILE* f) { w.GetPlayerList().LoadOtherGames(f); }, false, kFriendlyGamesFormat},  // 34
 };
 constexpr size_t kSectionCount = std::size(kSections);
 // Items 27 to 30: the divisions, friendlies and stadiums.
 constexpr size_t kCompetitionSectionsFrom = 22;
 constexpr size_t kCompetitionSectionsTo = 26;
-static_assert(kSectionCount == 29 && kSections[kCompetitionSectionsFrom].marker);
+static_assert(kSectionCount == 30 && kSections[kCompetitionSectionsFrom].marker);
 
 void StepSaveProgress() { GetUserPort().StepProgress(); }
 

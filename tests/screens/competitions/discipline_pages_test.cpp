@@ -263,34 +263,68 @@ TEST_F(DisciplinePages, PlayedCountsEachMansLeagueGamesAndCupTies) {
 // A man's games and cards read the same on Player Discipline and on his own
 // page's Record, reached by a double click on his row: pre-season
 // friendlies in which some were booked, then league games and a cup tie.
-// His career counts every one of his games since, league and cup alike.
+// His friendlies are counted as the club played them with him in its eleven
+// (its team sheet on each friendly's day); each of his games since counts
+// for his career and his club, and so does each of his cards.
 TEST_F(DisciplinePages, AMansGamesAndCardsReadTheSameOnDisciplineAndOnHisOwnRecord) {
+    CHumanManager& user = User();
     const int own = W().GetClubList().GetIndex(club);
+    std::set<int> friendlyDays;
     for (int slot = 0; slot < 4; ++slot) {
         const int day = club->GetFriendlyDay(slot);
         for (int c = 0; c < W().GetClubList().GetSize(); ++c) {
             const CClub* other = W().GetClub(c);
             if (c != own && !other->IsHumanManaged() && other->IsFriendlyDayFree(day) &&
-                W().GetClubList().ArrangeFriendly(day, own, c))
+                W().GetClubList().ArrangeFriendly(day, own, c)) {
+                friendlyDays.insert(day);
                 break;
+            }
         }
     }
-    std::map<const CPlayer*, int> career;
-    for (int s = 0; s < CHumanManager::kSquadSlots; ++s)
-        if (const CPlayer* p = W().GetPlayer(club->GetPlayerId(s))) career[p] = p->m_CareerAppearances;
+    ASSERT_FALSE(friendlyDays.empty());
+    auto sheet = [&] {
+        std::map<const CPlayer*, bool> in;
+        for (int s = 0; s < CHumanManager::kSquadSlots; ++s)
+            if (const CPlayer* p = W().GetPlayer(club->GetPlayerId(s)))
+                in[p] = user.GetSelection(s) >= 1 && user.GetSelection(s) <= 11;
+        return in;
+    };
+    struct Before {
+        int career, club, clubBookings, careerBookings, clubSendingsOff, careerSendingsOff;
+    };
+    std::map<const CPlayer*, Before> before;
+    for (const auto& [p, in] : sheet())
+        before[p] = {p->m_CareerAppearances, p->m_ClubAppearances,   p->m_ClubBookings,
+                     p->m_CareerBookings,    p->m_ClubSendingsOff,   p->m_CareerSendingsOff};
     int firstLeagueDay = -1;
     for (int s = 0; s < CDivision::kSlots && firstLeagueDay < 0; ++s)
         if (top->GetCalendarSlot(s) > 0 && top->GetCalendarSlot(s) < CDivision::kNoMatch) firstLeagueDay = s;
-    while (W().GetMatchDay() < firstLeagueDay) RunDays(1);
+    std::map<const CPlayer*, int> friendlies;
+    std::set<const CPlayer*> unsure;  // off and on the sheet within a friendly's day
+    int friendlyDaysPlayed = 0;
+    while (W().GetMatchDay() < firstLeagueDay) {
+        const int today = W().GetMatchDay();
+        const auto was = sheet();
+        RunDays(1);
+        if (!friendlyDays.count(today)) continue;
+        ++friendlyDaysPlayed;
+        for (const auto& [man, in] : sheet()) {
+            const auto it = was.find(man);
+            if (it == was.end() || it->second != in) unsure.insert(man);
+            if (in) ++friendlies[man];
+        }
+    }
+    ASSERT_EQ(friendlyDaysPlayed, static_cast<int>(friendlyDays.size())) << "the friendlies before the league";
     std::set<const CPlayer*> bookedInFriendlies;
-    for (const auto& [man, games] : career)
-        if (man->m_SeasonBookings > 0 && man->GetSeasonGames() == 0) bookedInFriendlies.insert(man);
+    for (const auto& [man, games] : friendlies)
+        if (man->m_SeasonBookings > 0 && games > 0 && !unsure.count(man)) bookedInFriendlies.insert(man);
     ASSERT_FALSE(bookedInFriendlies.empty()) << "a booking in the friendlies";
     const CPlayer* man = nullptr;
     for (int day = 0; day < 150 && !man; ++day) {
         RunDays(1);
         for (const CPlayer* p : bookedInFriendlies)
-            if (!man && club->LeagueRow().GetPlayed() >= 3 && p->m_SeasonStarts > 0 && p->m_SeasonAppearances > 0)
+            if (!man && club->LeagueRow().GetPlayed() >= 3 && p->m_SeasonStarts > 0 && p->m_SeasonAppearances > 0 &&
+                p->GetClub() == club && !p->IsOnLoan())
                 man = p;
     }
     ASSERT_NE(man, nullptr) << "one of them in the league and the cup";
@@ -313,6 +347,7 @@ TEST_F(DisciplinePages, AMansGamesAndCardsReadTheSameOnDisciplineAndOnHisOwnReco
     const std::string played = list.GetItemText(row, 2), yellow = list.GetItemText(row, 3),
                       red = list.GetItemText(row, 4);
     EXPECT_NE(yellow, "0");
+    const int games = std::atoi(played.c_str()), yellows = std::atoi(yellow.c_str()), reds = std::atoi(red.c_str());
 
     ClickRow(&list, row, true);
     auto* person = dynamic_cast<CPlayerScreen*>(manager->GetCurrentPage());
@@ -326,11 +361,16 @@ TEST_F(DisciplinePages, AMansGamesAndCardsReadTheSameOnDisciplineAndOnHisOwnReco
     const int league = std::atoi(record.GetItemText(0, 7)), cup = std::atoi(record.GetItemText(0, 8));
     EXPECT_GT(league, 0);
     EXPECT_GT(cup, 0);
-    EXPECT_EQ(std::to_string(league + cup), played) << "league and cup make his season";
+    EXPECT_EQ(league + cup + friendlies[man], games) << "league, cup and his friendlies make his season";
+    EXPECT_EQ(std::atoi(record.GetItemText(0, 3)), before[man].career + games)
+        << "each of his games since is one of his career";
+    EXPECT_EQ(std::atoi(record.GetItemText(0, 6)), before[man].club + games) << "and one for his club";
     EXPECT_EQ(std::string(record.GetItemText(3, 9)), yellow);
     EXPECT_EQ(std::string(record.GetItemText(4, 9)), red);
-    EXPECT_EQ(std::atoi(record.GetItemText(0, 3)), career[man] + std::atoi(played.c_str()))
-        << "each of his games since is one of his career";
+    EXPECT_EQ(std::atoi(record.GetItemText(3, 6)), before[man].clubBookings + yellows);
+    EXPECT_EQ(std::atoi(record.GetItemText(3, 3)), before[man].careerBookings + yellows);
+    EXPECT_EQ(std::atoi(record.GetItemText(4, 6)), before[man].clubSendingsOff + reds);
+    EXPECT_EQ(std::atoi(record.GetItemText(4, 3)), before[man].careerSendingsOff + reds);
 }
 
 TEST_F(DisciplinePages, TheWorldScopeIsHeadedRestOfTheWorldAndPage88ShowsTheScopeAsItsTitle) {

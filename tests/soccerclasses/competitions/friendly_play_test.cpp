@@ -2,6 +2,9 @@
 // them, and friendlies that belong to one season only.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
+
 #include "platform/random.h"
 #include "soccerclasses/career/humanmanager.h"
 #include "soccerclasses/clubs/club.h"
@@ -12,6 +15,7 @@
 #include "soccerclasses/competitions/friendlymatch.h"
 #include "soccerclasses/match/matchplay.h"
 #include "soccerclasses/people/manager.h"
+#include "soccerclasses/people/player.h"
 #include "support/match_world.h"
 #include "support/scripted_match_driver.h"
 
@@ -97,6 +101,82 @@ TEST_F(FriendlyPlay, HumanFriendlyOnTheScreenAsItsManager) {
     EXPECT_EQ(user, 4);
     EXPECT_EQ(W().GetCurrentUserIndex(), 0);
     EXPECT_FALSE(W().GetUser(4)->GetInbox().empty());
+}
+
+// A friendly is a game of each man of the eleven, counted as a cup tie
+// counts its eleven (a human club's team sheet, a computer club's first
+// eleven): of his season, his career and, when he is not on loan, his club.
+// The appearances, runs and club appearances that loans, contract talks and
+// the advisors read do not move.
+TEST_F(FriendlyPlay, AFriendlyIsAGameOfTheElevenAndMovesNothingARuleReads) {
+    struct GameInProgress {
+        CWorldData& w;
+        uint8_t was;
+        ~GameInProgress() { w.SetGameInProgress(was); }
+    } inProgress{W(), W().GetGameInProgress()};
+    W().SetGameInProgress(1);
+    MakeUser(Club(1), 0);
+    CHumanManager& user = *W().GetUser(0);
+    // The human's sheet: slot 11's man starts, slot 0's sits on the bench.
+    for (int slot = 0; slot < CHumanManager::kSquadSlots; ++slot)
+        user.SetSelection(slot, static_cast<uint8_t>(slot == 0 ? 12 : slot == 11 ? 1 : slot < 11 ? slot + 1 : 0));
+    CPlayer* borrowed = W().GetPlayer(Club(0).GetPlayerId(3));
+    ASSERT_NE(borrowed, nullptr);
+    borrowed->m_LoanClub = ClubIndex(2);
+    borrowed->m_LoanWeeks = 4;
+
+    struct Counts {
+        int season, friendlies, career, club, clubCup, seasonCup, seasonClubCup, starts, run, missed, drought;
+        explicit Counts(const CPlayer& p)
+            : season(p.GetSeasonGames()), friendlies(p.m_SeasonFriendlies), career(p.m_CareerAppearances),
+              club(p.GetClubGames()), clubCup(p.m_ClubAppearances), seasonCup(p.m_SeasonAppearances),
+              seasonClubCup(p.m_SeasonClubAppearances), starts(p.m_SeasonStarts), run(p.m_AppearanceRun),
+              missed(p.m_MissedRun), drought(p.m_GoalDrought) {}
+    };
+    std::map<const CPlayer*, Counts> before;
+    auto squads = [&](const std::function<void(CPlayer&, bool plays)>& visit) {
+        for (int side = 0; side < 2; ++side)
+            for (int slot = 0; slot < CHumanManager::kSquadSlots; ++slot)
+                if (CPlayer* p = W().GetPlayer(Club(side).GetPlayerId(slot)))
+                    visit(*p, side == 0 ? slot < 11 : user.GetSelection(slot) >= 1 && user.GetSelection(slot) <= 11);
+    };
+    squads([&](CPlayer& p, bool) { before.emplace(&p, Counts(p)); });
+    ASSERT_GT(before.size(), 26u) << "benches on both sides";
+
+    const int day = Club(0).GetFriendlyDay(0);
+    ASSERT_GE(day, 0);
+    ASSERT_TRUE(W().GetClubList().ArrangeFriendly(day, ClubIndex(0), ClubIndex(1)));
+    while (W().GetMatchDay() < day) W().NextMatchDay();
+    platform::SeedRandom(5);
+    List().PlayTodaysFriendlies(0);
+
+    // The computer club put its best men in its first slots before the
+    // match; the eleven are those it played with.
+    int played = 0, borrowedPlayed = 0;
+    squads([&](CPlayer& p, bool plays) {
+        SCOPED_TRACE(p.GetName());
+        ASSERT_TRUE(before.count(&p));
+        const Counts& was = before.at(&p);
+        const Counts now(p);
+        const int game = plays ? 1 : 0;
+        played += game;
+        if (&p == borrowed) borrowedPlayed = game;
+        EXPECT_EQ(now.season, was.season + game);
+        EXPECT_EQ(now.friendlies, was.friendlies + game);
+        EXPECT_EQ(now.career, was.career + game);
+        EXPECT_EQ(now.club, was.club + (&p == borrowed ? 0 : game));
+        for (auto field : {&Counts::clubCup, &Counts::seasonCup, &Counts::seasonClubCup, &Counts::starts, &Counts::run,
+                           &Counts::missed, &Counts::drought})
+            EXPECT_EQ(now.*field, was.*field);
+    });
+    EXPECT_EQ(played, 22);
+    EXPECT_EQ(borrowedPlayed, 1) << "the borrowed man among the eleven";
+    const CPlayer* benched = W().GetPlayer(Club(1).GetPlayerId(0));
+    const CPlayer* picked = W().GetPlayer(Club(1).GetPlayerId(11));
+    ASSERT_TRUE(benched && picked);
+    EXPECT_EQ(benched->m_SeasonFriendlies, before.at(benched).friendlies) << "the human's first slot, on the bench";
+    EXPECT_EQ(picked->m_SeasonFriendlies, before.at(picked).friendlies + 1) << "his number 1 from slot 11";
+    EXPECT_EQ(played, 22);
 }
 
 TEST_F(FriendlyPlay, AFriendlyBelongsToOneSeason) {

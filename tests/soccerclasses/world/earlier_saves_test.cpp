@@ -1,4 +1,4 @@
-// Games saved by earlier releases of the second to fourth formats (made as
+// Games saved by earlier releases of the second to fifth formats (made as
 // tests/data/earlier-saves/README.md says): each loads through the game's
 // own load, keeps its human manager and his borrowed men's lenders, plays
 // to a season end under the day checks, and saves and loads again.
@@ -40,9 +40,9 @@ struct EarlierSave {
     std::vector<EarlierLoan> loans;
 };
 
-// Each one saved ten days after the first season end, with a loan made the
-// day before it that the club swap of that release left under the lender's
-// old place.
+// The first four saved ten days after the first season end, with a loan
+// made the day before it that the club swap of that release left under the
+// lender's old place.
 const EarlierSave kSaves[] = {
     {"format2-13bd4bb5.qzs.gz", "13bd4bb5", "Aberdeen Thistle", {{22780, "Perth Wanderers"}}},
     // The lender took the borrower's place: the man named his own club.
@@ -51,6 +51,9 @@ const EarlierSave kSaves[] = {
     // The last release of the fourth format, whose clubs change places with
     // their scouts and lenders: nothing to put right.
     {"format4-75eddd3f.qzs.gz", "75eddd3f", "Aberdeen Thistle", {{4115, "Kilmarnock Rovers"}}},
+    // The last release of the fifth format, three days into a new game (made
+    // by scripts/earlier-save.sh).
+    {"format5-2085cf58.qzs.gz", "2085cf58", "Aberdeen Thistle", {}},
 };
 
 // The saved game, unpacked into the test's folder.
@@ -111,6 +114,12 @@ void LoadPlayAndSaveAgain(const EarlierSave& save) {
     ASSERT_GE(user, 0);
     ASSERT_NE(w.GetUser(user)->GetClub(), nullptr);
     EXPECT_EQ(w.GetUser(user)->GetClub()->GetName(), save.humanClub);
+    // No release before the sixth format saved a man's friendlies or his
+    // league games for his club: the load counts none.
+    int games = 0;
+    for (const CPlayer* p : w.GetPlayerList().Slots())
+        if (p) games += p->m_SeasonFriendlies + p->m_ClubOtherGames;
+    EXPECT_EQ(games, 0);
     for (const EarlierLoan& loan : save.loans) {
         ASSERT_NE(w.GetPlayer(loan.player), nullptr);
         EXPECT_EQ(LenderName(w, loan.player), loan.lender) << "player " << loan.player;

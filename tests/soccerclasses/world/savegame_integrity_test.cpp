@@ -66,6 +66,12 @@ std::vector<uint8_t> PatchedUnderItsChecksum(std::vector<uint8_t> b, size_t at, 
 // The header text starts after the marker (8 bytes) and the selection (255).
 constexpr size_t kHeaderAt = 8 + 255;
 
+// The last section, each man's friendlies and club games: a count, then 3
+// bytes a player.
+size_t FriendlyGamesBytes(CWorldData& w) {
+    return 4 + 3 * static_cast<size_t>(w.GetPlayerList().CountPlayers());
+}
+
 class SaveIntegrity : public ::testing::Test {
 protected:
     void SetUp() override { game = std::make_unique<testsupport::GameDriver>(std::vector<uint8_t>{kIntegrityCountry}); }
@@ -114,7 +120,7 @@ TEST_F(SaveIntegrity, TheFileEndsWithTheChecksumAndNamesItsFormat) {
     EXPECT_EQ(Le32(bytes, bytes.size() - 4), ChecksumOf(bytes.data(), bytes.size() - 4));
     // The header text: the format's number, nothing else before any accounts.
     EXPECT_EQ(Le32(bytes, kHeaderAt), 1u);
-    EXPECT_EQ(bytes[kHeaderAt + 4], '5');
+    EXPECT_EQ(bytes[kHeaderAt + 4], '6');
     EXPECT_EQ(Load(bytes, "sound"), 1);
 }
 
@@ -144,7 +150,7 @@ TEST_F(SaveIntegrity, AWaitingBidComesBackToItsFraction) {
 
     // User 0's fee: the last slot's count of bids is the one before it, and
     // the slots' questions (none asked) follow the bids.
-    const size_t askedAt = bytes.size() - 4 - 8 - 4 * CUserList::kSlots;
+    const size_t askedAt = bytes.size() - 4 - 8 - FriendlyGamesBytes(W()) - 4 * CUserList::kSlots;
     for (int slot = 0; slot < CUserList::kSlots; ++slot) ASSERT_EQ(Le32(bytes, askedAt + 4 * size_t(slot)), 0u);
     const size_t feeAt = askedAt - 4 * (CUserList::kSlots - 1) - 8;
     ASSERT_EQ(Le32(bytes, feeAt - 4), 1u);
@@ -327,6 +333,8 @@ TEST_F(SaveIntegrity, CrossReferenceFaultsAreNeverAdopted) {
     const uint16_t aPlayer = a.GetPlayerId(aSlot);
     const int aManager = a.GetManager();
     const int aStadium = a.GetStadiumIndex();
+    const int aCareer = w.GetPlayer(aPlayer)->m_CareerAppearances;
+    ASSERT_LT(aCareer, 255) << "a friendly past his career fits its byte";
     const std::vector<Fault> faults = {
         {"a squad slot names a player past the list", [&] { a.SetPlayerId(aSlot, uint16_t(players + 3)); },
          [&] { a.SetPlayerId(aSlot, aPlayer); }},
@@ -346,6 +354,12 @@ TEST_F(SaveIntegrity, CrossReferenceFaultsAreNeverAdopted) {
         {"a player injured in a slot past the injury list",
          [&] { w.GetPlayer(aPlayer)->m_Injury = w.GetInjuryList().GetSize() + 1; },
          [&] { w.GetPlayer(aPlayer)->m_Injury = -1; }},
+        {"a friendly more than the games of his career",
+         [&] { w.GetPlayer(aPlayer)->m_SeasonFriendlies = uint8_t(std::min(255, aCareer + 1)); },
+         [&] { w.GetPlayer(aPlayer)->m_SeasonFriendlies = 0; }},
+        {"a game for his club more than the games of his career",
+         [&] { w.GetPlayer(aPlayer)->m_ClubOtherGames = uint16_t(aCareer + 1); },
+         [&] { w.GetPlayer(aPlayer)->m_ClubOtherGames = 0; }},
     };
     ASSERT_EQ(FindWorldReferenceFault(w), "");
     const std::vector<uint8_t> sound = Save("sound.qzs");
@@ -424,8 +438,8 @@ TEST_F(SaveIntegrity, AQuestionAskedBeforeASaveIsNotAskedAgainAfterTheLoad) {
     EXPECT_EQ(Save("again.qzs"), bytes);
 
     // Slot 0's one question: its kind, subject and state before the other
-    // slots' empty counts and the closing marker.
-    const size_t kindAt = bytes.size() - 4 - 8 - 4 * (CUserList::kSlots - 1) - 9;
+    // slots' empty counts, the friendly games and the closing marker.
+    const size_t kindAt = bytes.size() - 4 - 8 - FriendlyGamesBytes(W()) - 4 * (CUserList::kSlots - 1) - 9;
     ASSERT_EQ(Le32(bytes, kindAt - 4), 1u);
     ASSERT_EQ(bytes[kindAt], uint8_t(CAskedQuestions::kRenewalRequest));
     ASSERT_EQ(Le32(bytes, kindAt + 1), uint32_t(man));
@@ -438,6 +452,77 @@ TEST_F(SaveIntegrity, AQuestionAskedBeforeASaveIsNotAskedAgainAfterTheLoad) {
     EXPECT_EQ(Load(patched(kindAt + 1, le(players - 1)), "another man"), 1);
 }
 
+// Each man's friendlies of the season and his league and friendly games for
+// his club come back from a save; a file of the fifth format, which has no
+// such section, gives none. The section's count is the number of players,
+// and no man has more friendlies or club games than games in his career.
+TEST_F(SaveIntegrity, AMansFriendliesAndClubGamesComeBackFromTheSave) {
+    running = &game->World();
+    std::vector<CPlayer*> men;
+    for (CPlayer* p : W().GetPlayerList().Slots())
+        if (p) men.push_back(p);
+    ASSERT_GT(men.size(), 40u);
+    std::vector<std::pair<int, int>> set;  // his friendlies and club games, by list order
+    for (size_t i = 0; i < men.size(); ++i) {
+        CPlayer& p = *men[i];
+        p.m_SeasonFriendlies = static_cast<uint8_t>(std::min<int>(p.m_CareerAppearances, int(i % 5)));
+        p.m_ClubOtherGames = static_cast<uint16_t>(std::min<int>(p.m_CareerAppearances, int(i % 7) * 40));
+        set.emplace_back(p.m_SeasonFriendlies, p.m_ClubOtherGames);
+    }
+    // A man of few games, for the damage below.
+    size_t few = men.size();
+    for (size_t i = 0; i < men.size() && few == men.size(); ++i)
+        if (men[i]->m_CareerAppearances > 0 && men[i]->m_CareerAppearances < 200) few = i;
+    ASSERT_LT(few, men.size());
+    const int career = men[few]->m_CareerAppearances;
+    ASSERT_EQ(FindWorldReferenceFault(W()), "");
+    const std::vector<uint8_t> bytes = Save("games.qzs");
+    const size_t gamesAt = bytes.size() - 4 - 8 - FriendlyGamesBytes(W());
+    ASSERT_EQ(Le32(bytes, gamesAt), uint32_t(men.size()));
+    ASSERT_EQ(Load(bytes, "games"), 1);
+    running = GetWorldData();
+    std::vector<std::pair<int, int>> loaded;
+    for (CPlayer* p : W().GetPlayerList().Slots())
+        if (p) loaded.emplace_back(p->m_SeasonFriendlies, p->m_ClubOtherGames);
+    EXPECT_EQ(loaded, set);
+    EXPECT_EQ(Save("again.qzs"), bytes);
+
+    // The fifth format: the section left out under its own header digit.
+    std::vector<uint8_t> fifth(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(gamesAt));
+    ASSERT_EQ(fifth[kHeaderAt + 4], '6');
+    fifth[kHeaderAt + 4] = '5';
+    fifth.insert(fifth.end(), bytes.end() - 12, bytes.end());
+    ASSERT_EQ(Load(PatchedUnderItsChecksum(fifth, 0, {}), "the fifth format"), 1);
+    running = GetWorldData();
+    int counted = 0;
+    for (CPlayer* p : W().GetPlayerList().Slots())
+        if (p) counted += p->m_SeasonFriendlies + p->m_ClubOtherGames;
+    EXPECT_EQ(counted, 0) << "no games of a format without them";
+
+    auto patched = [&](size_t at, const std::vector<uint8_t>& with) {
+        return PatchedUnderItsChecksum(bytes, at, with);
+    };
+    auto le = [](uint32_t v) {
+        return std::vector<uint8_t>{uint8_t(v), uint8_t(v >> 8), uint8_t(v >> 16), uint8_t(v >> 24)};
+    };
+    const uint32_t n = uint32_t(men.size());
+    EXPECT_EQ(Load(patched(gamesAt, le(n - 1)), "one man fewer"), 0);
+    EXPECT_EQ(Load(patched(gamesAt, le(n + 1)), "one man more"), 0);
+    EXPECT_EQ(Load(patched(gamesAt, le(0xFFFFFFFFu)), "a negative count"), 0);
+    // More friendlies or club games than his career is damage.
+    const size_t manAt = gamesAt + 4 + 3 * few;
+    EXPECT_EQ(Load(patched(manAt, {uint8_t(career + 1), 0}), "club games past his career"), 0);
+    EXPECT_EQ(Load(patched(manAt + 2, {uint8_t(career + 1)}), "friendlies past his career"), 0);
+    ASSERT_EQ(Load(patched(manAt, {uint8_t(career), 0, uint8_t(career)}), "all his games"), 1);
+    running = GetWorldData();
+    std::vector<const CPlayer*> after;
+    for (const CPlayer* p : W().GetPlayerList().Slots())
+        if (p) after.push_back(p);
+    ASSERT_EQ(after.size(), men.size());
+    EXPECT_EQ(after[few]->m_SeasonFriendlies, career);
+    EXPECT_EQ(after[few]->m_ClubOtherGames, career);
+}
+
 // A file of the first format (an empty header text, nothing after the
 // closing marker) and one of the second (no free players before the closing
 // marker) are still read; a later format than this program knows, or a
@@ -447,8 +532,10 @@ TEST_F(SaveIntegrity, OlderFormatsStillLoadAndUnknownFormatsAreRefused) {
     const std::vector<uint8_t> bytes = Save("game.qzs");
     const uint32_t headerLength = Le32(bytes, kHeaderAt);
     // The free players' section, empty: its count before the users' bids,
-    // then their questions, none in each slot, before the closing marker.
-    const size_t askedAt = bytes.size() - 4 - 8 - 4 * CUserList::kSlots;
+    // then their questions, none in each slot, and the men's friendly games
+    // before the closing marker.
+    const size_t gamesAt = bytes.size() - 4 - 8 - FriendlyGamesBytes(W());
+    const size_t askedAt = gamesAt - 4 * CUserList::kSlots;
     const size_t bidsAt = askedAt - 4 * CUserList::kSlots;
     const size_t freeAt = bidsAt - 4;
     ASSERT_EQ(Le32(bytes, freeAt), 0u);
@@ -464,6 +551,7 @@ TEST_F(SaveIntegrity, OlderFormatsStillLoadAndUnknownFormatsAreRefused) {
         const bool withFree = !(text.empty() || text[0] == '2');
         const bool withBids = withFree && text[0] != '3';
         const bool withAsked = withBids && text[0] != '4';
+        const bool withGames = withAsked && text[0] != '5';
         b.insert(b.end(), bytes.begin() + static_cast<std::ptrdiff_t>(kHeaderAt + 4 + headerLength),
                  bytes.begin() + static_cast<std::ptrdiff_t>(freeAt));
         if (withFree) b.insert(b.end(), bytes.begin() + static_cast<std::ptrdiff_t>(freeAt), bytes.begin() + freeAt + 4);
@@ -473,6 +561,8 @@ TEST_F(SaveIntegrity, OlderFormatsStillLoadAndUnknownFormatsAreRefused) {
         if (withAsked)
             b.insert(b.end(), bytes.begin() + static_cast<std::ptrdiff_t>(askedAt),
                      bytes.begin() + static_cast<std::ptrdiff_t>(askedAt + 4 * CUserList::kSlots));
+        if (withGames)
+            b.insert(b.end(), bytes.begin() + static_cast<std::ptrdiff_t>(gamesAt), bytes.end() - 12);
         b.insert(b.end(), bytes.end() - 12, bytes.end() - 4);
         if (checksum) {
             const uint32_t crc = ChecksumOf(b.data(), b.size());
@@ -498,12 +588,14 @@ TEST_F(SaveIntegrity, OlderFormatsStillLoadAndUnknownFormatsAreRefused) {
         {"4;08 Jul 00", true, 1},
         {"5", true, 1},            // the asked questions' format
         {"5;08 Jul 00", true, 1},
-        {"6", true, 0, kNewer},    // a later format says so
+        {"6", true, 1},            // the friendly games' format
+        {"6;08 Jul 00", true, 1},
+        {"7", true, 0, kNewer},    // a later format says so
         {"17;01 Jul 05", true, 0, kNewer},
-        {"6", false, 0, kNewer},
+        {"7", false, 0, kNewer},
         {"x2", true, 0},
         {"2x", true, 0},
-        {"6x", true, 0},
+        {"7x", true, 0},
         {"1", true, 0},
     };
     for (const Case& c : cases) {
