@@ -32,6 +32,29 @@ protected:
             if (auto* e = reinterpret_cast<CEmployee*>(list->GetItemData(r)); e && e->m_JobKind == kind) return e;
         return nullptr;
     }
+    // Each man of the club's squad, and whether the team sheet has him in
+    // its eleven.
+    std::map<const CPlayer*, bool> ElevenOfTheSheet() {
+        std::map<const CPlayer*, bool> in;
+        for (int s = 0; s < CHumanManager::kSquadSlots; ++s)
+            if (const CPlayer* p = W().GetPlayer(club->GetPlayerId(s)))
+                in[p] = User().GetSelection(s) >= 1 && User().GetSelection(s) <= 11;
+        return in;
+    }
+    // Player Discipline, reached as a player does: the hub's button pressed,
+    // then the club clicked in the navigator.
+    CDisciplineScreen* PressPlayerDiscipline() {
+        CDisciplineScreen* hub = OpenDiscipline(CDisciplineScreen::kHubPage);
+        if (!hub) return nullptr;
+        const platform::win::Window* button = nullptr;
+        for (platform::win::Window* w : hub->Children())
+            if (w->Id() == CDisciplineScreen::kPlayerDiscipline && w->IsVisible()) button = w;
+        ClickControl(button);
+        if (g_nCurrentScreen != CDisciplineScreen::kPlayerPage) return nullptr;
+        auto* page = dynamic_cast<CDisciplineScreen*>(manager->GetCurrentPage());
+        if (!page || !ClickTreeNode(club)) return nullptr;
+        return page;
+    }
     std::vector<int> Column(CListControl& list, int col) {
         std::vector<int> out;
         for (int r = 0; r < list.GetRowCount(); ++r) out.push_back(std::atoi(list.GetItemText(r, col)));
@@ -190,19 +213,12 @@ TEST_F(DisciplinePages, PlayedCountsEachMansLeagueGamesAndCupTies) {
     CManager* boss = club->GetManagerObject();
     ASSERT_NE(boss, nullptr);
     auto games = [&] { return boss->m_SeasonWins + boss->m_SeasonDraws + boss->m_SeasonLosses; };
-    auto sheet = [&] {
-        std::map<const CPlayer*, bool> in;
-        for (int s = 0; s < CHumanManager::kSquadSlots; ++s)
-            if (const CPlayer* p = W().GetPlayer(club->GetPlayerId(s)))
-                in[p] = user.GetSelection(s) >= 1 && user.GetSelection(s) <= 11;
-        return in;
-    };
     std::map<const CPlayer*, int> expected;
     std::set<const CPlayer*> unsure;  // off and on the sheet within a day with a game
     int league = 0, cup = 0;
     bool dropped = false;
     for (int day = 0; day < 150 && (league < 3 || cup < 1); ++day) {
-        const auto before = sheet();
+        const auto before = ElevenOfTheSheet();
         const int leagueBefore = club->LeagueRow().GetPlayed(), gamesBefore = games();
         RunDays(1);
         const int newLeague = club->LeagueRow().GetPlayed() - leagueBefore;
@@ -210,7 +226,7 @@ TEST_F(DisciplinePages, PlayedCountsEachMansLeagueGamesAndCupTies) {
         league += newLeague;
         cup += newGames - newLeague;
         if (newGames == 0) continue;
-        for (const auto& [man, starts] : sheet()) {
+        for (const auto& [man, starts] : ElevenOfTheSheet()) {
             const auto was = before.find(man);
             if (was == before.end() || was->second != starts) unsure.insert(man);
             if (starts) expected[man] += newGames;
@@ -233,16 +249,8 @@ TEST_F(DisciplinePages, PlayedCountsEachMansLeagueGamesAndCupTies) {
     ASSERT_GE(cup, 1) << "a cup tie among the days";
     ASSERT_TRUE(dropped);
 
-    CDisciplineScreen* hub = OpenDiscipline(CDisciplineScreen::kHubPage);
-    ASSERT_NE(hub, nullptr);
-    const platform::win::Window* button = nullptr;
-    for (platform::win::Window* w : hub->Children())
-        if (w->Id() == CDisciplineScreen::kPlayerDiscipline && w->IsVisible()) button = w;
-    ClickControl(button);
-    ASSERT_EQ(g_nCurrentScreen, CDisciplineScreen::kPlayerPage);
-    auto* page = dynamic_cast<CDisciplineScreen*>(manager->GetCurrentPage());
-    ASSERT_NE(page, nullptr);
-    ASSERT_TRUE(ClickTreeNode(club));
+    CDisciplineScreen* page = PressPlayerDiscipline();
+    ASSERT_NE(page, nullptr) << "Player Discipline with the club chosen";
     CListControl& list = *page->GetDisciplineList();
     ASSERT_GT(list.GetRowCount(), 11);
     int checked = 0;
@@ -267,7 +275,6 @@ TEST_F(DisciplinePages, PlayedCountsEachMansLeagueGamesAndCupTies) {
 // (its team sheet on each friendly's day); each of his games since counts
 // for his career and his club, and so does each of his cards.
 TEST_F(DisciplinePages, AMansGamesAndCardsReadTheSameOnDisciplineAndOnHisOwnRecord) {
-    CHumanManager& user = User();
     const int own = W().GetClubList().GetIndex(club);
     std::set<int> friendlyDays;
     for (int slot = 0; slot < 4; ++slot) {
@@ -282,18 +289,11 @@ TEST_F(DisciplinePages, AMansGamesAndCardsReadTheSameOnDisciplineAndOnHisOwnReco
         }
     }
     ASSERT_FALSE(friendlyDays.empty());
-    auto sheet = [&] {
-        std::map<const CPlayer*, bool> in;
-        for (int s = 0; s < CHumanManager::kSquadSlots; ++s)
-            if (const CPlayer* p = W().GetPlayer(club->GetPlayerId(s)))
-                in[p] = user.GetSelection(s) >= 1 && user.GetSelection(s) <= 11;
-        return in;
-    };
     struct Before {
         int career, club, clubBookings, careerBookings, clubSendingsOff, careerSendingsOff;
     };
     std::map<const CPlayer*, Before> before;
-    for (const auto& [p, in] : sheet())
+    for (const auto& [p, in] : ElevenOfTheSheet())
         before[p] = {p->m_CareerAppearances, p->m_ClubAppearances,   p->m_ClubBookings,
                      p->m_CareerBookings,    p->m_ClubSendingsOff,   p->m_CareerSendingsOff};
     int firstLeagueDay = -1;
@@ -304,11 +304,11 @@ TEST_F(DisciplinePages, AMansGamesAndCardsReadTheSameOnDisciplineAndOnHisOwnReco
     int friendlyDaysPlayed = 0;
     while (W().GetMatchDay() < firstLeagueDay) {
         const int today = W().GetMatchDay();
-        const auto was = sheet();
+        const auto was = ElevenOfTheSheet();
         RunDays(1);
         if (!friendlyDays.count(today)) continue;
         ++friendlyDaysPlayed;
-        for (const auto& [man, in] : sheet()) {
+        for (const auto& [man, in] : ElevenOfTheSheet()) {
             const auto it = was.find(man);
             if (it == was.end() || it->second != in) unsure.insert(man);
             if (in) ++friendlies[man];
@@ -330,15 +330,8 @@ TEST_F(DisciplinePages, AMansGamesAndCardsReadTheSameOnDisciplineAndOnHisOwnReco
     ASSERT_NE(man, nullptr) << "one of them in the league and the cup";
     SCOPED_TRACE(man->GetName());
 
-    CDisciplineScreen* hub = OpenDiscipline(CDisciplineScreen::kHubPage);
-    ASSERT_NE(hub, nullptr);
-    const platform::win::Window* button = nullptr;
-    for (platform::win::Window* w : hub->Children())
-        if (w->Id() == CDisciplineScreen::kPlayerDiscipline && w->IsVisible()) button = w;
-    ClickControl(button);
-    auto* discipline = dynamic_cast<CDisciplineScreen*>(manager->GetCurrentPage());
-    ASSERT_NE(discipline, nullptr);
-    ASSERT_TRUE(ClickTreeNode(club));
+    CDisciplineScreen* discipline = PressPlayerDiscipline();
+    ASSERT_NE(discipline, nullptr) << "Player Discipline with the club chosen";
     CListControl& list = *discipline->GetDisciplineList();
     int row = -1;
     for (int r = 0; r < list.GetRowCount(); ++r)
