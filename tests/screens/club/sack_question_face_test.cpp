@@ -39,6 +39,14 @@ protected:
             }
         return nullptr;
     }
+    // His row's menu opened with the right button and its `nth` item (the
+    // first is 1: the menu opens with none lit) chosen with the keys.
+    void ChooseFromHisMenu(Point row, int nth) {
+        backend->MoveTo(ToMain(row), 700);
+        backend->Click(ToMain(row), MouseButton::Right, 20);
+        for (int i = 0; i < nth; ++i) backend->Key(VK_DOWN, i == 0 ? 300 : 50);
+        backend->Key(VK_RETURN, 50);
+    }
     // The box standing `after` ms on: whether it shows a face, and its text.
     void SeeBox(uint64_t after, const CUserMessageBoxDlg*& seen, bool& hasFace, std::string& text) {
         backend->Call(
@@ -62,11 +70,7 @@ TEST_F(SackQuestionFace, TheMenusSackQuestionShowsHisFace) {
     const CUserMessageBoxDlg* seen = nullptr;
     bool hasFace = false;
     std::string text;
-    backend->MoveTo(ToMain(row), 700);
-    backend->Click(ToMain(row), MouseButton::Right, 20);
-    backend->Key(VK_DOWN, 300);
-    backend->Key(VK_DOWN, 50);
-    backend->Key(VK_RETURN, 50);
+    ChooseFromHisMenu(row, 2);
     SeeBox(500, seen, hasFace, text);
     backend->Key(VK_ESCAPE, 100);
     Run(3000);
@@ -88,10 +92,7 @@ TEST_F(SackQuestionFace, TheReleaseButtonsSackQuestionShowsHisFace) {
     ASSERT_NE(man, nullptr);
     const int staffBefore = club->Staff().GetSize();
     answerKey = VK_SHIFT;
-    backend->MoveTo(ToMain(row), 700);
-    backend->Click(ToMain(row), MouseButton::Right, 20);
-    backend->Key(VK_DOWN, 300);
-    backend->Key(VK_RETURN, 50);
+    ChooseFromHisMenu(row, 1);
     Run(1500);
     ASSERT_FALSE(menus.empty()) << "his menu";
     ASSERT_EQ(menus.back().front(), kInformationFromMenu);
