@@ -59,15 +59,16 @@ constexpr int kSaveProgressSteps = 13;
 // after a ';' the date of the latest weekly accounts. The second format
 // ends with the CRC-32 of every byte before it; the third adds the
 // countries' free players, the fourth the users' bids to the fraction, the
-// fifth the questions each user was asked, the sixth each man's friendlies
-// of the season and his league and friendly games for his club.
+// fifth the questions each user was asked, the sixth each man's league and
+// friendly games: his friendlies of the season and his league starts and
+// friendlies for his club.
 constexpr int kFirstFormat = 1;
 constexpr int kChecksumFormat = 2;
 constexpr int kFreePlayersFormat = 3;
 constexpr int kExactBidsFormat = 4;
 constexpr int kAskedQuestionsFormat = 5;
-constexpr int kFriendlyGamesFormat = 6;
-constexpr int kSaveFormat = kFriendlyGamesFormat;
+constexpr int kLeagueAndFriendlyGamesFormat = 6;
+constexpr int kSaveFormat = kLeagueAndFriendlyGamesFormat;
 // From this format on, every release took a club's scouts and its borrowed
 // men's lenders along when the club changed places at a season end; a file
 // of an earlier format may come from one that did not, and is put right as
@@ -140,8 +141,10 @@ constexpr SavedSection kSections[] = {
     {"asked questions", false, [](const CWorldData& w, FILE* f) { Mutable(w).GetUserList().SaveAskedQuestions(f); },
      [](CWorldData& w, FILE* f) { w.GetUserList().LoadAskedQuestions(f, w.GetPlayerList().GetSize()); }, false,
      kAskedQuestionsFormat},  // 33
-    {"friendly games", false, [](const CWorldData& w, FILE* f) { Mutable(w).GetPlayerList().SaveOtherGames(f); },
-     [](CWorldData& w, FILE* f) { w.GetPlayerList().LoadOtherGames(f); }, false, kFriendlyGamesFormat},  // 34
+    {"league and friendly games", false,
+     [](const CWorldData& w, FILE* f) { Mutable(w).GetPlayerList().SaveLeagueAndFriendlyGames(f); },
+     [](CWorldData& w, FILE* f) { w.GetPlayerList().LoadLeagueAndFriendlyGames(f); }, false,
+     kLeagueAndFriendlyGamesFormat},  // 34
 };
 constexpr size_t kSectionCount = std::size(kSections);
 // Items 27 to 30: the divisions, friendlies and stadiums.
