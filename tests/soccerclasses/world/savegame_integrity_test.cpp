@@ -525,8 +525,8 @@ TEST_F(SaveIntegrity, AMansFriendliesAndClubGamesComeBackFromTheSave) {
 
 // A file of the first format (an empty header text, nothing after the
 // closing marker) and one of the second (no free players before the closing
-// marker) are still read; a later format than this program knows, or a
-// header text of another kind, is not.
+// marker) are still read, each stepping the progress page to full; a later
+// format than this program knows, or a header text of another kind, is not.
 TEST_F(SaveIntegrity, OlderFormatsStillLoadAndUnknownFormatsAreRefused) {
     running = &game->World();
     const std::vector<uint8_t> bytes = Save("game.qzs");
@@ -601,8 +601,11 @@ TEST_F(SaveIntegrity, OlderFormatsStillLoadAndUnknownFormatsAreRefused) {
     for (const Case& c : cases) {
         expectedBox = c.box;
         const std::vector<uint8_t> b = withHeader(c.header, c.checksum);
+        const int steps = game->Port().ProgressSteps();
         EXPECT_EQ(Load(b, "header '" + c.header + "'"), c.loaded) << c.header << " " << c.checksum;
         if (c.loaded) {
+            // Whatever it lacks, the file's load steps the bar to full.
+            EXPECT_EQ(game->Port().ProgressSteps() - steps, game->Port().ProgressCounts().back() - 1) << c.header;
             // The world loaded saves in the present format, with what it read.
             EXPECT_EQ(GetWorldData()->GetAccountsDate(), c.header.size() > 2 ? c.header.substr(2) : "");
             running = GetWorldData();
