@@ -152,6 +152,13 @@ public:
     void PickMatchSquad(int substitutes);
     // Whether a human manager's team sheet can be played; a fault is shown.
     bool ValidateHumanSelection(int substitutes) const;
+    // After a cup tie or a friendly, each of the squad's men in slot order,
+    // by whether he was one of the eleven: a human club's team sheet, a
+    // computer club's (and before the game is in progress every club's)
+    // first eleven. A man outside it is recorded only when `outOfEleven` is
+    // given.
+    void RecordMatchEleven(void (CPlayer::*inEleven)(),
+                           void (CPlayer::*outOfEleven)() = nullptr) const;
     void SetMatchInstructions(const std::array<uint8_t, 5>& settings) { instructions_ = settings; }
     const std::array<uint8_t, 5>& GetMatchInstructions() const { return instructions_; }
     void SelectTeam(int substitutes);

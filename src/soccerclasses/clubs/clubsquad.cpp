@@ -93,6 +93,18 @@ void CClub::PickMatchSquad(int substitutes) {
     SelectTeam(substitutes);
 }
 
+void CClub::RecordMatchEleven(void (CPlayer::*inEleven)(), void (CPlayer::*outOfEleven)()) const {
+    CWorldData* w = GetWorldData();
+    const CHumanManager* h = w->GetGameInProgress() ? GetHumanManager() : nullptr;
+    for (int s = 0; s < CHumanManager::kSquadSlots; ++s) {
+        CPlayer* p = w->GetPlayer(GetPlayerId(s));
+        if (!p) continue;
+        const int position = h ? h->GetSelection(s) : s + 1;
+        void (CPlayer::*record)() = position >= 1 && position <= 11 ? inEleven : outOfEleven;
+        if (record) (p->*record)();
+    }
+}
+
 bool CClub::ValidateHumanSelection(int substitutes) const {
     const CHumanManager* h = GetHumanManager();
     if (!h) return true;

@@ -321,7 +321,6 @@ public:
     void ScheduleReplays(CCupRound& round, int index);
     // Records, managers' results and appearances after a match.
     void RecordMatch(const CCupRound& round, const CFixture& fixture);
-    void RecordAppearances(const CClub& club);
     // The finalists of the last round, with notices; kNoWinner for none.
     int GetWinner();
     int GetRunnerUp();

@@ -336,22 +336,8 @@ void CCup::RecordMatch(const CCupRound& round, const CFixture& f) {
         away->UpdateRecordsFromAwayMatch(f);
         judge(away, f.m_AwayGoals, f.m_HomeGoals, home);
     }
-    if (home) RecordAppearances(*home);
-    if (away) RecordAppearances(*away);
-}
-
-void CCup::RecordAppearances(const CClub& club) {
-    CWorldData* w = GetWorldData();
-    // A human club counts its own manager's team sheet; a computer club (and
-    // every club before the game is in progress) its first eleven.
-    const CHumanManager* h = w->GetGameInProgress() ? club.GetHumanManager() : nullptr;
-    for (int s = 0; s < CHumanManager::kSquadSlots; ++s) {
-        CPlayer* p = w->GetPlayer(club.GetPlayerId(s));
-        if (!p) continue;
-        const int position = h ? h->GetSelection(s) : s + 1;
-        if (position >= 1 && position <= 11) p->RecordAppearance();
-        else p->RecordNonAppearance();
-    }
+    if (home) home->RecordMatchEleven(&CPlayer::RecordAppearance, &CPlayer::RecordNonAppearance);
+    if (away) away->RecordMatchEleven(&CPlayer::RecordAppearance, &CPlayer::RecordNonAppearance);
 }
 
 int CCup::GetWinner() {

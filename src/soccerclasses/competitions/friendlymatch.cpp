@@ -17,19 +17,10 @@ namespace {
 constexpr uint8_t kFriendlyCodes[3][3] = {{214, 213, 215}, {217, 218, 216}, {220, 219, 221}};
 
 // The club's eleven of the friendly are counted as a cup tie counts its
-// eleven: a human club's team sheet, a computer club's first eleven. The
-// runs that decide loans and the counters of contract talks stay as they
-// were.
-void RecordFriendlyGames(const CClub* club) {
-    if (!club) return;
-    CWorldData* w = GetWorldData();
-    const CHumanManager* h = w->GetGameInProgress() ? club->GetHumanManager() : nullptr;
-    for (int s = 0; s < CHumanManager::kSquadSlots; ++s) {
-        CPlayer* p = w->GetPlayer(club->GetPlayerId(s));
-        if (!p) continue;
-        const int position = h ? h->GetSelection(s) : s + 1;
-        if (position >= 1 && position <= 11) p->RecordFriendly();
-    }
+// eleven. The men outside it are left alone: the runs that decide loans and
+// the counters of contract talks stay as they were.
+void RecordFriendlyEleven(const CClub* club) {
+    if (club) club->RecordMatchEleven(&CPlayer::RecordFriendly);
 }
 
 }  // namespace
@@ -80,8 +71,8 @@ void CFriendlyMatchList::PlayTodaysFriendlies(int withScreen) {
         } else {
             f->Play(today);
         }
-        RecordFriendlyGames(f->GetHomeClub());
-        RecordFriendlyGames(f->GetAwayClub());
+        RecordFriendlyEleven(f->GetHomeClub());
+        RecordFriendlyEleven(f->GetAwayClub());
         SendResultMessages(*f);
     }
 }

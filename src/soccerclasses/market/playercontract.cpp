@@ -282,7 +282,7 @@ bool CPlayer::AskToRenewContract(const CClub& club) {
 void CPlayer::CompleteMove(const CContractOffer& offer) {
     assert(offer.m_WeeklyWage > 0);
     m_ClubAppearances = m_ClubGoals = 0;
-    m_ClubOtherGames = 0;
+    m_ClubLeagueAndFriendlyGames = 0;
     m_SeasonClubAppearances = m_SeasonClubGoals = 0;
     m_Person.ClearPendingRenewal();
     m_Person.SetWeeksAtClub(0);

@@ -101,7 +101,7 @@ void CPlayer::ClearCounters() {
     m_SeasonMotm = m_SeasonBookings = m_SeasonSendingsOff = m_SeasonSuspensions = 0;
     m_WeeksListed = m_LoanWeeks = m_MinutesLastMatch = 0;
     m_SeasonFriendlies = 0;
-    m_ClubOtherGames = 0;
+    m_ClubLeagueAndFriendlyGames = 0;
 }
 
 void CPlayer::MakeBlank() {
@@ -457,25 +457,25 @@ void CPlayerList::Load(FILE* f) {
     }
 }
 
-void CPlayerList::SaveOtherGames(FILE* f) const {
+void CPlayerList::SaveLeagueAndFriendlyGames(FILE* f) const {
     SaveInt32(f, CountPlayers());
     for (const CPlayer* p : slots_) {
         if (!p) continue;
-        SaveWord(f, p->m_ClubOtherGames);
+        SaveWord(f, p->m_ClubLeagueAndFriendlyGames);
         SaveByte(f, p->m_SeasonFriendlies);
     }
 }
 
-void CPlayerList::LoadOtherGames(FILE* f) {
+void CPlayerList::LoadLeagueAndFriendlyGames(FILE* f) {
     const int32_t n = LoadCount(f, 3);
     if (GameFileDamaged()) return;
     if (n != CountPlayers()) {
-        MarkGameFileDamaged("other games for another number of players");
+        MarkGameFileDamaged("league and friendly games for another number of players");
         return;
     }
     for (CPlayer* p : slots_) {
         if (!p || GameFileDamaged()) continue;
-        p->m_ClubOtherGames = LoadWord(f);
+        p->m_ClubLeagueAndFriendlyGames = LoadWord(f);
         p->m_SeasonFriendlies = LoadByte(f);
     }
 }

@@ -125,7 +125,7 @@ public:
     int GetSeasonGames() const { return m_SeasonStarts + m_SeasonAppearances + m_SeasonFriendlies; }
     // His games for his club since he joined it: cup ties, league starts
     // and friendlies, none of them on loan.
-    int GetClubGames() const { return m_ClubAppearances + m_ClubOtherGames; }
+    int GetClubGames() const { return m_ClubAppearances + m_ClubLeagueAndFriendlyGames; }
 
     // --- Injuries, player side ---
     // A football injury of a group (4 any); false when he is out already.
@@ -301,7 +301,7 @@ public:
     // season's friendlies, and his league starts and friendlies for his club
     // (m_ClubAppearances counts its cup ties).
     uint8_t m_SeasonFriendlies = 0;
-    uint16_t m_ClubOtherGames = 0;
+    uint16_t m_ClubLeagueAndFriendlyGames = 0;
     double m_SigningOnDemand = -1.0;
     double m_SparePrice = -1.0;
     CPlayerTransferHistoryList m_TransferHistory;
@@ -401,12 +401,12 @@ public:
     // Slots saved as absent are left empty: a game loaded over a new one
     // keeps no player that had gone from the saved game.
     void Load(FILE* file);
-    // The games only the pages read (m_SeasonFriendlies, m_ClubOtherGames):
-    // the number of players, then for each in slot order his club's games
-    // (16 bits) and the season's friendlies (byte). A count that is not the
-    // list's number of players marks the file damaged.
-    void SaveOtherGames(FILE* file) const;
-    void LoadOtherGames(FILE* file);
+    // The league and friendly games only the pages read: the number of
+    // players, then for each in slot order his league starts and friendlies
+    // for his club (16 bits) and the season's friendlies (byte). A count
+    // that is not the list's number of players marks the file damaged.
+    void SaveLeagueAndFriendlyGames(FILE* file) const;
+    void LoadLeagueAndFriendlyGames(FILE* file);
 
     // Builds the world's players from "Data\\players.bin" for the first
     // `clubCount` clubs of the club list; throws DataFileError when the file

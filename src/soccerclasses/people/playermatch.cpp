@@ -182,13 +182,13 @@ void CPlayer::RecordFirstElevenAppearance() {
 void CPlayer::RecordLeagueStart() {
     PlayerMatchInc(m_SeasonStarts);
     PlayerMatchInc(m_CareerAppearances);
-    if (!IsOnLoan()) PlayerMatchInc(m_ClubOtherGames);
+    if (!IsOnLoan()) PlayerMatchInc(m_ClubLeagueAndFriendlyGames);
 }
 
 void CPlayer::RecordFriendly() {
     PlayerMatchInc(m_SeasonFriendlies);
     PlayerMatchInc(m_CareerAppearances);
-    if (!IsOnLoan()) PlayerMatchInc(m_ClubOtherGames);
+    if (!IsOnLoan()) PlayerMatchInc(m_ClubLeagueAndFriendlyGames);
 }
 
 void CPlayer::RecordAppearance() {

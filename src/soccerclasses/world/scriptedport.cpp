@@ -52,9 +52,10 @@ bool ScriptedUserPort::ChooseSaveFile(const SaveFileRequest& request, std::strin
     return true;
 }
 
-void ScriptedUserPort::ShowProgress(int, const std::string& text, int step, int) {
+void ScriptedUserPort::ShowProgress(int total, const std::string& text, int step, int) {
     m_ProgressTexts.push_back(text);
     m_ProgressLines.push_back(step);
+    m_ProgressCounts.push_back(total);
 }
 
 RecordingListRows::Row* RecordingListRows::At(int row) {

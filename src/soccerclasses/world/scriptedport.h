@@ -35,8 +35,9 @@ public:
     const std::vector<int>& TreeFills() const { return m_TreeFills; }
     const std::vector<int>& TreeModes() const { return m_TreeModes; }
     const std::vector<std::string>& ProgressTexts() const { return m_ProgressTexts; }
-    // The step of every progress line shown, in order.
+    // The step of every progress line shown, in order, and its count.
     const std::vector<int>& ProgressLines() const { return m_ProgressLines; }
+    const std::vector<int>& ProgressCounts() const { return m_ProgressCounts; }
     int ProgressSteps() const { return m_ProgressSteps; }
     void SetCurrentScreenId(int id) { m_CurrentScreen = id; }
     struct MatchDayCall {
@@ -83,7 +84,7 @@ private:
     std::vector<int> m_TreeFills, m_TreeModes;
     std::vector<std::string> m_ProgressTexts;
     std::vector<DeletedPerson> m_Deleted;
-    std::vector<int> m_ProgressLines;
+    std::vector<int> m_ProgressLines, m_ProgressCounts;
     std::vector<MatchDayCall> m_MatchDayCalls;
     std::vector<int> m_ViewCommands;
     std::vector<SaveFileRequest> m_FileDialogs;

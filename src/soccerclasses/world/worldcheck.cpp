@@ -103,7 +103,8 @@ std::string CheckPeople(CWorldData& w) {
         if (p->m_LoanClub != -1 && (p->m_LoanClub < 0 || p->m_LoanClub >= clubs))
             return "player " + std::to_string(i) + " on loan at a club that does not exist";
         // Each friendly and each game for his club is a game of his career.
-        if (p->m_SeasonFriendlies > p->m_CareerAppearances || p->m_ClubOtherGames > p->m_CareerAppearances)
+        if (p->m_SeasonFriendlies > p->m_CareerAppearances ||
+            p->m_ClubLeagueAndFriendlyGames > p->m_CareerAppearances)
             return "player " + std::to_string(i) + " has more friendlies or club games than games in his career";
     }
     std::sort(injured.begin(), injured.end());

@@ -1,6 +1,7 @@
 // A saved game: the marker, the new game's country selection, a header, the
 // clock, then every list's section in one fixed order, the markers between
 // them guarding against a misaligned read.
+#include <algorithm>
 #include <filesystem>
 #include <new>
 #include <optional>
@@ -51,23 +52,21 @@ constexpr const char* kSaveExtension = "qzs";
 // The texts a game writes are names, news and messages, none near this
 // long; a longer one, or one with a NUL inside, was never written by it.
 constexpr int32_t kLongestSavedText = 2000;
-// The progress page's steps: the frame, then eleven sections.
-constexpr int kSaveProgressSteps = 13;
-
 // The header text names the file's format: empty in the first, which has
 // nothing after the closing marker; from the second on, the number, then
 // after a ';' the date of the latest weekly accounts. The second format
 // ends with the CRC-32 of every byte before it; the third adds the
 // countries' free players, the fourth the users' bids to the fraction, the
-// fifth the questions each user was asked, the sixth each man's friendlies
-// of the season and his league and friendly games for his club.
+// fifth the questions each user was asked, the sixth each man's league and
+// friendly games: his friendlies of the season and his league starts and
+// friendlies for his club.
 constexpr int kFirstFormat = 1;
 constexpr int kChecksumFormat = 2;
 constexpr int kFreePlayersFormat = 3;
 constexpr int kExactBidsFormat = 4;
 constexpr int kAskedQuestionsFormat = 5;
-constexpr int kFriendlyGamesFormat = 6;
-constexpr int kSaveFormat = kFriendlyGamesFormat;
+constexpr int kLeagueAndFriendlyGamesFormat = 6;
+constexpr int kSaveFormat = kLeagueAndFriendlyGamesFormat;
 // From this format on, every release took a club's scouts and its borrowed
 // men's lenders along when the club changed places at a season end; a file
 // of an earlier format may come from one that did not, and is put right as
@@ -140,14 +139,32 @@ constexpr SavedSection kSections[] = {
     {"asked questions", false, [](const CWorldData& w, FILE* f) { Mutable(w).GetUserList().SaveAskedQuestions(f); },
      [](CWorldData& w, FILE* f) { w.GetUserList().LoadAskedQuestions(f, w.GetPlayerList().GetSize()); }, false,
      kAskedQuestionsFormat},  // 33
-    {"friendly games", false, [](const CWorldData& w, FILE* f) { Mutable(w).GetPlayerList().SaveOtherGames(f); },
-     [](CWorldData& w, FILE* f) { w.GetPlayerList().LoadOtherGames(f); }, false, kFriendlyGamesFormat},  // 34
+    {"league and friendly games", false,
+     [](const CWorldData& w, FILE* f) { Mutable(w).GetPlayerList().SaveLeagueAndFriendlyGames(f); },
+     [](CWorldData& w, FILE* f) { w.GetPlayerList().LoadLeagueAndFriendlyGames(f); }, false,
+     kLeagueAndFriendlyGamesFormat},  // 34
 };
 constexpr size_t kSectionCount = std::size(kSections);
 // Items 27 to 30: the divisions, friendlies and stadiums.
 constexpr size_t kCompetitionSectionsFrom = 22;
 constexpr size_t kCompetitionSectionsTo = 26;
 static_assert(kSectionCount == 30 && kSections[kCompetitionSectionsFrom].marker);
+
+// The progress page's steps: one after the clock, one after each section
+// that steps it, one after the closing marker.
+constexpr int CountSaveProgressSteps() {
+    int steps = 2;
+    for (const SavedSection& s : kSections) steps += s.step ? 1 : 0;
+    return steps;
+}
+// A load of an older file skips the rows its format lacks; with no such row
+// stepping, its bar fills as a new file's does.
+static_assert(std::none_of(std::begin(kSections), std::end(kSections),
+                           [](const SavedSection& s) { return s.step && s.since != kFirstFormat; }));
+// The page counts its places from empty to full, one more than the steps:
+// the last step, after the closing marker, fills the bar and no step
+// before it does.
+constexpr int kSaveProgressCount = CountSaveProgressSteps() + 1;
 
 void StepSaveProgress() { GetUserPort().StepProgress(); }
 
@@ -418,7 +435,7 @@ SaveLoadFailure CWorldData::WriteGame(const std::string& path) const {
         if (!f) return Failure(SaveLoadFailure::kSystem, GameFileFailureReason());
         // The fields a load refuses are refused as they are written.
         LimitGameFileTexts(kLongestSavedText);
-        GetUserPort().ShowProgress(kSaveProgressSteps, platform::LoadString(kSavingText), 0, 0);
+        GetUserPort().ShowProgress(kSaveProgressCount, platform::LoadString(kSavingText), 0, 0);
         WriteSavedGame(f);
         // The old file is replaced only by a temporary one written in full
         // and read back from the disc as written.
@@ -445,7 +462,7 @@ std::unique_ptr<CWorldData> CWorldData::ReadIntoFreshWorld(const std::string& pa
             fresh->BuildForLoad();
             FILE* f = OpenGameFile(path, "rb");
             if (!f) return Failure(SaveLoadFailure::kNotASave);
-            if (progress) fresh->ShowProgress(kSaveProgressSteps, platform::LoadString(kLoadingText), 0, 0);
+            if (progress) fresh->ShowProgress(kSaveProgressCount, platform::LoadString(kLoadingText), 0, 0);
             bool ok = fresh->ReadSavedGame(f, progress);
             ok = ok && std::equal(selection, selection + kCountrySelectionSize, fresh->m_CountrySelection.begin());
             ok = CloseGameFile(f) == kGameFileClosed && ok;

@@ -118,7 +118,7 @@ void LoadPlayAndSaveAgain(const EarlierSave& save) {
     // league games for his club: the load counts none.
     int games = 0;
     for (const CPlayer* p : w.GetPlayerList().Slots())
-        if (p) games += p->m_SeasonFriendlies + p->m_ClubOtherGames;
+        if (p) games += p->m_SeasonFriendlies + p->m_ClubLeagueAndFriendlyGames;
     EXPECT_EQ(games, 0);
     for (const EarlierLoan& loan : save.loans) {
         ASSERT_NE(w.GetPlayer(loan.player), nullptr);

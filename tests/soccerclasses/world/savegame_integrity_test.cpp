@@ -68,7 +68,7 @@ constexpr size_t kHeaderAt = 8 + 255;
 
 // The last section, each man's friendlies and club games: a count, then 3
 // bytes a player.
-size_t FriendlyGamesBytes(CWorldData& w) {
+size_t LeagueAndFriendlyGamesBytes(CWorldData& w) {
     return 4 + 3 * static_cast<size_t>(w.GetPlayerList().CountPlayers());
 }
 
@@ -150,7 +150,7 @@ TEST_F(SaveIntegrity, AWaitingBidComesBackToItsFraction) {
 
     // User 0's fee: the last slot's count of bids is the one before it, and
     // the slots' questions (none asked) follow the bids.
-    const size_t askedAt = bytes.size() - 4 - 8 - FriendlyGamesBytes(W()) - 4 * CUserList::kSlots;
+    const size_t askedAt = bytes.size() - 4 - 8 - LeagueAndFriendlyGamesBytes(W()) - 4 * CUserList::kSlots;
     for (int slot = 0; slot < CUserList::kSlots; ++slot) ASSERT_EQ(Le32(bytes, askedAt + 4 * size_t(slot)), 0u);
     const size_t feeAt = askedAt - 4 * (CUserList::kSlots - 1) - 8;
     ASSERT_EQ(Le32(bytes, feeAt - 4), 1u);
@@ -358,8 +358,8 @@ TEST_F(SaveIntegrity, CrossReferenceFaultsAreNeverAdopted) {
          [&] { w.GetPlayer(aPlayer)->m_SeasonFriendlies = uint8_t(std::min(255, aCareer + 1)); },
          [&] { w.GetPlayer(aPlayer)->m_SeasonFriendlies = 0; }},
         {"a game for his club more than the games of his career",
-         [&] { w.GetPlayer(aPlayer)->m_ClubOtherGames = uint16_t(aCareer + 1); },
-         [&] { w.GetPlayer(aPlayer)->m_ClubOtherGames = 0; }},
+         [&] { w.GetPlayer(aPlayer)->m_ClubLeagueAndFriendlyGames = uint16_t(aCareer + 1); },
+         [&] { w.GetPlayer(aPlayer)->m_ClubLeagueAndFriendlyGames = 0; }},
     };
     ASSERT_EQ(FindWorldReferenceFault(w), "");
     const std::vector<uint8_t> sound = Save("sound.qzs");
@@ -438,8 +438,8 @@ TEST_F(SaveIntegrity, AQuestionAskedBeforeASaveIsNotAskedAgainAfterTheLoad) {
     EXPECT_EQ(Save("again.qzs"), bytes);
 
     // Slot 0's one question: its kind, subject and state before the other
-    // slots' empty counts, the friendly games and the closing marker.
-    const size_t kindAt = bytes.size() - 4 - 8 - FriendlyGamesBytes(W()) - 4 * (CUserList::kSlots - 1) - 9;
+    // slots' empty counts, the league and friendly games and the closing marker.
+    const size_t kindAt = bytes.size() - 4 - 8 - LeagueAndFriendlyGamesBytes(W()) - 4 * (CUserList::kSlots - 1) - 9;
     ASSERT_EQ(Le32(bytes, kindAt - 4), 1u);
     ASSERT_EQ(bytes[kindAt], uint8_t(CAskedQuestions::kRenewalRequest));
     ASSERT_EQ(Le32(bytes, kindAt + 1), uint32_t(man));
@@ -466,8 +466,8 @@ TEST_F(SaveIntegrity, AMansFriendliesAndClubGamesComeBackFromTheSave) {
     for (size_t i = 0; i < men.size(); ++i) {
         CPlayer& p = *men[i];
         p.m_SeasonFriendlies = static_cast<uint8_t>(std::min<int>(p.m_CareerAppearances, int(i % 5)));
-        p.m_ClubOtherGames = static_cast<uint16_t>(std::min<int>(p.m_CareerAppearances, int(i % 7) * 40));
-        set.emplace_back(p.m_SeasonFriendlies, p.m_ClubOtherGames);
+        p.m_ClubLeagueAndFriendlyGames = static_cast<uint16_t>(std::min<int>(p.m_CareerAppearances, int(i % 7) * 40));
+        set.emplace_back(p.m_SeasonFriendlies, p.m_ClubLeagueAndFriendlyGames);
     }
     // A man of few games, for the damage below.
     size_t few = men.size();
@@ -477,13 +477,13 @@ TEST_F(SaveIntegrity, AMansFriendliesAndClubGamesComeBackFromTheSave) {
     const int career = men[few]->m_CareerAppearances;
     ASSERT_EQ(FindWorldReferenceFault(W()), "");
     const std::vector<uint8_t> bytes = Save("games.qzs");
-    const size_t gamesAt = bytes.size() - 4 - 8 - FriendlyGamesBytes(W());
+    const size_t gamesAt = bytes.size() - 4 - 8 - LeagueAndFriendlyGamesBytes(W());
     ASSERT_EQ(Le32(bytes, gamesAt), uint32_t(men.size()));
     ASSERT_EQ(Load(bytes, "games"), 1);
     running = GetWorldData();
     std::vector<std::pair<int, int>> loaded;
     for (CPlayer* p : W().GetPlayerList().Slots())
-        if (p) loaded.emplace_back(p->m_SeasonFriendlies, p->m_ClubOtherGames);
+        if (p) loaded.emplace_back(p->m_SeasonFriendlies, p->m_ClubLeagueAndFriendlyGames);
     EXPECT_EQ(loaded, set);
     EXPECT_EQ(Save("again.qzs"), bytes);
 
@@ -496,7 +496,7 @@ TEST_F(SaveIntegrity, AMansFriendliesAndClubGamesComeBackFromTheSave) {
     running = GetWorldData();
     int counted = 0;
     for (CPlayer* p : W().GetPlayerList().Slots())
-        if (p) counted += p->m_SeasonFriendlies + p->m_ClubOtherGames;
+        if (p) counted += p->m_SeasonFriendlies + p->m_ClubLeagueAndFriendlyGames;
     EXPECT_EQ(counted, 0) << "no games of a format without them";
 
     auto patched = [&](size_t at, const std::vector<uint8_t>& with) {
@@ -520,21 +520,21 @@ TEST_F(SaveIntegrity, AMansFriendliesAndClubGamesComeBackFromTheSave) {
         if (p) after.push_back(p);
     ASSERT_EQ(after.size(), men.size());
     EXPECT_EQ(after[few]->m_SeasonFriendlies, career);
-    EXPECT_EQ(after[few]->m_ClubOtherGames, career);
+    EXPECT_EQ(after[few]->m_ClubLeagueAndFriendlyGames, career);
 }
 
 // A file of the first format (an empty header text, nothing after the
 // closing marker) and one of the second (no free players before the closing
-// marker) are still read; a later format than this program knows, or a
-// header text of another kind, is not.
+// marker) are still read, each stepping the progress page to full; a later
+// format than this program knows, or a header text of another kind, is not.
 TEST_F(SaveIntegrity, OlderFormatsStillLoadAndUnknownFormatsAreRefused) {
     running = &game->World();
     const std::vector<uint8_t> bytes = Save("game.qzs");
     const uint32_t headerLength = Le32(bytes, kHeaderAt);
     // The free players' section, empty: its count before the users' bids,
-    // then their questions, none in each slot, and the men's friendly games
+    // then their questions, none in each slot, and the men's league and friendly games
     // before the closing marker.
-    const size_t gamesAt = bytes.size() - 4 - 8 - FriendlyGamesBytes(W());
+    const size_t gamesAt = bytes.size() - 4 - 8 - LeagueAndFriendlyGamesBytes(W());
     const size_t askedAt = gamesAt - 4 * CUserList::kSlots;
     const size_t bidsAt = askedAt - 4 * CUserList::kSlots;
     const size_t freeAt = bidsAt - 4;
@@ -588,7 +588,7 @@ TEST_F(SaveIntegrity, OlderFormatsStillLoadAndUnknownFormatsAreRefused) {
         {"4;08 Jul 00", true, 1},
         {"5", true, 1},            // the asked questions' format
         {"5;08 Jul 00", true, 1},
-        {"6", true, 1},            // the friendly games' format
+        {"6", true, 1},            // the league and friendly games' format
         {"6;08 Jul 00", true, 1},
         {"7", true, 0, kNewer},    // a later format says so
         {"17;01 Jul 05", true, 0, kNewer},
@@ -601,8 +601,11 @@ TEST_F(SaveIntegrity, OlderFormatsStillLoadAndUnknownFormatsAreRefused) {
     for (const Case& c : cases) {
         expectedBox = c.box;
         const std::vector<uint8_t> b = withHeader(c.header, c.checksum);
+        const int steps = game->Port().ProgressSteps();
         EXPECT_EQ(Load(b, "header '" + c.header + "'"), c.loaded) << c.header << " " << c.checksum;
         if (c.loaded) {
+            // Whatever it lacks, the file's load steps the bar to full.
+            EXPECT_EQ(game->Port().ProgressSteps() - steps, game->Port().ProgressCounts().back() - 1) << c.header;
             // The world loaded saves in the present format, with what it read.
             EXPECT_EQ(GetWorldData()->GetAccountsDate(), c.header.size() > 2 ? c.header.substr(2) : "");
             running = GetWorldData();

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 #include <set>
@@ -402,6 +403,33 @@ TEST_F(WorldRunning, SaveDialogAppendsTheExtensionAndAsksBeforeOverwriting) {
     port->AnswerFile((folder / "first.qzs").string());
     EXPECT_EQ(CWorldData::ChooseSavedGame(chosen), 1);
     EXPECT_EQ(chosen, (folder / "first.qzs").string());
+}
+
+// A save and a load through their dialogs each show the progress page with
+// 13 places and step it from empty to full: one step after the clock, one
+// after each of ten sections, the last after the closing marker. A step
+// short leaves the bar short of full.
+TEST_F(WorldRunning, ASaveAndALoadStepTheProgressPageFromEmptyToFull) {
+    CWorldData& w = StartGame({kSmallCountry});
+    const std::string path = (platform::SaveFolder() / "career.qzs").string();
+    struct Case {
+        const char* text;
+        std::function<bool()> run;
+    } cases[] = {
+        {"Saving Game", [&] { return w.SaveGameDialog(); }},
+        {"Loading Game", [] { return CWorldData::LoadGameDialog() == 1; }},
+    };
+    for (const Case& c : cases) {
+        port->AnswerFile(path);
+        const size_t lines = port->ProgressLines().size();
+        const int steps = port->ProgressSteps();
+        ASSERT_TRUE(c.run()) << c.text;
+        ASSERT_EQ(port->ProgressLines().size(), lines + 1) << c.text;
+        EXPECT_EQ(port->ProgressTexts().back(), c.text);
+        EXPECT_EQ(port->ProgressLines().back(), 0) << c.text;
+        EXPECT_EQ(port->ProgressCounts().back(), 13) << c.text;
+        EXPECT_EQ(port->ProgressSteps() - steps, 12) << c.text;
+    }
 }
 
 }  // namespace
