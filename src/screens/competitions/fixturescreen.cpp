@@ -416,7 +416,7 @@ void CFixtureScreen::OpenOnComingSeason() {
     const int season = world->GetMatchTime().GetSeason();
     if (m_Date.GetSeason() > season) return;
     m_Date = world->GetMatchTime();
-    for (int k = 0; k <= CMatchTime::kSlotsPerSeason && m_Date.GetSeason() == season; ++k) m_Date.NextMatchDay();
+    m_Date.StepToNextSeason();
 }
 
 // Each date button shows while a league match day lies its way.

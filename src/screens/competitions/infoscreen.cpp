@@ -400,7 +400,9 @@ bool CInfoScreen::FindClubMatch(int club, int day, ResultRecord& out) {
     CWorldData* w = GetWorldData();
     const CClub* c = w ? w->GetClub(club) : nullptr;
     if (!c) return false;
-    if (const CDivision* d = c->GetDivision(); d && day >= 0 && day < CDivision::kSlots)
+    // From the season's end the places hold the coming season's clubs: the
+    // league's fixtures, last season's matches, are no longer theirs.
+    if (const CDivision* d = c->GetDivision(); d && !d->IsCloseSeason() && day >= 0 && day < CDivision::kSlots)
         for (auto [home, away] : d->GetPairsForSlot(day)) {
             if (home != club && away != club) continue;
             const int i = d->GetFixtureIndexOfClub(day, home);

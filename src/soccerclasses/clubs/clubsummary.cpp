@@ -326,14 +326,19 @@ void CClub::FillLeagueFixtureList(CListRows& list) const {
     const CDivision* d = GetDivision();
     CWorldData* w = GetWorldData();
     if (!d || !w) return;
-    CMatchTime t = w->GetMatchTime();
+    const CMatchTime now = w->GetMatchTime();
     const int today = w->GetMatchDay();
+    CMatchTime t = now;
+    // From the season's end the places already hold the coming season's
+    // clubs and the fixtures still last season's matches: the schedule shown
+    // is the coming season's, none of it played.
+    if (d->IsCloseSeason()) t.StepToNextSeason();
     // Before the season's opening marker the schedule lies ahead: rewinding
     // from there would walk into last season's dates.
     int opening = -1;
     for (int day = 0; day < CDivision::kSlots && opening < 0; ++day)
         if (d->GetCalendarSlot(day) == 202) opening = day;
-    if (opening > today) {
+    if (opening > t.GetMatchDay()) {
         for (int step = 0; t.GetMatchDay() < opening && step < CDivision::kSlots; ++step) t.NextMatchDay();
     } else {
         t.RewindToMarker202(d);
@@ -354,7 +359,7 @@ void CClub::FillLeagueFixtureList(CListRows& list) const {
             list.SetItemFromId(row, 1, home ? 52 : 53);
             list.SetItem(row, 2, home ? info.awayName : info.homeName);
             const CFixture* f = info.fixtureIndex >= 0 ? d->m_Fixtures.GetAt(info.fixtureIndex) : nullptr;
-            if (day < today && f && f->m_Home == info.home && f->m_Away == info.away) {
+            if (day < today && t.IsBefore(now) && f && f->m_Home == info.home && f->m_Away == info.away) {
                 list.SetItem(row, 3, platform::StrPrintf("%d - %d", f->m_HomeGoals, f->m_AwayGoals));
                 const int position = played < leaguePositions_.size() && leaguePositions_[played] != 255
                                          ? leaguePositions_[played] + 1

@@ -113,6 +113,11 @@ void CMatchTime::StepToMatchDay(int matchDay, uint8_t backwards) {
     }
 }
 
+void CMatchTime::StepToNextSeason() {
+    const int32_t season = m_Season;
+    for (int steps = 0; steps <= kSlotsPerSeason && m_Season == season; ++steps) NextMatchDay();
+}
+
 uint8_t CMatchTime::AdvanceToLeagueDay(const std::function<uint8_t(int)>& slot) {
     for (int steps = 0; slot(m_MatchDay) >= 201 && steps < kSlotsPerSeason; ++steps) NextMatchDay();
     return slot(m_MatchDay);

@@ -34,6 +34,8 @@ public:
     // 1 when the step crossed back over a season start.
     uint8_t PreviousMatchDay();
     void StepToMatchDay(int matchDay, uint8_t backwards);
+    // The first match day after the next 1 July.
+    void StepToNextSeason();
     // Both walks stay within one season's worth of match days, so a calendar
     // without the code looked for cannot hold the game.
     uint8_t AdvanceToLeagueDay(const CDivision* division);

@@ -5,20 +5,13 @@
 // the two clubs that played the match.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "screens/competitions/close_season_fixture.h"
 #include "screens/competitions/fixturescreen.h"
-#include "screens/pages.h"
-#include "shell/screen.h"
-#include "shell/screenmanager/screenmanager.h"
-#include "soccerclasses/clubs/club.h"
 #include "soccerclasses/competitions/division.h"
-#include "soccerclasses/world/country.h"
-#include "support/game_driver.h"
-#include "support/unattended_days.h"
 #include "ui/listcontrol.h"
 #include "ui/xbutton.h"
 #include "ui/xstatic.h"
@@ -26,46 +19,11 @@
 namespace closeseasonfixtures {
 namespace {
 
-constexpr uint8_t kFrance = 62;
-constexpr uint32_t kSkip = 19424, kHalfWeek = 19423, kFixturesSection = 19415;
-constexpr int kToolBarBack = 10;
-const std::string kSeasonOver = ", the domestic season has finished.";
-
-class CloseSeasonFixtures : public testsupport::UnattendedDaysTest {
+class CloseSeasonFixtures : public closeseason::CloseSeasonPages {
 protected:
-    void SetUp() override {
-        game = std::make_unique<testsupport::GameDriver>(std::vector<uint8_t>{kFrance});
-        top = W().GetCountry(kFrance)->GetDivision(0);
-        int leagueEnd = -1;
-        for (int s = 0; s < CDivision::kSlots && leagueEnd < 0; ++s)
-            if (top->GetCalendarSlot(s) == CDivision::kLeagueEnd) leagueEnd = s;
-        ASSERT_GT(leagueEnd, 10);
-        while (W().GetSeason() == 0 && W().GetMatchDay() < leagueEnd - 8) game->RunDays(1);
-        Join(0, kFrance, top->GetClubIndexAtPosition(2));
-        StartAtDesk(0);
-        for (int step = 0; step < 20 && !BoxSaid(kSeasonOver); ++step) {
-            W().GetUser(0)->GetClub()->SelectTeam(5);
-            W().GetUser(0)->ResetSelection();
-            ASSERT_TRUE(ClickToolBarCommand(kSkip));
-        }
-        ASSERT_TRUE(BoxSaid(kSeasonOver));
-    }
-    CFixtureScreen* Page() { return dynamic_cast<CFixtureScreen*>(manager->GetCurrentPage()); }
-    void ClickPageButton(uint32_t id) {
-        CXButton* b = PageButton({id});
-        ASSERT_NE(b, nullptr) << "button " << id;
-        const platform::win::Rect r = b->WindowRect();
-        backend->Click(InMain({(r.left + r.right) / 2, (r.top + r.bottom) / 2}), platform::win::MouseButton::Left, 100);
-        testsupport::RunVirtualTime(*backend, *app->GetMainFrame(), 600);
-    }
     // League Fixtures from the tool bar's Fixtures and the section's button.
     CFixtureScreen* OpenLeagueFixtures() {
-        EXPECT_TRUE(ClickToolBarCommand(kFixturesSection));
-        ClickPageButton(CFixtureScreen::kLeagueFixtures);
-        CFixtureScreen* page = Page();
-        EXPECT_NE(page, nullptr);
-        EXPECT_EQ(page ? page->GetPage() : -1, CFixtureScreen::kLeagueFixturesPage);
-        return page;
+        return OpenFixturesPage(CFixtureScreen::kLeagueFixtures, CFixtureScreen::kLeagueFixturesPage);
     }
     // The rows as "home | score | away" (the score "-" when unplayed).
     static std::vector<std::string> Rows(CFixtureScreen& page) {
@@ -77,14 +35,6 @@ protected:
         return rows;
     }
     static bool Scored(const std::string& row) { return row.find(" | - | ") == std::string::npos; }
-    std::vector<std::string> ClubNames() const {
-        std::vector<std::string> names;
-        for (int i = 0; i < top->GetClubCount(); ++i) names.push_back(W().GetClub(top->GetFirstClub() + i)->GetName());
-        return names;
-    }
-    CWorldData& W() const { return *GetWorldData(); }
-
-    CDivision* top = nullptr;
 };
 
 TEST_F(CloseSeasonFixtures, AfterTheSeasonsEndTheNewSeasonOpensAndNoScoreChangesClubs) {
@@ -96,21 +46,15 @@ TEST_F(CloseSeasonFixtures, AfterTheSeasonsEndTheNewSeasonOpensAndNoScoreChanges
     ASSERT_EQ(played.size(), size_t(top->GetClubCount() / 2));
     for (const std::string& row : played) EXPECT_TRUE(Scored(row)) << row;
     const std::set<std::string> results(played.begin(), played.end());
-    const std::vector<std::string> before = ClubNames();
+    const std::vector<std::string> before = ClubNames(*top);
 
     // The step that closes the season moves the promoted clubs in.
-    const int season = W().GetSeason();
-    ASSERT_TRUE(ClickToolBarCommand(kHalfWeek));
-    ASSERT_EQ(W().GetSeason(), season) << "still before 1 July";
-    const std::vector<std::string> after = ClubNames();
+    ASSERT_NO_FATAL_FAILURE(CloseTheSeason());
+    const std::vector<std::string> after = ClubNames(*top);
     ASSERT_NE(after, before) << "clubs came up";
 
-    // The first league match day of the coming season, as the calendar has it.
-    CMatchTime first = W().GetMatchTime();
-    for (int k = 0; k < CMatchTime::kSlotsPerSeason && first.GetSeason() == season; ++k) first.NextMatchDay();
-    while (top->GetCalendarSlot(first.GetMatchDay()) >= CDivision::kNoMatch) first.NextMatchDay();
     std::string firstText;
-    first.GetDateText(firstText);
+    ComingSeasonsFirstLeagueDay().GetDateText(firstText);
 
     auto expectComingSeason = [&](CFixtureScreen& shown, const char* how) {
         SCOPED_TRACE(how);
@@ -131,15 +75,8 @@ TEST_F(CloseSeasonFixtures, AfterTheSeasonsEndTheNewSeasonOpensAndNoScoreChanges
     };
 
     // Back to the page as it was left on the box's day.
-    for (int k = 0; k < 10 && !(Page() && Page()->GetPage() == CFixtureScreen::kLeagueFixturesPage) &&
-                    view->GetToolBar()->GetState(kToolBarBack) != 0;
-         ++k) {
-        const platform::win::Point p = ToolBarButtonPoint(kToolBarBack);
-        backend->MoveTo(p);
-        backend->Click(p, platform::win::MouseButton::Left, 100);
-        testsupport::RunVirtualTime(*backend, *app->GetMainFrame(), 600);
-    }
-    ASSERT_TRUE(Page() && Page()->GetPage() == CFixtureScreen::kLeagueFixturesPage) << "Back reaches the page";
+    ASSERT_TRUE(BackUntil([&] { return OnFixturesPage(CFixtureScreen::kLeagueFixturesPage); }))
+        << "Back reaches the page";
     expectComingSeason(*Page(), "Back");
 
     page = OpenLeagueFixtures();
@@ -147,7 +84,7 @@ TEST_F(CloseSeasonFixtures, AfterTheSeasonsEndTheNewSeasonOpensAndNoScoreChanges
     expectComingSeason(*page, "the section's button");
 
     // The division chosen again in the navigator.
-    ASSERT_TRUE(ClickTreeNode(W().GetCountry(kFrance)->GetDivision(1)));
+    ASSERT_TRUE(ClickTreeNode(W().GetCountry(closeseason::kFrance)->GetDivision(1)));
     ASSERT_TRUE(ClickTreeNode(top));
     ASSERT_EQ(Page(), page);
     expectComingSeason(*page, "the navigator");

@@ -2,6 +2,9 @@
 // the rows of the league table, fixture list and player lists.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+
 #include "soccerclasses/career/humanmanager.h"
 #include "soccerclasses/clubs/clublist.h"
 #include "soccerclasses/clubs/clubplayers.h"
@@ -634,6 +637,40 @@ TEST_F(ClubFixtureList, BeforeTheSeasonOpensItsScheduleLiesAhead) {
         const auto& row = list.Rows()[size_t(r)];
         EXPECT_EQ(row.cells[0], DateOf(days[r])) << "this season's dates, not last season's";
         for (int c = 3; c <= 5; ++c) EXPECT_EQ(row.cells[size_t(c)], "") << "nothing played yet";
+    }
+}
+
+TEST_F(ClubFixtureList, AfterTheSeasonsEndTheComingSeasonLiesAhead) {
+    // The country's season ends on the calendar's last slot; the clock
+    // stands past it, before 1 July: last season's scores stand in the
+    // fixtures, but the places are the coming season's.
+    CountryRecord r;
+    r.id = 1;
+    r.name = "Country 1";
+    r.followLevel = kFollowed;
+    r.seasonEndDay = 30;
+    world.GetCountryList().RemoveAt(1);
+    world.GetCountryList().InsertAt(1, std::make_unique<CCountry>(r));
+    world.GetClock().StepToMatchDay(32, 0);
+    ASSERT_TRUE(world.GetDivision(0)->IsCloseSeason());
+    CClub& club = Club(3);
+    club.LeaguePositions().assign(46, 255);
+    club.LeaguePositions()[0] = 4;
+    RecordingListRows list;
+    club.FillLeagueFixtureList(list);
+    ASSERT_EQ(list.Rows().size(), 3u);
+    const int days[3] = {10, 14, 20};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        CMatchTime date = world.GetMatchTime();
+        date.StepToNextSeason();
+        date.StepToMatchDay(days[i], 0);
+        std::string text;
+        date.GetDateText(text);
+        const auto& row = list.Rows()[size_t(i)];
+        EXPECT_EQ(row.cells[0], text) << "the coming season's dates";
+        EXPECT_EQ(row.data2, uintptr_t(days[i]));
+        for (int c = 3; c <= 5; ++c) EXPECT_EQ(row.cells[size_t(c)], "") << "nothing of it played";
     }
 }
 
