@@ -88,8 +88,8 @@ TEST_F(HumanJoin, TheClubsFormationIsTheOneHePlays) {
 }
 
 // The keeper in shirt 1 is sold while the squad has other keepers free,
-// and the first man without a shirt plays elsewhere: the club's own sheet
-// check names the empty shirt, and both the sheet Team Selection completes and the
+// and the first man without a shirt plays elsewhere: the team check names
+// the empty shirt, and both the sheet Team Selection completes and the
 // match that comes without it put a keeper in goal, the best one free.
 TEST_F(HumanJoin, ASoldKeepersShirtGoesToTheBestKeeperFree) {
     NewManager();
