@@ -41,22 +41,22 @@ constexpr uint8_t kPicturesEngland = 55;
 // The font set the digests below were recorded with.
 constexpr uint64_t kPinnedFonts = 0x22148e3f86aff399ULL;
 const std::map<std::string, uint64_t> kPinned = {
-    {"newspaper page 0", 0x0b33989f853ecd0cULL},
-    {"newspaper page 1", 0xd624a56bd1366577ULL},
-    {"newspaper page 2", 0x5a853ee73ef09d95ULL},
-    {"newspaper page 3", 0xc743cc086aae4271ULL},
-    {"newspaper page 4", 0xc40ea4f657139be2ULL},
-    {"newspaper page 5", 0x8641161533802ca8ULL},
-    {"newspaper page 6", 0xdaaca3a73737afd1ULL},
-    {"newspaper page 7", 0x169f98048262f2dbULL},
-    {"newspaper page 8", 0xfa0ffbaf573fa67eULL},
-    {"newspaper page 9", 0x3fd23414a8d16059ULL},
+    {"newspaper page 0", 0x0ef4ac4de0de784fULL},
+    {"newspaper page 1", 0x32bbd3095e1d3a1eULL},
+    {"newspaper page 2", 0xc8ebe838537c51beULL},
+    {"newspaper page 3", 0x008deafde12fe001ULL},
+    {"newspaper page 4", 0x095584b808ecb297ULL},
+    {"newspaper page 5", 0xdca7696275daea78ULL},
+    {"newspaper page 6", 0x563c4852ab714601ULL},
+    {"newspaper page 7", 0xa23c2843eda933e2ULL},
+    {"newspaper page 8", 0x2f3248943502a41aULL},
+    {"newspaper page 9", 0xf6b1fe57f8910831ULL},
     {"side view", 0x88244f073aadbdb6ULL},
     {"side view reversed", 0xaeaa4d8e4e349610ULL},
     {"side view reversed and cut", 0x13d4eb6b24e39b4cULL},
     {"side view again", 0x88244f073aadbdb6ULL},
-    {"accounts", 0x854dc717f1264096ULL},
-    {"transfer list over Europe", 0xc58d25bc3f1f0200ULL},  // sorted by price, dearest first; midfielders green 179
+    {"accounts", 0x15d0bc22d20238e4ULL},
+    {"transfer list over Europe", 0x379abd82d6fbc2dbULL},  // sorted by price, dearest first; midfielders green 179
 };
 
 class PagePictures : public ::testing::Test {

@@ -1,6 +1,7 @@
 #pragma once
 // A whole-program test that runs days as a player who answers whatever they
-// put in front of him: every box with Enter (its text kept), a page the day
+// put in front of him: every box with Enter (its text kept) unless the test
+// names a button to click, a page the day
 // opens for him (a contract to talk over, a player's details) left as he
 // leaves it. A page he could not leave fails the test and ends the program,
 // so that nothing waits for a player who never comes. The match-day screen,
@@ -68,7 +69,14 @@ protected:
             if (auto* box = dynamic_cast<CUserMessageBoxDlg*>(Ui::Get().GetActiveWindow())) {
                 boxTexts.push_back(box->ShownText());
                 boxDesks.push_back(app->GetMainFrame()->GetStatusBar().GetPaneText(1));
-                backend->Key(VK_RETURN, 10);
+                const int pick = boxButton ? boxButton(*box) : -1;
+                if (pick >= 0) {
+                    const Rect b = box->GetButtonRects()[size_t(pick)];
+                    const Point at = box->ClientToScreen(Point{b.left + 10, b.top + 10});
+                    backend->Click(app->GetMainFrame()->ScreenToClient(at), MouseButton::Left, 10);
+                } else {
+                    backend->Key(VK_RETURN, 10);
+                }
             } else if (CXButton* leave = PageButton(kLeavePageButtons)) {
                 const Rect r = leave->WindowRect();
                 backend->Click(InMain(Point{(r.left + r.right) / 2, (r.top + r.bottom) / 2}), MouseButton::Left, 100);
@@ -110,6 +118,9 @@ protected:
     std::vector<std::string> boxTexts;
     // The manager the status bar named while each box stood.
     std::vector<std::string> boxDesks;
+    // The button a box is answered with, clicked, where the test wants
+    // other than Enter; -1 leaves it to Enter.
+    std::function<int(const CUserMessageBoxDlg&)> boxButton;
 
 private:
     static constexpr uint32_t kManagerSection = 19410;

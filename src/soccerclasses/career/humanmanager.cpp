@@ -313,17 +313,13 @@ void CHumanManager::RemoveSelectionSlot(int slot) {
 }
 
 void CHumanManager::CompleteSelection(const CClub& club, int substitutes) {
-    // Shirts in order: a place of the eleven may call up the bench's best
-    // man of its position, whose bench shirt is then filled in its turn.
+    // Only a man without a shirt is free: the bench is the manager's too.
+    auto unshirted = [&](int s) { return GetSelectedPlayer(s) == 0; };
     for (int shirt = 1; shirt <= 11 + substitutes; ++shirt) {
         bool worn = false;
         for (int s = 0; s < kSquadSlots && !worn; ++s) worn = club.PlayerInSlot(s) && GetSelectedPlayer(s) == shirt;
         if (worn) continue;
-        auto free = [&](int s) {
-            const int n = GetSelectedPlayer(s);
-            return n == 0 || (shirt <= 11 && n > 11);
-        };
-        const int slot = club.FindManForShirt(shirt, substitutes, free);
+        const int slot = club.FindManForShirt(shirt, substitutes, unshirted);
         if (slot >= 0) SetSelectedPlayer(slot, shirt);
     }
 }

@@ -99,9 +99,7 @@ public:
     // The player of squad slot `slot` has left and the slots behind moved up.
     void RemoveSelectionSlot(int slot);
     // Each shirt up to the bench's last that no man wears goes to the man the
-    // club would put there (CClub::FindManForShirt): for a place of the
-    // eleven among the men outside it, for one on the bench among those
-    // without a shirt.
+    // club would put there among those without a shirt (CClub::FindManForShirt).
     void CompleteSelection(const CClub& club, int substitutes);
     // The assistant's picks: the rank-th best who can play of a position
     // group (0 keepers .. 3 attackers), empty when there is none; and his

@@ -30,9 +30,6 @@ bool CHumanManager::CheckTeamReady() {
         UserMessageBox(kTooFewFitText, kBoxNotice, -1);
         return false;
     }
-    // A shirt left empty by a man who has gone is the game's to fill; what
-    // is left to complain of is a man on the sheet who cannot play.
-    CompleteSelection(*club, match.substitutes);
     // The club names its own complaint about the team sheet.
     return club->ValidateHumanSelection(match.substitutes);
 }

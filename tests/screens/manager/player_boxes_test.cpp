@@ -22,7 +22,6 @@
 #include "platform/msgformat.h"
 #include "platform/stringtable.h"
 #include "platform/window/ui.h"
-#include "screens/club/financescreen.h"
 #include "screens/options/optionscreen.h"
 #include "screens/pages.h"
 #include "screens/player/playerscreen.h"
@@ -45,6 +44,7 @@
 #include "ui/xstatic.h"
 #include "support/app_fixture.h"
 #include "support/game_driver.h"
+#include "support/own_mans_page.h"
 #include "support/player_page_button.h"
 #include "support/scripted_match_driver.h"
 #include "support/ui_loop.h"
@@ -54,8 +54,8 @@ using namespace platform::win;
 namespace {
 
 constexpr uint8_t kPlayerBoxesScotland = 150;
-constexpr uint32_t kPlayerBoxesHalfWeekButton = 19423, kPlayerBoxesPlayerHub = 19413,
-                   kPlayerBoxesFinanceHub = 19414, kPlayerBoxesOptions = 19419, kPlayerBoxesSave = 19421;
+constexpr uint32_t kPlayerBoxesHalfWeekButton = 19423, kPlayerBoxesPlayerHub = 19413, kPlayerBoxesOptions = 19419,
+                   kPlayerBoxesSave = 19421;
 // Game Options' Load button.
 constexpr uint32_t kPlayerBoxesLoadButton = 29002;
 
@@ -201,35 +201,10 @@ protected:
         backend->Click(at, MouseButton::Left, 20);
         Run(kDoubleClickMs + 300);  // a press of its own, not half of a double click
     }
-    // His own man's page as a manager reaches it: the Finance section's
-    // Payroll, a double click on his row.
+    // His own man's page as a manager reaches it.
     void OpenOwnMansPage(const CPlayer& man) {
-        ASSERT_TRUE(ClickToolBarCommand(kPlayerBoxesFinanceHub));
-        CScreen* hub = manager->GetCurrentPage();
-        ASSERT_NE(hub, nullptr);
-        backend->Click(InMain(*hub, {23 + 42, 378 + 42}), MouseButton::Left, 700);  // its first section: Payroll
-        Run(800);
-        auto* payroll = dynamic_cast<CFinanceScreen*>(manager->GetCurrentPage());
-        ASSERT_NE(payroll, nullptr);
-        ASSERT_EQ(payroll->GetPage(), CFinanceScreen::kPayrollPage);
-        CListControl& wages = *payroll->GetPageList(0);
-        int row = -1;
-        for (int r = 0; r < wages.GetRowCount() && row < 0; ++r)
-            if (wages.GetItemData(r) == reinterpret_cast<uintptr_t>(&man)) row = r;
-        ASSERT_GE(row, 0) << man.GetName() << " on Payroll";
-        wages.SetTopRow(row);
-        wages.Redraw();
-        const Rect r = wages.WindowRect();
-        Point at{-1, -1};
-        for (int y = r.top + 20; y < r.bottom && at.y < 0; ++y)
-            if (payroll->HitTestListRow(r.left + 40, y) == row) at = {r.left + 40, y + 3};
-        ASSERT_GE(at.y, 0) << "his row is shown";
-        backend->Click(InMain(*payroll, at), MouseButton::Left, 700);
-        backend->Click(InMain(*payroll, at), MouseButton::Left, 100);
-        Run(1200);
-        ASSERT_NE(PlayerPage(), nullptr);
-        ASSERT_EQ(PlayerPage()->GetPage(), CPlayerScreen::kPersonPage);
-        ASSERT_EQ(PlayerPage()->m_pSubject, &man);
+        testsupport::OpenOwnMansPage(*backend, *app->GetMainFrame(), *manager,
+                                     [this](uint32_t command) { return ClickToolBarCommand(command); }, man);
     }
     // The tool bar's Save, the game's file dialog given `name`.
     void SaveFromTheToolBar(const std::string& name) {

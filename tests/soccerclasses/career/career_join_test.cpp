@@ -88,8 +88,8 @@ TEST_F(HumanJoin, TheClubsFormationIsTheOneHePlays) {
 }
 
 // The keeper in shirt 1 is sold while the squad has other keepers free,
-// and the first man without a shirt plays elsewhere: the club's own sheet
-// check names the empty shirt, and both the sheet Team Selection completes and the
+// and the first man without a shirt plays elsewhere: the team check names
+// the empty shirt, and both the sheet Team Selection completes and the
 // match that comes without it put a keeper in goal, the best one free.
 TEST_F(HumanJoin, ASoldKeepersShirtGoesToTheBestKeeperFree) {
     NewManager();
@@ -135,6 +135,58 @@ TEST_F(HumanJoin, ASoldKeepersShirtGoesToTheBestKeeperFree) {
     EXPECT_EQ(User().GetSelectedPlayer(club->FindSlotOfPlayer(best)), 1) << "Team Selection's sheet";
     for (const std::string& fault : testsupport::SheetOutOfFormation(*club, User())) ADD_FAILURE() << fault;
     EXPECT_TRUE(club->ValidateHumanSelection(5));
+}
+
+// A striker of the eleven leaves after the team check, the best striker
+// outside the eleven on the bench: the match gives the empty shirt to the
+// best striker without a shirt, and the bench man keeps his bench shirt.
+TEST_F(HumanJoin, AShirtEmptiedAfterTheCheckGoesToTheBestManWithoutOneAndTheBenchStays) {
+    constexpr int kStriker = 3, kFirstBench = 12, kSubstitutes = 5;
+    NewManager();
+    User().JoinClub(ClubAt(0, 0));
+    CClub& club = *User().GetClub();
+    auto slotOfShirt = [&](int shirt) {
+        for (int s = 0; s < kSquadSlots; ++s)
+            if (club.PlayerInSlot(s) && User().GetSelectedPlayer(s) == shirt) return s;
+        return -1;
+    };
+    int shirt = -1;
+    for (int k = 2; k <= 11 && shirt < 0; ++k)
+        if (CClub::GetFormationPosition(User().GetCurrentTactic(), k - 1) == kStriker &&
+            club.PlayerInSlot(slotOfShirt(k))->GetPosition() == kStriker)
+            shirt = k;
+    ASSERT_GT(shirt, 0) << "a striker of the eleven";
+    uint16_t benched = kEmptySlot;
+    for (int s = 0; s < kSquadSlots; ++s) {
+        const CPlayer* p = club.PlayerInSlot(s);
+        const int n = User().GetSelectedPlayer(s);
+        if (!p || !p->IsAvailable() || p->GetPosition() != kStriker || (n >= 1 && n <= 11)) continue;
+        if (benched == kEmptySlot || p->GetMatchAbility() > World().GetPlayer(benched)->GetMatchAbility())
+            benched = club.GetPlayerId(s);
+    }
+    ASSERT_NE(benched, kEmptySlot);
+    User().SetSelectedPlayer(club.FindSlotOfPlayer(benched), kFirstBench);
+    ASSERT_TRUE(club.ValidateHumanSelection(kSubstitutes)) << "the sheet passes the check";
+
+    const uint16_t leaving = club.GetPlayerId(slotOfShirt(shirt));
+    CContractOffer offer;
+    club.CompleteTransfer(leaving, *World().GetPlayer(leaving), 100000.0, *World().GetClub(ClubAt(1, 0)), offer, false);
+    ASSERT_LT(slotOfShirt(shirt), 0) << "his shirt is left empty";
+    int best = -1;
+    for (int s = 0; s < kSquadSlots; ++s)
+        if (const CPlayer* p = club.PlayerInSlot(s);
+            p && p->IsAvailable() && p->GetPosition() == kStriker && User().GetSelectedPlayer(s) == 0)
+            best = std::max(best, p->GetMatchAbility());
+    ASSERT_GE(best, 0) << "a striker without a shirt";
+
+    club.PickMatchSquad(kSubstitutes);
+    const CPlayer* wearer = club.PlayerInSlot(shirt - 1);
+    ASSERT_NE(wearer, nullptr);
+    EXPECT_EQ(wearer->GetPosition(), kStriker);
+    EXPECT_EQ(wearer->GetMatchAbility(), best) << "the best striker without a shirt";
+    EXPECT_EQ(club.GetPlayerId(kFirstBench - 1), benched) << "the bench man keeps his bench shirt";
+    User().RestoreClubSquadOrder(club);
+    EXPECT_EQ(User().GetSelectedPlayer(club.FindSlotOfPlayer(benched)), kFirstBench);
 }
 
 }  // namespace
