@@ -146,6 +146,16 @@ public:
     // --- Results ---
     // The aggregates of each second leg into its substitute fields.
     void ComputeAggregates(const CCupRound& firstLegs);
+    // The side (0 home, 1 away) that the matches of tie i (one of the
+    // round's) give it as they stand; -1 when they give none (a first leg,
+    // a group match, a level tie without its replay, a second leg without
+    // its first), `why` then saying which.
+    int WinningSide(int i, const CCup& cup, const char** why = nullptr) const;
+    // The club tie i has knocked out, once every match that decides it is
+    // played; kNoWinner before then, and for a tie that decides nothing.
+    int KnockedOutClub(int i, const CCup& cup) const;
+    // A level tie's replay: the last replay at the tie's away club's ground.
+    const CFixture* FindReplay(const CFixture& tie) const;
     // The winner of tie i (kNoWinner for none); the loser is appended to
     // `losers`; human managers are told unless `quiet`.
     int ResolveTie(int i, CExtDWordArray& losers, const std::string& cupName, int quiet, CCup& cup);

@@ -3,6 +3,8 @@
 // managers are told, the records after a cup match, and the season's end.
 #include <algorithm>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "platform/msgformat.h"
@@ -71,6 +73,19 @@ void CupPlayOnAfterNinety(const CCupRound& round, const CFixture* firstLeg, CFix
 int CupPlaySideOfScore(const CFixture& f) {
     if (f.m_HomeGoals != f.m_AwayGoals) return f.m_HomeGoals > f.m_AwayGoals ? 0 : 1;
     return f.GetShootoutWinner();
+}
+
+// The kinds whose level tie goes to a replay, which then decides it.
+bool CupPlayGoesToReplay(const CupRoundKind& kind) {
+    return kind.level == CupLevelResult::kReplay || kind.level == CupLevelResult::kReplayDecided ||
+           kind.level == CupLevelResult::kNeutralReplay;
+}
+
+// A two-legged tie's plain aggregates, counted in 8 bits: the second leg's
+// home side's goals, then its away side's.
+std::pair<int32_t, int32_t> CupPlayAggregates(const CFixture& first, const CFixture& second) {
+    return {static_cast<uint8_t>(second.m_HomeGoals + first.m_AwayGoals),
+            static_cast<uint8_t>(first.m_HomeGoals + second.m_AwayGoals)};
 }
 
 }  // namespace
@@ -209,50 +224,76 @@ void CCupRound::ComputeAggregates(const CCupRound& firstLegs) {
     }
 }
 
-int CCupRound::ResolveTie(int i, CExtDWordArray& losers, const std::string& cupName, int quiet, CCup& cup) {
+const CFixture* CCupRound::FindReplay(const CFixture& tie) const {
+    const CFixture* replay = nullptr;
+    for (int k = 0; k < m_Replays.GetSize(); ++k)
+        if (m_Replays.GetAt(k)->m_Home == tie.m_Away) replay = m_Replays.GetAt(k);
+    return replay;
+}
+
+int CCupRound::WinningSide(int i, const CCup& cup, const char** why) const {
+    const char* unasked = nullptr;
+    const char*& none = why ? *why : unasked;
+    const CFixture& f = *m_Ties.GetAt(i);
+    const CupRoundKind& kind = Kind(m_Kind);
+    if (CupPlayGoesToReplay(kind)) {
+        if (!f.IsDraw()) return CupPlaySideOfScore(f);
+        const CFixture* replay = FindReplay(f);
+        if (!replay) {
+            none = "a level tie without its replay";
+            return -1;
+        }
+        // The replay's sides are the tie's reversed.
+        return 1 - CupPlaySideOfScore(*replay);
+    }
+    if (kind.play == CupPlayWay::kDecided) return CupPlaySideOfScore(f);
+    if (kind.play != CupPlayWay::kSecondLeg) {
+        // First legs, group matches and the placeholder decide nothing.
+        none = "no winner in a round of this kind";
+        return -1;
+    }
+    const CCupRound* prev = cup.GetPreviousRound(this);
+    if (!prev || i >= prev->m_Ties.GetSize()) {
+        none = "a second leg without a first";
+        return -1;
+    }
+    const CFixture& first = *prev->m_Ties.GetAt(i);
+    auto [home, away] = CupPlayAggregates(first, f);
+    if (home == away && kind.awayGoals) {
+        home += first.m_AwayGoals;
+        away += f.m_AwayGoals;
+    }
+    if (home == away) (f.GetShootoutWinner() == 0 ? home : away) += 1;
+    return home > away ? 0 : 1;
+}
+
+int CCupRound::KnockedOutClub(int i, const CCup& cup) const {
+    if (i < 0 || i >= m_Ties.GetSize()) return kNoWinner;
+    const CFixture& f = *m_Ties.GetAt(i);
+    if (!f.HasBeenPrepared()) return kNoWinner;
+    // A level tie is still open until its replay is played.
+    if (CupPlayGoesToReplay(Kind(m_Kind)) && f.IsDraw())
+        if (const CFixture* replay = FindReplay(f); !replay || !replay->HasBeenPrepared())
+            return kNoWinner;
+    const int side = WinningSide(i, cup);
+    if (side < 0) return kNoWinner;
+    return side == 0 ? f.m_Away : f.m_Home;
+}
+
+int CCupRound::ResolveTie(int i, CExtDWordArray& losers, const std::string& cupName, int quiet,
+                          CCup& cup) {
     if (i < 0 || i >= m_Ties.GetSize()) return kNoWinner;
     CFixture& f = *m_Ties.GetAt(i);
-    const CupRoundKind& kind = Kind(m_Kind);
-    int side = -1;
-    if (kind.level == CupLevelResult::kReplay || kind.level == CupLevelResult::kReplayDecided ||
-        kind.level == CupLevelResult::kNeutralReplay) {
-        if (!f.IsDraw()) {
-            side = CupPlaySideOfScore(f);
-        } else {
-            const CFixture* replay = nullptr;
-            for (int k = 0; k < m_Replays.GetSize(); ++k)
-                if (m_Replays.GetAt(k)->m_Home == f.m_Away) replay = m_Replays.GetAt(k);
-            if (!replay) {
-                platform::Trace(cupName + ": a level tie without its replay\n");
-                return kNoWinner;
-            }
-            // The replay's sides are the tie's reversed.
-            side = 1 - CupPlaySideOfScore(*replay);
-        }
-    } else if (kind.play == CupPlayWay::kDecided) {
-        side = CupPlaySideOfScore(f);
-    } else if (kind.play == CupPlayWay::kSecondLeg) {
-        const CCupRound* prev = cup.GetPreviousRound(this);
-        if (!prev || i >= prev->m_Ties.GetSize()) {
-            platform::Trace(cupName + ": a second leg without a first\n");
-            return kNoWinner;
-        }
-        const CFixture& first = *prev->m_Ties.GetAt(i);
-        int home = static_cast<uint8_t>(f.m_HomeGoals + first.m_AwayGoals);
-        int away = static_cast<uint8_t>(first.m_HomeGoals + f.m_AwayGoals);
-        f.m_SubsNamed = home;
-        f.m_SubsAllowed = away;
-        if (home == away && kind.awayGoals) {
-            home += first.m_AwayGoals;
-            away += f.m_AwayGoals;
-        }
-        if (home == away) (f.GetShootoutWinner() == 0 ? home : away) += 1;
-        side = home > away ? 0 : 1;
-    } else {
-        // First legs, group matches and the placeholder decide nothing.
-        platform::Trace(cupName + ": no winner in a round of this kind\n");
+    const char* why = "";
+    const int side = WinningSide(i, cup, &why);
+    if (side < 0) {
+        platform::Trace(cupName + ": " + why + "\n");
         return kNoWinner;
     }
+    // A second leg keeps its tie's plain aggregates.
+    if (Kind(m_Kind).play == CupPlayWay::kSecondLeg)
+        std::tie(f.m_SubsNamed, f.m_SubsAllowed) =
+            CupPlayAggregates(*cup.GetPreviousRound(this)->m_Ties.GetAt(i), f);
     const int winner = side == 0 ? f.m_Home : f.m_Away;
     const int loser = side == 0 ? f.m_Away : f.m_Home;
     if (!quiet) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -527,30 +528,53 @@ std::string CheckCupDays(CWorldData& w) {
     return {};
 }
 
+// Each club of the cup's ties that play on, with the tie's round, until
+// `fault` says what is wrong with one.
+std::string FirstFaultPlayingOn(const CCup& cup,
+                                const std::function<std::string(int round, int club)>& fault) {
+    for (int i = 0; i < cup.GetRoundCount(); ++i) {
+        const CCupRound* r = cup.GetRound(i);
+        for (const CFixtureList* list : {&r->m_Ties, &r->m_Replays})
+            for (int t = 0; t < list->GetSize(); ++t) {
+                const CFixture* f = list->GetAt(t);
+                if (!TiePlaysOn(cup, i, *f)) continue;
+                for (int club : {int(f->m_Home), int(f->m_Away)})
+                    if (std::string said = fault(i, club); !said.empty()) return said;
+            }
+    }
+    return {};
+}
+
+// The round in which each club the cup's played ties have knocked out lost.
+std::unordered_map<int, int> KnockedOutRounds(const CCup& cup) {
+    std::unordered_map<int, int> out;
+    for (int i = 0; i < cup.GetRoundCount(); ++i) {
+        const CCupRound* r = cup.GetRound(i);
+        for (int t = 0; t < r->m_Ties.GetSize(); ++t)
+            if (const int club = r->KnockedOutClub(t, cup); club != CCupRound::kNoWinner)
+                out.emplace(club, i);
+    }
+    return out;
+}
+
 // The clubs a competition's draws can have put in a tie that plays on: a
 // federation cup's entrants of the season that no later federation cup has
 // taken on (the champions' cup's beaten go on to the second, which counts
 // them too); a country's cup's clubs but those of its pool and held back,
-// who enter in a later round; a shield's clubs of its country, or a
-// non-league club one of the country's cups brings in (a cup winner), and
-// so its entrants waiting for the draw; a play-off's clubs at the places of
-// the divisions that send clubs to it, as its first draw took them. A club
-// from elsewhere plays a competition it never entered, and on days its own
-// are planned.
+// who enter in a later round, and those an earlier round knocked out (no
+// draw of the cup takes a beaten club back); a shield's clubs of its
+// country, or a non-league club one of the country's cups brings in (a cup
+// winner), and so its entrants waiting for the draw; a play-off's clubs at
+// the places of the divisions that send clubs to it, as its first draw took
+// them. A club from elsewhere plays a competition it never entered, and on
+// days its own are planned.
 std::string CheckTieEntrants(CWorldData& w) {
-    auto check = [](const CCup& cup, const std::function<bool(int)>& entered) -> std::string {
-        for (int i = 0; i < cup.GetRoundCount(); ++i) {
-            const CCupRound* r = cup.GetRound(i);
-            for (const CFixtureList* list : {&r->m_Ties, &r->m_Replays})
-                for (int t = 0; t < list->GetSize(); ++t) {
-                    const CFixture* f = list->GetAt(t);
-                    if (!TiePlaysOn(cup, i, *f)) continue;
-                    for (int club : {int(f->m_Home), int(f->m_Away)})
-                        if (!entered(club))
-                            return std::string(cup.m_Name) + ": a tie of " + ClubLabel(club) + ", who never entered it";
-                }
-        }
-        return {};
+    auto check = [](const CCup& cup, const std::function<bool(int)>& entered) {
+        return FirstFaultPlayingOn(cup, [&](int, int club) -> std::string {
+            if (entered(club)) return {};
+            return std::string(cup.m_Name) + ": a tie of " + ClubLabel(club) +
+                   ", who never entered it";
+        });
     };
     const CFederationCupList& federationCups = w.GetFederationCupList();
     for (int k = 0; k < federationCups.GetSize(); ++k) {
@@ -568,6 +592,14 @@ std::string CheckTieEntrants(CWorldData& w) {
                 return club < 0 || (cup->m_Pool.Find(c) < 0 && cup->m_HeldBack.Find(c) < 0);
             };
             if (std::string fault = check(*cup, entered); !fault.empty()) return fault;
+            const std::unordered_map<int, int> beaten = KnockedOutRounds(*cup);
+            std::string fault = FirstFaultPlayingOn(*cup, [&](int round, int club) -> std::string {
+                const auto lost = beaten.find(club);
+                if (lost == beaten.end() || lost->second >= round) return {};
+                return std::string(cup->m_Name) + ": a tie of " + ClubLabel(club) +
+                       ", knocked out in an earlier round";
+            });
+            if (!fault.empty()) return fault;
         }
     for (const auto& s : w.GetCharityShieldList()) {
         const CCountry* country = w.GetCountry(s->m_CountryIndex);

@@ -3,6 +3,7 @@
 // replays, the notices to human managers, groups and the season's end.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <set>
 
@@ -286,6 +287,61 @@ TEST_F(CupPlay, LevelTieOfKindZeroGoesToAReplayAtTheOtherGround) {
     EXPECT_EQ(r.ResolveTie(0, losers, cup.m_Name, 1, cup), a);
     ASSERT_EQ(losers.GetSize(), 1);
     EXPECT_EQ(static_cast<int32_t>(losers.GetAt(0)), b);
+}
+
+// Whom a tie has knocked out, once the matches that decide it are played:
+// nobody after a first leg or a group match, nor while a level tie's replay
+// is ahead. The world's checks refuse a beaten club that plays on in its cup
+// from this alone, so a club that may still play on must never be named.
+TEST_F(CupPlay, ATieKnocksAClubOutOnlyOnceTheMatchesDecidingItArePlayed) {
+    const int a = ClubIndex(0), b = ClubIndex(1);
+    const int nobody = CCupRound::kNoWinner;
+    auto single = [&](uint8_t kind, int hg, int ag, uint8_t played) -> CCupRound& {
+        CCupRound& r = AddRound(2, kind, 0, 1, kind == 0 ? 2 : 255);
+        Tie(r, a, b, hg, ag).m_ScriptLength = played;
+        return r;
+    };
+    // A level tie of kind 0 and its replay (b at home), 0 - 2 once played.
+    auto replayed = [&](uint8_t replayPlayed) -> CCupRound& {
+        CCupRound& r = single(0, 1, 1, 90);
+        cup.ScheduleReplays(r, 0);
+        CFixture& replay = *r.m_Replays.GetAt(0);
+        replay.m_AwayGoals = 2;
+        replay.m_ScriptLength = replayPlayed;
+        return r;
+    };
+    // First leg a v b 2 - 1, second leg b v a 1 - 0 of kind 8: level on
+    // aggregate, b's away goal decides.
+    auto twoLegs = [&](uint8_t secondPlayed) -> CCupRound& {
+        Tie(AddRound(2, 4, 0, 1), a, b, 2, 1);
+        CCupRound& second = AddRound(2, 8, 0, 2);
+        Tie(second, b, a, 1, 0).m_ScriptLength = secondPlayed;
+        return second;
+    };
+    const struct {
+        const char* what;
+        std::function<CCupRound&()> round;  // tie 0 of it is asked
+        int knockedOut;
+    } cases[] = {
+        {"a tie decided on the day", [&]() -> CCupRound& { return single(1, 2, 1, 90); }, b},
+        {"a tie decided on the day, not played yet",
+         [&]() -> CCupRound& { return single(1, 0, 0, 0); }, nobody},
+        {"a tie of a round with replays, won away",
+         [&]() -> CCupRound& { return single(0, 0, 3, 90); }, a},
+        {"a level tie whose replay is ahead", [&]() -> CCupRound& { return replayed(0); }, nobody},
+        {"a level tie whose replay is played", [&]() -> CCupRound& { return replayed(90); }, b},
+        {"a level tie without a replay", [&]() -> CCupRound& { return single(0, 1, 1, 90); },
+         nobody},
+        {"a first leg", [&]() -> CCupRound& { return single(4, 3, 0, 90); }, nobody},
+        {"a second leg on away goals", [&]() -> CCupRound& { return twoLegs(90); }, a},
+        {"a second leg not played yet", [&]() -> CCupRound& { return twoLegs(0); }, nobody},
+        {"a group match", [&]() -> CCupRound& { return single(10, 3, 0, 90); }, nobody},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        cup.m_Rounds.RemoveAll();
+        EXPECT_EQ(c.round().KnockedOutClub(0, cup), c.knockedOut);
+    }
 }
 
 TEST_F(CupPlay, ResultsOnlyDecidedTieIsNeverLevel) {

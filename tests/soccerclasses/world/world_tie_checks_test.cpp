@@ -36,10 +36,11 @@ constexpr uint8_t kTieSpain = 160;   // a group play-off that is also the relega
 constexpr unsigned kTieNotSaved = 406;
 constexpr unsigned kTieNotASave = 411;
 
-// A tie of the cup and the day it is played on.
+// A tie of the cup, the day it is played on and its round.
 struct TieOnDay {
     CFixture* tie = nullptr;
     int day = -1;
+    int round = -1;
 };
 
 // The cup's ties not yet played.
@@ -48,7 +49,19 @@ std::vector<TieOnDay> FutureTies(const CCup& cup) {
     for (int i = 0; i < cup.GetRoundCount(); ++i) {
         const CCupRound* r = cup.GetRound(i);
         for (int t = 0; t < r->m_Ties.GetSize(); ++t)
-            if (!r->m_Ties.GetAt(t)->HasBeenPrepared()) out.push_back({r->m_Ties.GetAt(t), r->m_MatchSlot});
+            if (!r->m_Ties.GetAt(t)->HasBeenPrepared()) out.push_back({r->m_Ties.GetAt(t), r->m_MatchSlot, i});
+    }
+    return out;
+}
+
+// The cup's replays not yet played.
+std::vector<TieOnDay> ReplaysAhead(const CCup& cup) {
+    std::vector<TieOnDay> out;
+    for (int i = 0; i < cup.GetRoundCount(); ++i) {
+        const CCupRound* r = cup.GetRound(i);
+        for (int t = 0; t < r->m_Replays.GetSize() && r->HasReplaySlot(); ++t)
+            if (!r->m_Replays.GetAt(t)->HasBeenPrepared())
+                out.push_back({r->m_Replays.GetAt(t), r->m_ReplaySlot, i});
     }
     return out;
 }
@@ -62,7 +75,21 @@ std::vector<TieOnDay> PlayedTiesPlayingOn(const CCup& cup, bool last) {
         const CCupRound* next = i + 1 < cup.GetRoundCount() ? cup.GetRound(i + 1) : nullptr;
         if (last != !next || (next && (next->HasFixtures() || next->m_Replays.GetSize() > 0))) continue;
         for (int t = 0; t < r->m_Ties.GetSize(); ++t)
-            if (r->m_Ties.GetAt(t)->HasBeenPrepared()) out.push_back({r->m_Ties.GetAt(t), r->m_MatchSlot});
+            if (r->m_Ties.GetAt(t)->HasBeenPrepared()) out.push_back({r->m_Ties.GetAt(t), r->m_MatchSlot, i});
+    }
+    return out;
+}
+
+// The clubs the cup knocked out before `round`: those of an earlier round's
+// ties whom the round after it, drawn by now, does not name.
+std::vector<int> BeatenBefore(const CCup& cup, int round) {
+    std::vector<int> out;
+    for (int i = 0; i < round && i + 1 < cup.GetRoundCount(); ++i) {
+        const CCupRound& r = *cup.GetRound(i);
+        const CCupRound& next = *cup.GetRound(i + 1);
+        for (int t = 0; t < r.m_Ties.GetSize(); ++t)
+            for (int club : {int(r.m_Ties.GetAt(t)->m_Home), int(r.m_Ties.GetAt(t)->m_Away)})
+                if (!next.m_Ties.GetClubFixture(0, club)) out.push_back(club);
     }
     return out;
 }
@@ -104,6 +131,18 @@ std::function<void()> TieGiveHome(CFixture* tie, int club) {
     const int16_t old = tie->m_Home;
     tie->m_Home = static_cast<int16_t>(club);
     return [tie, old] { tie->m_Home = old; };
+}
+
+// A country's cup's tie of `ties` given, as its home club, a club that an
+// earlier round knocked out and that plays nothing else on its day.
+std::optional<std::function<void()>> GiveABeatenClub(
+    CWorldData& w, const std::function<std::vector<TieOnDay>(const CCup&)>& ties) {
+    for (const auto& country : w.GetCountryList())
+        for (const auto& cup : country->GetCups())
+            for (const TieOnDay& t : ties(*cup))
+                for (int club : BeatenBefore(*cup, t.round))
+                    if (FreeOnDay(w, club, t.day)) return TieGiveHome(t.tie, club);
+    return std::nullopt;
 }
 
 std::vector<TieDamage> TieDamages() {
@@ -208,6 +247,20 @@ std::vector<TieDamage> TieDamages() {
                              return TieGiveHome(t.tie, club);
              return std::nullopt;
          }},
+        // No draw of a country's cup takes a beaten club back, whether the
+        // tie is still to be played or its winner still to be drawn on.
+        {"a cup tie ahead of a club knocked out in an earlier round", true,
+         [](CWorldData& w) { return GiveABeatenClub(w, FutureTies); }},
+        {"a cup replay ahead of a club knocked out in an earlier round", true,
+         [](CWorldData& w) { return GiveABeatenClub(w, ReplaysAhead); }},
+        {"a played cup tie, its next round not drawn yet, of a club knocked out in an earlier round", true,
+         [](CWorldData& w) {
+             return GiveABeatenClub(w, [](const CCup& cup) { return PlayedTiesPlayingOn(cup, false); });
+         }},
+        {"a played cup final of a club knocked out in an earlier round", true,
+         [](CWorldData& w) {
+             return GiveABeatenClub(w, [](const CCup& cup) { return PlayedTiesPlayingOn(cup, true); });
+         }},
         // The calendars are the start-up data's, not the file's: a league
         // and a tie on one day come only from a faulty program.
         {"a league match on the day of a federation cup tie", false,
@@ -285,10 +338,21 @@ TEST(TieChecks, ADamagedFutureTieIsRefusedByTheLoadAndByTheSave) {
     for (const TieDamage& d : pending) ADD_FAILURE() << "no day offered " << d.what;
 }
 
+// Whether a tie of the cup plays on in a round after one that knocked
+// clubs out.
+bool PlaysOnAfterBeatingClubs(const CCup& cup) {
+    std::vector<TieOnDay> ties = FutureTies(cup);
+    for (const std::vector<TieOnDay>& more :
+         {ReplaysAhead(cup), PlayedTiesPlayingOn(cup, false), PlayedTiesPlayingOn(cup, true)})
+        ties.insert(ties.end(), more.begin(), more.end());
+    return std::any_of(ties.begin(), ties.end(),
+                       [&](const TieOnDay& t) { return !BeatenBefore(cup, t.round).empty(); });
+}
+
 // Two seasons of play: every day, the ties ahead of the federation cups,
-// the shields, the play-offs and the countries' cups, and the played ties
-// waiting for their next round's draw, pass the checks the load and the
-// save make.
+// the shields, the play-offs and the countries' cups (those of rounds after
+// one that knocked clubs out among them), and the played ties waiting for
+// their next round's draw, pass the checks the load and the save make.
 TEST(TieChecks, EveryFutureTieOfTwoSeasonsPassesTheChecks) {
     testsupport::GameDriver game({kTieEngland, kTieSpain});
     std::map<std::string, int> daysWithTies;
@@ -305,6 +369,8 @@ TEST(TieChecks, EveryFutureTieOfTwoSeasonsPassesTheChecks) {
                 for (const auto& cup : c->GetCups()) {
                     count("countries' cups", *cup);
                     if (!PlayedTiesPlayingOn(*cup, false).empty()) ++daysWithTies["played ties before a draw"];
+                    if (PlaysOnAfterBeatingClubs(*cup))
+                        ++daysWithTies["cup ties after a round that knocked clubs out"];
                 }
             for (const auto& c : world.GetFederationCupList())
                 if (!PlayedTiesPlayingOn(*c, false).empty()) ++daysWithTies["played ties before a draw"];
@@ -313,7 +379,8 @@ TEST(TieChecks, EveryFutureTieOfTwoSeasonsPassesTheChecks) {
         });
     EXPECT_EQ(faults, std::vector<std::string>{});
     for (const char* kind :
-         {"federation cups", "shields", "play-offs", "countries' cups", "played ties before a draw"})
+         {"federation cups", "shields", "play-offs", "countries' cups", "played ties before a draw",
+          "cup ties after a round that knocked clubs out"})
         EXPECT_GT(daysWithTies[kind], 0) << kind << " never had a tie ahead";
 }
 
