@@ -53,7 +53,6 @@ void CPlayerScreen::BuildClubTransfersPage() {
     SetLabel(GetPageLabel(5), MoneyText(club->Records().GetRecordFeePaid(), club));
     list->SetColumnHeaderId(3, m_nTransfersView ? 728 : 729);
     list->m_bSelectable = 1;
-    list->m_bFitText = 1;
     list->ResetContent();
     const CCountry* country = MoneyCountry(club);
     // The logs: transfers in (bought) and out (sold).
