@@ -15,6 +15,8 @@
 #include "soccerclasses/competitions/cup.h"
 #include "soccerclasses/match/matchevent.h"
 #include "soccerclasses/people/player.h"
+#include "support/drawn_text.h"
+#include "ui/cuttext.h"
 
 namespace hstest {
 namespace {
@@ -368,6 +370,42 @@ TEST_F(HighScreenNames, TheWidestNamesOfTheOtherMatchesStayBesideTheirGoals) {
             &done),
         [&] { Engine().PlayCupTie(cupFixture.get(), nullptr, cupRound.get(), "Cup"); });
     EXPECT_TRUE(done);
+}
+
+// A club's or a player's name that no font of its room holds, as a world
+// of longer names than ours would give: it ends with "." inside its room,
+// as the lists cut names.
+TEST_F(HighScreenNames, ANameNoFontHoldsEndsWithADotInsideItsRoom) {
+    MakeHuman(Club(0));
+    const std::string name = "Sportverein Vantorelkirchen-Oberwesterwald Vereinigte Reserves";
+    const platform::gfx::ColourRef white = platform::gfx::RGB(255, 255, 255);
+    OpenAndInspect([&](CHighScreen& p) {
+        p.Proceed();
+        Club(0).SetName(name);
+        p.m_bDirty[kScorePanel] = 1;
+        p.PaintScorePanel(false);
+        const platform::gfx::FontRef small = p.GetPageFont(1);
+        const std::string club = CutWithDot(small, name, 226);
+        ASSERT_EQ(club.back(), '.');
+        EXPECT_TRUE(testsupport::SameInk(testsupport::InkOfColour(*p.ScoreSurface(), {120, 36, 350, 62}, white),
+                                         testsupport::InkOfText(small, club, white, 120)))
+            << "score panel: \"" << club << "\"";
+
+        CPlayer* player = Club(0).GetPlayer(0);
+        ASSERT_NE(player, nullptr);
+        player->Person().SetForename("J");
+        player->Person().SetSurname("Vandenbroucke-Featherstonehaugh");
+        p.m_nPanelView[0] = 0;
+        p.m_bDirty[kHomePanel] = 1;
+        p.PaintPlayersPanel(0, false);
+        const platform::gfx::FontRef font = p.GetPageFont(3);
+        const std::string shown = CutWithDot(font, player->GetName(), 107 - 4);
+        ASSERT_EQ(shown.back(), '.');
+        EXPECT_EQ(shown.rfind("J.Vandenbroucke", 0), 0u) << shown;
+        EXPECT_TRUE(testsupport::SameInk(testsupport::InkOfColour(*p.PanelSurface(0), {38, 35, 38 + 107, 35 + 17}, white),
+                                         testsupport::InkOfText(font, shown, white, 38)))
+            << "squad list: \"" << shown << "\"";
+    });
 }
 
 }  // namespace
