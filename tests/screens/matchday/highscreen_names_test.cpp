@@ -391,20 +391,25 @@ TEST_F(HighScreenNames, ANameNoFontHoldsEndsWithADotInsideItsRoom) {
                                          testsupport::InkOfText(small, club, white, 120)))
             << "score panel: \"" << club << "\"";
 
+        // The squad list's row, against the same row with the cut name
+        // written by the page itself over the bare row.
         CPlayer* player = Club(0).GetPlayer(0);
         ASSERT_NE(player, nullptr);
-        player->Person().SetForename("J");
-        player->Person().SetSurname("Vandenbroucke-Featherstonehaugh");
-        p.m_nPanelView[0] = 0;
-        p.m_bDirty[kHomePanel] = 1;
-        p.PaintPlayersPanel(0, false);
-        const platform::gfx::FontRef font = p.GetPageFont(3);
-        const std::string shown = CutWithDot(font, player->GetName(), 107 - 4);
-        ASSERT_EQ(shown.back(), '.');
-        EXPECT_EQ(shown.rfind("J.Vandenbroucke", 0), 0u) << shown;
-        EXPECT_TRUE(testsupport::SameInk(testsupport::InkOfColour(*p.PanelSurface(0), {38, 35, 38 + 107, 35 + 17}, white),
-                                         testsupport::InkOfText(font, shown, white, 38)))
-            << "squad list: \"" << shown << "\"";
+        auto row = [&](const std::string& forename, const std::string& surname) {
+            player->Person().SetForename(forename);
+            player->Person().SetSurname(surname);
+            p.m_nPanelView[0] = 0;
+            p.m_bDirty[kHomePanel] = 1;
+            p.PaintPlayersPanel(0, false);
+            return *p.PanelSurface(0);
+        };
+        const Surface bare = row("", " ");
+        const Surface named = row("J", "Vandenbroucke-Featherstonehaugh");
+        const std::string shown = CutWithDot(p.GetPageFont(3), player->GetName(), 107 - 4);
+        EXPECT_EQ(shown, "J.Vandenbroucke.") << "no hyphen before the dot";
+        Surface want = bare;
+        p.DrawClippedText(107, 3, platform::gfx::TA_LEFT, &want, shown, 38, 35, 255, 255, 255);
+        EXPECT_TRUE(Differing(want, named, 35, 52).empty()) << "squad list: \"" << shown << "\"";
     });
 }
 
