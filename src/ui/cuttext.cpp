@@ -9,5 +9,6 @@ std::string CutWithDot(std::string text, int room, const TextMeasure& measure) {
 
 std::string CutWithDot(const platform::gfx::FontRef& font, std::string text, int room) {
     if (!font) return text;
-    return CutWithDot(std::move(text), room, [&](const std::string& t) { return font->Measure(t); });
+    return CutWithDot(std::move(text), room,
+                      [&](const std::string& t) { return font->Measure(t); });
 }

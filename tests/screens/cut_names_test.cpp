@@ -41,7 +41,8 @@ protected:
     testsupport::TextInk Shown(const Rect& onPage, platform::gfx::ColourRef colour) {
         Ui::Get().PresentNow();
         const Point topLeft = ToMain(Point{onPage.left, onPage.top});
-        return InkOfColour(backend->LastFrame(), Rect::XYWH(topLeft.x, topLeft.y, onPage.Width(), onPage.Height()),
+        return InkOfColour(backend->LastFrame(),
+                           Rect::XYWH(topLeft.x, topLeft.y, onPage.Width(), onPage.Height()),
                            colour);
     }
     int PageToMainX(int x) { return ToMain(Point{x, 0}).x; }
@@ -68,13 +69,16 @@ TEST_F(CutNames, ClubTransfersEndsALongClubNameWithADotInsideItsColumn) {
     const std::string filler = "Nogometni Klub Gornji Vranjevci Podravski";
     std::string start;
     for (char c : filler)
-        if (font->Measure(start + c + ".") <= room) start += c;
-        else break;
-    const std::string name = start + "\x9A" "ice";
+        if (font->Measure(start + c + ".") <= room)
+            start += c;
+        else
+            break;
+    const std::string name = start + '\x9A' + "ice";
     ASSERT_GT(font->Measure(start + "\x9A."), room) << "the cut falls on the \x9A";
     ASSERT_NE(start.back(), ' ');
     // The sale's line in the club's log, as a sale writes it.
-    club->TransferHistory(1).Add(man->GetName(), club->GetName(), 250000, name, CClub::FindWorldIndex(*man));
+    club->TransferHistory(1).Add(man->GetName(), club->GetName(), 250000, name,
+                                 CClub::FindWorldIndex(*man));
 
     // Players Sold, opened again with the sale.
     HubSection(kClubHub, {23 + 98 * 4 + 42, 378 + 42});
@@ -96,11 +100,13 @@ TEST_F(CutNames, ClubTransfersEndsALongClubNameWithADotInsideItsColumn) {
         }
     ASSERT_GE(top, 0) << "the row is in view";
     const std::string expected = start + ".";
-    const testsupport::TextInk ink = Shown(Rect{area.left, top, area.left + shown.GetColumnWidth(0), bottom}, 0xFFFFFF);
+    const testsupport::TextInk ink =
+        Shown(Rect{area.left, top, area.left + shown.GetColumnWidth(0), bottom}, 0xFFFFFF);
     ASSERT_GE(ink.left, 0) << "the name was drawn";
     EXPECT_LT(ink.left + static_cast<int>(ink.height.size()), PageToMainX(area.left + room + 2))
         << "the letters stop short of the column's edge";
-    EXPECT_TRUE(SameInk(ink, InkOfText(font, expected, 0xFFFFFF, PageToMainX(area.left + 2)))) << "drawn as \"" << expected << "\"";
+    EXPECT_TRUE(SameInk(ink, InkOfText(font, expected, 0xFFFFFF, PageToMainX(area.left + 2))))
+        << "drawn as \"" << expected << "\"";
 }
 
 // A suspended man's name beside his mark: the front of the name stays and
@@ -142,11 +148,13 @@ TEST_F(CutNames, TeamSelectionCutsAMarkedMansNameAtItsEnd) {
     const SurfaceRgb rgb = lit ? cell.highlight : cell.normal;
     const platform::gfx::ColourRef colour = platform::gfx::RGB(rgb.red, rgb.green, rgb.blue);
     const int top = Select::kTableTop + onScreen * Select::kRowHeight;
-    const testsupport::TextInk ink =
-        Shown(Rect{left, top, Select::kTableX + starts[2] - Select::kIconWidth, top + Select::kRowHeight}, colour);
+    const testsupport::TextInk ink = Shown(
+        Rect{left, top, Select::kTableX + starts[2] - Select::kIconWidth, top + Select::kRowHeight},
+        colour);
     ASSERT_GE(ink.left, 0) << "the name was drawn";
     // The table writes a left-aligned cell two pixels into its column.
-    EXPECT_TRUE(SameInk(ink, InkOfText(font, expected, colour, PageToMainX(left + 2)))) << "drawn as \"" << expected << "\"";
+    EXPECT_TRUE(SameInk(ink, InkOfText(font, expected, colour, PageToMainX(left + 2))))
+        << "drawn as \"" << expected << "\"";
 }
 
 }  // namespace

@@ -32,7 +32,8 @@ inline void PrintTo(const TextInk& ink, std::ostream* os) {
 // blended over the page's own art may match the colour as well).
 inline ::testing::AssertionResult SameInk(const TextInk& drawn, const TextInk& text) {
     bool same = drawn.left == text.left && drawn.height.size() == text.height.size();
-    for (size_t i = 0; same && i < drawn.height.size(); ++i) same = std::abs(drawn.height[i] - text.height[i]) <= 1;
+    for (size_t i = 0; same && i < drawn.height.size(); ++i)
+        same = std::abs(drawn.height[i] - text.height[i]) <= 1;
     if (same) return ::testing::AssertionSuccess();
     std::ostringstream out;
     out << "drawn ";
@@ -56,7 +57,8 @@ inline TextInk InkOfColour(const platform::gfx::Surface& s, const platform::gfx:
     while (end > first && columns[end - 1] == 0) --end;
     if (first == end) return ink;
     ink.left = r.left + static_cast<int>(first);
-    ink.height.assign(columns.begin() + static_cast<long>(first), columns.begin() + static_cast<long>(end));
+    ink.height.assign(columns.begin() + static_cast<long>(first),
+                      columns.begin() + static_cast<long>(end));
     return ink;
 }
 

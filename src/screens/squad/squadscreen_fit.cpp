@@ -13,7 +13,8 @@ int PageTextWidth(const CScreen& page, int font, const std::string& text) {
 }
 
 std::string FitPageText(const CScreen& page, int font, const std::string& text, int width) {
-    return CutWithDot(text, width, [&](const std::string& t) { return PageTextWidth(page, font, t); });
+    return CutWithDot(text, width,
+                      [&](const std::string& t) { return PageTextWidth(page, font, t); });
 }
 
 void SetFittedLabelText(CXStatic& label, const std::string& text) {
