@@ -1,11 +1,14 @@
 #include "ui/cuttext.h"
 
-std::string CutWithDot(const platform::gfx::FontRef& font, std::string text, int room) {
-    if (!font || font->Measure(text) <= room) return text;
-    while (text.size() > 1 && font->Measure(text + ".") > room) {
-        while (text.size() > 1 && (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80) text.pop_back();
-        text.pop_back();
-    }
+std::string CutWithDot(std::string text, int room, const TextMeasure& measure) {
+    if (measure(text) <= room) return text;
+    while (text.size() > 1 && measure(text + ".") > room) text.pop_back();
     while (text.size() > 1 && (text.back() == ' ' || text.back() == '-')) text.pop_back();
     return text + ".";
+}
+
+std::string CutWithDot(const platform::gfx::FontRef& font, std::string text, int room) {
+    if (!font) return text;
+    return CutWithDot(std::move(text), room,
+                      [&](const std::string& t) { return font->Measure(t); });
 }

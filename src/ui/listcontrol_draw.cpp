@@ -201,7 +201,8 @@ void CListControl::DrawRow(Canvas& dc, int row, Point shift) {
         std::string text = cell->text;
         int width = font ? font->Measure(text) : 0;
         const bool left = !(c.format & (kColumnRight | kColumnCentre));
-        if (m_bFitText && font && left && width > cellRect.Width() - 4) {
+        // Every list cuts a name too long for its column short with ".".
+        if (font && left && width > cellRect.Width() - 4) {
             text = CutWithDot(font, text, cellRect.Width() - 4);
             width = font->Measure(text);
         }

@@ -419,12 +419,12 @@ protected:
         visit(page);
     }
 
-    // Every cell of the list holds its text: drawn 2 pixels in (4 from a
-    // right-aligned column's edge) and clipped at its column's edge. A list
-    // that ends long texts with "." fits them on purpose.
+    // Every cell of the list holds its text whole: drawn 2 pixels in (4 from
+    // a right-aligned column's edge). A text too long for its column would
+    // be cut short with ".", so a column narrower than its texts is found.
     void CheckCells(int screen, CListControl& l) {
         const platform::gfx::FontRef font = l.GetRowFont();
-        if (!font || l.m_bFitText) return;
+        if (!font) return;
         for (int c = 0; c < l.GetColumnCount(); ++c) {
             // Pictures and blobs show no text.
             if (l.GetColumnFormat(c) & (kColumnPicture | kColumnBlobs)) continue;

@@ -16,6 +16,7 @@
 #include "soccerclasses/match/matchplayer.h"
 #include "soccerclasses/people/player.h"
 #include "soccerclasses/world/worlddata.h"
+#include "ui/cuttext.h"
 
 using platform::LoadString;
 using platform::gfx::Surface;
@@ -57,10 +58,8 @@ void CHighScreen::DrawNameInRoom(int font, int smaller, unsigned align, Surface*
         DrawShadowText(font, align, s, name, x, y);
         return;
     }
-    std::string cut = name;
-    while (!cut.empty() && small->Measure(cut) > room) cut.pop_back();
-    while (!cut.empty() && cut.back() == ' ') cut.pop_back();
-    DrawShadowText(smaller, align, s, cut, x, y + (big->Metrics().height - small->Metrics().height) / 2);
+    DrawShadowText(smaller, align, s, CutWithDot(small, name, room), x,
+                   y + (big->Metrics().height - small->Metrics().height) / 2);
 }
 
 void CHighScreen::DrawGroundName(Surface* s, const std::string& competition) {
@@ -190,7 +189,9 @@ void CHighScreen::PaintPlayersPanel(int side, bool blit) {
             const int status = m_nPlayerStatus[sd][static_cast<size_t>(std::min(slot, kMaxSquadSlots - 1))];
             if (status >= 1 && status <= 4 && m_pStatusIcon[static_cast<size_t>(status - 1)])
                 BlitSurfaceKeyedAt(home ? 132 : 163, 34 + 17 * slot, m_pStatusIcon[static_cast<size_t>(status - 1)].get(), s);
-            DrawClippedText(home ? 107 : 108, 3, TA_LEFT, s, p->GetName(), home ? 38 : 68, y, 255, 255, 255);
+            const int room = home ? 107 : 108;
+            DrawClippedText(room, 3, TA_LEFT, s, CutWithDot(GetPageFont(3), p->GetName(), room - 4), home ? 38 : 68, y,
+                            255, 255, 255);
             if (slot < 11) {
                 const int value = home ? m_pMatchPlay->GetHomePlayerMinuteValue(slot, m_nMinute)
                                        : m_pMatchPlay->GetAwayPlayerMinuteValue(slot, m_nMinute);

@@ -236,7 +236,6 @@ void CSquadScreen::BuildPhysioPage() {
     CListControl* list = GetInjuryList();
     if (!list) return;
     list->m_bSelectable = 1;
-    list->m_bFitText = 1;
     list->ResetContent();
     if (club) club->AddInjuryRows(*list);
     const bool none = list->GetRowCount() == 0;

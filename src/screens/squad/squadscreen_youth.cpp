@@ -96,10 +96,7 @@ void CSquadScreen::InitialiseYouthPage() {
     CListControl* current = GetCurrentYouthList();
     CListControl* available = GetAvailableYouthList();
     for (CListControl* list : {current, available})
-        if (list) {
-            list->m_bSelectable = 1;
-            list->m_bFitText = 1;
-        }
+        if (list) list->m_bSelectable = 1;
     // Each list is a source of drags and takes the drops of the other.
     if (current && available) {
         for (auto [list, other] : {std::pair{current, available}, std::pair{available, current}}) {

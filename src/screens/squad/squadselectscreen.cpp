@@ -397,21 +397,30 @@ void CSquadSelectScreen::ComposeFormationTab() {
 
 int CSquadSelectScreen::TextWidth(int font, const std::string& text) const { return PageTextWidth(*this, font, text); }
 
-std::string CSquadSelectScreen::FitName(int font, std::string name, int width) const {
-    return FitPageText(*this, font, name, width);
+std::string CSquadSelectScreen::FitName(int font, const std::string& text, int width) const {
+    return FitPageText(*this, font, text, width);
+}
+
+std::string CSquadSelectScreen::PitchName(const std::string& name, int width) const {
+    if (TextWidth(1, name) <= width) return name;
+    std::string surname = name;
+    if (const size_t dot = name.find('.'); dot != std::string::npos && dot + 1 < name.size()) {
+        surname.erase(0, dot + 1);
+        while (!surname.empty() && surname.front() == ' ') surname.erase(0, 1);
+    }
+    return FitName(1, surname, width);
 }
 
 std::string CSquadSelectScreen::FormationLabel(int number) const {
     // Two players side by side on the pitch stand 66 pixels apart.
     const auto room = [](int n) { return n >= 12 ? kBenchNameWidth : kPitchNameWidth; };
     const std::string name = FormationName(number);
-    const std::string label = FitName(1, name, room(number));
+    const std::string label = PitchName(name, room(number));
     // Two men who would read alike (two Fernández) keep their initials.
     for (int other = 1; other <= 11 + m_substitutes; ++other) {
         if (other == number) continue;
         const std::string otherName = FormationName(other);
-        if (otherName != name && FitName(1, otherName, room(other)) == label)
-            return FitPageTextKeepingInitials(*this, 1, name, room(number));
+        if (otherName != name && PitchName(otherName, room(other)) == label) return FitName(1, name, room(number));
     }
     return label;
 }

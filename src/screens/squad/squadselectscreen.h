@@ -96,9 +96,11 @@ public:
     static constexpr int kIconWidth = 22;
     static constexpr int kTitleWidth = 490;  // from x 32, short of the club kit at 524
     int TextWidth(int font, const std::string& text) const;
-    // A name fitted to `width` pixels: it gives up its initials first,
-    // then its last letters.
-    std::string FitName(int font, std::string name, int width) const;
+    // `text` cut to `width` pixels of the page's font `font`.
+    std::string FitName(int font, const std::string& text, int width) const;
+    // A name on the pitch: the surname alone when the whole name is too
+    // long for `width` pixels, itself cut when that is too long as well.
+    std::string PitchName(const std::string& name, int width) const;
     // The number the page gives squad slot `slot` (0 none).
     int NumberOfSlot(int slot) const;
 

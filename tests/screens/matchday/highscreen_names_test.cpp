@@ -15,6 +15,8 @@
 #include "soccerclasses/competitions/cup.h"
 #include "soccerclasses/match/matchevent.h"
 #include "soccerclasses/people/player.h"
+#include "support/drawn_text.h"
+#include "ui/cuttext.h"
 
 namespace hstest {
 namespace {
@@ -368,6 +370,47 @@ TEST_F(HighScreenNames, TheWidestNamesOfTheOtherMatchesStayBesideTheirGoals) {
             &done),
         [&] { Engine().PlayCupTie(cupFixture.get(), nullptr, cupRound.get(), "Cup"); });
     EXPECT_TRUE(done);
+}
+
+// A club's or a player's name that no font of its room holds, as a world
+// of longer names than ours would give: it ends with "." inside its room,
+// as the lists cut names.
+TEST_F(HighScreenNames, ANameNoFontHoldsEndsWithADotInsideItsRoom) {
+    MakeHuman(Club(0));
+    const std::string name = "Sportverein Vantorelkirchen-Oberwesterwald Vereinigte Reserves";
+    const platform::gfx::ColourRef white = platform::gfx::RGB(255, 255, 255);
+    OpenAndInspect([&](CHighScreen& p) {
+        p.Proceed();
+        Club(0).SetName(name);
+        p.m_bDirty[kScorePanel] = 1;
+        p.PaintScorePanel(false);
+        const platform::gfx::FontRef small = p.GetPageFont(1);
+        const std::string club = CutWithDot(small, name, 226);
+        ASSERT_EQ(club.back(), '.');
+        EXPECT_TRUE(testsupport::SameInk(testsupport::InkOfColour(*p.ScoreSurface(), {120, 36, 350, 62}, white),
+                                         testsupport::InkOfText(small, club, white, 120)))
+            << "score panel: \"" << club << "\"";
+
+        // The squad list's row, against the same row with the cut name
+        // written by the page itself over the bare row.
+        CPlayer* player = Club(0).GetPlayer(0);
+        ASSERT_NE(player, nullptr);
+        auto row = [&](const std::string& forename, const std::string& surname) {
+            player->Person().SetForename(forename);
+            player->Person().SetSurname(surname);
+            p.m_nPanelView[0] = 0;
+            p.m_bDirty[kHomePanel] = 1;
+            p.PaintPlayersPanel(0, false);
+            return *p.PanelSurface(0);
+        };
+        const Surface bare = row("", " ");
+        const Surface named = row("J", "Vandenbroucke-Featherstonehaugh");
+        const std::string shown = CutWithDot(p.GetPageFont(3), player->GetName(), 107 - 4);
+        EXPECT_EQ(shown, "J.Vandenbroucke.") << "no hyphen before the dot";
+        Surface want = bare;
+        p.DrawClippedText(107, 3, platform::gfx::TA_LEFT, &want, shown, 38, 35, 255, 255, 255);
+        EXPECT_TRUE(Differing(want, named, 35, 52).empty()) << "squad list: \"" << shown << "\"";
+    });
 }
 
 }  // namespace
