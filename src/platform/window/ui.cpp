@@ -74,6 +74,7 @@ void Ui::Stop() {
     idleHandlers_.clear();
     cursorImages_.clear();
     modalShown_.clear();
+    leaveTracked_.clear();
     main_ = focus_ = capture_ = active_ = 0;
     appActive_ = true;
     quit_ = false;
@@ -746,6 +747,7 @@ bool Ui::TranslateMouse(const InputEvent& e, Message& out) {
     if (!main) return false;
     Point screen = main->ClientToScreen(e.pt);
     cursor_ = screen;
+    PostMouseLeaves(screen);
     uint32_t vk = e.button == MouseButton::Left ? VK_LBUTTON : e.button == MouseButton::Right ? VK_RBUTTON : VK_MBUTTON;
     if (e.kind == K::ButtonDown) SetKey(vk, true);
     if (e.kind == K::ButtonUp) SetKey(vk, false);
@@ -852,6 +854,23 @@ void Ui::ResizeMainClient(Size client) {
     int w = std::clamp(client.cx + in.left + in.right, mm.minTrack.cx, std::max(mm.minTrack.cx, mm.maxTrack.cx));
     int h = std::clamp(client.cy + in.top + in.bottom, mm.minTrack.cy, std::max(mm.minTrack.cy, mm.maxTrack.cy));
     main->Move(Rect::XYWH(r.left, r.top, w, h));
+}
+
+void Ui::TrackMouseLeave(Window* w) {
+    if (!w || !w->IsAlive()) return;
+    if (std::find(leaveTracked_.begin(), leaveTracked_.end(), w->Handle()) == leaveTracked_.end())
+        leaveTracked_.push_back(w->Handle());
+}
+
+void Ui::PostMouseLeaves(Point screen) {
+    if (leaveTracked_.empty()) return;
+    const Window* under = WindowFromPoint(screen);
+    std::erase_if(leaveTracked_, [&](WindowHandle h) {
+        Window* w = FromHandle(h);
+        if (w && w == under) return false;
+        if (w) Post(w, WM_MOUSELEAVE, 0, 0);
+        return true;
+    });
 }
 
 int Ui::MessageBox(std::string_view text, std::string_view caption, uint32_t type) {
