@@ -259,6 +259,7 @@ private:
     void MarkOnClick(int row, bool* ignored);
 
     // Tips.
+    void OnMouseLeave();
     void HideTip();
 
     platform::win::Window* m_pOwner = nullptr;

@@ -293,6 +293,8 @@ void CListControl::OnMouseMove(uint32_t flags, Point pt) {
             m_nTipColumn = col;
             m_TipPoint = p;
             if (SetTimer(kTipTimer, kTimerMs)) m_bTipTimer = 1;
+            // A move over another control never reaches the list.
+            ui.TrackMouseLeave(this);
         }
         const bool dragImage = dynamic_cast<CFlyingWindow*>(ui.GetCapture()) != nullptr ||
                                dynamic_cast<CFlyingWindow*>(ui.WindowFromPoint(m_pOwner->ClientToScreen(p)));
@@ -337,6 +339,17 @@ void CListControl::OnTimer(uint32_t id) {
         m_pTip->Show(s.x, s.y, m_strTip);
         m_bTipShown = 1;
     }
+}
+
+void CListControl::OnMouseLeave() {
+    Ui& ui = Ui::Get();
+    // The tip stands under the pointer that moved down onto it: still the
+    // list's, until the pointer leaves the tip too.
+    if (m_pTip && ui.WindowFromPoint(ui.CursorPos()) == m_pTip.get()) {
+        ui.TrackMouseLeave(this);
+        return;
+    }
+    HideTip();
 }
 
 void CListControl::HideTip() {
@@ -441,6 +454,7 @@ intptr_t CListControl::OnMessage(uint32_t msg, uintptr_t w, intptr_t l) {
             const auto* p = reinterpret_cast<const Point*>(w);
             return p ? RowFromPoint(p->x, p->y) : -1;
         }
+        case WM_MOUSELEAVE: OnMouseLeave(); return 0;
         default: return CXWnd::OnMessage(msg, w, l);
     }
 }

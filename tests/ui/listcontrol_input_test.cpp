@@ -314,6 +314,28 @@ TEST_F(ListInput, EveryRightPressReachesTheListEvenTwiceOnOneSpotOrOnItsTip) {
     EXPECT_EQ(spy->Count(WM_RBUTTONDOWN), 5) << "both presses through the page";
 }
 
+// The pointer that moves down onto the column tip is still the list's: the
+// tip stays, and goes once the pointer goes on from it off the list.
+TEST_F(ListInput, AColumnTipStaysWhileThePointerIsOnItAndGoesWhenItLeavesTheList) {
+    Fill(5);
+    list.SetColumnText2(0, "The club's name");
+    list.Redraw();
+    const auto onMain = [&](Point p) { return main.ScreenToClient(spy->ClientToScreen(p)); };
+    backend->MoveTo(onMain(RowPoint(0)));
+    RunFor(320);
+    ASSERT_TRUE(list.IsTipShown());
+    const Point onTip = onMain({RowPoint(0).x, RowPoint(0).y + 20});
+    ASSERT_NE(dynamic_cast<CXToolTip*>(Ui::Get().WindowFromPoint(main.ClientToScreen(onTip))), nullptr);
+    for (const Point p : {onTip, Point{onTip.x + 3, onTip.y + 1}}) {
+        backend->MoveTo(p, 20);
+        RunFor(60);
+        EXPECT_TRUE(list.IsTipShown()) << "the pointer on the tip";
+    }
+    backend->MoveTo(onMain({50, 50}), 20);
+    RunFor(60);
+    EXPECT_FALSE(list.IsTipShown()) << "the pointer off the list";
+}
+
 TEST_F(ListInput, NoticesCarryTheRelayFlagAndThePointInPageCoordinates) {
     Fill(5);
     list.m_bSelectable = 1;

@@ -9,6 +9,7 @@
 
 #include "platform/cp1252.h"
 #include "platform/gfx/system.h"
+#include "platform/scoped.h"
 #include "platform/trace.h"
 
 namespace platform::win {
@@ -73,6 +74,7 @@ void Ui::Stop() {
     idleHandlers_.clear();
     cursorImages_.clear();
     modalShown_.clear();
+    leaveTracked_.clear();
     main_ = focus_ = capture_ = active_ = 0;
     appActive_ = true;
     quit_ = false;
@@ -456,7 +458,7 @@ void Ui::RepaintPopupsOver(const Rect& screenRect) {
     // Inside a painting pass the pop-ups come last in it, after the
     // controls over the page: painted now, those would cover them.
     if (paintDepth_ > 0) return;
-    repaintingPopups_ = true;
+    const ScopedChange repainting([this] { repaintingPopups_ = true; }, [this] { repaintingPopups_ = false; });
     std::vector<Window*> order;
     Preorder(order, main);
     std::vector<WindowHandle> handles;
@@ -464,7 +466,6 @@ void Ui::RepaintPopupsOver(const Rect& screenRect) {
         if (w->TopLevel()->IsPopup()) handles.push_back(w->Handle());
     for (WindowHandle h : handles)
         if (Window* w = FromHandle(h); w && w->NeedsPaint()) w->PaintNow();
-    repaintingPopups_ = false;
 }
 
 void Ui::ShowPending() {
@@ -659,23 +660,30 @@ int Ui::Run() {
 
 bool Ui::RunModalLoop(Window* owner, const std::function<bool()>& keepRunning) {
     Window* top = owner ? owner->TopLevel() : nullptr;
-    WindowHandle topHandle = top ? top->Handle() : 0;
-    bool reenable = top && top->IsEnabled();
-    if (reenable) top->Enable(false);
-    ++modalDepth_;
-    modalShown_.resize(size_t(modalDepth_));
-    modalShown_[size_t(modalDepth_ - 1)] = false;
+    const WindowHandle topHandle = top ? top->Handle() : 0;
+    const bool reenable = top && top->IsEnabled();
     bool ended = true;
-    while (keepRunning()) {
-        if (closePending_ || !PumpOne()) {
-            ended = false;
-            break;
+    {
+        const ScopedChange modal(
+            [&] {
+                if (reenable) top->Enable(false);
+                ++modalDepth_;
+                modalShown_.resize(size_t(modalDepth_));
+                modalShown_[size_t(modalDepth_ - 1)] = false;
+            },
+            [&] {
+                --modalDepth_;
+                modalShown_.resize(size_t(modalDepth_));
+                if (reenable)
+                    if (Window* t = FromHandle(topHandle)) t->Enable(true);
+            });
+        while (keepRunning()) {
+            if (closePending_ || !PumpOne()) {
+                ended = false;
+                break;
+            }
         }
     }
-    --modalDepth_;
-    modalShown_.resize(size_t(modalDepth_));
-    if (reenable)
-        if (Window* t = FromHandle(topHandle)) t->Enable(true);
     if (closePending_ && modalDepth_ == 0) {
         // Every box is down: the close reaches the window as it would have.
         closePending_ = false;
@@ -739,6 +747,7 @@ bool Ui::TranslateMouse(const InputEvent& e, Message& out) {
     if (!main) return false;
     Point screen = main->ClientToScreen(e.pt);
     cursor_ = screen;
+    PostMouseLeaves(screen);
     uint32_t vk = e.button == MouseButton::Left ? VK_LBUTTON : e.button == MouseButton::Right ? VK_RBUTTON : VK_MBUTTON;
     if (e.kind == K::ButtonDown) SetKey(vk, true);
     if (e.kind == K::ButtonUp) SetKey(vk, false);
@@ -847,17 +856,38 @@ void Ui::ResizeMainClient(Size client) {
     main->Move(Rect::XYWH(r.left, r.top, w, h));
 }
 
+void Ui::TrackMouseLeave(Window* w) {
+    if (!w || !w->IsAlive()) return;
+    if (std::find(leaveTracked_.begin(), leaveTracked_.end(), w->Handle()) == leaveTracked_.end())
+        leaveTracked_.push_back(w->Handle());
+}
+
+void Ui::PostMouseLeaves(Point screen) {
+    if (leaveTracked_.empty()) return;
+    const Window* under = WindowFromPoint(screen);
+    std::erase_if(leaveTracked_, [&](WindowHandle h) {
+        Window* w = FromHandle(h);
+        if (w && w == under) return false;
+        if (w) Post(w, WM_MOUSELEAVE, 0, 0);
+        return true;
+    });
+}
+
 int Ui::MessageBox(std::string_view text, std::string_view caption, uint32_t type) {
     if (!backend_) return (type & MB_TYPEMASK) == MB_YESNO ? IDNO : IDCANCEL;
     Window* main = MainWindow();
-    bool reenable = main && main->IsEnabled();
-    if (reenable) main->Enable(false);
-    g_backendBoxUp.store(true);
-    int r = backend_->MessageBox(text, caption, type);
-    g_backendBoxUp.store(false);
-    if (reenable)
-        if (Window* m = MainWindow()) m->Enable(true);
-    return r;
+    const bool reenable = main && main->IsEnabled();
+    const ScopedChange boxUp(
+        [&] {
+            if (reenable) main->Enable(false);
+            g_backendBoxUp.store(true);
+        },
+        [&] {
+            g_backendBoxUp.store(false);
+            if (reenable)
+                if (Window* m = MainWindow()) m->Enable(true);
+        });
+    return backend_->MessageBox(text, caption, type);
 }
 
 }  // namespace platform::win

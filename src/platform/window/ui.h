@@ -90,6 +90,10 @@ public:
     Window* GetForegroundWindow() const { return appActive_ ? GetActiveWindow() : nullptr; }
 
     Point CursorPos() const { return cursor_; }
+    // `w` is posted WM_MOUSELEAVE once the pointer is over another window
+    // (a child or a pop-up of its own too), capture or no capture; asked
+    // again for each leave.
+    void TrackMouseLeave(Window* w);
     bool IsKeyDown(uint32_t vk) const;
     int16_t GetKeyState(uint32_t vk) const { return IsKeyDown(vk) ? int16_t(-32768) : int16_t(0); }
     uint32_t MouseFlags() const;
@@ -192,6 +196,7 @@ private:
     void RunDeletions();
     Window* DeepestChildAt(Window* w, Point screen);
     void SetKey(uint32_t vk, bool down);
+    void PostMouseLeaves(Point screen);
 
     std::unique_ptr<Backend> backend_;
     std::deque<Queued> queue_;
@@ -204,6 +209,7 @@ private:
     std::vector<std::pair<int, std::function<void()>>> idleHandlers_;
     std::vector<CursorImage> cursorImages_;
     std::vector<bool> modalShown_;
+    std::vector<WindowHandle> leaveTracked_;
     WindowHandle nextHandle_ = 1;
     uint32_t nextPeriodicId_ = 1;
     int nextIdleId_ = 1;

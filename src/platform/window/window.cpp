@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/scoped.h"
 #include "platform/window/sendwatch.h"
 #include "platform/window/ui.h"
 
@@ -328,17 +329,16 @@ void Window::PaintNow() {
     {
         // A handler that throws (out of memory among others) must not
         // leave the window, or every pop-up, unable to paint again.
-        struct PaintPass {
-            Window& w;
-            explicit PaintPass(Window& window) : w(window) {
-                w.inPaint_ = true;
-                Ui::Get().EnterPaint();
-            }
-            ~PaintPass() {
-                Ui::Get().LeavePaint();
-                w.inPaint_ = false;
-            }
-        } pass(*this);
+        Ui& ui = Ui::Get();
+        const ScopedChange pass(
+            [&] {
+                inPaint_ = true;
+                ui.EnterPaint();
+            },
+            [&] {
+                ui.LeavePaint();
+                inPaint_ = false;
+            });
         if (erase) Send(WM_ERASEBKGND, reinterpret_cast<uintptr_t>(&pc), 0);
         if (IsAlive()) Send(WM_PAINT, reinterpret_cast<uintptr_t>(&pc), 0);
     }

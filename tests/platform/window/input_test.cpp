@@ -106,6 +106,28 @@ TEST_F(InputTest, CaptureKeepsTheMouseButWindowFromPointDoesNot) {
     EXPECT_EQ(b.Count(WM_LBUTTONUP), 0);
 }
 
+// A window that asks hears once that the pointer went over another window,
+// whoever holds the capture, and nothing while the pointer stays over it.
+TEST_F(InputTest, AWindowThatAsksHearsOnceThatThePointerLeftIt) {
+    const auto leavesAfter = [&](std::initializer_list<Point> moves) {
+        for (Point p : moves) backend->MoveTo(p, 10);
+        while (!backend->ScriptDone()) Ui::Get().PumpOne();
+        Drain();
+        const int n = a.Count(WM_MOUSELEAVE);
+        a.seen.clear();
+        return n;
+    };
+    Ui::Get().TrackMouseLeave(&a);
+    EXPECT_EQ(leavesAfter({{10, 10}, {20, 20}}), 0) << "still over it";
+    EXPECT_EQ(leavesAfter({{250, 10}}), 1) << "over its sibling";
+    EXPECT_EQ(leavesAfter({{20, 20}, {150, 50}}), 0) << "not asked again";
+    Ui::Get().SetCapture(&b);
+    Ui::Get().TrackMouseLeave(&a);
+    EXPECT_EQ(leavesAfter({{30, 30}}), 0) << "over it, the capture elsewhere";
+    EXPECT_EQ(leavesAfter({{150, 50}}), 1) << "over its parent, the capture elsewhere";
+    EXPECT_EQ(b.Count(WM_MOUSELEAVE), 0);
+}
+
 TEST_F(InputTest, KeyRepeatWhileHeld) {
     Ui::Get().SetFocus(&a);
     backend->HoldKey(VK_LEFT, 600);

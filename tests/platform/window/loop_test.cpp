@@ -1,3 +1,6 @@
+#include <cstdlib>
+#include <new>
+
 #include "window_fixture.h"
 
 namespace wintest {
@@ -112,6 +115,24 @@ TEST_F(WindowTest, ModalLoopAnswersScriptGivenBeforeIt) {
     EXPECT_TRUE(gotReturn);
     EXPECT_TRUE(ended);
     EXPECT_EQ(shownActions, 1);
+}
+
+// A handler that throws out of a modal loop (out of memory among others)
+// gives the owner back: the page under a box that failed takes the mouse.
+TEST_F(WindowTest, AModalLoopLeftByAThrowGivesItsOwnerBack) {
+    main.hook = [&](uint32_t m, uintptr_t, intptr_t) {
+        if (m == WM_PING) throw std::bad_alloc();
+    };
+    main.Post(WM_PING);
+    EXPECT_THROW(Ui::Get().RunModalLoop(&main, [] { return true; }), std::bad_alloc);
+    EXPECT_TRUE(main.IsEnabled());
+    // The next loop is the only one: a close ends it and then reaches the window.
+    main.hook = nullptr;
+    backend->Close(10);
+    EXPECT_FALSE(Ui::Get().RunModalLoop(&main, [] { return true; }));
+    EXPECT_TRUE(main.IsEnabled());
+    Drain();
+    EXPECT_EQ(main.Count(WM_CLOSE), 1);
 }
 
 class SelfDeleting : public Window {
@@ -259,6 +280,55 @@ TEST_F(WindowTest, StoppingDeletesEveryWindowStillWaitingForDeletion) {
     }
     Ui::Get().Stop();
     EXPECT_EQ(g_loopTestDeleted, 3);
+}
+
+}  // namespace
+}  // namespace wintest
+
+namespace wintest {
+namespace {
+
+// The backend's own box fails once (its texts could not be made, say).
+class BoxFailsOnce : public HeadlessBackend {
+public:
+    int MessageBox(std::string_view text, std::string_view caption, uint32_t type) override {
+        if (fail) {
+            fail = false;
+            throw std::bad_alloc();
+        }
+        return HeadlessBackend::MessageBox(text, caption, type);
+    }
+    bool fail = true;
+};
+
+class FailingBoxTest : public WindowTest {
+protected:
+    void SetUp() override {
+        Ui::Get().Start(std::make_unique<BoxFailsOnce>());
+        ASSERT_TRUE(main.Create(nullptr, Rect{0, 0, 400, 300}, WS_VISIBLE));
+    }
+};
+
+// The box that failed gives the window back, and a termination asked for
+// after it ends the loop as one asked for without a box does (with the box
+// still counted up it would end the program at once).
+TEST_F(FailingBoxTest, ABoxThatThrowsGivesTheWindowBackAndLeavesNoBoxUp) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            try {
+                Ui::Get().MessageBox("Save the game?", "Vantorel", MB_YESNO);
+            } catch (const std::bad_alloc&) {
+                Ui::RequestTerminate();
+                std::_Exit(Ui::Get().Run() == 0 ? 7 : 8);
+            }
+            std::_Exit(9);
+        },
+        ::testing::ExitedWithCode(7), "");
+    EXPECT_THROW(Ui::Get().MessageBox("Save the game?", "Vantorel", MB_YESNO), std::bad_alloc);
+    EXPECT_TRUE(main.IsEnabled());
+    EXPECT_EQ(Ui::Get().MessageBox("Save the game?", "Vantorel", MB_YESNO), IDYES);
+    EXPECT_TRUE(main.IsEnabled());
 }
 
 }  // namespace

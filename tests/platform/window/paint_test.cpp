@@ -108,6 +108,41 @@ TEST_F(PaintTest, AWindowWhosePaintThrowsOncePaintsAgain) {
     EXPECT_EQ(Shown(55, 45), Rgb(255, 255, 225));
 }
 
+// A page that writes straight into the picture under a pop-up has the
+// pop-up drawn again over the write. One such drawing that throws leaves
+// the next write drawn over too.
+TEST_F(PaintTest, APopupWhosePaintThrowsOnceOverADirectWriteIsDrawnOverTheNext) {
+    const uint32_t tipColour = Rgb(255, 255, 225), written = Rgb(0, 255, 0);
+    Recorder tip;
+    tip.paintColour = tipColour;
+    const Rect onScreen = main.ClientToScreen(Rect::XYWH(50, 40, 30, 10));
+    ASSERT_TRUE(tip.CreatePopup(&main, onScreen, WS_VISIBLE));
+    Drain();
+    ASSERT_EQ(Shown(55, 45), tipColour);
+    const auto writeUnderTip = [&] {
+        Point origin;
+        Picture* picture = child.PaintPicture(&origin);
+        ASSERT_NE(picture, nullptr);
+        picture->FillRect(Rect::XYWH(origin.x, origin.y, 100, 50), written);
+        Ui::Get().RepaintPopupsOver(child.ClientToScreen(child.ClientRect()));
+        Ui::Get().PresentNow();
+    };
+    bool throwOnce = true;
+    tip.hook = [&](uint32_t m, uintptr_t, intptr_t) {
+        if (m == WM_PAINT && throwOnce) {
+            throwOnce = false;
+            throw std::bad_alloc();
+        }
+    };
+    EXPECT_THROW(writeUnderTip(), std::bad_alloc);
+    ASSERT_FALSE(throwOnce);
+    tip.seen.clear();
+    writeUnderTip();
+    EXPECT_EQ(tip.Count(WM_PAINT), 1);
+    EXPECT_EQ(Shown(55, 45), tipColour) << "the write covers the pop-up";
+    EXPECT_EQ(Shown(25, 25), written);
+}
+
 TEST_F(PaintTest, TreeQueries) {
     Recorder second, hidden;
     ASSERT_TRUE(second.Create(&main, {50, 20, 150, 80}, WS_CHILD | WS_VISIBLE, 2));
