@@ -1,6 +1,7 @@
 #pragma once
 // A whole-program test that runs days as a player who answers whatever they
-// put in front of him: every box with Enter (its text kept), a page the day
+// put in front of him: every box with Enter, or a key the test gave for it
+// (its text kept), a page the day
 // opens for him (a contract to talk over, a player's details) left as he
 // leaves it. A page he could not leave fails the test and ends the program,
 // so that nothing waits for a player who never comes. The match-day screen,
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -68,7 +70,12 @@ protected:
             if (auto* box = dynamic_cast<CUserMessageBoxDlg*>(Ui::Get().GetActiveWindow())) {
                 boxTexts.push_back(box->ShownText());
                 boxDesks.push_back(app->GetMainFrame()->GetStatusBar().GetPaneText(1));
-                backend->Key(VK_RETURN, 10);
+                uint32_t key = VK_RETURN;
+                if (!boxKeys.empty()) {
+                    key = boxKeys.front();
+                    boxKeys.pop_front();
+                }
+                backend->Key(key, 10);
             } else if (CXButton* leave = PageButton(kLeavePageButtons)) {
                 const Rect r = leave->WindowRect();
                 backend->Click(InMain(Point{(r.left + r.right) / 2, (r.top + r.bottom) / 2}), MouseButton::Left, 100);
@@ -107,6 +114,8 @@ protected:
 
     std::unique_ptr<GameDriver> game;
     ScriptedMatchDriver driver;
+    // The keys that answer the next boxes, one a box, before Enter again.
+    std::deque<uint32_t> boxKeys;
     std::vector<std::string> boxTexts;
     // The manager the status bar named while each box stood.
     std::vector<std::string> boxDesks;
