@@ -1,7 +1,7 @@
 #pragma once
 // A whole-program test that runs days as a player who answers whatever they
-// put in front of him: every box with Enter (its text kept) unless the test
-// names a button to click, a page the day
+// put in front of him: every box with Enter, a key the test gave for it or
+// a button the test names to click (its text kept), a page the day
 // opens for him (a contract to talk over, a player's details) left as he
 // leaves it. A page he could not leave fails the test and ends the program,
 // so that nothing waits for a player who never comes. The match-day screen,
@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -75,7 +76,12 @@ protected:
                     const Point at = box->ClientToScreen(Point{b.left + 10, b.top + 10});
                     backend->Click(app->GetMainFrame()->ScreenToClient(at), MouseButton::Left, 10);
                 } else {
-                    backend->Key(VK_RETURN, 10);
+                    uint32_t key = VK_RETURN;
+                    if (!boxKeys.empty()) {
+                        key = boxKeys.front();
+                        boxKeys.pop_front();
+                    }
+                    backend->Key(key, 10);
                 }
             } else if (CXButton* leave = PageButton(kLeavePageButtons)) {
                 const Rect r = leave->WindowRect();
@@ -115,6 +121,8 @@ protected:
 
     std::unique_ptr<GameDriver> game;
     ScriptedMatchDriver driver;
+    // The keys that answer the next boxes, one a box, before Enter again.
+    std::deque<uint32_t> boxKeys;
     std::vector<std::string> boxTexts;
     // The manager the status bar named while each box stood.
     std::vector<std::string> boxDesks;

@@ -6,6 +6,7 @@
 #include "screens/competitions/fixturescreen.h"
 #include "shell/screenmanager/screenmanager.h"
 #include "soccerclasses/career/humanmanager.h"
+#include "soccerclasses/career/userdesk.h"
 #include "soccerclasses/clubs/club.h"
 #include "soccerclasses/competitions/division.h"
 #include "soccerclasses/world/country.h"
@@ -24,6 +25,24 @@ constexpr unsigned kFriChooseClub = 781, kFriRefuse = 298, kFriUnavailable = 957
 constexpr unsigned kFriAsk = 782, kFriAccept = 942, kFriDecline = 943, kFriAccepted = 300, kFriRefusedBefore = 304;
 constexpr uint32_t kFriGrey = 0x808080, kFriWhite = 0xFFFFFF;
 constexpr int kFriDate = 0, kFriHome = 1, kFriResult = 2, kFriAway = 3;
+
+// The question is the opponent's manager's, so it stands at his desk in a
+// game of several managers; Yes or Accept agrees.
+bool HumanOpponentAgrees(const CClub& own, const CClub& opponent, bool home,
+                         const std::string& date) {
+    std::string manager;
+    opponent.GetManagerFullName(manager);
+    const std::string stadium = home ? own.GetStadiumName() : opponent.GetStadiumName();
+    const std::string text =
+        platform::FormatMessageId(kFriAsk, {manager, own.GetName(), stadium, date});
+    const CUserDeskScope desk(opponent);
+    const int answer =
+        home ? UserMessageBoxText(text, kBoxYesNo, -1)
+             : UserMessageBoxTextEx(text, kBoxExYesNo, 0, platform::LoadString(kFriAccept),
+                                    platform::LoadString(kFriDecline), "", kNoPicture, 0,
+                                    kCupTrophy, "");
+    return answer == kAnswerYes;
+}
 
 }  // namespace
 
@@ -233,15 +252,7 @@ bool CFixtureScreen::ArrangeFriendly(bool home) {
     }
     bool accepted = false;
     if (opponent.GetManagerKind() == 1) {
-        std::string manager;
-        opponent.GetManagerFullName(manager);
-        const std::string stadium = home ? m_pClub->GetStadiumName() : opponent.GetStadiumName();
-        const std::string text = platform::FormatMessageId(kFriAsk, {manager, m_pClub->GetName(), stadium, date});
-        const int answer = home ? UserMessageBoxText(text, kBoxYesNo, -1)
-                                : UserMessageBoxTextEx(text, kBoxExYesNo, 0, platform::LoadString(kFriAccept),
-                                                       platform::LoadString(kFriDecline), "", kNoPicture, 0,
-                                                       kCupTrophy, "");
-        accepted = answer == kAnswerYes;
+        accepted = HumanOpponentAgrees(*m_pClub, opponent, home, date);
         if (!accepted) UserMessageBoxText(platform::FormatMessageId(kFriRefuse, {name}), kBoxNotice, -1);
     } else {
         accepted = ComputerClubAccepts(opponent, m_nArrangeSlot);

@@ -607,6 +607,8 @@ public:
     void FillYouthListControl(CListRows& list, int position) const;
     void AddInjuryRows(CListRows& list) const;
     void AddTopScorerRows(CListRows& list) const;
+    // Each man's row once the club has played a league match or a friendly
+    // this season.
     void AddDisciplineRows(CListRows& list) const;
     // The staff of one job kind, or of every kind for 5.
     void FillEmployeeRows(CListRows& list, uint8_t kindFilter = 5) const;

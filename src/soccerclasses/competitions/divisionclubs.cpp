@@ -84,10 +84,8 @@ void CDivision::FillPlayerSearchList(CListRows& rows, const CPlayerSearch& searc
 }
 
 void CDivision::FillDisciplineList(CListRows& rows) const {
-    // A club that has played no league game has nothing to show yet.
-    ForEachSquadPlayer([&](CClub& club, const CPlayer& p) {
-        if (club.LeagueRow().GetPlayed() > 0) p.AddDisciplineRow(rows);
-    });
+    for (int c = m_FirstClub; c < m_FirstClub + m_ClubCount; ++c)
+        if (const CClub* club = ClubAt(c)) club->AddDisciplineRows(rows);
 }
 
 void CDivision::FillTopScorerList(CListRows& rows) const {

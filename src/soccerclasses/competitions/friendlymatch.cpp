@@ -56,6 +56,12 @@ std::string CFriendlyMatchList::GetFriendlyResultText(int club, uint8_t matchDay
     return std::string();
 }
 
+bool CFriendlyMatchList::HasPlayedFriendly(int club) const {
+    for (int i = 0; i < GetSize(); ++i)
+        if (GetAt(i)->IsClubInvolved(club) && GetAt(i)->HasBeenPrepared()) return true;
+    return false;
+}
+
 void CFriendlyMatchList::PlayTodaysFriendlies(int withScreen) {
     CWorldData* w = GetWorldData();
     if (!w) return;

@@ -55,6 +55,35 @@ protected:
         if (!page || !ClickTreeNode(club)) return nullptr;
         return page;
     }
+    // A computer club taken for a friendly on each of the club's friendly
+    // days where one is free; the days arranged.
+    std::set<int> ArrangeFriendlies() {
+        const int own = W().GetClubList().GetIndex(club);
+        std::set<int> days;
+        for (int slot = 0; slot < 4; ++slot) {
+            const int day = club->GetFriendlyDay(slot);
+            for (int c = 0; c < W().GetClubList().GetSize(); ++c) {
+                const CClub* other = W().GetClub(c);
+                if (c != own && !other->IsHumanManaged() && other->IsFriendlyDayFree(day) &&
+                    W().GetClubList().ArrangeFriendly(day, own, c)) {
+                    days.insert(day);
+                    break;
+                }
+            }
+        }
+        return days;
+    }
+    int FirstLeagueDay() {
+        for (int s = 0; s < CDivision::kSlots; ++s)
+            if (top->GetCalendarSlot(s) > 0 && top->GetCalendarSlot(s) < CDivision::kNoMatch)
+                return s;
+        return -1;
+    }
+    static int RowOf(CListControl& list, const CPlayer* man) {
+        for (int r = 0; r < list.GetRowCount(); ++r)
+            if (reinterpret_cast<const CPlayer*>(list.GetItemData(r)) == man) return r;
+        return -1;
+    }
     std::vector<int> Column(CListControl& list, int col) {
         std::vector<int> out;
         for (int r = 0; r < list.GetRowCount(); ++r) out.push_back(std::atoi(list.GetItemText(r, col)));
@@ -275,19 +304,7 @@ TEST_F(DisciplinePages, PlayedCountsEachMansLeagueGamesAndCupTies) {
 // (its team sheet on each friendly's day); each of his games since counts
 // for his career and his club, and so does each of his cards.
 TEST_F(DisciplinePages, AMansGamesAndCardsReadTheSameOnDisciplineAndOnHisOwnRecord) {
-    const int own = W().GetClubList().GetIndex(club);
-    std::set<int> friendlyDays;
-    for (int slot = 0; slot < 4; ++slot) {
-        const int day = club->GetFriendlyDay(slot);
-        for (int c = 0; c < W().GetClubList().GetSize(); ++c) {
-            const CClub* other = W().GetClub(c);
-            if (c != own && !other->IsHumanManaged() && other->IsFriendlyDayFree(day) &&
-                W().GetClubList().ArrangeFriendly(day, own, c)) {
-                friendlyDays.insert(day);
-                break;
-            }
-        }
-    }
+    const std::set<int> friendlyDays = ArrangeFriendlies();
     ASSERT_FALSE(friendlyDays.empty());
     struct Before {
         int career, club, clubBookings, careerBookings, clubSendingsOff, careerSendingsOff;
@@ -296,9 +313,7 @@ TEST_F(DisciplinePages, AMansGamesAndCardsReadTheSameOnDisciplineAndOnHisOwnReco
     for (const auto& [p, in] : ElevenOfTheSheet())
         before[p] = {p->m_CareerAppearances, p->m_ClubAppearances,   p->m_ClubBookings,
                      p->m_CareerBookings,    p->m_ClubSendingsOff,   p->m_CareerSendingsOff};
-    int firstLeagueDay = -1;
-    for (int s = 0; s < CDivision::kSlots && firstLeagueDay < 0; ++s)
-        if (top->GetCalendarSlot(s) > 0 && top->GetCalendarSlot(s) < CDivision::kNoMatch) firstLeagueDay = s;
+    const int firstLeagueDay = FirstLeagueDay();
     std::map<const CPlayer*, int> friendlies;
     std::set<const CPlayer*> unsure;  // off and on the sheet within a friendly's day
     int friendlyDaysPlayed = 0;
@@ -333,9 +348,7 @@ TEST_F(DisciplinePages, AMansGamesAndCardsReadTheSameOnDisciplineAndOnHisOwnReco
     CDisciplineScreen* discipline = PressPlayerDiscipline();
     ASSERT_NE(discipline, nullptr) << "Player Discipline with the club chosen";
     CListControl& list = *discipline->GetDisciplineList();
-    int row = -1;
-    for (int r = 0; r < list.GetRowCount(); ++r)
-        if (reinterpret_cast<const CPlayer*>(list.GetItemData(r)) == man) row = r;
+    const int row = RowOf(list, man);
     ASSERT_GE(row, 0);
     const std::string played = list.GetItemText(row, 2), yellow = list.GetItemText(row, 3),
                       red = list.GetItemText(row, 4);
@@ -364,6 +377,72 @@ TEST_F(DisciplinePages, AMansGamesAndCardsReadTheSameOnDisciplineAndOnHisOwnReco
     EXPECT_EQ(std::atoi(record.GetItemText(3, 3)), before[man].careerBookings + yellows);
     EXPECT_EQ(std::atoi(record.GetItemText(4, 6)), before[man].clubSendingsOff + reds);
     EXPECT_EQ(std::atoi(record.GetItemText(4, 3)), before[man].careerSendingsOff + reds);
+}
+
+// Pre-season friendlies alone, no league match yet: Player Discipline lists
+// the men of the clubs that played them, at the club's, its division's and
+// its country's scope, with each man's games and cards as his own Record
+// reads them.
+TEST_F(DisciplinePages, FriendliesAloneListTheMenOfTheClubsThatPlayedThem) {
+    const std::set<int> days = ArrangeFriendlies();
+    ASSERT_FALSE(days.empty());
+    std::set<const CClub*> played = {club};
+    for (int slot = 0; slot < 4; ++slot)
+        if (const CClub* opponent = W().GetClub(static_cast<int>(club->GetFriendlyOpponent(slot))))
+            played.insert(opponent);
+    for (int d = 0; d < 20 && W().GetMatchDay() <= *days.rbegin(); ++d) RunDays(1);
+    ASSERT_GT(W().GetMatchDay(), *days.rbegin()) << "every friendly played";
+    ASSERT_LT(W().GetMatchDay(), FirstLeagueDay());
+    ASSERT_EQ(club->LeagueRow().GetPlayed(), 0);
+
+    CDisciplineScreen* page = PressPlayerDiscipline();
+    ASSERT_NE(page, nullptr) << "Player Discipline with the club chosen";
+    struct Scope {
+        const void* node;
+        const char* name;
+    };
+    for (const Scope& scope :
+         {Scope{club, "club"}, Scope{top, "division"}, Scope{&Scotland(), "country"}}) {
+        SCOPED_TRACE(scope.name);
+        ASSERT_TRUE(ClickTreeNode(scope.node));
+        CListControl& list = *page->GetDisciplineList();
+        EXPECT_TRUE(list.IsVisible());
+        EXPECT_FALSE(page->GetNoDataLabel()->IsVisible());
+        int own = 0, games = 0;
+        for (int r = 0; r < list.GetRowCount(); ++r) {
+            const auto* man = reinterpret_cast<const CPlayer*>(list.GetItemData(r));
+            ASSERT_NE(man, nullptr);
+            EXPECT_TRUE(played.count(man->GetClub()))
+                << man->GetName() << " of a club that played no game";
+            EXPECT_EQ(std::atoi(list.GetItemText(r, 2)), man->GetSeasonGames()) << man->GetName();
+            own += man->GetClub() == club;
+            games += man->GetSeasonGames();
+        }
+        EXPECT_EQ(own, static_cast<int>(club->GetSquadSize())) << "every man of the club";
+        EXPECT_GE(games, 11) << "an eleven's friendlies";
+    }
+
+    // A man booked in the friendlies reads alike on the club's list and on
+    // his Record, reached by a double click on his row.
+    ASSERT_TRUE(ClickTreeNode(club));
+    CListControl& list = *page->GetDisciplineList();
+    const CPlayer* booked = nullptr;
+    for (int s = 0; s < CHumanManager::kSquadSlots && !booked; ++s)
+        if (const CPlayer* p = W().GetPlayer(club->GetPlayerId(s)); p && p->m_SeasonBookings > 0)
+            booked = p;
+    ASSERT_NE(booked, nullptr) << "a booking in the friendlies";
+    const int row = RowOf(list, booked);
+    ASSERT_GE(row, 0);
+    const std::string gamesText = list.GetItemText(row, 2), yellow = list.GetItemText(row, 3);
+    EXPECT_NE(gamesText, "0");
+    ClickRow(&list, row, true);
+    auto* person = dynamic_cast<CPlayerScreen*>(manager->GetCurrentPage());
+    ASSERT_NE(person, nullptr) << "his own page";
+    ClickControl(person->GetPageButton(CPlayerScreen::kFirstPanelButton + CPlayerScreen::kRecord));
+    CListControl& record = *person->GetPageList(1);
+    ASSERT_EQ(record.GetRowCount(), 5);
+    EXPECT_EQ(std::string(record.GetItemText(0, 9)), gamesText) << "his games of the season";
+    EXPECT_EQ(std::string(record.GetItemText(3, 9)), yellow) << "his bookings of the season";
 }
 
 TEST_F(DisciplinePages, TheWorldScopeIsHeadedRestOfTheWorldAndPage88ShowsTheScopeAsItsTitle) {

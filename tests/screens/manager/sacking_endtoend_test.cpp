@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/msgformat.h"
 #include "platform/stringtable.h"
 #include "screens/competitions/competitions_fixture.h"
 #include "screens/manager/managerscreen.h"

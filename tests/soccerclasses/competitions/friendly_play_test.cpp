@@ -16,6 +16,7 @@
 #include "soccerclasses/match/matchplay.h"
 #include "soccerclasses/people/manager.h"
 #include "soccerclasses/people/player.h"
+#include "soccerclasses/world/scriptedport.h"
 #include "support/match_world.h"
 #include "support/scripted_match_driver.h"
 
@@ -197,6 +198,46 @@ TEST_F(FriendlyPlay, AFriendlyBelongsToOneSeason) {
     Club(1).EndOfSeason();
     List().PlayTodaysFriendlies(0);
     for (int i = 0; i < List().GetSize(); ++i) EXPECT_FALSE(List().GetAt(i)->IsClubInvolved(ClubIndex(0)));
+}
+
+// Player Discipline lists a club's men once it has played a friendly, with
+// no league match yet: the club and its opponent, at their own scope and
+// their division's, not a club that played none. The friendly goes at the
+// season's end, and the rows with it, though the men still count the
+// season played.
+TEST_F(FriendlyPlay, APlayedFriendlyListsTheClubsMenOnDisciplineForItsSeason) {
+    const int day = Club(0).GetFriendlyDay(0);
+    ASSERT_GE(day, 0);
+    ASSERT_TRUE(W().GetClubList().ArrangeFriendly(day, ClubIndex(0), ClubIndex(1)));
+    auto rows = [&](int offset) {
+        RecordingListRows list;
+        Club(offset).AddDisciplineRows(list);
+        return list.Rows().size();
+    };
+    auto divisionRows = [&] {
+        RecordingListRows list;
+        W().GetDivision(division)->FillDisciplineList(list);
+        return list.Rows().size();
+    };
+    while (W().GetMatchDay() < day) W().NextMatchDay();
+    for (int offset : {0, 1}) ASSERT_EQ(Club(offset).LeagueRow().GetPlayed(), 0);
+    EXPECT_EQ(rows(0), 0u) << "arranged, not played";
+    EXPECT_EQ(divisionRows(), 0u);
+    platform::SeedRandom(3);
+    List().PlayTodaysFriendlies(0);
+    EXPECT_EQ(rows(0), Club(0).GetSquadSize());
+    EXPECT_EQ(rows(1), Club(1).GetSquadSize());
+    EXPECT_EQ(rows(2), 0u) << "a club that played no friendly";
+    EXPECT_EQ(divisionRows(), Club(0).GetSquadSize() + Club(1).GetSquadSize());
+
+    for (int offset : {0, 1}) Club(offset).EndOfSeason();
+    int counted = 0;
+    for (int s = 0; s < kSquadSlots; ++s)
+        if (const CPlayer* p = Club(0).PlayerInSlot(s)) counted += p->GetSeasonGames();
+    EXPECT_GT(counted, 0) << "the men's pages still count the season played";
+    EXPECT_EQ(rows(0), 0u);
+    EXPECT_EQ(rows(1), 0u);
+    EXPECT_EQ(divisionRows(), 0u);
 }
 
 }  // namespace
