@@ -305,7 +305,7 @@ void CInfoScreen::FillScopeList() {
             case 3: {
                 const auto* division = reinterpret_cast<const CDivision*>(data);
                 name = division->GetName();
-                gates ? division->m_Fixtures.FillListControl(*list) : division->FillPlayerCountList(*list);
+                gates ? division->FillFixtureList(*list) : division->FillPlayerCountList(*list);
                 break;
             }
             case 4: {

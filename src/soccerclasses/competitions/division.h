@@ -211,6 +211,10 @@ public:
     // From the country's season end to 1 July: the places already hold the
     // coming season's clubs, the fixtures still the last season's matches.
     bool IsCloseSeason() const;
+    // From the country's season end until the day step of its next season's
+    // start day, which blanks the fixtures: until then they hold the season
+    // just played while the places hold the coming season's clubs.
+    bool IsBetweenSeasons() const;
 
     // Season work.
     // Season start today; fixtures blank; each club starts at its place.
@@ -231,6 +235,9 @@ public:
     void FillClubInfoList(CListRows& rows, int withDivision, int withCountry) const;
     // Each club's attendance row.
     void FillClubList(CListRows& rows) const;
+    // A row per fixture with its gate; none between seasons, when nothing
+    // of the coming season has been played.
+    void FillFixtureList(CListRows& rows) const;
     // Each club's form row at its form place (clubs of a country followed in
     // detail only), in the play-off colour.
     void FillFormTable(CListRows& rows) const;

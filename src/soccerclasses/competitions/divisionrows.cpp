@@ -45,6 +45,12 @@ void CDivision::FillClubList(CListRows& rows) const {
         if (const CClub* club = RowClubAt(c)) club->AddAttendanceTableRow(rows);
 }
 
+void CDivision::FillFixtureList(CListRows& rows) const {
+    // A fixture of the season just played would stand under the clubs now
+    // at its places, and who held them then is not kept.
+    if (!IsBetweenSeasons()) m_Fixtures.FillListControl(rows);
+}
+
 void CDivision::FillFormTable(CListRows& rows) const {
     // Each row goes in at its form place; taken in that order, every row
     // lands where it belongs whatever order the clubs stand in.

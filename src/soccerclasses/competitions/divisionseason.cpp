@@ -250,6 +250,13 @@ bool CDivision::IsCloseSeason() const {
     return country && country->GetSeasonEndDay() > 0 && w->GetMatchDay() >= country->GetSeasonEndDay();
 }
 
+bool CDivision::IsBetweenSeasons() const {
+    if (IsCloseSeason()) return true;
+    CWorldData* w = GetWorldData();
+    const CCountry* country = w ? w->GetCountry(m_Country) : nullptr;
+    return country && w->GetMatchDay() <= country->GetSeasonStartDay();
+}
+
 void CDivision::FillResults(int slot, bool played, CSoccerResultList& out) const {
     out.RemoveAll();
     uint8_t code = GetCalendarSlot(slot);

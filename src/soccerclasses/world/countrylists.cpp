@@ -59,7 +59,7 @@ void CCountry::FillClubList(CListRows& rows) const {
     EachDivision(*this, [&](const CDivision& d) { d.FillClubList(rows); });
 }
 void CCountry::FillFixtureList(CListRows& rows) const {
-    EachDivision(*this, [&](const CDivision& d) { d.m_Fixtures.FillListControl(rows); });
+    EachDivision(*this, [&](const CDivision& d) { d.FillFixtureList(rows); });
 }
 void CCountry::FillTopScorerList(CListRows& rows) const {
     EachDivision(*this, [&](const CDivision& d) { d.FillTopScorerList(rows); });

@@ -45,11 +45,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(JoinManagers());
         StartAtDesk(0);
         for (int step = 0; step < 20 && !BoxSaid(kSeasonOver); ++step) {
-            for (int u = 0; u < W().GetUserList().GetSize(); ++u)
-                if (CHumanManager* user = W().GetUser(u); user && user->GetClub()) {
-                    user->GetClub()->SelectTeam(5);
-                    user->ResetSelection();
-                }
+            ReadyTeams();
             ASSERT_TRUE(ClickToolBarCommand(kSkip));
         }
         ASSERT_TRUE(BoxSaid(kSeasonOver));
@@ -57,6 +53,16 @@ protected:
     // The new game's managers: at the desk, the third club of the top
     // division a week before the league's last day.
     virtual void JoinManagers() { Join(0, kFrance, top->GetClubIndexAtPosition(2)); }
+
+    // Each manager's team picked, so that a step never stops at the team
+    // sheet.
+    void ReadyTeams() {
+        for (int u = 0; u < W().GetUserList().GetSize(); ++u)
+            if (CHumanManager* user = W().GetUser(u); user && user->GetClub()) {
+                user->GetClub()->SelectTeam(5);
+                user->ResetSelection();
+            }
+    }
 
     CFixtureScreen* Page() { return dynamic_cast<CFixtureScreen*>(manager->GetCurrentPage()); }
     void ClickPageButton(uint32_t id) {
