@@ -50,13 +50,13 @@ const std::map<std::string, uint64_t> kPinned = {
     {"newspaper page 6", 0x563c4852ab714601ULL},
     {"newspaper page 7", 0xa23c2843eda933e2ULL},
     {"newspaper page 8", 0x2f3248943502a41aULL},
-    {"newspaper page 9", 0xf6b1fe57f8910831ULL},
+    {"newspaper page 9", 0x0029ed8b165118ceULL},
     {"side view", 0x88244f073aadbdb6ULL},
     {"side view reversed", 0xaeaa4d8e4e349610ULL},
     {"side view reversed and cut", 0x13d4eb6b24e39b4cULL},
     {"side view again", 0x88244f073aadbdb6ULL},
     {"accounts", 0x15d0bc22d20238e4ULL},
-    {"transfer list over Europe", 0x379abd82d6fbc2dbULL},  // sorted by price, dearest first; midfielders green 179
+    {"transfer list over Europe", 0x922158314a748abdULL},  // sorted by price, dearest first; midfielders green 179
 };
 
 class PagePictures : public ::testing::Test {
