@@ -87,10 +87,13 @@ int StartXvfb(pid_t& pid) {
     pid = Spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1024x768x24", "-nolisten", "tcp"},
                 {}, fds[1]);
     close(fds[1]);
-    char buf[16] = {};
-    const ssize_t n = read(fds[0], buf, sizeof buf - 1);
+    // The number and its newline come in two writes: a pipe closed between
+    // them ends the server, which cannot write the second.
+    std::string number;
+    char c = 0;
+    while (number.size() < 16 && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
     close(fds[0]);
-    return n > 0 ? std::atoi(buf) : -1;
+    return c == '\n' && !number.empty() ? std::atoi(number.c_str()) : -1;
 }
 
 // One picture of the window as the X server held it, and when.
@@ -559,7 +562,7 @@ struct Session {
 
     bool Start(const std::string& program, const std::string& script) {
         int display = -1;
-        // Xvfb now and then fails to write its display number: again.
+        // A server that gave no display number is started again.
         for (int tries = 0; display < 0 && tries < 3; ++tries) {
             if (xvfb > 0) kill(xvfb, SIGTERM), waitpid(xvfb, nullptr, 0);
             display = StartXvfb(xvfb);
