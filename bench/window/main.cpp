@@ -96,6 +96,13 @@ int StartXvfb(pid_t& pid) {
     return c == '\n' && !number.empty() ? std::atoi(number.c_str()) : -1;
 }
 
+// A window that goes between its listing and a look at it (the program
+// makes and drops some as it starts) is no reason to stop: the call that
+// met it returns nothing, and Xlib's own handler would end the bench.
+int IgnoreXError(Display*, XErrorEvent*) {
+    return 0;
+}
+
 // One picture of the window as the X server held it, and when.
 struct Frame {
     Clock::time_point at;
@@ -718,6 +725,7 @@ int main(int argc, char** argv) {
     const std::string program = argc > 1 ? argv[1] : VT_PROGRAM;
     const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 2;
     if (const char* shots = std::getenv("VT_WINDOWBENCH_SHOTS")) g_shots = shots;
+    XSetErrorHandler(IgnoreXError);
     const fs::path scratch = fs::temp_directory_path() / ("vt_windowbench." + std::to_string(getpid()));
     fs::create_directories(scratch);
     setenv("XDG_DATA_HOME", scratch.c_str(), 1);
