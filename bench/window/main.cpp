@@ -306,7 +306,6 @@ struct Target {
 // How long a page may take to come on a busy machine before the run gives
 // up on it.
 constexpr auto kPageComes = std::chrono::seconds(120);
-constexpr long long kPageComesS = 120;
 // Where the pointer rests while a page is awaited: the status bar, which
 // answers no pointer on any page.
 constexpr Target kRest = {"rest", 600, 563};
@@ -367,7 +366,7 @@ bool WaitForPage(Watcher& w, const Target& on, const Area& area, Nudge nudge) {
     for (const auto start = Clock::now(); Clock::now() - start < kPageComes; nudge())
         if (AnswersPointer(w, on, area)) return true;
     std::fprintf(stderr, "vt_windowbench: no page answered at %s in %lld s\n", on.name,
-                 kPageComesS);
+                 static_cast<long long>(kPageComes.count()));
     return false;
 }
 
