@@ -1,11 +1,11 @@
 // vt_humanbench [seasons] [runs] [countries] [ways]: the strongest clubs of
 // England's top division run by human managers who joined them as a player
-// does (CHumanManager::JoinClub), played day by day as the player meets the
-// game, beside the same clubs under the computer. The scripted player
-// answers the team check: the man it names makes way for the best available
-// man of his position, and when too few men are fit he promotes his best
-// youth. Each way of playing starts from the same new game; run r reseeds
-// the days' generator.
+// does on the new game's pages (CHumanManager::TakeFirstClub), played day by
+// day as the player meets the game, beside the same clubs under the
+// computer. The scripted player answers the team check: the man it names
+// makes way for the best available man of his position, and when too few
+// men are fit he promotes his best youth. Each way of playing starts from
+// the same new game; run r reseeds the days' generator.
 //
 // A way is an engine, then options joined by '-' (the fourth argument holds
 // ways separated by commas; computer, minute, quick when not given):
@@ -166,13 +166,19 @@ int PlacePosition(const CClub& club, const CHumanManager& h, int k) {
 
 // The player's answers to the game's other questions: he keeps what he
 // has. Bids and loan requests for his men are refused, a free transfer is
-// not offered, and other clubs' job offers are declined; everything else
-// gets the box's first button, as the scripted port gives it (a
-// transfer request is refused, the contract talks' page opens and closes).
+// not offered, and other clubs' job offers are declined; when his contract
+// runs out he talks to the board and signs its terms. A youth near the end
+// of his contract gets talks, not the box's first button (his details,
+// after which the box asks again). Everything else gets the box's first
+// button, as the scripted port gives it (a transfer request is refused, a
+// contract talks' page opens and closes).
 class KeepingPort : public ScriptedUserPort {
 public:
     int ShowMessageBox(const MessageBoxRequest& request) override {
         const int first = ScriptedUserPort::ShowMessageBox(request);
+        m_ContractRunOut =
+            request.text.find("would like to offer you a new contract") != std::string::npos;
+        if (m_ContractRunOut) return kAnswerYes;
         static const char* const kRefused[] = {"have put in a bid", "would like to sign", "on loan for a",
                                                "offer a free transfer", "would like to offer you their vacant"};
         for (const char* fragment : kRefused)
@@ -180,9 +186,24 @@ public:
                 ++refused;
                 return kAnswerNo;
             }
+        if (request.text.find("if he is not offered a full squad contract") != std::string::npos)
+            return kAnswerNo;
         return first;
     }
+    // The talks the board's box opens end with its terms accepted.
+    int RunScreenModal(int screen, void* object, intptr_t value1, intptr_t value2,
+                       intptr_t value3) override {
+        const int result = ScriptedUserPort::RunScreenModal(screen, object, value1, value2, value3);
+        if (screen != kBoardTalks || !m_ContractRunOut) return result;
+        m_ContractRunOut = false;
+        return 1;
+    }
     long refused = 0;
+
+private:
+    // The page of a club's talks over a manager's post.
+    static constexpr int kBoardTalks = 116;
+    bool m_ContractRunOut = false;
 };
 
 class Bench {
@@ -219,10 +240,14 @@ public:
     const std::vector<int>& Clubs() const { return m_Clubs; }
     int Watched() const { return m_Watched; }
     int SameFormation() const { return m_SameFormation; }
+    // A man out of work still names his last club: only one who holds the
+    // club he joined counts.
     int InPost() {
         int n = 0;
-        for (size_t i = 0; i < m_Managers.size(); ++i)
-            if (m_Game.World().GetUser(int(i))->GetClub() == m_Game.World().GetClub(m_Clubs[i])) ++n;
+        for (size_t i = 0; i < m_Managers.size(); ++i) {
+            const CHumanManager& h = *m_Game.World().GetUser(int(i));
+            if (h.IsEmployed() && h.GetManager()->GetClubIndex() == m_Clubs[i]) ++n;
+        }
         return n;
     }
 
@@ -252,7 +277,7 @@ private:
             m_ClubFormation.push_back(club.GetTacticIndex());
             const int index = w.GetManagerList().AddManager(england);
             w.GetUser(i)->SetManager(index);
-            w.GetUser(i)->JoinClub(m_Clubs[size_t(i)]);
+            w.GetUser(i)->TakeFirstClub(m_Clubs[size_t(i)]);
             m_SameFormation += w.GetUser(i)->GetCurrentTactic() == m_ClubFormation.back();
             m_Managers.push_back(index);
             if (m_Way.aggression >= 0)

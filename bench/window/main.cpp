@@ -87,10 +87,20 @@ int StartXvfb(pid_t& pid) {
     pid = Spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1024x768x24", "-nolisten", "tcp"},
                 {}, fds[1]);
     close(fds[1]);
-    char buf[16] = {};
-    const ssize_t n = read(fds[0], buf, sizeof buf - 1);
+    // The number and its newline come in two writes: a pipe closed between
+    // them ends the server, which cannot write the second.
+    std::string number;
+    char c = 0;
+    while (number.size() < 16 && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
     close(fds[0]);
-    return n > 0 ? std::atoi(buf) : -1;
+    return c == '\n' && !number.empty() ? std::atoi(number.c_str()) : -1;
+}
+
+// A window that goes between its listing and a look at it (the program
+// makes and drops some as it starts) is no reason to stop: the call that
+// met it returns nothing, and Xlib's own handler would end the bench.
+int IgnoreXError(Display*, XErrorEvent*) {
+    return 0;
 }
 
 // One picture of the window as the X server held it, and when.
@@ -292,6 +302,117 @@ struct Target {
     const char* name;
     int x, y;  // the button's middle in the window's client
 };
+
+// How long a page may take to come on a busy machine before the run gives
+// up on it.
+constexpr auto kPageComes = std::chrono::seconds(120);
+// Where the pointer rests while a page is awaited: the status bar, which
+// answers no pointer on any page.
+constexpr Target kRest = {"rest", 600, 563};
+
+// A rectangle of the window's client.
+struct Area {
+    int left, top, right, bottom;
+};
+
+Area Around(const Target& t, int halfWidth, int halfHeight) {
+    return {t.x - halfWidth, t.y - halfHeight, t.x + halfWidth, t.y + halfHeight};
+}
+
+size_t DifferingIn(const Frame& a, const Frame& b, const Area& r) {
+    if (a.pixels.size() != b.pixels.size() || a.pixels.empty()) return size_t(-1);
+    size_t n = 0;
+    for (int y = std::max(r.top, 0); y < std::min(r.bottom, kClientHeight); ++y)
+        for (int x = std::max(r.left, 0); x < std::min(r.right, kClientWidth); ++x) {
+            const size_t i = size_t(y) * kClientWidth + size_t(x);
+            n += a.pixels[i] != b.pixels[i];
+        }
+    return n;
+}
+
+// Grabs pictures until one passes `done`, for at most `giveUp`.
+template <class Done>
+bool WaitForPicture(Watcher& w, Done done, Clock::duration giveUp) {
+    const auto start = Clock::now();
+    while (Clock::now() - start < giveUp)
+        if (done(w.Grab())) return true;
+    return false;
+}
+
+// Whether the page on display answers the pointer at `on`: the control
+// there takes its hover look when the pointer comes from kRest and drops it
+// when the pointer goes back, `area` showing the same picture as before. A
+// clip playing there never shows the same picture twice, and a page still
+// coming shows no hover look. The pointer is left on the control, its hover
+// look shown.
+bool AnswersPointer(Watcher& w, const Target& on, const Area& area) {
+    constexpr auto kAnswer = std::chrono::seconds(3);
+    w.MoveTo(kRest.x, kRest.y);
+    const Frame away = w.Settle(std::chrono::milliseconds(300), kAnswer);
+    auto hovered = [&](const Frame& f) { return DifferingIn(f, away, area) >= kMinChange; };
+    auto left = [&](const Frame& f) { return DifferingIn(f, away, area) == 0; };
+    w.MoveTo(on.x, on.y);
+    if (!WaitForPicture(w, hovered, kAnswer)) return false;
+    w.MoveTo(kRest.x, kRest.y);
+    if (!WaitForPicture(w, left, kAnswer)) return false;
+    w.MoveTo(on.x, on.y);
+    return WaitForPicture(w, hovered, kAnswer);
+}
+
+// Waits until the page with the control at `on` is on display and answers
+// the pointer; `nudge` runs between tries.
+template <class Nudge>
+bool WaitForPage(Watcher& w, const Target& on, const Area& area, Nudge nudge) {
+    for (const auto start = Clock::now(); Clock::now() - start < kPageComes; nudge())
+        if (AnswersPointer(w, on, area)) return true;
+    std::fprintf(stderr, "vt_windowbench: no page answered at %s in %lld s\n", on.name,
+                 static_cast<long long>(kPageComes.count()));
+    return false;
+}
+
+// Whether a click on `t` changes the picture within `giveUp`.
+bool ClickShows(Watcher& w, const Target& t, Clock::duration giveUp) {
+    w.MoveTo(t.x, t.y);
+    const Frame before = w.Settle(std::chrono::milliseconds(300), kPageComes);
+    w.Click();
+    auto changed = [&](const Frame& f) { return Changed(f, before); };
+    return WaitForPicture(w, changed, giveUp);
+}
+
+bool ClickAndSee(Watcher& w, const Target& t) {
+    if (ClickShows(w, t, kPageComes)) return true;
+    std::fprintf(stderr, "vt_windowbench: %s changed nothing\n", t.name);
+    return false;
+}
+
+// The title page's menu items: their words take another colour under the
+// pointer.
+constexpr Target kTitleNewGame = {"New Game", 602, 52};
+constexpr Target kTitleLoadGame = {"Load Game", 604, 132};
+Area TitleItemArea(const Target& t) {
+    return {440, t.y - 30, 744, t.y + 30};
+}
+// A click on the intro cuts it short; on the title page, nothing is there.
+constexpr Target kIntroClick = {"intro", 300, 300};
+// The file dialog or the country selection in place of the menu.
+constexpr size_t kPageChangeFromTitle = 12000;
+
+// The title page with its menu, waited for through the intro, and the item
+// `item` chosen: the pointer is on it, its hover look shown, when the click
+// comes.
+bool ChooseOnTitlePage(Watcher& w, const Target& item) {
+    auto cutIntro = [&] { w.ClickAt(kIntroClick.x, kIntroClick.y); };
+    if (!WaitForPage(w, item, TitleItemArea(item), cutIntro)) return false;
+    const Frame menu = w.Grab();
+    w.Click();
+    // Whatever comes next (the file dialog, the country selection) covers
+    // most of the menu.
+    auto gone = [&](const Frame& f) { return Differing(f, menu) >= kPageChangeFromTitle; };
+    if (WaitForPicture(w, gone, kPageComes)) return true;
+    std::fprintf(stderr, "vt_windowbench: %s on the title page changed nothing\n", item.name);
+    return false;
+}
+
 // The tool bar's buttons (set 0).
 constexpr Target kSections[] = {
     {"Manager", kViewEdge + 151, kViewEdge + 37}, {"Squad", kViewEdge + 216, kViewEdge + 37},
@@ -447,7 +568,7 @@ struct Session {
 
     bool Start(const std::string& program, const std::string& script) {
         int display = -1;
-        // Xvfb now and then fails to write its display number: again.
+        // A server that gave no display number is started again.
         for (int tries = 0; display < 0 && tries < 3; ++tries) {
             if (xvfb > 0) kill(xvfb, SIGTERM), waitpid(xvfb, nullptr, 0);
             display = StartXvfb(xvfb);
@@ -470,7 +591,9 @@ struct Session {
         game = Spawn(args, {"DISPLAY=" + name, "SDL_AUDIODRIVER=dummy"});
         w.dpy = XOpenDisplay(name.c_str());
         w.in = XOpenDisplay(name.c_str());
-        for (int i = 0; w.dpy && w.in && i < 300 && !w.Find(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        for (const auto start = Clock::now();
+             w.dpy && w.in && Clock::now() - start < kPageComes && !w.Find();)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
         if (!w.win) std::fprintf(stderr, "vt_windowbench: the game's window did not appear\n");
         return w.win != 0;
     }
@@ -482,20 +605,33 @@ struct Session {
     }
 };
 
+// The program's script only keeps it running: every press comes from here,
+// each page waited for, so that a slow start (a loaded machine, a profiler)
+// loses no click to the page before.
+std::string IdleScript(const fs::path& scratch) {
+    const std::string script = (scratch / "idle.txt").string();
+    std::ofstream(script) << "wait 3600000\n";
+    return script;
+}
+
+// From the title page, the bench's saved game loaded through the file
+// dialog: its first file, and Return. The game is on display when the tool
+// bar's first section answers the pointer.
+bool LoadTheSavedGame(Watcher& w) {
+    if (!ChooseOnTitlePage(w, kTitleLoadGame) || !ClickAndSee(w, kFirstFile)) return false;
+    w.Key(XK_Return);
+    if (!WaitForPage(w, kSections[0], Around(kSections[0], 30, 25), [] {})) return false;
+    // The pointer back where the file's click left it.
+    w.MoveTo(kFirstFile.x, kFirstFile.y);
+    return true;
+}
+
 // The saved game's run: the rounds of presses.
 bool PlaySavedGame(const std::string& program, const fs::path& scratch, int rounds) {
-    // The script loads the game from the title page, then waits while this
-    // program presses.
-    const std::string script = (scratch / "load.txt").string();
-    // Its steps keep to the clock: room for a slow start (a loaded machine,
-    // a profiler), or the intro takes the click meant for the title page.
-    std::ofstream(script) << "wait 4000\nclick 300 300\nwait 3000\nmove 604 132\nwait 300\nclick 604 132\nwait 1500\n"
-                          << "click " << kFirstFile.x << " " << kFirstFile.y << "\nwait 500\nkey 13\nwait 3600000\n";
     Session s;
-    if (!s.Start(program, script)) return false;
+    if (!s.Start(program, IdleScript(scratch))) return false;
     Watcher& w = s.w;
-    // The intro, the title page and the load.
-    std::this_thread::sleep_for(std::chrono::seconds(10));
+    if (!LoadTheSavedGame(w)) return false;
     w.Settle(std::chrono::milliseconds(3000));
     std::printf("window at %d,%d; game loaded\n", w.x, w.y);
     for (int r = 0; r < rounds; ++r) {
@@ -553,19 +689,32 @@ bool PlaySavedGame(const std::string& program, const fs::path& scratch, int roun
     return true;
 }
 
+// The country selection's map tabs and its "All" button under the map.
+constexpr Target kEuropeTab = {"Europe", 82, 106}, kWorldTab = {"World", 452, 106};
+constexpr Target kAllCountries = {"All", 112, 532};
+
+// "All" on both maps of the country selection. The page takes clicks once
+// the World tab, pressed until it does, turns the map; back on Europe, the
+// clicks are those a player makes.
+bool SelectEveryCountry(Watcher& w) {
+    bool turned = false;
+    for (const auto start = Clock::now(); !turned && Clock::now() - start < kPageComes;)
+        turned = ClickShows(w, kWorldTab, std::chrono::seconds(3));
+    if (!turned) std::fprintf(stderr, "vt_windowbench: the country selection took no click\n");
+    return turned && ClickAndSee(w, kEuropeTab) && ClickAndSee(w, kAllCountries) &&
+           ClickAndSee(w, kWorldTab) && ClickAndSee(w, kAllCountries);
+}
+
 // A new game of all 71 countries from the title page: "All" on both maps
 // of the country selection, then its "OK" is timed to the first page of
 // the manager set-up.
 bool PlayNewGame(const std::string& program, const fs::path& scratch) {
-    const std::string script = (scratch / "new.txt").string();
-    std::ofstream(script) << "wait 1500\nclick 300 300\nwait 2500\nmove 602 52\nwait 100\nclick 602 52\nwait 1500\n"
-                             "click 82 106\nwait 300\nclick 112 532\nwait 300\nclick 452 106\nwait 300\n"
-                             "click 112 532\nwait 3600000\n";
     Session s;
-    if (!s.Start(program, script)) return false;
-    std::this_thread::sleep_for(std::chrono::seconds(7));
-    s.w.Settle(std::chrono::milliseconds(2000));
-    Report("New game OK", Press(s.w, 704, 68, "NewGame"));
+    if (!s.Start(program, IdleScript(scratch))) return false;
+    Watcher& w = s.w;
+    if (!ChooseOnTitlePage(w, kTitleNewGame) || !SelectEveryCountry(w)) return false;
+    w.Settle(std::chrono::milliseconds(2000));
+    Report("New game OK", Press(w, 704, 68, "NewGame"));
     return true;
 }
 
@@ -575,6 +724,7 @@ int main(int argc, char** argv) {
     const std::string program = argc > 1 ? argv[1] : VT_PROGRAM;
     const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 2;
     if (const char* shots = std::getenv("VT_WINDOWBENCH_SHOTS")) g_shots = shots;
+    XSetErrorHandler(IgnoreXError);
     const fs::path scratch = fs::temp_directory_path() / ("vt_windowbench." + std::to_string(getpid()));
     fs::create_directories(scratch);
     setenv("XDG_DATA_HOME", scratch.c_str(), 1);

@@ -40,7 +40,6 @@ constexpr int kNationalityNoteX = 314, kNationalityNoteY = 163;
 constexpr uint32_t kAgeFieldId = 21475;
 constexpr int kFaceX = 450, kFaceY = 222;
 constexpr int kMinAge = 6, kMaxAge = 65;
-constexpr int kContractYears = 4;
 // Tree levels of a country and of a club under the federations.
 constexpr int kCountryLevel = 2;
 constexpr int kClubLevel = 4;
@@ -355,25 +354,7 @@ void COptionScreen::OnClubNegotiationOk() {
     CHumanManager* user = world->GetUserList().GetAt(slot);
     CManager* human = user ? user->GetManager() : nullptr;
     if (!human) return;
-    CClub& club = *m_pChosenClub;
-    const int32_t today = world->GetClock().GetDays();
-    // The join refreshes the country's job markets: it must be followed first.
-    if (CCountry* country = club.GetCountry(); country && !country->IsFollowed()) country->Activate();
-    // The club's computer manager makes room, unemployed and without news.
-    if (club.HasManager())
-        if (CManager* old = world->GetManagerList().GetAt(club.GetManager()); old && old != human) {
-            old->LeaveClub(today);
-            club.ClearManager();
-        }
-    if (club.GetManagerWage() <= 0) club.RenewManagerTerms();
-    club.SetManagerTerms(club.GetManagerWage(), kContractYears);
-    // The join a job change makes: his record starts for the club, he knows
-    // his country's players, and his formation is the one his sheet is for.
-    user->JoinClub(m_nChosenClub);
-    club.SetManager(user->GetManagerIndex());
-    world->SetCurrentUser(slot);
-    club.ProcessWeeklyAccounts();
-    club.GiveOutOfContractPlayersContracts();
+    user->TakeFirstClub(m_nChosenClub);
     const PhotofitFace& f = EditedFace();
     CFace& face = human->Person().Face();
     face.SetRace(unsigned(f.skin));

@@ -89,6 +89,32 @@ void CHumanManager::JoinClub(int clubIndex) {
     NewContacts(*club);
 }
 
+void CHumanManager::TakeFirstClub(int clubIndex) {
+    CWorldData* w = GetWorldData();
+    CManager* m = GetManager();
+    CClub* club = w ? w->GetClub(clubIndex) : nullptr;
+    const int user = w ? w->GetUserList().IndexOf(this) : -1;
+    if (!m || !club || user < 0) return;
+    const int32_t today = w->GetClock().GetDays();
+    // The join refreshes the country's job markets: it must be followed first.
+    if (CCountry* country = club->GetCountry(); country && !country->IsFollowed())
+        country->Activate();
+    if (club->HasManager())
+        if (CManager* old = w->GetManagerList().GetAt(club->GetManager()); old && old != m) {
+            old->LeaveClub(today);
+            club->ClearManager();
+        }
+    if (club->GetManagerWage() <= 0) club->RenewManagerTerms();
+    club->SetManagerTerms(club->GetManagerWage(), kFirstContractYears);
+    // The join a job change makes: his record starts for the club, he knows
+    // his country's players, and his formation is the one his sheet is for.
+    JoinClub(clubIndex);
+    club->SetManager(GetManagerIndex());
+    w->SetCurrentUser(user);
+    club->ProcessWeeklyAccounts();
+    club->GiveOutOfContractPlayersContracts();
+}
+
 void CHumanManager::NewContacts(const CClub& club) {
     while (m_Contacts.GetSize() > 0) m_Contacts.RemoveAt(m_Contacts.GetSize() - 1);
     const CCountry* country = club.GetCountry();

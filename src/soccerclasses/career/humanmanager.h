@@ -177,6 +177,12 @@ public:
     // any club he still holds go first; the record starts afresh for the
     // new club, with the country's players known and twelve new contacts.
     void JoinClub(int clubIndex);
+    // A new game's manager takes his first club: its own manager makes way
+    // without news, he signs its terms for kFirstContractYears seasons, and
+    // his desk is the current one while the club's week is counted and its
+    // men out of contract are kept on.
+    void TakeFirstClub(int clubIndex);
+    static constexpr uint8_t kFirstContractYears = 4;
     // The twelve contacts of a club he has just taken (chairman, directors,
     // secretaries...), in place of any he had.
     void NewContacts(const CClub& club);
