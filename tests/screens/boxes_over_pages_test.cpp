@@ -38,10 +38,6 @@ constexpr uint32_t kBoxesOverPagesSquadHub = 19411, kBoxesOverPagesSave = 19421;
 
 class BoxesOverPages : public testsupport::HumanGameApp {
 protected:
-    void ClickAt(Point p) {
-        backend->Click(ToMain(p), MouseButton::Left, 700);
-        Run(800);
-    }
     // The box on display: the active window while a modal loop runs.
     Rect BoxInPicture() {
         Window* box = Ui::Get().GetActiveWindow();

@@ -28,10 +28,6 @@ constexpr uint32_t kSquadHub = 19411, kClubHub = 19412;
 
 class CutNames : public testsupport::HumanGameApp {
 protected:
-    void ClickAt(Point p) {
-        backend->Click(ToMain(p), MouseButton::Left, 700);
-        Run(800);
-    }
     // A hub opened from the tool bar, then its section button `button`.
     void HubSection(uint32_t hub, Point button) {
         ASSERT_TRUE(ClickToolBarCommand(hub));

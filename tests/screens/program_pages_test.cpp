@@ -38,10 +38,6 @@ constexpr unsigned kGameReady = 44020;  // "Your game is ready. Run your club fr
 
 class ProgramPages : public testsupport::HumanGameApp {
 protected:
-    void ClickAt(Point p) {
-        backend->Click(ToMain(p), MouseButton::Left, 700);
-        Run(800);
-    }
     // A squad hub's section button, as the player presses it.
     void SquadSection(int button) {
         Command(kSquadHub);

@@ -76,6 +76,12 @@ protected:
         return Main().ScreenToClient(manager->GetCurrentPage()->ClientToScreen(p));
     }
     void Run(uint64_t ms) { RunVirtualTime(*backend, Main(), ms); }
+    // A left click at a point of the page, as the player gives it, and the
+    // time a page takes to answer.
+    void ClickAt(platform::win::Point p) {
+        backend->Click(ToMain(p), platform::win::MouseButton::Left, 700);
+        Run(800);
+    }
 
     // Every modal loop is answered with `answerKey` (Escape dismisses menus
     // and says No); a menu's commands are recorded first.

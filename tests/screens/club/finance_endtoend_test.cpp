@@ -60,10 +60,6 @@ protected:
     }
     CClub& Club() { return *club; }
     CCountry& Country() { return *club->GetCountry(); }
-    void ClickAt(Point p) {
-        backend->Click(ToMain(p), MouseButton::Left, 700);
-        Run(800);
-    }
     void ClickButton(int x, int y) { ClickAt({x + 63, y + 14}); }  // the middle of a 126 x 29 button
     // A hub's section button through the tool box.
     template <class T>
