@@ -407,16 +407,12 @@ void CFixtureScreen::OpenOnLeagueDay() {
     ShowDateButtons();
 }
 
-// After the season's end the places hold the clubs of the coming season:
-// a day of the season just played would pair its matches with clubs that
-// never played them, so the page shows the coming season from its start.
+// A day of a season before the one the schedule stands in (the season just
+// played, once its end has moved clubs between places) opens on the
+// schedule's day: from the season's end, the coming season from its start.
 void CFixtureScreen::OpenOnComingSeason() {
-    CWorldData* world = GetWorldData();
-    if (!world || !m_pDivision->IsCloseSeason()) return;
-    const int season = world->GetMatchTime().GetSeason();
-    if (m_Date.GetSeason() > season) return;
-    m_Date = world->GetMatchTime();
-    m_Date.StepToNextSeason();
+    const CMatchTime shown = m_pDivision->GetScheduleDay();
+    if (m_Date.GetSeason() < shown.GetSeason()) m_Date = shown;
 }
 
 // Each date button shows while a league match day lies its way.

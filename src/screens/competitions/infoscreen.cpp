@@ -396,20 +396,16 @@ void CInfoScreen::ResolveSummary() {
     if (m_pSummaryFixture && m_pSummaryFixture->m_Home == -1) m_pSummaryFixture = nullptr;
 }
 
-bool CInfoScreen::FindClubMatch(int club, int day, ResultRecord& out) {
+bool CInfoScreen::FindClubMatch(int club, const CMatchTime& date, ResultRecord& out) {
     CWorldData* w = GetWorldData();
     const CClub* c = w ? w->GetClub(club) : nullptr;
     if (!c) return false;
-    // From the season's end the places hold the coming season's clubs: the
-    // league's fixtures, last season's matches, are no longer theirs.
-    if (const CDivision* d = c->GetDivision(); d && !d->IsCloseSeason() && day >= 0 && day < CDivision::kSlots)
-        for (auto [home, away] : d->GetPairsForSlot(day)) {
-            if (home != club && away != club) continue;
-            const int i = d->GetFixtureIndexOfClub(day, home);
-            if (i < 0) break;
-            out = ResultRecord{d->m_Fixtures.GetAt(i), d, nullptr, -1, 0, i, std::string(d->GetName())};
-            return true;
-        }
+    CLeagueMatch match;
+    if (const CDivision* d = c->GetDivision(); d && d->FindClubMatch(club, date, match) && match.played) {
+        out = ResultRecord{match.played, d, nullptr, -1, 0, match.fixtureIndex, std::string(d->GetName())};
+        return true;
+    }
+    const int day = date.GetMatchDay();
     for (CCup* cup : InfoAllCups())
         for (int r = 0; r < cup->GetRoundCount(); ++r) {
             bool replay = false;
@@ -435,7 +431,7 @@ int CInfoScreen::FindClubFriendly(int club, int day) {
 bool CInfoScreen::FindUsersMatch() {
     CWorldData* w = GetWorldData();
     if (!w) return false;
-    const int day = (m_SummaryDate.IsUnset() ? w->GetMatchTime() : m_SummaryDate).GetMatchDay();
+    const CMatchTime date = m_SummaryDate.IsUnset() ? w->GetMatchTime() : m_SummaryDate;
     // The desk's own match first; on a day only another human manager's
     // club played (a shield or a cup tie of his alone), his match: RESULT
     // pressed at any desk shows the match it computed.
@@ -445,16 +441,16 @@ bool CInfoScreen::FindUsersMatch() {
         if (const CHumanManager* h = w->GetUserList().GetAt(i); h && h->IsEmployed())
             if (const CManager* m = h->GetManager()) clubs.push_back(m->GetClubIndex());
     for (const int club : clubs)
-        if (FindClubSummary(club, day)) return true;
+        if (FindClubSummary(club, date)) return true;
     return false;
 }
 
-bool CInfoScreen::FindClubSummary(int club, int day) {
+bool CInfoScreen::FindClubSummary(int club, const CMatchTime& date) {
     ResultRecord r;
-    if (!FindClubMatch(club, day, r)) {
+    if (!FindClubMatch(club, date, r)) {
         // A friendly's score is shown as any other match's: the day step
         // hands this page the friendly day's match too.
-        const int friendly = FindClubFriendly(club, day);
+        const int friendly = FindClubFriendly(club, date.GetMatchDay());
         if (friendly < 0) return false;
         m_nSummaryA = kSummaryFriendly;
         m_nSummaryD = friendly;
@@ -653,13 +649,12 @@ void CInfoScreen::FillResults() {
     if (!list) return;
     list->ResetContent();
     CWorldData* w = GetWorldData();
-    const int day = m_ResultsDate.GetMatchDay();
     for (int u = 0; w && u < w->GetUserList().GetSize() && static_cast<int>(m_Results.size()) < kMaxResults; ++u) {
         const CHumanManager* user = w->GetUser(u);
         const CManager* manager = user ? user->GetManager() : nullptr;
         if (!manager || !manager->IsEmployed()) continue;
         ResultRecord r;
-        if (!FindClubMatch(manager->GetClubIndex(), day, r)) continue;
+        if (!FindClubMatch(manager->GetClubIndex(), m_ResultsDate, r)) continue;
         // A match between two human managers' clubs is listed once.
         if (std::any_of(m_Results.begin(), m_Results.end(),
                         [&](const ResultRecord& seen) { return seen.fixture == r.fixture; }))

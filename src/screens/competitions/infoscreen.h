@@ -153,15 +153,15 @@ private:
     bool FindUsersMatch();
     // The summary set to the club's match (or friendly) of the day; false
     // when it has none.
-    bool FindClubSummary(int club, int day);
+    bool FindClubSummary(int club, const CMatchTime& date);
     // The club's friendly of the day, as its place among the world's
     // friendlies; -1 for none.
     static int FindClubFriendly(int club, int day);
     void FillSummary();
     void FillResults();
     void FillDescription();
-    // A human manager's match on the day: league first, then the cups.
-    static bool FindClubMatch(int club, int day, ResultRecord& out);
+    // A human manager's match on the date: league first, then the cups.
+    static bool FindClubMatch(int club, const CMatchTime& date, ResultRecord& out);
 
     int m_nPage = 0;
     CXMessageDisplay m_TextPanel;

@@ -338,10 +338,9 @@ void CNewsScreen::CollectLeagueMatches(const CDivision& division, int d) {
     if (!world) return;
     CMatchTime previous = world->GetMatchTime();
     previous.PreviousMatchDay();
-    for (int slot : {world->GetMatchDay(), previous.GetMatchDay()}) {
-        if (slot < 0 || slot >= CMatchTime::kSlotsPerSeason || division.GetCalendarSlot(slot) >= 200) continue;
+    for (const CMatchTime& day : {world->GetMatchTime(), previous}) {
         CSoccerResultList results;
-        division.GetResultsForSlot(slot, results);
+        division.GetResultsForDay(day, results);
         for (int i = 0; i < results.GetSize(); ++i) {
             const CSoccerResult& r = *results.GetAt(i);
             PaperAddCapped(r.HasScore() ? m_Results[0][d] : m_Fixtures[0][d], PaperRowOf(r));

@@ -326,13 +326,8 @@ void CClub::FillLeagueFixtureList(CListRows& list) const {
     const CDivision* d = GetDivision();
     CWorldData* w = GetWorldData();
     if (!d || !w) return;
-    const CMatchTime now = w->GetMatchTime();
-    const int today = w->GetMatchDay();
-    CMatchTime t = now;
-    // From the season's end the places already hold the coming season's
-    // clubs and the fixtures still last season's matches: the schedule shown
-    // is the coming season's, none of it played.
-    if (d->IsCloseSeason()) t.StepToNextSeason();
+    const int self = w->GetClubList().GetIndex(this);
+    CMatchTime t = d->GetScheduleDay();
     // Before the season's opening marker the schedule lies ahead: rewinding
     // from there would walk into last season's dates.
     int opening = -1;
@@ -349,17 +344,17 @@ void CClub::FillLeagueFixtureList(CListRows& list) const {
         const int day = t.GetMatchDay();
         const uint8_t code =
             day >= 0 && day < CDivision::kSlots ? d->GetCalendarSlot(day) : uint8_t(CDivision::kSeasonLast);
-        CFixtureInfo info;
-        if (code < kLeagueCodes && GetLeagueFixture(info, day)) {
+        CLeagueMatch match;
+        if (code < kLeagueCodes && d->FindClubMatch(self, t, match)) {
             std::string date;
             t.GetDateText(date);
             const int row = list.AddRow(date, 0, 0, static_cast<uintptr_t>(day));
-            const bool home = info.home == w->GetClubList().GetIndex(this);
+            const bool home = match.home == self;
             list.SetRowColour(row, home ? kSummaryWhite : kOrange);
             list.SetItemFromId(row, 1, home ? 52 : 53);
-            list.SetItem(row, 2, home ? info.awayName : info.homeName);
-            const CFixture* f = info.fixtureIndex >= 0 ? d->m_Fixtures.GetAt(info.fixtureIndex) : nullptr;
-            if (day < today && t.IsBefore(now) && f && f->m_Home == info.home && f->m_Away == info.away) {
+            const CClub* opponent = w->GetClub(home ? match.away : match.home);
+            list.SetItem(row, 2, opponent ? opponent->GetName() : std::string());
+            if (const CFixture* f = match.played) {
                 list.SetItem(row, 3, platform::StrPrintf("%d - %d", f->m_HomeGoals, f->m_AwayGoals));
                 const int position = played < leaguePositions_.size() && leaguePositions_[played] != 255
                                          ? leaguePositions_[played] + 1

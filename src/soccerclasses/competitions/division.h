@@ -37,6 +37,16 @@ class CMatchTime;
 class CDivisionStrength;
 class CSoccerResultList;
 
+// A league match of a calendar day as the pages show it: the schedule's
+// pairing of two places, named by the clubs now there; the index of its
+// fixture; the fixture itself once those two clubs have played it.
+struct CLeagueMatch {
+    int home = -1;
+    int away = -1;
+    int fixtureIndex = -1;
+    const CFixture* played = nullptr;
+};
+
 class CDivision {
 public:
     static constexpr int kSlots = 106;
@@ -203,18 +213,20 @@ public:
     // One match day back, unless on the season's first slot (before the
     // first season has fixtures: only while above match day 0).
     void StepBack(CMatchTime& t) const;
-    // A result line per match of a league slot, scored when played.
-    void GetResultsForSlot(int slot, CSoccerResultList& out) const;
-    // The same for a day of the calendar, which may lie in another season
-    // than today's: scored only when the day lies before today.
+    // The day the schedule pages stand on: today, or from the country's
+    // season end to 1 July, when the places already hold the coming
+    // season's clubs, the coming season's first match day.
+    CMatchTime GetScheduleDay() const;
+    // The league matches of a calendar day, in schedule order, each under
+    // the clubs now at its places and with its fixture once those clubs
+    // played it. Every page asks here: none for a day of a season whose
+    // fixtures are gone, nor for a day of the season just played while
+    // its clubs may have changed places (see divisiondays.cpp).
+    std::vector<CLeagueMatch> GetMatchesOfDay(const CMatchTime& day) const;
+    // The club's match among them; false when it has none.
+    bool FindClubMatch(int club, const CMatchTime& day, CLeagueMatch& out) const;
+    // A result line per match of the day, scored when played.
     void GetResultsForDay(const CMatchTime& day, CSoccerResultList& out) const;
-    // From the country's season end to 1 July: the places already hold the
-    // coming season's clubs, the fixtures still the last season's matches.
-    bool IsCloseSeason() const;
-    // From the country's season end until the day step of its next season's
-    // start day, which blanks the fixtures: until then they hold the season
-    // just played while the places hold the coming season's clubs.
-    bool IsBetweenSeasons() const;
 
     // Season work.
     // Season start today; fixtures blank; each club starts at its place.
@@ -235,8 +247,8 @@ public:
     void FillClubInfoList(CListRows& rows, int withDivision, int withCountry) const;
     // Each club's attendance row.
     void FillClubList(CListRows& rows) const;
-    // A row per fixture with its gate; none between seasons, when nothing
-    // of the coming season has been played.
+    // A row per fixture with its gate; none while the fixtures held may
+    // stand at places that now hold other clubs.
     void FillFixtureList(CListRows& rows) const;
     // Each club's form row at its form place (clubs of a country followed in
     // detail only), in the play-off colour.
@@ -312,7 +324,10 @@ public:
     uint8_t m_LastRecordByte = 0;
 
 private:
-    void FillResults(int slot, bool played, CSoccerResultList& out) const;
+    // The clock's season whose matches the fixtures hold.
+    int GetHeldSeason() const;
+    // Whether the fixtures held stand under the clubs now at their places.
+    bool HeldFixturesKeepTheirClubs() const;
     CFixture* TakeNextFixture(int home, int away);
     void SetMatchVarsFor(const CFixture& fixture);
     void SettleLevelScore(CFixture& fixture) const;

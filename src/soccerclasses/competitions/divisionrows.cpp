@@ -46,9 +46,7 @@ void CDivision::FillClubList(CListRows& rows) const {
 }
 
 void CDivision::FillFixtureList(CListRows& rows) const {
-    // A fixture of the season just played would stand under the clubs now
-    // at its places, and who held them then is not kept.
-    if (!IsBetweenSeasons()) m_Fixtures.FillListControl(rows);
+    if (HeldFixturesKeepTheirClubs()) m_Fixtures.FillListControl(rows);
 }
 
 void CDivision::FillFormTable(CListRows& rows) const {

@@ -233,51 +233,6 @@ void CDivision::StepBack(CMatchTime& t) const {
     if (GetCalendarSlot(t.GetMatchDay()) != kSeasonFirst) t.PreviousMatchDay();
 }
 
-void CDivision::GetResultsForSlot(int slot, CSoccerResultList& out) const {
-    CWorldData* w = GetWorldData();
-    FillResults(slot, w && slot < w->GetMatchDay(), out);
-}
-
-void CDivision::GetResultsForDay(const CMatchTime& day, CSoccerResultList& out) const {
-    CWorldData* w = GetWorldData();
-    const int slot = day.GetMatchDay();
-    FillResults(slot, w && slot < w->GetMatchDay() && day.IsBefore(w->GetMatchTime()), out);
-}
-
-bool CDivision::IsCloseSeason() const {
-    CWorldData* w = GetWorldData();
-    const CCountry* country = w ? w->GetCountry(m_Country) : nullptr;
-    return country && country->GetSeasonEndDay() > 0 && w->GetMatchDay() >= country->GetSeasonEndDay();
-}
-
-bool CDivision::IsBetweenSeasons() const {
-    if (IsCloseSeason()) return true;
-    CWorldData* w = GetWorldData();
-    const CCountry* country = w ? w->GetCountry(m_Country) : nullptr;
-    return country && w->GetMatchDay() <= country->GetSeasonStartDay();
-}
-
-void CDivision::FillResults(int slot, bool played, CSoccerResultList& out) const {
-    out.RemoveAll();
-    uint8_t code = GetCalendarSlot(slot);
-    if (code == 0 || code >= kNoMatch) return;
-    int first = GetMatchesPerRound() / 2 * (code - 1);
-    auto pairs = GetPairsForSlot(slot);
-    for (size_t j = 0; j < pairs.size(); ++j) {
-        auto [home, away] = pairs[j];
-        auto line = std::make_unique<CSoccerResult>();
-        const CClub* h = DivisionClubAt(home);
-        const CClub* a = DivisionClubAt(away);
-        line->SetHome(h ? h->GetName() : std::string(), h && h->IsHumanManaged(), h ? h->GetCountry() : nullptr);
-        line->SetAway(a ? a->GetName() : std::string(), a && a->IsHumanManaged(), a ? a->GetCountry() : nullptr);
-        if (played) {
-            const CFixture* f = m_Fixtures.GetAt(first + static_cast<int>(j));
-            if (f && f->m_Home == home && f->m_Away == away) line->SetFixture(f);
-        }
-        out.Add(std::move(line));
-    }
-}
-
 int CDivision::CountToSeasonEnd() const {
     CWorldData* w = GetWorldData();
     return CountToSeasonEnd(w ? w->GetMatchDay() : 0);

@@ -652,7 +652,7 @@ TEST_F(ClubFixtureList, AfterTheSeasonsEndTheComingSeasonLiesAhead) {
     world.GetCountryList().RemoveAt(1);
     world.GetCountryList().InsertAt(1, std::make_unique<CCountry>(r));
     world.GetClock().StepToMatchDay(32, 0);
-    ASSERT_TRUE(world.GetDivision(0)->IsCloseSeason());
+    ASSERT_GT(world.GetDivision(0)->GetScheduleDay().GetSeason(), world.GetSeason());
     CClub& club = Club(3);
     club.LeaguePositions().assign(46, 255);
     club.LeaguePositions()[0] = 4;

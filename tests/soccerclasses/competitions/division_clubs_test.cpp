@@ -215,15 +215,20 @@ TEST_F(DivisionWithClubs, ResultsOfASlot) {
     }
     world.GetClock().Set(0, 0, 0, 1999, 7, 3);
     world.GetClock().StepToMatchDay(11, 0);
+    auto dayOf = [&](int slot) {
+        CMatchTime day = world.GetMatchTime();
+        day.StepToMatchDay(slot, slot < day.GetMatchDay() ? 1 : 0);
+        return day;
+    };
     CSoccerResultList lines;
-    division.GetResultsForSlot(10, lines);
+    division.GetResultsForDay(dayOf(10), lines);
     ASSERT_EQ(lines.GetSize(), 4);
     EXPECT_EQ(lines.GetAt(2)->m_HomeName, "Club " + std::to_string(pairs[2].first));
     EXPECT_EQ(lines.GetAt(2)->m_HomeGoals, 2);
-    division.GetResultsForSlot(12, lines);  // not yet played
+    division.GetResultsForDay(dayOf(12), lines);  // not yet played
     ASSERT_EQ(lines.GetSize(), 4);
     EXPECT_FALSE(lines.GetAt(0)->HasScore());
-    division.GetResultsForSlot(11, lines);
+    division.GetResultsForDay(dayOf(11), lines);
     EXPECT_EQ(lines.GetSize(), 0);
 }
 

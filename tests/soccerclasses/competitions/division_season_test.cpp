@@ -44,13 +44,15 @@ TEST_F(FollowedDivision, SeasonRecordsResetTakesThePositionHistoryWithIt) {
 
 // Two countries of one federation whose seasons end on different days
 // (the second's later), a division each with a match played: Alder beat
-// Birch in the first, Cedar beat Damson in the second.
+// Birch in the first, Cedar beat Damson in the second. The first country
+// may be given a second division, where Elm beat Fir.
 class GatesOverSeasons : public clubtest::ClubWorld {
 protected:
     void SetUp() override {
         ClubWorld::SetUp();
-        world.GetClubList().ReadFile(WriteClubs(
-            {Record("Alder", 0), Record("Birch", 0), Record("Cedar", 1), Record("Damson", 1)}));
+        // The first country's clubs first, as the clubs file keeps them.
+        world.GetClubList().ReadFile(WriteClubs({Record("Alder", 0), Record("Birch", 0), Record("Elm", 0),
+                                                 Record("Fir", 0), Record("Cedar", 1), Record("Damson", 1)}));
         world.GetFederationList().Add(std::make_unique<CFederation>(0, "North", "N"));
         for (int d = 0; d < 2; ++d) {
             const int id = d + 1;
@@ -64,15 +66,27 @@ protected:
             world.GetCountryList().InsertAt(id, std::make_unique<CCountry>(r));
             world.GetCountry(id)->AddDivision(uint32_t(d));
             world.AddCountryToFederation(uint32_t(id), 0);
-            CDivision& division = *world.GetDivision(d);
-            division.SetClubRange(2 * d, 2);
-            division.m_Fixtures.CreateBlank(1);
-            CFixture& f = *division.m_Fixtures.GetAt(0);
-            f.Set(CFixture::kLeague, int16_t(2 * d), int16_t(2 * d + 1), 5, 3, 0);
-            f.m_HomeGoals = 2;
-            f.m_Attendance = 1000 * id;
+            PlayOneMatch(*world.GetDivision(d), 4 * d, 1000 * id);
         }
         world.GetClock().Set(0, 0, 0, 1999, 7, 3);
+    }
+    // The first country's second division, whose clubs go up and down with
+    // the first's at the season's end.
+    void AddSecondDivisionToFirstCountry() {
+        auto second = std::make_unique<CDivision>();
+        second->SetName("Second League");
+        second->SetCountry(1);
+        world.GetDivisionList().Add(std::move(second));
+        world.GetCountry(1)->AddDivision(2);
+        PlayOneMatch(*world.GetDivision(2), 2, 500);
+    }
+    static void PlayOneMatch(CDivision& division, int firstClub, int gate) {
+        division.SetClubRange(firstClub, 2);
+        division.m_Fixtures.CreateBlank(1);
+        CFixture& f = *division.m_Fixtures.GetAt(0);
+        f.Set(CFixture::kLeague, int16_t(firstClub), int16_t(firstClub + 1), 5, 3, 0);
+        f.m_HomeGoals = 2;
+        f.m_Attendance = gate;
     }
     // The home clubs of the rows filled.
     template <typename Scope>
@@ -83,39 +97,67 @@ protected:
         for (const auto& row : rows.Rows()) homes.insert(row.cells[2]);
         return homes;
     }
+    struct Case {
+        int season, day;
+        std::set<std::string> homes;  // the federation's, both countries'
+    };
+    // The clock on each case's day: the federation's rows, each country's
+    // and each division's.
+    void ExpectHomes(const std::vector<Case>& cases) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE("season " + std::to_string(c.season) + ", match day " + std::to_string(c.day));
+            world.GetClock().Set(0, 0, 0, 1999, 7, 3);
+            if (c.season > 0) world.GetClock().StepToNextSeason();
+            world.GetClock().StepToMatchDay(c.day, 0);
+            ASSERT_EQ(world.GetMatchDay(), c.day);
+            EXPECT_EQ(Homes(*world.GetFederation(0)), c.homes);
+            auto shown = [&](std::initializer_list<const char*> homes) {
+                std::set<std::string> own;
+                for (const char* h : homes)
+                    if (c.homes.count(h)) own.insert(h);
+                return own;
+            };
+            EXPECT_EQ(Homes(*world.GetCountry(1)), shown({"Alder", "Elm"}));
+            EXPECT_EQ(Homes(*world.GetCountry(2)), shown({"Cedar"}));
+            EXPECT_EQ(Homes(*world.GetDivision(0)), shown({"Alder"}));
+            EXPECT_EQ(Homes(*world.GetDivision(1)), shown({"Cedar"}));
+            if (world.GetDivisionList().GetSize() > 2) {
+                EXPECT_EQ(Homes(*world.GetDivision(2)), shown({"Elm"}));
+            }
+        }
+    }
 
     static constexpr int kStartDay = 2, kFirstEnds = 30, kSecondEnds = 60;
 };
 
-TEST_F(GatesOverSeasons, ADivisionListsNoGateFromItsSeasonsEndUntilItsNextSeasonStarts) {
-    struct Case {
-        int season, day;
-        std::set<std::string> homes;  // the federation's, both countries'
-    } cases[] = {
-        {0, kStartDay + 1, {"Alder", "Cedar"}},
-        {0, kFirstEnds - 1, {"Alder", "Cedar"}},
-        {0, kFirstEnds, {"Cedar"}},
-        {0, kSecondEnds - 1, {"Cedar"}},
-        {0, kSecondEnds, {}},
-        {1, 0, {}},
-        {1, kStartDay, {}},  // the start day's own step blanks the fixtures
-        {1, kStartDay + 1, {"Alder", "Cedar"}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE("season " + std::to_string(c.season) + ", match day " + std::to_string(c.day));
-        world.GetClock().Set(0, 0, 0, 1999, 7, 3);
-        if (c.season > 0) world.GetClock().StepToNextSeason();
-        world.GetClock().StepToMatchDay(c.day, 0);
-        ASSERT_EQ(world.GetMatchDay(), c.day);
-        EXPECT_EQ(Homes(*world.GetFederation(0)), c.homes);
-        for (int d = 0; d < 2; ++d) {
-            const std::string home = d == 0 ? "Alder" : "Cedar";
-            const std::set<std::string> own =
-                c.homes.count(home) ? std::set<std::string>{home} : std::set<std::string>{};
-            EXPECT_EQ(Homes(*world.GetCountry(d + 1)), own) << home;
-            EXPECT_EQ(Homes(*world.GetDivision(d)), own) << home;
-        }
-    }
+// A country of one division: nobody goes up or down, every place keeps its
+// club through the season's end, and every gate stands under the clubs
+// that drew it until the next season's start blanks the fixtures.
+TEST_F(GatesOverSeasons, ACountryOfOneDivisionKeepsItsGatesBetweenSeasons) {
+    const std::set<std::string> both{"Alder", "Cedar"};
+    ExpectHomes({{0, kStartDay + 1, both},
+                 {0, kFirstEnds, both},
+                 {0, kSecondEnds, both},
+                 {1, 0, both},
+                 {1, kStartDay, both},
+                 {1, kStartDay + 1, both}});
+}
+
+// A country of two divisions: from its season's end until its next season
+// starts, its clubs may stand at other places than those they played at,
+// and neither division lists a gate; a federation's list keeps the rows of
+// the other country.
+TEST_F(GatesOverSeasons, ADivisionWhoseClubsMayHaveMovedListsNoGateBetweenSeasons) {
+    AddSecondDivisionToFirstCountry();
+    const std::set<std::string> all{"Alder", "Cedar", "Elm"}, second{"Cedar"};
+    ExpectHomes({{0, kStartDay + 1, all},
+                 {0, kFirstEnds - 1, all},
+                 {0, kFirstEnds, second},
+                 {0, kSecondEnds - 1, second},
+                 {0, kSecondEnds, second},
+                 {1, 0, second},
+                 {1, kStartDay, second},  // the start day's own step blanks the fixtures
+                 {1, kStartDay + 1, all}});
 }
 
 }  // namespace
