@@ -35,7 +35,7 @@ inline const std::string kSeasonOver = ", the domestic season has finished.";
 class CloseSeasonPages : public testsupport::UnattendedDaysTest {
 protected:
     void SetUp() override {
-        game = std::make_unique<testsupport::GameDriver>(std::vector<uint8_t>{kFrance});
+        game = std::make_unique<testsupport::GameDriver>(Countries());
         top = W().GetCountry(kFrance)->GetDivision(0);
         int leagueEnd = -1;
         for (int s = 0; s < CDivision::kSlots && leagueEnd < 0; ++s)
@@ -50,6 +50,8 @@ protected:
         }
         ASSERT_TRUE(BoxSaid(kSeasonOver));
     }
+    // The countries of the new game, France first.
+    virtual std::vector<uint8_t> Countries() const { return {kFrance}; }
     // The new game's managers: at the desk, the third club of the top
     // division a week before the league's last day.
     virtual void JoinManagers() { Join(0, kFrance, top->GetClubIndexAtPosition(2)); }

@@ -8,6 +8,7 @@
 
 #include "soccerclasses/clubs/clublist.h"
 #include "soccerclasses/competitions/division.h"
+#include "soccerclasses/competitions/referee.h"
 #include "soccerclasses/world/country.h"
 #include "soccerclasses/world/federation.h"
 #include "soccerclasses/world/scriptedport.h"
@@ -158,6 +159,93 @@ TEST_F(GatesOverSeasons, ADivisionWhoseClubsMayHaveMovedListsNoGateBetweenSeason
                  {1, 0, second},
                  {1, kStartDay, second},  // the start day's own step blanks the fixtures
                  {1, kStartDay + 1, all}});
+}
+
+// The first country's league of six clubs, its season from match day 2 to
+// match day 30; its first league day, slot 10, played: Club 0 beat Club 1
+// 1-0, Club 2 beat Club 3 2-0, Club 4 beat Club 5 3-0. A second division
+// may be added to the country, with which it would exchange clubs.
+class MatchesOfADay : public clubtest::ClubWorld {
+protected:
+    void SetUp() override {
+        ClubWorld::SetUp();
+        CDivision& d = SixClubLeague({1, 2, 3, 4, 5, 6});
+        d.m_Fixtures.CreateBlank(d.GetMatchesPerRound() * d.CountLeagueSlots());
+        for (int j = 0; j < 3; ++j) {
+            CFixture& f = *d.m_Fixtures.GetAt(j);
+            f.Set(CFixture::kLeague, int16_t(2 * j), int16_t(2 * j + 1), 5, 3, 0);
+            f.m_HomeGoals = uint8_t(j + 1);
+        }
+    }
+    // The country again, its league alone or with a second division.
+    void MakeCountry(bool severalDivisions) {
+        CountryRecord r;
+        r.id = 1;
+        r.name = "Country 1";
+        r.followLevel = kFollowed;
+        r.seasonStartDay = 2;
+        r.seasonEndDay = 30;
+        world.GetCountryList().RemoveAt(1);
+        world.GetCountryList().InsertAt(1, std::make_unique<CCountry>(r));
+        world.GetCountry(1)->AddDivision(0);
+        if (severalDivisions) world.GetCountry(1)->AddDivision(1);
+    }
+    // Match day `day` of season `season` (0 from 3 July 1999).
+    static CMatchTime Day(int season, int day) {
+        CMatchTime t;
+        t.Set(0, 0, 0, 1999, 7, 3);
+        if (season > 0) t.StepToNextSeason();
+        t.StepToMatchDay(day, 0);
+        return t;
+    }
+    // Slot 10's lines as "home score away", the score "-" when unplayed.
+    std::vector<std::string> Lines(int season) const {
+        CSoccerResultList out;
+        world.GetDivision(0)->GetResultsForDay(Day(season, 10), out);
+        std::vector<std::string> lines;
+        for (const auto& r : out)
+            lines.push_back(r->m_HomeName + " " +
+                            (r->HasScore() ? std::to_string(r->m_HomeGoals) + "-" + std::to_string(r->m_AwayGoals)
+                                           : std::string("-")) +
+                            " " + r->m_AwayName);
+        return lines;
+    }
+};
+
+TEST_F(MatchesOfADay, AHeldMatchIsGivenOnlyUnderTheClubsThatPlayedIt) {
+    const std::vector<std::string> played{"Club 0 1-0 Club 1", "Club 2 2-0 Club 3", "Club 4 3-0 Club 5"};
+    const std::vector<std::string> ahead{"Club 0 - Club 1", "Club 2 - Club 3", "Club 4 - Club 5"};
+    const std::vector<std::string> none;
+    struct Case {
+        const char* when;
+        int clockSeason, clockDay;
+        int season;  // of the day asked about
+        bool severalDivisions;
+        const std::vector<std::string>& lines;
+    } cases[] = {
+        {"before the day", 0, 8, 0, false, ahead},
+        {"during the season", 0, 16, 0, false, played},
+        {"during the season", 0, 16, 0, true, played},
+        {"at the season's end", 0, 30, 0, false, played},
+        {"at the season's end", 0, 30, 0, true, none},
+        {"at the season's end, the coming season", 0, 30, 1, true, ahead},
+        {"on 1 July", 1, 1, 0, false, played},
+        {"on 1 July", 1, 1, 0, true, none},
+        {"on 1 July, the coming season", 1, 1, 1, true, ahead},
+        {"on the start day, before its step", 1, 2, 0, false, played},
+        {"on the start day, before its step", 1, 2, 0, true, none},
+        {"after the start", 1, 3, 0, false, none},
+        {"after the start", 1, 3, 0, true, none},
+        {"after the start, the season begun", 1, 3, 1, true, ahead},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.when) + (c.severalDivisions ? ", two divisions" : ", one division") +
+                     ", season " + std::to_string(c.season));
+        MakeCountry(c.severalDivisions);
+        world.GetClock() = Day(c.clockSeason, c.clockDay);
+        ASSERT_EQ(world.GetMatchDay(), c.clockDay);
+        EXPECT_EQ(Lines(c.season), c.lines);
+    }
 }
 
 }  // namespace
