@@ -14,7 +14,6 @@
 #include "soccerclasses/clubs/stadium.h"
 #include "soccerclasses/competitions/division.h"
 #include "soccerclasses/competitions/divisionstrength.h"
-#include "soccerclasses/competitions/fixtureinfo.h"
 #include "soccerclasses/match/soccertactic.h"
 #include "soccerclasses/people/player.h"
 #include "soccerclasses/people/playersearch.h"

@@ -8,7 +8,6 @@
 #include "soccerclasses/clubs/clubrecords.h"
 #include "soccerclasses/competitions/division.h"
 #include "soccerclasses/competitions/divisionstrength.h"
-#include "soccerclasses/competitions/referee.h"
 #include "soccerclasses/people/manager.h"
 #include "soccerclasses/world/country.h"
 #include "soccerclasses/world/globals.h"

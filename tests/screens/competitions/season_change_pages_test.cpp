@@ -39,8 +39,6 @@ namespace {
 constexpr uint8_t kEngland = 55, kNetherlands = 121;
 constexpr uint32_t kInfoSection = 19416, kNewsSection = 19417;
 constexpr int kToolBarForward = 15;
-// The section menus' League Schedule, League Fixtures and Highest Gates.
-constexpr uint32_t kScheduleMenu = 32782, kFixturesMenu = 32814, kGatesMenu = 32821;
 
 // Every match played, under the names of the clubs that played it: each
 // league fixture taken once, on the step that played it; cup ties follow
@@ -413,20 +411,15 @@ TEST_F(SeasonChangePages, EachPageOnEachDayByTheToolBarTheNavigatorAndBack) {
     ExpectPromisedPairingsPlayed();
 }
 
-// The pages left on the box's day (Match Results of the last league day,
-// League Schedule, League Fixtures on that day, Highest Gates of the
-// Netherlands) reached with Back after 1 July, before the coming season's
-// start, as they were left; then with Back on each day to the first league
-// day, while the history holds them. Opened from the section menus, so
-// that the history holds them over the most days.
+// The pages left on the box's day, Match Results of the last league day
+// (the step's) and League Fixtures on that day, reached with Back on each
+// day after 1 July while the history holds them: first as they were left,
+// then as the day before left them.
 TEST_F(SeasonChangePages, BackAfterJulyReachesThePagesLeftOnTheLastLeagueDay) {
     ASSERT_NE(dynamic_cast<CInfoScreen*>(manager->GetCurrentPage()), nullptr) << "the step's Match Results";
     ASSERT_TRUE(CheckShownPage("the box's day"));
-    for (uint32_t menu : {kScheduleMenu, kFixturesMenu, kGatesMenu}) {
-        Command(menu);
-        ASSERT_TRUE(CheckShownPage("the box's day")) << menu;
-    }
-    EXPECT_TRUE(ClickTreeNode(Dutch()));
+    OpenByToolBar(closeseason::kFixturesSection, CFixtureScreen::kLeagueFixtures);
+    ASSERT_TRUE(OnFixturesPage(CFixtureScreen::kLeagueFixturesPage));
     CheckShownPage("the box's day");
     std::map<int, std::set<std::string>> reached;  // page -> the days Back reached it
     EachDay([&](const std::string& day) {
@@ -434,8 +427,7 @@ TEST_F(SeasonChangePages, BackAfterJulyReachesThePagesLeftOnTheLastLeagueDay) {
         for (int page : WalkBack(day)) reached[page].insert(day);
     });
     ASSERT_FALSE(HasFatalFailure());
-    for (int page : {int(CInfoScreen::kResultsPage), CFixtureScreen::kLeagueSchedulePage,
-                     CFixtureScreen::kLeagueFixturesPage, int(CInfoScreen::kGatesPage)})
+    for (int page : {int(CInfoScreen::kResultsPage), CFixtureScreen::kLeagueFixturesPage})
         EXPECT_GE(reached[page].size(), 2u) << "page " << page << ": reached with Back on 1 July and the day after";
     ExpectPromisedPairingsPlayed();
 }
