@@ -1,8 +1,9 @@
 #pragma once
-// A game of France run to the day of the season-end box, the program on
-// screen and a manager of the top division at his desk, for the pages a
-// player opens over the season's end: the box's day, then the step that
-// moves the promoted and relegated clubs into their new places.
+// A game of France (and of the countries a test adds) run to the day of the
+// season-end box, the program on screen and a manager of France's top
+// division at his desk, for the pages a player opens over the season's end:
+// the box's day, then the step that moves the promoted and relegated clubs
+// into their new places.
 #include <gtest/gtest.h>
 
 #include <functional>

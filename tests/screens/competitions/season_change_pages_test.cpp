@@ -180,7 +180,6 @@ protected:
         if (gate >= 0) {
             EXPECT_EQ(r->gate, gate) << match;
         }
-        ++results;
         if (HoldsLastSeason()) ++resultsBetweenSeasons;
     }
     void ExpectGate(const std::string& where, const std::string& date, const std::string& home,
@@ -191,7 +190,6 @@ protected:
         if (r) {
             EXPECT_EQ(r->gate, gate) << where;
         }
-        ++results;
         if (HoldsLastSeason()) ++resultsBetweenSeasons;
     }
 
@@ -286,8 +284,8 @@ protected:
         testsupport::RunVirtualTime(*backend, *app->GetMainFrame(), 600);
     }
     // Back through the whole history, each page reached checked, then
-    // Forward to where it started. The pages that list matches, as
-    // "page id, date shown" from the first day they were left.
+    // Forward to where it started. The screen ids of the pages reached that
+    // list matches.
     std::vector<int> WalkBack(const std::string& how) {
         std::vector<int> reached;
         int steps = 0;
@@ -390,7 +388,7 @@ protected:
     std::vector<const CClub*> clubs;
     int startSeason = 0;
     int firstLeagueDay = -1;
-    int results = 0, resultsBetweenSeasons = 0;
+    int resultsBetweenSeasons = 0;  // scores and gates checked while the fixtures held are last season's
 };
 
 // On each day every page by the tool bar, by navigator clicks (a club that
