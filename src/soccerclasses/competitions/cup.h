@@ -331,8 +331,8 @@ public:
     void ScheduleReplays(CCupRound& round, int index);
     // Records, managers' results and appearances after a match.
     void RecordMatch(const CCupRound& round, const CFixture& fixture);
-    // A tie given a random score instead of being played: nobody's record
-    // holds it.
+    // Whether the tie is given a random score instead of being played (its
+    // clubs' countries followed for results only): nobody's record holds it.
     bool IsResultsOnly(const CFixture& fixture) const;
     // Whether the club has played out a tie of the cup in the season so far
     // of `season` (its country): the men's records hold its cards, and
