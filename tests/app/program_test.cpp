@@ -478,7 +478,7 @@ TEST(ProgramTest, AStartUpFailureNamesTheFileAndWhatToDo) {
     struct Case {
         std::string name;
         std::function<void(const fs::path&)> damage;
-        std::string file;   // named in the message
+        std::string file;   // named in the message; {game} is the game's folder
         std::string where;  // the folder's origin, as the message gives it
         bool viaSettings = false;
     };
@@ -496,11 +496,11 @@ TEST(ProgramTest, AStartUpFailureNamesTheFileAndWhatToDo) {
         // Files read only when a new game starts, and files whose readers
         // cannot tell damage from a small table: the data set's manifest
         // names them at the start.
-        {"a letter of GameInfo", [](const fs::path& d) { ChangeByte(d / "GameInfo.bin", 8); }, "Damaged file : Data\\GameInfo.bin", "VANTOREL_GAME_DIR"},
-        {"a byte of players", [](const fs::path& d) { ChangeByte(d / "players.bin", 100000); }, "Damaged file : Data\\players.bin", "VANTOREL_GAME_DIR"},
-        {"Clubs cut short", [](const fs::path& d) { Replace(d / "Clubs.bin", testsupport::ReadFileText(d / "Clubs.bin").substr(0, 1000)); }, "Damaged file : Data\\Clubs.bin", "VANTOREL_GAME_DIR"},
+        {"a letter of GameInfo", [](const fs::path& d) { ChangeByte(d / "GameInfo.bin", 8); }, "Damaged file : {game}/Data/GameInfo.bin", "VANTOREL_GAME_DIR"},
+        {"a byte of players", [](const fs::path& d) { ChangeByte(d / "players.bin", 100000); }, "Damaged file : {game}/Data/players.bin", "VANTOREL_GAME_DIR"},
+        {"Clubs cut short", [](const fs::path& d) { Replace(d / "Clubs.bin", testsupport::ReadFileText(d / "Clubs.bin").substr(0, 1000)); }, "Damaged file : {game}/Data/Clubs.bin", "VANTOREL_GAME_DIR"},
         {"no manifest", [](const fs::path& d) { fs::remove(d / "Manifest.txt"); }, "Manifest.txt", "VANTOREL_GAME_DIR"},
-        {"damaged manifest", [](const fs::path& d) { Zero(d / "Manifest.txt"); }, "Damaged file : Data\\Manifest.txt", "VANTOREL_GAME_DIR"},
+        {"damaged manifest", [](const fs::path& d) { Zero(d / "Manifest.txt"); }, "Damaged file : {game}/Data/Manifest.txt", "VANTOREL_GAME_DIR"},
         // The files are the game's own list; the manifest only gives their
         // sizes and sums: one cut at a line's end, or missing a line, is
         // damaged whatever the files it still names.
@@ -510,7 +510,7 @@ TEST(ProgramTest, AStartUpFailureNamesTheFileAndWhatToDo) {
              Replace(d / "Manifest.txt", text.substr(0, text.find('\n', text.size() / 2) + 1));
              Zero(d / "players.bin");
          },
-         "Damaged file : Data\\Manifest.txt", "VANTOREL_GAME_DIR"},
+         "Damaged file : {game}/Data/Manifest.txt", "VANTOREL_GAME_DIR"},
     };
     for (const char* file : {"fixtures.bin", "cups.bin", "players.bin"})
         cases.push_back({std::string("manifest without the line of ") + file + ", zeroed",
@@ -521,11 +521,11 @@ TEST(ProgramTest, AStartUpFailureNamesTheFileAndWhatToDo) {
                              Replace(d / "Manifest.txt", text);
                              Zero(d / file);
                          },
-                         "Damaged file : Data\\Manifest.txt", "VANTOREL_GAME_DIR"});
+                         "Damaged file : {game}/Data/Manifest.txt", "VANTOREL_GAME_DIR"});
     for (const char* file : {"fixtures.bin", "cups.bin", "FedCups.bin", "PlayOffs.bin", "Shields.bin", "players.bin",
                              "Plans.bin", "Division.bin", "Stadiums.bin", "Clubs.bin", "GameInfo.bin"})
         cases.push_back({std::string("zeroed ") + file, [file](const fs::path& d) { Zero(d / file); },
-                         std::string("Damaged file : Data\\") + file, "VANTOREL_GAME_DIR"});
+                         std::string("Damaged file : {game}/Data/") + file, "VANTOREL_GAME_DIR"});
     int n = 0;
     for (const Case& c : cases) {
         const fs::path game = GameFolderWith("game-" + std::to_string(n++), c.damage);
@@ -545,7 +545,10 @@ TEST(ProgramTest, AStartUpFailureNamesTheFileAndWhatToDo) {
         const size_t box = r.errors.find("[Vantorel 2000] ERROR! ");
         EXPECT_NE(box, std::string::npos) << c.name << ": " << r.errors;
         EXPECT_EQ(Count(r.errors, "ERROR! "), 1u) << c.name << ": " << r.errors;
-        EXPECT_NE(r.errors.find(c.file, box == std::string::npos ? 0 : box), std::string::npos) << c.name << ": " << r.errors;
+        // A damaged file is named by the path opened, written as the folder.
+        std::string file = c.file;
+        if (const size_t at = file.find("{game}"); at != std::string::npos) file.replace(at, 6, game.string());
+        EXPECT_NE(r.errors.find(file, box == std::string::npos ? 0 : box), std::string::npos) << c.name << ": " << r.errors;
         EXPECT_NE(r.errors.find(c.where), std::string::npos) << c.name << ": " << r.errors;
         EXPECT_NE(r.errors.find("Install the game again, or set VANTOREL_GAME_DIR"), std::string::npos)
             << c.name << ": " << r.errors;

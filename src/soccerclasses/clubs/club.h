@@ -530,6 +530,11 @@ public:
     bool GetCupTieInfo(CFixtureInfo& info, int day) const;
     // League, friendly, cups, federation cups, shields, play-offs in turn.
     bool GetFixtureInfoForDay(CFixtureInfo& info, int day) const;
+    // Whether the club has played a game this season that its men's records
+    // count: a league match, a friendly, or a tie of a cup, shield, play-off
+    // or federation cup played out rather than given a score. The lists of
+    // the men's season ask it.
+    bool HasPlayedThisSeason() const;
     // The bench of today's match; the division's bench size when none.
     int GetSubstitutesForNextMatch() const;
     int CountFreeFriendlyDays() const { return CountFreeFriendlySlots(); }
@@ -607,8 +612,7 @@ public:
     void FillYouthListControl(CListRows& list, int position) const;
     void AddInjuryRows(CListRows& list) const;
     void AddTopScorerRows(CListRows& list) const;
-    // Each man's row once the club has played a league match or a friendly
-    // this season.
+    // Each man's row once the club has played this season.
     void AddDisciplineRows(CListRows& list) const;
     // The staff of one job kind, or of every kind for 5.
     void FillEmployeeRows(CListRows& list, uint8_t kindFilter = 5) const;

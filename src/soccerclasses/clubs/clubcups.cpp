@@ -1,5 +1,6 @@
-// What a club plays in the knock-out competitions, and the questions about
-// its day's match that the screens and the match squad ask.
+// What a club plays in the knock-out competitions, the questions about its
+// day's match that the screens and the match squad ask, and whether its
+// season has begun.
 #include "soccerclasses/clubs/club.h"
 #include "soccerclasses/competitions/charityshield.h"
 #include "soccerclasses/competitions/cup.h"
@@ -7,6 +8,7 @@
 #include "soccerclasses/competitions/fixtureinfo.h"
 #include "soccerclasses/competitions/friendlymatch.h"
 #include "soccerclasses/competitions/playoff.h"
+#include "soccerclasses/world/country.h"
 #include "soccerclasses/world/worlddata.h"
 
 namespace {
@@ -50,6 +52,25 @@ bool CClub::GetCupTieInfo(CFixtureInfo& info, int day) const {
 
 bool CClub::GetFixtureInfoForDay(CFixtureInfo& info, int day) const {
     return GetLeagueFixture(info, day) == 1 || GetFriendlyFixtureInfo(info, day) || GetCupTieInfo(info, day);
+}
+
+// Pre-season friendlies and early cup rounds book men and count their games
+// already, so they open a club's season as its first league match does.
+bool CClub::HasPlayedThisSeason() const {
+    if (leagueRow_.GetPlayed() > 0) return true;
+    CWorldData* w = GetWorldData();
+    if (!w) return false;
+    const int self = SelfIndex(this);
+    if (w->GetFriendlyMatchList().HasPlayedFriendly(self)) return true;
+    const CCountry* season = GetCountry();
+    if (!season) return false;
+    auto playedIn = [&](const auto& cups) {
+        for (const auto& cup : cups)
+            if (cup->HasClubPlayedOut(self, *season)) return true;
+        return false;
+    };
+    return playedIn(season->GetCups()) || playedIn(w->GetCharityShieldList()) || playedIn(w->GetPlayOffList()) ||
+           playedIn(w->GetFederationCupList());
 }
 
 int CClub::GetSubstitutesForNextMatch() const {

@@ -2,7 +2,6 @@
 #include "platform/msgformat.h"
 #include "soccerclasses/clubs/club.h"
 #include "soccerclasses/competitions/division.h"
-#include "soccerclasses/competitions/friendlymatch.h"
 #include "soccerclasses/people/player.h"
 #include "soccerclasses/world/country.h"
 #include "soccerclasses/world/listrows.h"
@@ -12,14 +11,6 @@ namespace {
 constexpr uint32_t kWhite = 16777215;
 constexpr uint32_t kRed = 255;
 constexpr uint32_t kYellow = 65535;
-
-// Pre-season friendlies book men already, so they open a club's season
-// as its first league match does.
-bool HasPlayedThisSeason(const CClub& club) {
-    if (club.LeagueRow().GetPlayed() > 0) return true;
-    CWorldData* w = GetWorldData();
-    return w && w->GetFriendlyMatchList().HasPlayedFriendly(w->GetClubList().GetIndex(&club));
-}
 }  // namespace
 
 void CClub::FillYouthListControl(CListRows& list, int position) const {
@@ -43,7 +34,7 @@ void CClub::AddTopScorerRows(CListRows& list) const {
 }
 
 void CClub::AddDisciplineRows(CListRows& list) const {
-    if (!HasPlayedThisSeason(*this)) return;
+    if (!HasPlayedThisSeason()) return;
     for (int s = 0; s < kSquadSlots; ++s)
         if (const CPlayer* p = PlayerInSlot(s)) p->AddDisciplineRow(list);
 }

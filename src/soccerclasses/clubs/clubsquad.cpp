@@ -32,6 +32,8 @@ constexpr uint8_t kFormation[10][10] = {
 // Draws that find no one end here: a squad with nobody playable in reach
 // must not hold up the day.
 constexpr int kSquadMaxDraws = 1000;
+// Between the team check's complaints: a blank line.
+constexpr const char* kComplaintBreak = "\n\n";
 
 }  // namespace
 
@@ -111,8 +113,10 @@ bool CClub::ValidateHumanSelection(int substitutes) const {
     const int wanted = 11 + substitutes;
     // Too few fit men: whatever he picks must be played, or no day could run.
     if (CountAvailablePlayers() < wanted) return true;
-    // Every shirt that cannot play is named in one box, a line each, so the
-    // sheet is mended in one visit to Team Selection.
+    // Every shirt that cannot play is named in one box, so the sheet is
+    // mended in one visit to Team Selection. Each complaint starts a line of
+    // its own after a blank one: the box wraps a long line at its edge, and
+    // a plain line break would read as one more wrap.
     std::string text;
     int lines = 0, only_man = -1;
     for (int k = 1; k <= wanted; ++k) {
@@ -132,7 +136,7 @@ bool CClub::ValidateHumanSelection(int substitutes) const {
         if (line.empty()) continue;
         ++lines;
         only_man = slot;
-        text += (text.empty() ? "" : "\n") + line;
+        text += (text.empty() ? "" : kComplaintBreak) + line;
     }
     if (text.empty()) return true;
     // A box about one man shows his face; a list of shirts is the manager's.

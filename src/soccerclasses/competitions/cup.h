@@ -331,6 +331,14 @@ public:
     void ScheduleReplays(CCupRound& round, int index);
     // Records, managers' results and appearances after a match.
     void RecordMatch(const CCupRound& round, const CFixture& fixture);
+    // Whether the tie is given a random score instead of being played (its
+    // clubs' countries followed for results only): nobody's record holds it.
+    bool IsResultsOnly(const CFixture& fixture) const;
+    // Whether the club has played out a tie of the cup in the season so far
+    // of `season` (its country): the men's records hold its cards, and
+    // outside a neutral ground their appearances. Ties left from a season
+    // before, as a federation cup keeps them, do not count.
+    bool HasClubPlayedOut(int club, const CCountry& season) const;
     // The finalists of the last round, with notices; kNoWinner for none.
     int GetWinner();
     int GetRunnerUp();

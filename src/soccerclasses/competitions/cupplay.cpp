@@ -42,14 +42,6 @@ bool CupPlayClubResultsOnly(int club) {
     return country && country->GetFollowLevel() >= kNotFollowed;
 }
 
-// A domestic cup follows its country; a cup of no country (a federation
-// cup) gives random scores where neither club's country is followed.
-bool CupPlayResultsOnly(const CCup& cup, const CFixture& f) {
-    if (const CCountry* c = cup.GetCountry()) return c->GetFollowLevel() >= kNotFollowed;
-    if (cup.m_CountryIndex != -1) return false;
-    return CupPlayClubResultsOnly(f.m_Home) && CupPlayClubResultsOnly(f.m_Away);
-}
-
 void CupPlayRandomUntilDecided(const CCupRound& round, const CFixture* firstLeg, CFixture& f) {
     for (int k = 0; k < kRandomScoreTries; ++k) {
         f.SetRandomScore();
@@ -103,6 +95,31 @@ bool CCup::PlayToday(bool live) {
     return false;
 }
 
+// A domestic cup follows its country; a cup of no country (a federation
+// cup) gives random scores where neither club's country is followed.
+bool CCup::IsResultsOnly(const CFixture& f) const {
+    if (const CCountry* c = GetCountry()) return c->GetFollowLevel() >= kNotFollowed;
+    if (m_CountryIndex != -1) return false;
+    return CupPlayClubResultsOnly(f.m_Home) && CupPlayClubResultsOnly(f.m_Away);
+}
+
+bool CCup::HasClubPlayedOut(int club, const CCountry& season) const {
+    auto playedOut = [&](const CFixtureList& list, int slot) {
+        if (!season.IsInSeasonSoFar(slot)) return false;
+        for (int i = 0; i < list.GetSize(); ++i) {
+            const CFixture* f = list.GetAt(i);
+            if (f->IsClubInvolved(club) && f->HasBeenPrepared() && !IsResultsOnly(*f)) return true;
+        }
+        return false;
+    };
+    for (int i = 0; i < GetRoundCount(); ++i) {
+        const CCupRound* r = GetRound(i);
+        if (playedOut(r->m_Ties, r->m_MatchSlot)) return true;
+        if (r->HasReplaySlot() && playedOut(r->m_Replays, r->m_ReplaySlot)) return true;
+    }
+    return false;
+}
+
 void CCup::PlayRound(CCupRound& round, bool live, int index) {
     CWorldData* w = GetWorldData();
     const CupPlayWay way = CCupRound::Kind(round.m_Kind).play;
@@ -118,7 +135,7 @@ void CCup::PlayRound(CCupRound& round, bool live, int index) {
     std::vector<int> setAside;
     for (int t = 0; t < round.m_Ties.GetSize(); ++t) {
         CFixture* f = round.m_Ties.GetAt(t);
-        const bool resultsOnly = CupPlayResultsOnly(*this, *f);
+        const bool resultsOnly = IsResultsOnly(*f);
         const CFixture* firstLeg = way == CupPlayWay::kSecondLeg && t < previous->m_Ties.GetSize()
                                        ? previous->m_Ties.GetAt(t)
                                        : nullptr;
@@ -161,7 +178,7 @@ bool CCup::PlayReplaysToday(bool live, uint8_t fixtureKind) {
         if (r->m_Replays.GetSize() == 0) return false;
         for (int k = 0; k < r->m_Replays.GetSize(); ++k) {
             CFixture* f = r->m_Replays.GetAt(k);
-            const bool resultsOnly = CupPlayResultsOnly(*this, *f);
+            const bool resultsOnly = IsResultsOnly(*f);
             f->m_Kind = fixtureKind;
             if (live && f->IsHumanInvolved()) {
                 const CMatchUserScope user(*f);

@@ -97,6 +97,11 @@ public:
     bool IsCalendarYearSeason() const { return m_SeasonKind != 0; }
     uint8_t GetSeasonStartDay() const { return m_SeasonStartDay; }
     uint8_t GetSeasonEndDay() const { return m_SeasonEndDay; }
+    // Whether a calendar match day played lies in the season so far: from
+    // the start day to yesterday once the start day's step has begun the
+    // season, the season just played until then. The calendar comes round
+    // each year, so a day before the start is last year's.
+    bool IsInSeasonSoFar(int slot) const;
     uint8_t GetBaseRaceRow() const { return m_BaseRaceRow; }
     uint8_t GetTransferWindow() const { return m_TransferWindow; }
     void SetTransferWindow(uint8_t open) { m_TransferWindow = open; }

@@ -16,6 +16,13 @@
 #include "soccerclasses/world/globals.h"
 #include "soccerclasses/world/worlddata.h"
 
+bool CCountry::IsInSeasonSoFar(int slot) const {
+    const CWorldData* w = GetWorldData();
+    if (!w) return false;
+    const int start = m_SeasonStartDay, today = w->GetMatchDay();
+    return start < today ? slot >= start && slot < today : slot >= start || slot < today;
+}
+
 CDivision* CCountry::PickNearbyDivision(int division) const {
     const int n = GetDivisionCount();
     if (n == 0) return nullptr;

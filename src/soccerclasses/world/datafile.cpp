@@ -39,6 +39,9 @@ std::string FindDataFile(const std::string& gamePath) {
 }
 
 std::string DataFileShownPath(const std::string& gamePath) {
+    // A reader handed a path of the system's own (a tool's, a test's) shows
+    // it as it came.
+    if (platform::fs::path(gamePath).is_absolute()) return gamePath;
     if (auto p = Lookup(gamePath)) return *p;
     // Where the player should look: the disc's folder, or without one the
     // game's.
@@ -53,10 +56,12 @@ std::string FindDataFilePath(const std::string& gamePath) {
     return path;
 }
 
+std::string DamagedDataFileText(const std::string& gamePath) {
+    return platform::StrPrintf(platform::LoadString(kDamagedFileStringId).c_str(), DataFileShownPath(gamePath).c_str());
+}
+
 void ThrowDamagedDataFile(const std::string& gamePath) {
-    const std::string& text = platform::LoadString(kDamagedFileStringId);
-    throw DataFileError(DataFileError::kDamaged, gamePath,
-                        platform::StrPrintf(text.c_str(), gamePath.c_str()));
+    throw DataFileError(DataFileError::kDamaged, gamePath, DamagedDataFileText(gamePath));
 }
 
 FILE* OpenDataFile(const std::string& gamePath) {

@@ -29,8 +29,11 @@ std::string FindDataFile(const std::string& gamePath);
 // The same without the stop: the disc-folder path when neither holds it.
 std::string FindDataFilePath(const std::string& gamePath);
 // The path to show the player for a start-up file: where it was found, or
-// where it should be (the disc's folder, or without one the game's).
+// where it should be (the disc's folder, or without one the game's); in the
+// system's own style, as the folders beside it are shown.
 std::string DataFileShownPath(const std::string& gamePath);
+// "ERROR! Damaged file : %s" with the path shown.
+std::string DamagedDataFileText(const std::string& gamePath);
 
 // Throws DataFileError (kDamaged) for a start-up file that did not read well.
 [[noreturn]] void ThrowDamagedDataFile(const std::string& gamePath);

@@ -22,7 +22,7 @@ void RefuseCountriesWithoutReferees(CWorldData& w) {
         if (c->GetDivisionCount() > 0 && c->GetRefereeCount() == 0)
             throw DataFileError(DataFileError::kDamaged, CSoccerRefereeList::kFileName,
                                 "ERROR! " + std::string(c->GetName()) + " has no referees in " +
-                                    CSoccerRefereeList::kFileName);
+                                    DataFileShownPath(CSoccerRefereeList::kFileName));
 }
 
 }  // namespace

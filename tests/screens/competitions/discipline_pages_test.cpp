@@ -10,12 +10,17 @@
 #include "screens/competitions/competitions_fixture.h"
 #include "screens/competitions/disciplinescreen.h"
 #include "screens/player/playerscreen.h"
+#include "soccerclasses/competitions/cup.h"
+#include "soccerclasses/competitions/friendlymatch.h"
 #include "soccerclasses/people/employee.h"
 #include "soccerclasses/people/player.h"
 #include "ui/listcontrol.h"
 
 namespace competitionstest {
 namespace {
+
+constexpr uint32_t kDisciplineSection = 19418;  // the tool bar's Discipline
+constexpr uint8_t kDisciplineEngland = 55;
 
 class DisciplinePages : public CompetitionPages {
 protected:
@@ -42,17 +47,20 @@ protected:
         return in;
     }
     // Player Discipline, reached as a player does: the hub's button pressed,
-    // then the club clicked in the navigator.
-    CDisciplineScreen* PressPlayerDiscipline() {
-        CDisciplineScreen* hub = OpenDiscipline(CDisciplineScreen::kHubPage);
-        if (!hub) return nullptr;
+    // then `node` (the club by default) clicked in the navigator. The hub is
+    // opened by the tool bar's Discipline button when asked.
+    CDisciplineScreen* PressPlayerDiscipline(const void* node = nullptr, bool byToolBar = false) {
+        if (byToolBar && !ClickToolBarCommand(kDisciplineSection)) return nullptr;
+        CDisciplineScreen* hub = byToolBar ? dynamic_cast<CDisciplineScreen*>(manager->GetCurrentPage())
+                                           : OpenDiscipline(CDisciplineScreen::kHubPage);
+        if (!hub || g_nCurrentScreen != CDisciplineScreen::kHubPage) return nullptr;
         const platform::win::Window* button = nullptr;
         for (platform::win::Window* w : hub->Children())
             if (w->Id() == CDisciplineScreen::kPlayerDiscipline && w->IsVisible()) button = w;
         ClickControl(button);
         if (g_nCurrentScreen != CDisciplineScreen::kPlayerPage) return nullptr;
         auto* page = dynamic_cast<CDisciplineScreen*>(manager->GetCurrentPage());
-        if (!page || !ClickTreeNode(club)) return nullptr;
+        if (!page || !ClickTreeNode(node ? node : club)) return nullptr;
         return page;
     }
     // A computer club taken for a friendly on each of the club's friendly
@@ -78,6 +86,22 @@ protected:
             if (top->GetCalendarSlot(s) > 0 && top->GetCalendarSlot(s) < CDivision::kNoMatch)
                 return s;
         return -1;
+    }
+    // The season column of a man's Record, reached by a double click on his
+    // row of the list: his games, his cup games and his bookings.
+    struct SeasonRecord {
+        std::string games, cupGames, bookings;
+    };
+    SeasonRecord RecordOfRow(CListControl& list, int row) {
+        ClickRow(&list, row, true);
+        auto* person = dynamic_cast<CPlayerScreen*>(manager->GetCurrentPage());
+        EXPECT_NE(person, nullptr) << "his own page";
+        if (!person) return {};
+        ClickControl(person->GetPageButton(CPlayerScreen::kFirstPanelButton + CPlayerScreen::kRecord));
+        CListControl& record = *person->GetPageList(1);
+        EXPECT_EQ(record.GetRowCount(), 5);
+        if (record.GetRowCount() != 5) return {};
+        return {record.GetItemText(0, 9), record.GetItemText(0, 8), record.GetItemText(3, 9)};
     }
     static int RowOf(CListControl& list, const CPlayer* man) {
         for (int r = 0; r < list.GetRowCount(); ++r)
@@ -435,14 +459,90 @@ TEST_F(DisciplinePages, FriendliesAloneListTheMenOfTheClubsThatPlayedThem) {
     ASSERT_GE(row, 0);
     const std::string gamesText = list.GetItemText(row, 2), yellow = list.GetItemText(row, 3);
     EXPECT_NE(gamesText, "0");
-    ClickRow(&list, row, true);
-    auto* person = dynamic_cast<CPlayerScreen*>(manager->GetCurrentPage());
-    ASSERT_NE(person, nullptr) << "his own page";
-    ClickControl(person->GetPageButton(CPlayerScreen::kFirstPanelButton + CPlayerScreen::kRecord));
-    CListControl& record = *person->GetPageList(1);
-    ASSERT_EQ(record.GetRowCount(), 5);
-    EXPECT_EQ(std::string(record.GetItemText(0, 9)), gamesText) << "his games of the season";
-    EXPECT_EQ(std::string(record.GetItemText(3, 9)), yellow) << "his bookings of the season";
+    const SeasonRecord record = RecordOfRow(list, row);
+    EXPECT_EQ(record.games, gamesText) << "his games of the season";
+    EXPECT_EQ(record.bookings, yellow) << "his bookings of the season";
+}
+
+// England, whose league cup opens with a round of its weakest clubs before
+// any league match.
+class EnglishDisciplinePages : public DisciplinePages {
+protected:
+    std::vector<uint8_t> GameCountries() const override { return {kDisciplineEngland}; }
+    uint8_t HomeCountry() const override { return kDisciplineEngland; }
+    // The country's cup whose first round comes first.
+    CCup* EarliestCup() {
+        CCup* first = nullptr;
+        for (const auto& cup : W().GetCountry(kDisciplineEngland)->GetCups())
+            if (cup->GetRoundCount() > 0 &&
+                (!first || cup->GetRound(0)->m_MatchSlot < first->GetRound(0)->m_MatchSlot))
+                first = cup.get();
+        return first;
+    }
+};
+
+// A club whose first game of the season is a cup tie: on the tie's day its
+// men are on Player Discipline, each with the games and cards his own Record
+// reads, the tie among them, at the club's scope and its division's.
+TEST_F(EnglishDisciplinePages, ACupTieAloneListsTheMenOfTheClubsThatPlayedIt) {
+    CCup* cup = EarliestCup();
+    ASSERT_NE(cup, nullptr);
+    const CCupRound& round = *cup->GetRound(0);
+    for (int d = 0; d < 30 && W().GetMatchDay() <= round.m_MatchSlot; ++d) RunDays(1);
+    // Back on a page of the game, as the day's pages leave him.
+    Command(19410);
+    ASSERT_EQ(W().GetMatchDay(), round.m_MatchSlot + 1) << "the round's day has just been played";
+    // A computer club of a lower division that played the tie and nothing
+    // else yet.
+    const CClub* lower = nullptr;
+    for (int t = 0; t < round.m_Ties.GetSize() && !lower; ++t) {
+        const CFixture& tie = *round.m_Ties.GetAt(t);
+        for (const CClub* c : {tie.GetHomeClub(), tie.GetAwayClub()})
+            if (!lower && c && tie.HasBeenPrepared() && c->GetDivision() != top && !c->IsHumanManaged() &&
+                c->LeagueRow().GetPlayed() == 0 &&
+                !W().GetFriendlyMatchList().HasPlayedFriendly(W().GetClubList().GetIndex(c)))
+                lower = c;
+    }
+    ASSERT_NE(lower, nullptr) << "a lower club whose first game was the tie";
+
+    CDisciplineScreen* page = PressPlayerDiscipline(lower, true);
+    ASSERT_NE(page, nullptr) << "Player Discipline with the club chosen in the navigator";
+    for (const void* scope : {static_cast<const void*>(lower), static_cast<const void*>(lower->GetDivision())}) {
+        ASSERT_TRUE(ClickTreeNode(scope));
+        CListControl& list = *page->GetDisciplineList();
+        EXPECT_TRUE(list.IsVisible());
+        EXPECT_FALSE(page->GetNoDataLabel()->IsVisible()) << "No Data Available";
+        int men = 0, games = 0;
+        for (int r = 0; r < list.GetRowCount(); ++r) {
+            const auto* man = reinterpret_cast<const CPlayer*>(list.GetItemData(r));
+            ASSERT_NE(man, nullptr);
+            EXPECT_EQ(std::atoi(list.GetItemText(r, 2)), man->GetSeasonGames()) << man->GetName();
+            EXPECT_EQ(std::atoi(list.GetItemText(r, 3)), man->m_SeasonBookings) << man->GetName();
+            if (man->GetClub() != lower) continue;
+            ++men;
+            games += man->GetSeasonGames();
+        }
+        EXPECT_EQ(men, static_cast<int>(lower->GetSquadSize())) << "every man of the club";
+        EXPECT_GE(games, 11) << "the tie's eleven";
+    }
+
+    // A man of the tie reads alike on the club's list and on his Record,
+    // reached by a double click on his row: the tie is his cup game.
+    ASSERT_TRUE(ClickTreeNode(lower));
+    CListControl& list = *page->GetDisciplineList();
+    // (A man bought before the tie may bring games of his old club.)
+    int row = -1;
+    for (int r = 0; r < list.GetRowCount() && row < 0; ++r)
+        if (const auto* p = reinterpret_cast<const CPlayer*>(list.GetItemData(r));
+            p->m_SeasonAppearances > 0 && p->m_SeasonAppearances == p->GetSeasonGames())
+            row = r;
+    ASSERT_GE(row, 0) << "a man who played the tie";
+    const auto* man = reinterpret_cast<const CPlayer*>(list.GetItemData(row));
+    const std::string gamesText = list.GetItemText(row, 2), yellow = list.GetItemText(row, 3);
+    const SeasonRecord record = RecordOfRow(list, row);
+    EXPECT_EQ(record.games, gamesText) << man->GetName() << "'s games of the season";
+    EXPECT_EQ(record.cupGames, gamesText) << "all of them cup games";
+    EXPECT_EQ(record.bookings, yellow) << "his bookings of the season";
 }
 
 TEST_F(DisciplinePages, TheWorldScopeIsHeadedRestOfTheWorldAndPage88ShowsTheScopeAsItsTitle) {

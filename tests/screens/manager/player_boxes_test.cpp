@@ -143,6 +143,19 @@ protected:
         backend->OnModalShown(answer);
         backend->SetEndWhenScriptDone(false);
     }
+    // Days in the model up to the club's next match day; then back on a page
+    // of the game, as the day's pages leave him, the side as the assistant
+    // picks it.
+    void ToTheNextMatchDay() {
+        CFixtureInfo info;
+        for (int day = 0; day < 60 && !W().GetUser(0)->GetManager()->FindMatchOn(W().GetMatchDay(), info); ++day)
+            W().ProcessDay(0, 0);
+        ASSERT_TRUE(W().GetUser(0)->GetManager()->FindMatchOn(W().GetMatchDay(), info));
+        Command(19410);
+        ASSERT_EQ(g_bHumanMatchToday, 1);
+        club->SelectTeam(5);
+        W().GetUser(0)->ResetSelection();
+    }
     // One press of the tool bar's day button, the side as the assistant
     // picks it.
     void NextDay() {
@@ -278,15 +291,7 @@ bool Contains(const std::string& text, const std::string& part) { return text.fi
 // A man of the team sheet is injured on the match day: the box that stops
 // the day names him and shows his face, not the manager's.
 TEST_F(PlayerBoxes, TheInjuredManOnTheTeamSheetShowsHisOwnFace) {
-    CFixtureInfo info;
-    for (int day = 0; day < 60 && !W().GetUser(0)->GetManager()->FindMatchOn(W().GetMatchDay(), info); ++day)
-        W().ProcessDay(0, 0);
-    ASSERT_TRUE(W().GetUser(0)->GetManager()->FindMatchOn(W().GetMatchDay(), info));
-    // Back on a page of the game, as the day's pages leave him.
-    Command(19410);
-    ASSERT_EQ(g_bHumanMatchToday, 1);
-    club->SelectTeam(5);
-    W().GetUser(0)->ResetSelection();
+    ASSERT_NO_FATAL_FAILURE(ToTheNextMatchDay());
     CPlayer* striker = club->GetPlayer(9);
     ASSERT_NE(striker, nullptr);
     const int injury = W().GetInjuryList().NewInjury();
@@ -304,6 +309,51 @@ TEST_F(PlayerBoxes, TheInjuredManOnTheTeamSheetShowsHisOwnFace) {
     ASSERT_TRUE(box->face.has_value());
     EXPECT_EQ(*box->face, PhotofitFace::FromFace(striker->Person().GetFace())) << "his face";
     EXPECT_NE(*box->face, PhotofitFace::FromFace(W().GetUser(0)->GetManager()->Person().GetFace()));
+}
+
+// Two shirts cannot play on a match day, one left empty by a man released
+// and one worn by an injured man: the box that stops the day names each
+// starting a line of its own, set apart by a blank line, as the player sees
+// it: the white ink of its text stands in two blocks, the gap between them
+// taller than any gap between the lines of one.
+TEST_F(PlayerBoxes, TheTeamCheckNamesEachShirtOnALineOfItsOwn) {
+    ASSERT_NO_FATAL_FAILURE(ToTheNextMatchDay());
+    CPlayer* striker = club->GetPlayer(9);
+    ASSERT_TRUE(club->GetPlayer(7) && striker);
+    club->ReleasePlayer(club->GetPlayerId(7), 0.0);  // shirt 8 is left empty
+    const int injury = W().GetInjuryList().NewInjury();
+    W().GetInjuryList().GetAt(injury)->SetSeverity(100);
+    striker->m_Injury = injury;
+
+    // The heights of the runs of rows without white ink between the first
+    // and the last row with it, in the box's text area beside its picture.
+    std::vector<int> gaps;
+    onBox = [&](const SeenBox&) {
+        Window* box = Ui::Get().GetActiveWindow();
+        box->Invalidate(true);
+        box->UpdateNow();
+        Ui::Get().PresentNow();
+        const Rect r = app->GetMainFrame()->ScreenToClient(box->WindowRect());
+        const platform::gfx::Surface& frame = backend->LastFrame();
+        const platform::gfx::Pixel white = platform::gfx::ToPixel(platform::gfx::RGB(255, 255, 255)) & 0xFFFFFF;
+        int blank = -1;  // rows without ink since the last with it; -1 before the first
+        for (int y = r.top + 20; y < r.top + 240; ++y) {
+            bool ink = false;
+            for (int x = r.left + 190; x < r.left + 480 && !ink; ++x) ink = (frame.Get(x, y) & 0xFFFFFF) == white;
+            if (ink && blank > 0) gaps.push_back(blank);
+            if (ink) blank = 0;
+            else if (blank >= 0) ++blank;
+        }
+    };
+    const size_t before = seenBoxes.size();
+    ASSERT_TRUE(ClickToolBarCommand(kPlayerBoxesHalfWeekButton));
+    ASSERT_EQ(seenBoxes.size(), before + 1) << "one box stops the day";
+    const std::string shirt = platform::FormatMessageId(586, {8, club->GetManagerName()});
+    const std::string hurt = platform::FormatMessageId(117, {10, striker->GetName(), club->GetName()});
+    EXPECT_EQ(seenBoxes[before].text, shirt + "\n\n" + hurt);
+    ASSERT_GE(gaps.size(), 2u) << "lines of text";
+    std::sort(gaps.begin(), gaps.end());
+    EXPECT_GT(gaps.back(), 2 * gaps[gaps.size() - 2]) << "one gap stands apart from those between lines";
 }
 
 // A season of days at one club. Each question or warning is counted against

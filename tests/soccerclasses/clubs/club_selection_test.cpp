@@ -395,7 +395,8 @@ TEST_F(HumanSelection, ValidationNamesTheFirstShirtThatCannotPlay) {
 }
 
 // A sheet with several shirts that cannot play is mended in one visit: one
-// box names them all, a line each, in shirt order.
+// box names them all in shirt order, each starting a line of its own after
+// a blank line.
 TEST_F(HumanSelection, OneBoxNamesEveryShirtThatCannotPlay) {
     for (int s = 0; s < 30; ++s) user->SetSelection(s, s < 16 ? uint8_t(s + 1) : 0);
     AllFit();
@@ -414,7 +415,17 @@ TEST_F(HumanSelection, OneBoxNamesEveryShirtThatCannotPlay) {
     ASSERT_NE(suspended, std::string::npos) << text;
     EXPECT_LT(injured, missing);
     EXPECT_LT(missing, suspended);
-    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2) << text;
+    std::vector<std::string> complaints;
+    for (size_t from = 0; from <= text.size();) {
+        const size_t end = std::min(text.find("\n\n", from), text.size());
+        complaints.push_back(text.substr(from, end - from));
+        from = end + 2;
+    }
+    ASSERT_EQ(complaints.size(), 3u) << text;
+    for (const std::string& c : complaints) EXPECT_EQ(c.find('\n'), std::string::npos) << text;
+    EXPECT_EQ(complaints[0].rfind("(5) ", 0), 0u) << "each complaint begins its own line";
+    EXPECT_NE(complaints[1].find("the number 9 shirt"), std::string::npos);
+    EXPECT_EQ(complaints[2].rfind("(14) ", 0), 0u);
 }
 
 }  // namespace

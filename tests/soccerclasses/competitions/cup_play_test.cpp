@@ -758,4 +758,44 @@ TEST_F(CupPlay, HumanTieIsSetAsideAndPlayedThroughTheEngineAsItsManager) {
     }
 }
 
+// A club has played out a tie of the cup once one of its ties was played,
+// not given a score, in the season so far of its country: from the season's
+// first day to yesterday, or until the next season begins, the season just
+// played. A tie on a neutral ground counts (its cards are in the men's
+// records); a tie still to come, one left from last year, or any tie of a
+// cup of a country followed for results only does not.
+TEST_F(CupPlay, AClubHasPlayedOutATieOfTheSeasonSoFar) {
+    const CCountry& season = *W().GetCountry(country);
+    const int start = season.GetSeasonStartDay(), now = W().GetMatchDay();
+    ASSERT_GT(start, 0);
+    ASSERT_LT(start + 3, now);
+    Tie(AddRound(2, 1, start, start + 1), ClubIndex(0), ClubIndex(1), 2, 1);
+    Tie(AddRound(2, 24, start + 1, start + 2), ClubIndex(2), ClubIndex(3), 0, 0);
+    Tie(AddRound(2, 1, start + 2, start + 3), ClubIndex(4), ClubIndex(5), 1, 1).m_ScriptLength = 0;
+    Tie(AddRound(2, 1, start - 1, start - 1), ClubIndex(6), ClubIndex(7), 3, 0);
+    struct Case {
+        const char* when;
+        int today;
+        std::set<int> played;  // the clubs (offsets) that have
+    };
+    const CMatchTime clock = W().GetClock();
+    for (const Case& c : {Case{"weeks into the season", now, {0, 1, 2, 3}},
+                          Case{"on the neutral tie's day", start + 2, {0, 1}},
+                          Case{"after the season's end", CMatchTime::kSlotsPerSeason - 1, {0, 1, 2, 3}},
+                          Case{"before the next season's first day", start, {0, 1, 2, 3, 6, 7}}}) {
+        SCOPED_TRACE(c.when);
+        W().GetClock().Set(0, c.today, 0, 1999, 7, 3);
+        for (int offset = 0; offset < 8; ++offset)
+            EXPECT_EQ(cup.HasClubPlayedOut(ClubIndex(offset), season), c.played.count(offset) > 0) << offset;
+    }
+    W().GetClock() = clock;
+    for (const auto& other : W().GetCountryList())
+        if (other->GetDivisionCount() > 0 && !other->IsFollowed()) {
+            cup.m_CountryIndex = W().GetCountryList().IndexOf(other.get());
+            break;
+        }
+    ASSERT_NE(cup.m_CountryIndex, country) << "a country followed for results only";
+    for (int offset = 0; offset < 8; ++offset) EXPECT_FALSE(cup.HasClubPlayedOut(ClubIndex(offset), season)) << offset;
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include "platform/files.h"
 #include "soccerclasses/world/datafile.h"
 #include "soccerclasses/world/gamefile.h"
+#include "soccerclasses/world/startupfile.h"
 #include "support/test_env.h"
 
 namespace {
@@ -66,7 +67,40 @@ TEST_F(DataFileTest, DamagedFileIsReportedOnClose) {
         FAIL() << "no exception";
     } catch (const DataFileError& e) {
         EXPECT_EQ(e.GetKind(), DataFileError::kDamaged);
-        EXPECT_EQ(std::string(e.what()), "ERROR! Damaged file : Data\\short.bin");
+        EXPECT_EQ(e.GetPath(), "Data\\short.bin");
+        EXPECT_EQ(std::string(e.what()), "ERROR! Damaged file : " + (install / "Data" / "short.bin").string());
+    }
+    EXPECT_FALSE(GameFileIsOpen());
+}
+
+// A damaged file is named by the path the game opened, in the system's own
+// style as the folders beside it in the box: where it was found, in the
+// installation or on the disc, or the system path a reader was handed.
+TEST_F(DataFileTest, ADamagedFileIsNamedByThePathOpened) {
+    const fs::path own = testenv::TestFolder() / "own" / "short.bin";
+    for (const fs::path& p : {install / "Data" / "short.bin", disc / "Data" / "Disc.BIN", own}) Put(p, {5, 0, 0, 0});
+    struct Case {
+        std::string gamePath;
+        fs::path shown;
+    };
+    for (const Case& c : {Case{"Data\\short.bin", install / "Data" / "short.bin"},
+                          Case{"DATA\\disc.bin", disc / "Data" / "Disc.BIN"}, Case{own.string(), own}}) {
+        SCOPED_TRACE(c.gamePath);
+        try {
+            ThrowDamagedDataFile(c.gamePath);
+        } catch (const DataFileError& e) {
+            EXPECT_EQ(e.GetPath(), c.gamePath);
+            EXPECT_EQ(std::string(e.what()), "ERROR! Damaged file : " + c.shown.string());
+        }
+    }
+    // A value refused names it the same way, with the fault.
+    FILE* f = OpenDataFile("Data\\short.bin");
+    ASSERT_NE(f, nullptr);
+    try {
+        RefuseDataFile(f, "Data\\short.bin", "club count");
+    } catch (const DataFileError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "ERROR! Damaged file : " + (install / "Data" / "short.bin").string() + " (club count)");
     }
     EXPECT_FALSE(GameFileIsOpen());
 }

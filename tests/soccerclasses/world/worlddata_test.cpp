@@ -166,7 +166,12 @@ TEST_F(WorldTest, DamagedStartUpFileIsReportedThroughThePort) {
     platform::SetInstallFolder(dir);
     ScriptedUserPort port;
     EXPECT_EQ(StartWorld(), nullptr);
-    EXPECT_TRUE(port.AskedText("ERROR! Damaged file : Data\\fixtures.bin"));
+    ASSERT_EQ(port.Boxes().size(), 1u);
+    // The file the game opened, written as the folder beside it is.
+    const std::string& text = port.Boxes()[0].text;
+    EXPECT_EQ(text.substr(0, text.find('\n')), "ERROR! Damaged file : " + (dir / "Data" / "fixtures.bin").string());
+    EXPECT_NE(text.find("Its game data is read from " + dir.string()), std::string::npos) << text;
+    EXPECT_EQ(text.find('\\'), std::string::npos) << text;
     platform::ResetFolders();
     auto world = StartWorld();
     EXPECT_NE(world, nullptr) << "the built game folder is whole";
