@@ -33,7 +33,7 @@ namespace {
 using namespace platform::win;
 
 constexpr uint32_t kSquadHub = 19411, kPlayerHub = 19413, kClubInformation = 32801;
-constexpr int kStartPage = 96;
+constexpr int kProgramStartPage = 96;
 constexpr unsigned kGameReady = 44020;  // "Your game is ready. Run your club from the tool box above."
 
 class ProgramPages : public testsupport::HumanGameApp {
@@ -175,9 +175,9 @@ TEST_F(ProgramPages, ANavigatorNameTooLongForThePaneEndsWithADot) {
 // picture's logo: the rows of the logo's gold letters, found in the page
 // as it is shown, and the words' place do not meet.
 TEST_F(ProgramPages, TheStartPagesWordsStandClearOfTheLogo) {
-    auto* start = Open<COptionScreen>(PageClass::Option, kStartPage);
+    auto* start = Open<COptionScreen>(PageClass::Option, kProgramStartPage);
     ASSERT_NE(start, nullptr);
-    ASSERT_EQ(g_nCurrentScreen, kStartPage);
+    ASSERT_EQ(g_nCurrentScreen, kProgramStartPage);
     ASSERT_GE(start->GetLabelCount(), 1);
     const CXStatic& words = start->GetLabel(0);
     ASSERT_EQ(words.GetText(), platform::LoadString(kGameReady));
