@@ -3,9 +3,9 @@
 // contract; at the last season's end his board offers him a new one. He
 // answers Yes with its key and, on the page the board waits on, presses
 // Accept and then Exit Screen with the mouse: he stays with all he had.
-// Or, while the board waits, he clicks another club in the navigator and
-// takes its job: his old club loses him as any club loses a manager who
-// leaves, and only the new one holds him.
+// Or, while the board waits, another club is picked and its job taken: his
+// old club loses him as any club loses a manager who leaves, and only the
+// new one holds him.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,9 +26,6 @@
 #include "soccerclasses/career/humanmanager.h"
 #include "soccerclasses/clubs/club.h"
 #include "soccerclasses/competitions/division.h"
-#include "soccerclasses/competitions/fixture.h"
-#include "soccerclasses/match/matchplay.h"
-#include "soccerclasses/match/matchvars.h"
 #include "soccerclasses/people/employee.h"
 #include "soccerclasses/people/manager.h"
 #include "soccerclasses/people/player.h"
@@ -123,7 +120,7 @@ protected:
             // A last season his board cannot fault: every match of his
             // played on the match screen, and won.
             testsupport::ScopedMatchDriver matches(&driver);
-            WinEveryMatch();
+            driver.WinEveryMatchOf(club);
             for (int day = 0; day < 200 && W().GetMatchDay() < leagueEnd - 8; ++day) W().ProcessDay(1, 0);
         }
         ASSERT_EQ(W().GetSeason(), lastSeason);
@@ -151,18 +148,6 @@ protected:
     int UserIndex() { return User().GetManagerIndex(); }
     std::string QuestionFragment() {
         return platform::FormatMessageId(kRenewalQuestionText, {club->GetName(), Boss().GetName()}).substr(0, 40);
-    }
-    // His club's matches end in its win, whatever was played.
-    void WinEveryMatch() {
-        driver.onMinute = [this](CMatchPlay& e) {
-            CFixture* f = e.GetFixture();
-            if (!f) return;
-            const bool home = W().GetMatchVars()->GetHomeClub() == club;
-            if (!home && W().GetMatchVars()->GetAwayClub() != club) return;
-            uint8_t& own = home ? f->m_HomeGoals : f->m_AwayGoals;
-            const uint8_t against = home ? f->m_AwayGoals : f->m_HomeGoals;
-            own = std::max<uint8_t>(own, uint8_t(against + 2));
-        };
     }
     // His team as the assistant picks it, so that no step stops at the sheet.
     void ReadyTeam() {
@@ -203,16 +188,16 @@ protected:
     // On Team Selection, the shirts of two fit men of the eleven change
     // hands: a shirt dragged with the mouse onto the other man's name.
     void SwapTwoShirts() {
-        using Select = CSquadSelectScreen;
+        using Sheet = CSquadSelectScreen;
         ASSERT_TRUE(ClickToolBarCommand(kRenewalSquadSection));
         backend->Click(InMain({23 + 42, 378 + 42}), MouseButton::Left, 700);  // Team Selection
         Run(800);
-        auto* page = dynamic_cast<Select*>(manager->GetCurrentPage());
+        auto* page = dynamic_cast<Sheet*>(manager->GetCurrentPage());
         ASSERT_NE(page, nullptr);
         std::vector<int> fit;  // rows of fit men wearing 2 to 11, shown
-        const int shown = Select::kTableHeight / Select::kRowHeight;
+        const int shown = Sheet::kTableHeight / Sheet::kRowHeight;
         for (size_t r = 0; r < page->GetRows().size(); ++r) {
-            const Select::Row& row = page->GetRows()[r];
+            const Sheet::Row& row = page->GetRows()[r];
             const CPlayer* p = club->PlayerInSlot(row.slot);
             const int onScreen = int(r) - page->GetScrollBar().position;
             if (p && p->IsAvailable() && row.number >= 2 && row.number <= 11 && onScreen >= 0 && onScreen < shown)
@@ -220,8 +205,8 @@ protected:
         }
         ASSERT_GE(fit.size(), 2u);
         auto rowPoint = [&](int row, int column) {
-            const int y = Select::kTableTop + (row - page->GetScrollBar().position) * Select::kRowHeight + 11;
-            return InMain({Select::kTableX + (column == 0 ? 11 : 60), y});
+            const int y = Sheet::kTableTop + (row - page->GetScrollBar().position) * Sheet::kRowHeight + 11;
+            return InMain({Sheet::kTableX + (column == 0 ? 11 : 60), y});
         };
         const int fromSlot = page->GetRows()[size_t(fit[0])].slot, toSlot = page->GetRows()[size_t(fit[1])].slot;
         const int fromNumber = User().GetSelection(fromSlot), toNumber = User().GetSelection(toSlot);
@@ -280,18 +265,6 @@ protected:
         for (int i = 0; i < tree.GetRowsDrawn(); ++i)
             clubs += tree.GetRow(i).node && tree.GetRow(i).node->GetLevel() == kContextClub;
         return clubs;
-    }
-    // The navigator's word that `target` was picked, as a click on its row
-    // sends it.
-    void PickInNavigator(const CClub* target) {
-        CTreeNode* node = manager->FindTreeNodeByRecord(reinterpret_cast<uintptr_t>(target), 0);
-        ASSERT_NE(node, nullptr);
-        TreeNotice notice;
-        notice.text = node->text;
-        notice.level = node->GetLevel();
-        notice.data = node->data;
-        notice.kind = node->kind;
-        manager->OnTreeSelect(&notice);
     }
     // A second-division club under a computer manager.
     CClub* OtherClub() {
@@ -403,12 +376,13 @@ TEST_F(ContractRenewal, AnotherClubTakenWhileTheBoardWaitsIsAMove) {
     const int newIndex = W().GetClubList().GetIndex(other);
     bool pageShown = false;
     int shownTarget = -1, rowsWhileWaiting = -1;
+    bool picked = false;
     onPage = [&] {
         if (pageShown || !RenewalPage()) return false;
         pageShown = true;
         WhenNoBox([&] {
             rowsWhileWaiting = ClubRowsShown();
-            PickInNavigator(other);
+            picked = Select(other);
             WhenNoBox([&] {
                 if (RenewalPage()) shownTarget = W().GetClubList().GetIndex(RenewalPage()->GetTarget());
                 ClickThirdButton();  // Accept
@@ -422,6 +396,7 @@ TEST_F(ContractRenewal, AnotherClubTakenWhileTheBoardWaitsIsAMove) {
     ASSERT_EQ(questions, 1);
     ASSERT_TRUE(pageShown);
     EXPECT_EQ(rowsWhileWaiting, 0) << "no club to click while the board waits";
+    ASSERT_TRUE(picked) << "the navigator holds the club";
     ASSERT_EQ(shownTarget, newIndex) << "the page took the club picked";
     EXPECT_EQ(std::count(boxTexts.begin(), boxTexts.end(), platform::LoadString(kRenewalWelcomeText)), 1);
 
