@@ -17,8 +17,6 @@ namespace {
 
 enum class TreeNode { None, Division, Club, Country, ViewedClub };
 
-constexpr int kManagerInTalks = -2;  // a club's manager field while its board renews his contract
-
 constexpr const char* kManagerIcon = "gfx\\tree\\manager.bmp";
 constexpr const char* kSquadIcon = "gfx\\tree\\squad.bmp";
 constexpr const char* kClubIcon = "gfx\\tree\\club.bmp";
@@ -198,7 +196,7 @@ void CScreensInfo::SetUpTree(int page) {
         // model call keep him off the clubs: out of work he picks them here.
         CWorldData* world = GetWorldData();
         const CClub* own = world ? world->GetCurrentClub() : nullptr;
-        if (modelWaits || !world || (own && own->GetManager() == kManagerInTalks)) setUp = &kManagerTab;
+        if (modelWaits || !world || (own && own->IsInContractTalks())) setUp = &kManagerTab;
     } else if (caption == "Person Information" && modelWaits) {
         setUp = &kPlayerTab;
     }

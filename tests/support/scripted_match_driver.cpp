@@ -1,11 +1,28 @@
 #include "support/scripted_match_driver.h"
 
+#include <algorithm>
+
 #include "soccerclasses/clubs/club.h"
 #include "soccerclasses/competitions/fixture.h"
+#include "soccerclasses/match/matchvars.h"
+#include "soccerclasses/world/worlddata.h"
 
 namespace testsupport {
 
 void ScriptedMatchDriver::Open(CMatchPlay&) { ++opened; }
+
+void ScriptedMatchDriver::WinEveryMatchOf(const CClub* club) {
+    onMinute = [club](CMatchPlay& e) {
+        CFixture* f = e.GetFixture();
+        const CMatchVars* vars = GetWorldData()->GetMatchVars();
+        if (!f || !vars) return;
+        const bool home = vars->GetHomeClub() == club;
+        if (!home && vars->GetAwayClub() != club) return;
+        uint8_t& own = home ? f->m_HomeGoals : f->m_AwayGoals;
+        const uint8_t against = home ? f->m_AwayGoals : f->m_HomeGoals;
+        own = std::max<uint8_t>(own, uint8_t(against + 2));
+    };
+}
 
 bool ScriptedMatchDriver::PumpOne(CMatchPlay& e) {
     ++messages;

@@ -9,6 +9,8 @@
 
 #include "soccerclasses/match/matchplay.h"
 
+class CClub;
+
 namespace testsupport {
 
 class ScriptedMatchDriver : public CMatchDriver {
@@ -18,6 +20,9 @@ public:
 
     // Runs before each minute the screen would play.
     std::function<void(CMatchPlay&)> onMinute;
+    // Makes `onMinute` end every match of the club in its win, whatever
+    // was played.
+    void WinEveryMatchOf(const CClub* club);
     // The human side's chosen shoot-out kickers, in order.
     std::vector<int> kickers{2, 3, 4, 5, 6};
     // The player the human side sends to take a penalty.

@@ -83,6 +83,8 @@ protected:
                     }
                     backend->Key(key, 10);
                 }
+            } else if (onPage && onPage()) {
+                // The test works the page itself.
             } else if (CXButton* leave = PageButton(kLeavePageButtons)) {
                 const Rect r = leave->WindowRect();
                 backend->Click(InMain(Point{(r.left + r.right) / 2, (r.top + r.bottom) / 2}), MouseButton::Left, 100);
@@ -129,6 +131,9 @@ protected:
     // The button a box is answered with, clicked, where the test wants
     // other than Enter; -1 leaves it to Enter.
     std::function<int(const CUserMessageBoxDlg&)> boxButton;
+    // A page the day opens that the test works itself, asked before the
+    // ways out are tried: true when it took the page.
+    std::function<bool()> onPage;
 
 private:
     static constexpr uint32_t kManagerSection = 19410;

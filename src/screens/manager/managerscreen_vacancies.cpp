@@ -38,7 +38,6 @@ constexpr unsigned kVacNotInterested = 53611, kVacPressApproach = 53612, kVacNot
 constexpr unsigned kVacDisappointed = 53614, kVacWithdrawn = 53615, kVacWorthLess = 53616;
 constexpr unsigned kVacRenewOffer = 53617, kVacFurtherOffer = 53618, kVacFirstOffer = 53619;
 constexpr unsigned kVacWelcome = 53620, kVacRaiseOffer = 53621;
-constexpr int kVacRenewing = -2;  // the club's manager field while its manager's contract is talked over
 constexpr platform::gfx::ColourRef kVacWhite = platform::gfx::RGB(255, 255, 255);
 constexpr platform::gfx::ColourRef kVacGrey = platform::gfx::RGB(128, 128, 128);
 constexpr platform::gfx::ColourRef kVacYellow = platform::gfx::RGB(255, 255, 0);
@@ -49,8 +48,6 @@ int VacClubIndex(const CClub* club) {
     CWorldData* w = GetWorldData();
     return club && w ? w->GetClubList().GetIndex(club) : -1;
 }
-
-bool VacRenewing(const CClub* club) { return club && club->GetManager() == kVacRenewing; }
 
 // Each of the board's boxes shows the manager it speaks to.
 const CPerson* VacFace(const CHumanManager* user) {
@@ -160,7 +157,7 @@ void CManagerScreen::OwnClubPicked() {
 
 void CManagerScreen::SelectVacancyClub(CClub* club) {
     if (!club) return;
-    if (VacRenewing(club))
+    if (club->IsInContractTalks())
         if (CXStatic* title = FindLabel(30, 22)) title->SetText(platform::LoadString(kVacRenewTitle));
     m_nTarget = VacClubIndex(club);
     m_bClubSelected = true;
@@ -190,7 +187,7 @@ bool CManagerScreen::Approach() {
     CClub* target = GetTarget();
     if (!user || !target || !m_bClubSelected) return false;
     CClub* own = user->GetClub();
-    if (IsModelCall() || VacRenewing(own)) {
+    if (IsModelCall() || (own && own->IsInContractTalks())) {
         Offer();
         return true;
     }
@@ -265,7 +262,7 @@ void CManagerScreen::Offer() {
     std::string wage;
     target->FormatManagerWage(wage);
     const std::string years = platform::StrPrintf("%d", static_cast<int>(target->GetManagerYears()));
-    const unsigned text = VacRenewing(user->GetClub()) ? kVacRenewOffer : (first ? kVacFirstOffer : kVacFurtherOffer);
+    const unsigned text = target->IsRenewalFor(*user) ? kVacRenewOffer : (first ? kVacFirstOffer : kVacFurtherOffer);
     SetContractText(platform::FormatMessageId(text, {target->GetName(), wage, years}));
     m_dLastOffer = target->GetManagerWage();
     m_Salary.SetBaseValue(m_dLastOffer, true);
@@ -303,7 +300,8 @@ void CManagerScreen::Reject() {
     CWorldData* world = GetWorldData();
     CHumanManager* user = world ? world->GetCurrentUser() : nullptr;
     if (m_nTarget >= 0 && !IsTurnedDown(m_nTarget)) g_SetupState.turnedDown.push_back(static_cast<uint16_t>(m_nTarget));
-    const bool quiet = IsModelCall() || (user && VacRenewing(user->GetClub()));
+    const CClub* own = user ? user->GetClub() : nullptr;
+    const bool quiet = IsModelCall() || (own && own->IsInContractTalks());
     ClearVacancyClub(IsModelCall());
     SetContractText(quiet ? std::string() : platform::LoadString(kVacChooseClub));
 }
@@ -321,16 +319,18 @@ void CManagerScreen::Accept() {
     CClub* target = GetTarget();
     if (!m_bClubSelected || !m_bOfferMade || !user || !target) return;
     CClub* old = user->IsEmployed() ? user->GetClub() : nullptr;
-    const bool renewal = VacRenewing(old) || VacRenewing(target);
-    if (!renewal) {
-        if (old) old->ManagerLeaves(0);
+    if (target->IsRenewalFor(*user)) {
+        // He stays: his record, his club and its squad stay as they are.
+        target->AgreeRenewal(user->GetManagerIndex());
+    } else {
+        if (old) old->LetManagerGo(user->GetManagerIndex());
         VacNotice(kVacWelcome, user);
         // The club's own manager makes way, and the country hears of it.
         if (target->GetManager() >= 0 && target->GetManagerKind() == 0) target->ManagerLeaves(1);
+        if (CCountry* country = target->GetCountry(); country && !country->IsFollowed()) country->Activate();
+        user->JoinClub(m_nTarget);
+        target->ProcessWeeklyAccounts();
     }
-    if (CCountry* country = target->GetCountry(); country && !country->IsFollowed()) country->Activate();
-    user->JoinClub(m_nTarget);
-    target->ProcessWeeklyAccounts();
     g_SetupState.turnedDown.clear();
     m_bTermsAgreed = true;
     m_bOfferMade = false;

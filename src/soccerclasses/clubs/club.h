@@ -475,6 +475,20 @@ public:
     void BoardReview();
     void ReviewExpiredContract();
     void OfferNewContractToHuman();
+    // While the board talks a new contract over with its human manager the
+    // field names nobody: -1 while he is asked, then kManagerInTalks while
+    // the talks wait on Manager Vacancies.
+    static constexpr int32_t kManagerInTalks = -2;
+    bool IsInContractTalks() const { return manager_ == kManagerInTalks; }
+    // Whether `user` taking this club's offer renews his contract rather
+    // than moving him: it is his own club, in talks with him.
+    bool IsRenewalFor(const CHumanManager& user) const;
+    // The renewal agreed: the club holds `manager` again on the wage and
+    // years it offered. Nothing else of him, the club or its squad changes.
+    void AgreeRenewal(int32_t manager);
+    // `manager` leaves for another club, as any manager leaves (reason 0);
+    // talks with him end first, so that the field names him as he goes.
+    void LetManagerGo(int32_t manager);
     void RetireManager();
     bool BoardReleasesManager() const;
     // Manager appointment. The day's count of job offers made to human

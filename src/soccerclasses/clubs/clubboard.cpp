@@ -173,25 +173,39 @@ void CClub::OfferNewContractToHuman() {
     const int previousUser = world->GetCurrentUserIndex();
     world->SetCurrentUser(GetHumanManagerIndex());
     manager_ = -1;
+    const int self = world->GetClubList().GetIndex(this);
     const std::string text = FormatMessageId(32876, {name_, m->GetName()});
     if (UserMessageBoxText(text, kBoxYesNo, remembered, &m->Person()) == kAnswerYes) {
-        manager_ = -2;
-        const int self = world->GetClubList().GetIndex(this);
-        // The screen sets the index itself when a contract is agreed; a
+        manager_ = kManagerInTalks;
+        // The screen renews the contract itself when it is agreed; a
         // screen that only reports the agreement leaves it to us.
         const int agreed =
             GetUserPort().RunScreenModal(kBoardVacanciesScreen, this, self, remembered, 1);
-        if (agreed == 1 && manager_ < 0) {
-            manager_ = remembered;
-            m->Person().SetContractYears(static_cast<uint8_t>(std::clamp(managerYears_, 0, 255)));
-            if (managerWage_ >= 52.0) m->Person().SetWeeklyWage(std::trunc(managerWage_ / 52.0));
-        }
+        if (agreed == 1 && manager_ < 0 && m->GetClubIndex() == self) AgreeRenewal(remembered);
     }
     world->RestoreCurrentUser(previousUser);
-    if (manager_ < 0) {
+    // A manager who took another club on the page has left this one already.
+    if (manager_ < 0 && m->GetClubIndex() == self) {
         manager_ = remembered;
         ManagerResigns();
     }
+}
+
+bool CClub::IsRenewalFor(const CHumanManager& user) const {
+    return IsInContractTalks() && user.IsEmployed() && user.GetClub() == this;
+}
+
+void CClub::AgreeRenewal(int32_t manager) {
+    manager_ = manager;
+    if (CManager* m = GetManagerObject())
+        m->SignTerms(managerWage_, static_cast<uint8_t>(std::clamp(managerYears_, 0, 255)));
+}
+
+void CClub::LetManagerGo(int32_t manager) {
+    CWorldData* world = GetWorldData();
+    const CManager* m = world->GetManager(manager);
+    if (manager_ < 0 && m && m->GetClubIndex() == world->GetClubList().GetIndex(this)) manager_ = manager;
+    ManagerLeaves(0);
 }
 
 void CClub::RetireManager() {

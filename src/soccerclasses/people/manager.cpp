@@ -98,12 +98,9 @@ void CManager::JoinClub(int club, int32_t today, double yearlyWage, uint8_t cont
     h.m_JoinedDay = today;
     h.m_LeftDay = 0;
     h.m_Sales = h.m_Purchases = 0;
-    const double wage = std::trunc(yearlyWage / 52);
-    assert(wage > 0);
-    m_Person.SetWeeklyWage(std::max(1.0, wage));
-    m_LivingCosts = static_cast<int32_t>(m_Person.GetWeeklyWage() * 0.8);
+    assert(std::trunc(yearlyWage / 52) > 0);
+    SignTerms(yearlyWage, contractYears);
     m_Person.SetWeeksAtClub(0);
-    m_Person.SetContractYears(contractYears);
     m_ClubWins = 0;
     m_ClubDraws = m_ClubLosses = m_ClubGoalsFor = m_ClubGoalsAgainst = 0;
     m_MonthAwards[0] = m_Titles[0] = m_Promotions[0] = m_Relegations[0] = m_Cups[0] = 0;
@@ -111,6 +108,12 @@ void CManager::JoinClub(int club, int32_t today, double yearlyWage, uint8_t cont
     m_Discontent = startingDiscontent;
     if (m_Rating == 0) m_Rating = std::min(95, ratingThreshold + 10);
     m_BoardConfidence = m_FanConfidence = static_cast<uint8_t>(std::clamp(m_Rating, 0.0, 99.0));
+}
+
+void CManager::SignTerms(double yearlyWage, uint8_t contractYears) {
+    m_Person.SetWeeklyWage(std::max(1.0, std::trunc(yearlyWage / 52)));
+    m_LivingCosts = static_cast<int32_t>(m_Person.GetWeeklyWage() * 0.8);
+    m_Person.SetContractYears(contractYears);
 }
 
 void CManager::LeaveClub(int32_t today) {

@@ -76,6 +76,9 @@ public:
     // The same on the club's terms, dated today.
     void JoinClub(int club, const CClub& clubObject);
     void LeaveClub(int32_t today);
+    // A contract's terms in force: the weekly wage a yearly one gives
+    // (truncated, at least 1), the living costs it allows, the years.
+    void SignTerms(double yearlyWage, uint8_t contractYears);
 
     // The new-manager screen's choices.
     void SetIdentity(const std::string& name, uint8_t age, uint8_t nationality);

@@ -132,6 +132,20 @@ std::string CheckPeople(CWorldData& w) {
     return {};
 }
 
+// A manager works for one club at a time: two clubs naming him would both
+// send him to their matches and both lose him when he leaves.
+std::string CheckManagersHeldOnce(CWorldData& w) {
+    CClubList& clubs = w.GetClubList();
+    std::unordered_map<int32_t, int> holder;
+    for (int c = 0; c < clubs.GetRealCount(); ++c) {
+        const int32_t manager = clubs.GetAt(c)->GetManager();
+        if (manager < 0) continue;
+        if (const auto [it, first] = holder.emplace(manager, c); !first)
+            return "manager " + std::to_string(manager) + " held by " + ClubLabel(it->second) + " and " + ClubLabel(c);
+    }
+    return {};
+}
+
 // Every injury record is one living player's: a record nobody holds only
 // grows the list and the file.
 std::string CheckInjuryHolders(CWorldData& w) {
@@ -766,7 +780,7 @@ std::vector<std::string> CompetitionDefinitions(CWorldData& w) {
 }
 
 std::string FindWorldReferenceFault(CWorldData& w) {
-    for (auto check : {CheckClubs, CheckPeople, CheckInjuryHolders, CheckCompetitions, CheckClock, CheckSelection,
+    for (auto check : {CheckClubs, CheckPeople, CheckManagersHeldOnce, CheckInjuryHolders, CheckCompetitions, CheckClock, CheckSelection,
                        CheckCups, CheckCupPlaces, CheckCupDays, CheckTieEntrants, CheckCupDraws, CheckCupSources, CheckScouts, CheckLoans, CheckAbilities, FindTableFault}) {
         std::string fault = check(w);
         if (!fault.empty()) return fault;

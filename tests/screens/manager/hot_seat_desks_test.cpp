@@ -19,9 +19,6 @@
 #include "soccerclasses/career/humanmanager.h"
 #include "soccerclasses/clubs/club.h"
 #include "soccerclasses/competitions/division.h"
-#include "soccerclasses/competitions/fixture.h"
-#include "soccerclasses/match/matchplay.h"
-#include "soccerclasses/match/matchvars.h"
 #include "soccerclasses/people/employee.h"
 #include "soccerclasses/people/manager.h"
 #include "soccerclasses/people/player.h"
@@ -69,18 +66,6 @@ protected:
         }
         ASSERT_TRUE(ClickToolBarCommand(kHotSeatSkipOrResult));
     }
-    // The club's matches end in its win, whatever was played.
-    void WinEveryMatch(const CClub* winner) {
-        driver.onMinute = [this, winner](CMatchPlay& e) {
-            CFixture* f = e.GetFixture();
-            if (!f) return;
-            const bool home = W().GetMatchVars()->GetHomeClub() == winner;
-            if (!home && W().GetMatchVars()->GetAwayClub() != winner) return;
-            uint8_t& own = home ? f->m_HomeGoals : f->m_AwayGoals;
-            const uint8_t against = home ? f->m_AwayGoals : f->m_HomeGoals;
-            own = std::max<uint8_t>(own, uint8_t(against + 2));
-        };
-    }
     // The desk each box of `text` stood at; empty when none came.
     std::vector<std::string> DesksOf(const std::string& text) const {
         std::vector<std::string> desks;
@@ -127,7 +112,7 @@ TEST_F(HotSeatDesks, EachBoxOfTheOtherManagersClubStandsAtHisDesk) {
     const std::string otherClub = other->GetName(), deskClub = desk->GetName();
 
     StartAtDesk(kHotSeatDeskUser);
-    WinEveryMatch(other);
+    driver.WinEveryMatchOf(other);
     const int season = W().GetSeason();
     for (int step = 0; step < 120 && W().GetSeason() == season; ++step)
         ASSERT_NO_FATAL_FAILURE(Press());

@@ -198,6 +198,8 @@ TEST_F(SaveConsistency, AWorldItsOwnLoadWouldRefuseIsNeverReportedSaved) {
     CCup& cup = *W().GetCountry(kAustralia)->GetCups().GetAt(0);
     const int stranger = W().GetDivision(UnfollowedDivisions()[0])->GetFirstClub();
     const int16_t home = ties->GetAt(1)->m_Home;
+    CClub& neighbour = *W().GetClub(DivisionOf(kScotland, 0).GetFirstClub() + 1);
+    const int32_t neighboursManager = neighbour.GetManager();
     struct Fault {
         const char* what;
         std::function<void()> make, undo;
@@ -218,6 +220,8 @@ TEST_F(SaveConsistency, AWorldItsOwnLoadWouldRefuseIsNeverReportedSaved) {
          "men on loan here"},
         {"a club in two ties of one day", [&] { ties->GetAt(1)->m_Home = ties->GetAt(0)->m_Home; },
          [&] { ties->GetAt(1)->m_Home = home; }, "in two ties of one day"},
+        {"one manager held by two clubs", [&] { neighbour.SetManagerIndex(club.GetManager()); },
+         [&] { neighbour.SetManagerIndex(neighboursManager); }, "held by club"},
         {"a followed club moved to the other division of its league",
          [&] { club.SetDivisionIndex(DivisionIndexOf(kScotland, 1)); },
          [&] { club.SetDivisionIndex(DivisionIndexOf(kScotland, 0)); }, "names a division that does not hold it"},
