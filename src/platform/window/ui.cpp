@@ -676,7 +676,7 @@ bool Ui::RunModalLoop(Window* owner, const std::function<bool()>& keepRunning) {
             },
             [&] {
                 --modalDepth_;
-                modalShown_.pop_back();
+                if (!modalShown_.empty()) modalShown_.pop_back();  // a session stopped inside the loop cleared it
             });
         while (keepRunning()) {
             if (closePending_ || !PumpOne()) {
