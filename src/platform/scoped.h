@@ -3,6 +3,14 @@
 // the stretch is left however it is left, a throw included. A busy flag or
 // a disabled window that one failed call left behind would shut out every
 // later call.
+//
+// The change must not fail half-way: it either throws before it has
+// changed anything (its allocations come first) or it completes, since the
+// undo runs only for a change that was made. A change of several steps
+// that can each fail is one ScopedChange per step, each undoing its own;
+// a step whose failing part comes after its effect (a window disabled,
+// then told so by a handler that may throw) puts its undo in place first,
+// with nothing to change, and is made after it.
 #include <utility>
 
 namespace platform {

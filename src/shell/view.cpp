@@ -298,6 +298,7 @@ intptr_t CBrixholmView::OnMessage(uint32_t msg, uintptr_t w, intptr_t l) {
             *reinterpret_cast<ui::HistoryTitles*>(w) = m_pScreenManager->GetHistory().Titles();
             return 1;
         case ui::kMsgIsMatchDay: return g_bHumanMatchToday;
+        case ui::kMsgToolBarHeld: return m_pScreenManager && m_pScreenManager->DayStepRunning() ? 1 : 0;
         case ui::kMsgGoHistory:
             if (m_pScreenManager) m_pScreenManager->ShowHistoryEntry(static_cast<int>(w));
             return 1;

@@ -256,6 +256,8 @@ private:
     void Unlock();
 
     // Sorting and marking.
+    // Sorts the rows by column `col`; false when it cannot be sorted.
+    bool SortRowsBy(int col);
     void MarkOnClick(int row, bool* ignored);
 
     // Tips.

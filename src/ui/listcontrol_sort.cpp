@@ -3,6 +3,7 @@
 #include <cstring>
 #include <numeric>
 
+#include "platform/scoped.h"
 #include "platform/stringtable.h"
 #include "platform/trace.h"
 #include "platform/window/ui.h"
@@ -122,14 +123,21 @@ void CListControl::SetSortable(bool sortable) {
 
 void CListControl::Sort(int col) {
     if (m_nRowCount <= 0) return;
-    Ui& ui = Ui::Get();
-    ui.BeginWaitCursor();
+    bool sorted = false;
+    {
+        // Down again however the sort ends: it allocates its keys, and a
+        // throw must not leave the wait cursor up for good.
+        Ui& ui = Ui::Get();
+        const platform::ScopedChange waiting([&ui] { ui.BeginWaitCursor(); }, [&ui] { ui.EndWaitCursor(); });
+        sorted = SortRowsBy(col);
+    }
+    if (sorted && m_pOwner && m_pOwner->IsAlive()) m_pOwner->Send(kMsgListSorted, Id(), col);
+}
+
+bool CListControl::SortRowsBy(int col) {
     m_nPointerRow = -1;
     m_Marked.fill(-1);
-    if (!ColumnInRange(col) || !m_Columns[col]->sortable) {
-        ui.EndWaitCursor();
-        return;
-    }
+    if (!ColumnInRange(col) || !m_Columns[col]->sortable) return false;
     CListColumn& column = *m_Columns[col];
     if (col != m_nLastSorted) {
         m_nLastSorted = col;
@@ -209,8 +217,7 @@ void CListControl::Sort(int col) {
             start = r + 1;
         }
     }
-    ui.EndWaitCursor();
-    if (m_pOwner && m_pOwner->IsAlive()) m_pOwner->Send(kMsgListSorted, Id(), col);
+    return true;
 }
 
 // ---- the marked rows ----

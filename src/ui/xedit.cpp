@@ -4,6 +4,7 @@
 
 #include "platform/gfx/canvas.h"
 #include "platform/msgformat.h"
+#include "platform/scoped.h"
 #include "platform/trace.h"
 #include "platform/window/ui.h"
 #include "ui/xmessages.h"
@@ -70,14 +71,15 @@ void CXEdit::SetText(const std::string& text) {
         }
         t.resize(fits);
     }
-    m_bSettingText = 1;
+    // Cleared however the setting ends: left set by a throw, the field
+    // would never again be drawn when the focus leaves it.
+    const platform::ScopedChange setting([this] { m_bSettingText = 1; }, [this] { m_bSettingText = 0; });
     m_strText = t;
     m_strConfirmed = t;
     m_nCaret = std::min<int>(m_nCaret, static_cast<int>(m_strText.size()));
     if (m_bEditing) m_nCaret = static_cast<int>(m_strText.size());
     if (m_bEditing) PlaceCaret();
     Redraw();
-    m_bSettingText = 0;
 }
 
 void CXEdit::SetNumber(double value) {

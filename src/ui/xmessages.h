@@ -27,6 +27,7 @@ inline constexpr uint32_t kMsgTreeBackground = 0x609;    // w: const char* pictu
 inline constexpr uint32_t kMsgTreeItemVisible = 0x60A;   // w: CTreeNode*, l: visible flag
 inline constexpr uint32_t kMsgButtonSet = 0x610;         // w: tool-bar button set 0 or 1
 inline constexpr uint32_t kMsgIsMatchDay = 0x613;        // 1 when the current manager plays today
+inline constexpr uint32_t kMsgToolBarHeld = 0x614;       // 1 while no tool-bar command can run (a day runs)
 
 // What the tool bar's Back menu lists: the titles of the pages visited,
 // oldest first, and which of them is shown.

@@ -130,8 +130,15 @@ void CXToolBar::SetAllButtonStates(uint8_t state) {
     if (IsAlive()) Invalidate(false);
 }
 
-bool CXToolBar::GetButtonState(int button) const {
-    return button >= 0 && button < kMaxButtons && m_States[button] != 0;
+bool CXToolBar::GetButtonState(int button) const { return GetState(button) != 0; }
+
+uint8_t CXToolBar::GetState(int button) const {
+    if (button < 0 || button >= kMaxButtons) return 0;
+    // The view knows whether a command of the bar can run now; the states
+    // the pages set stay, and show again once it can.
+    Window* view = Parent();
+    if (view && view->Send(ui::kMsgToolBarHeld) != 0) return 0;
+    return m_States[button];
 }
 
 int CXToolBar::PictureOf(int button) const {
@@ -146,7 +153,7 @@ void CXToolBar::DrawButton(Canvas& dc, int button) {
     if (!GetHotSpotRect(button, &r)) return;
     const int pic = PictureOf(button);
     const auto key = platform::gfx::kKeyColourRef;
-    const uint8_t state = m_States[button];
+    const uint8_t state = GetState(button);
     if (state == 2 || (state == 1 && m_Hover[button])) {
         m_Highlighted[pic].DrawTransparent(dc, r.left, r.top, key);
     } else if (state == 1) {
@@ -179,8 +186,8 @@ void CXToolBar::OnPaint(const PaintContext& pc) {
         dc.BitBlt(box.left, box.top, box.Width(), box.Height(), m_Background.GetSurface(), box.left, box.top);
         // A hovered button keeps its look through a repaint.
         for (int i = 0; i < m_nButtonCount; ++i)
-            if (m_States[i] != 1 || m_Hover[i]) DrawButton(dc, i);
-        if (m_States[17] != 0) {
+            if (GetState(i) != 1 || m_Hover[i]) DrawButton(dc, i);
+        if (GetState(17) != 0) {
             DrawButton(dc, 13);
             DrawButton(dc, 14);
         }
@@ -192,10 +199,10 @@ void CXToolBar::OnPaint(const PaintContext& pc) {
 
 bool CXToolBar::OnHotSpotEnter(int index) {
     if (index < 0 || index >= kMaxButtons) return false;
-    if (m_States[index] == 1) PlaySample(kSampleHover, 0);
+    if (GetState(index) == 1) PlaySample(kSampleHover, 0);
     m_Hover[index] = 1;
     ShowButton(index);
-    return m_States[index] != 0;
+    return GetState(index) != 0;
 }
 
 bool CXToolBar::OnHotSpotLeave(int index) {
@@ -213,7 +220,7 @@ void CXToolBar::OnLButtonDown(uint32_t flags, Point pt) {
     for (int b = 0; b < kMaxButtons && hovered < 0; ++b)
         if (m_Hover[b]) hovered = b;
     if (GetHoverIndex() >= 0 && hovered >= 0) {
-        if (m_States[hovered] != 0) {
+        if (GetState(hovered) != 0) {
             // Pressed on a match day, the day buttons show the match picture
             // their hover showed.
             const int pic = PictureOf(hovered);
@@ -241,7 +248,7 @@ bool CXToolBar::GetToolTipText(int index, std::string& text) {
 bool CXToolBar::GetHotSpotMenu(int index, int* menuIndex) {
     if (index < 0 || index >= kMaxButtons || !menuIndex) return false;
     *menuIndex = index <= 8 ? index + 2 : index + 4;
-    return m_States[index] != 0;
+    return GetState(index) != 0;
 }
 
 namespace {

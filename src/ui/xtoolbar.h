@@ -38,8 +38,11 @@ public:
     void SetButtons(const std::string& strip, const ToolBarButton* records, int count);
     bool SetButtonState(int button, uint8_t state);
     void SetAllButtonStates(uint8_t state);
+    // What the button is now: the state the pages gave it, or off for
+    // every button while the view holds the bar's commands (a day runs).
+    // Its drawing, its press, its hover and its menu all go by this.
     bool GetButtonState(int button) const;
-    uint8_t GetState(int button) const { return button >= 0 && button < kMaxButtons ? m_States[button] : 0; }
+    uint8_t GetState(int button) const;
     int GetButtonCount() const { return m_nButtonCount; }
     bool IsHovered(int button) const { return button >= 0 && button < kMaxButtons && m_Hover[button]; }
     uint32_t GetCommand(int button) const { return button >= 0 && button < kMaxButtons ? m_Commands[button] : 0; }

@@ -2,8 +2,13 @@
 // set of marked rows.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <new>
+#include <vector>
+
 #include "list_fixture.h"
 #include "platform/window/headless.h"
+#include "support/failing_allocation.h"
 
 using namespace platform::win;
 
@@ -27,6 +32,34 @@ TEST_F(ListSort, AHeaderClickSortsTwoRowsAndTellsTheOwner) {
     EXPECT_EQ(spy->notices.back().l, 0);
     EXPECT_TRUE(Played(12));
     EXPECT_EQ(list.GetPointerRow(), -1);
+}
+
+// A sort that runs out of memory (its keys, its moved rows) takes the wait
+// cursor down again: a pointer left busy for good says the program hangs.
+TEST_F(ListSort, ASortThatRunsOutOfMemoryTakesTheWaitCursorDown) {
+    Fill(0);
+    for (const char* t : {"b", "a", "c", "e", "d"}) list.AddRow(t, 0, 0, 0);
+    list.Sort(0);  // what only a first sort makes is made
+    std::vector<uint64_t> places;
+    {
+        testsupport::AllocationFailure counting(0);
+        list.Sort(0);
+        places = counting.FirstAtEachPlace();
+    }
+    ASSERT_FALSE(places.empty());
+    int failed = 0;
+    for (uint64_t nth : places) {
+        {
+            testsupport::AllocationFailure failing(nth);
+            try {
+                list.Sort(0);
+            } catch (const std::bad_alloc&) {
+            }
+            failed += failing.Failed() ? 1 : 0;
+        }
+        EXPECT_FALSE(Ui::Get().WaitCursorShown()) << "allocation " << nth << " failed";
+    }
+    EXPECT_GT(failed, 0);
 }
 
 TEST_F(ListSort, DirectionsFlipOnTheSameColumnOnly) {

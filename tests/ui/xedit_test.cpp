@@ -3,6 +3,9 @@
 
 #include <limits>
 #include <memory>
+#include <new>
+#include <string>
+#include <vector>
 
 #include "platform/gfx/font.h"
 #include "shell/gameui/countrycurrency.h"
@@ -10,6 +13,7 @@
 #include "soccerclasses/world/currency.h"
 #include "soccerclasses/world/globals.h"
 #include "soccerclasses/world/worlddata.h"
+#include "support/failing_allocation.h"
 #include "support/widget_page_fixture.h"
 #include "ui/xedit.h"
 #include "ui/xmeter.h"
@@ -130,6 +134,41 @@ TEST_F(EditTest, SetTextCutsAnyLengthToTheLongestBeginningThatFits) {
             EXPECT_GE(Width(text.substr(0, t.size() + 1)) + 5, 120) << length;
         }
     }
+}
+
+// A text set while the field is edited that runs out of memory part-way
+// (its copy, its measuring, its drawing) leaves the field drawn again when
+// the focus leaves it, as any other field is.
+TEST_F(EditTest, ATextThatRunsOutOfMemoryLeavesTheFieldDrawnWhenLeft) {
+    CXEdit& e = Make(0, 400);
+    const std::string text(40, 'a');  // longer than a string holds without asking for memory
+    Ui::Get().SetFocus(&e);
+    e.SetText(text);  // what only a first setting makes is made
+    std::vector<uint64_t> places;
+    {
+        testsupport::AllocationFailure counting(0);
+        e.SetText(text);
+        places = counting.FirstAtEachPlace();
+    }
+    ASSERT_FALSE(places.empty());
+    int failed = 0;
+    for (uint64_t nth : places) {
+        Ui::Get().SetFocus(&e);
+        ASSERT_TRUE(e.IsEditing());
+        {
+            testsupport::AllocationFailure failing(nth);
+            try {
+                e.SetText(text);
+            } catch (const std::bad_alloc&) {
+            }
+            failed += failing.Failed() ? 1 : 0;
+        }
+        Drain();
+        ASSERT_FALSE(page->NeedsPaint());
+        Ui::Get().SetFocus(&notify);
+        EXPECT_TRUE(page->NeedsPaint()) << "allocation " << nth << " failed";
+    }
+    EXPECT_GT(failed, 0);
 }
 
 TEST_F(EditTest, EnterTwiceNotifiesOnceAndLeavingNotifiesAChange) {

@@ -8,6 +8,7 @@
 #include "shell/screenmanager/history.h"
 #include "shell/screenmanager/screenmanager.h"
 #include "soccerclasses/world/gameflags.h"
+#include "support/pixel_digest.h"
 #include "support/widget_page_fixture.h"
 #include "ui/xmenu.h"
 #include "ui/xmessages.h"
@@ -23,12 +24,14 @@ public:
     CHistory history;
     std::vector<uintptr_t> jumps;
     std::vector<uint32_t> commands;
+    bool held = false;  // no command of the bar can run now
     intptr_t WindowProc(uint32_t msg, uintptr_t w, intptr_t l) override {
         if (msg == ui::kMsgGetHistory) {
             *reinterpret_cast<ui::HistoryTitles*>(w) = history.Titles();
             return 1;
         }
         if (msg == ui::kMsgIsMatchDay) return g_bHumanMatchToday;
+        if (msg == ui::kMsgToolBarHeld) return held ? 1 : 0;
         if (msg == ui::kMsgGoHistory) {
             jumps.push_back(w);
             return 1;
@@ -149,6 +152,45 @@ TEST_F(ToolBarTest, HoverAndPressPlayTheirSamplesAndPostTheCommand) {
     EXPECT_TRUE(Posted().empty());
     int menu = -1;
     EXPECT_FALSE(bar.GetHotSpotMenu(5, &menu));  // its menu does not open
+}
+
+// While the view holds the bar's commands every button is drawn and
+// answers as a disabled one, whatever state its page gave it; once they can
+// run again the states come back as they were set.
+TEST_F(ToolBarTest, WhileTheViewHoldsItsCommandsEveryButtonIsOff) {
+    const Rect area{0, 0, 788, 75};
+    auto shown = [&] {
+        bar.Invalidate(false);
+        Drain();
+        return testsupport::PixelDigest(Frame(), area);
+    };
+    bar.SetAllButtonStates(0);
+    const uint64_t allOff = shown();
+    bar.SetAllButtonStates(1);
+    bar.SetButtonState(6, 2);  // a section's button in use
+    const uint64_t asSet = shown();
+    ASSERT_NE(asSet, allOff);
+
+    view.held = true;
+    EXPECT_EQ(shown(), allOff);
+    for (int b : {2, 6, 13, 14}) EXPECT_EQ(bar.GetState(b), 0) << b;
+    Hover(14);
+    EXPECT_FALSE(Played(4));  // no hover sound
+    EXPECT_EQ(shown(), allOff) << "nor a highlight";
+    Press(14);
+    EXPECT_TRUE(Played(3));
+    EXPECT_FALSE(Played(2));
+    EXPECT_TRUE(Posted().empty());
+    int menu = -1;
+    EXPECT_FALSE(bar.GetHotSpotMenu(2, &menu));
+
+    view.held = false;
+    Hover(2);
+    EXPECT_EQ(bar.GetState(6), 2);
+    Press(14);
+    EXPECT_EQ(Posted(), (std::vector<uintptr_t>{19424}));
+    bar.Send(WM_MOUSEMOVE, 0, MakePointParam(Point{5, 70}));  // off every button
+    EXPECT_EQ(shown(), asSet);
 }
 
 TEST_F(ToolBarTest, TipsAreTheTextAfterTheLineBreak) {

@@ -613,9 +613,8 @@ void Ui::DispatchMessage(const Message& m) {
     Window* w = FromHandle(m.hwnd);
     if (!w) return;
     if (m.message == WM_PAINT) {
-        ++w->busy_;
+        const ScopedChange busy([w] { ++w->busy_; }, [w] { --w->busy_; });
         w->PaintNow();
-        --w->busy_;
         return;
     }
     if (m.message == WM_TIMER) {
@@ -660,22 +659,24 @@ int Ui::Run() {
 
 bool Ui::RunModalLoop(Window* owner, const std::function<bool()>& keepRunning) {
     Window* top = owner ? owner->TopLevel() : nullptr;
-    const WindowHandle topHandle = top ? top->Handle() : 0;
-    const bool reenable = top && top->IsEnabled();
+    const WindowHandle disabled = top && top->IsEnabled() ? top->Handle() : 0;
     bool ended = true;
     {
+        // In place before the disable: the window is disabled before it
+        // hears so, and a handler that throws then must not keep it so.
+        const ScopedChange ownerBack([] {}, [&] {
+            if (Window* t = FromHandle(disabled)) t->Enable(true);
+        });
+        if (disabled) top->Enable(false);
+        // The loop's slot is allocated before it is counted.
         const ScopedChange modal(
             [&] {
-                if (reenable) top->Enable(false);
+                modalShown_.push_back(false);
                 ++modalDepth_;
-                modalShown_.resize(size_t(modalDepth_));
-                modalShown_[size_t(modalDepth_ - 1)] = false;
             },
             [&] {
                 --modalDepth_;
-                modalShown_.resize(size_t(modalDepth_));
-                if (reenable)
-                    if (Window* t = FromHandle(topHandle)) t->Enable(true);
+                if (!modalShown_.empty()) modalShown_.pop_back();  // a session stopped inside the loop cleared it
             });
         while (keepRunning()) {
             if (closePending_ || !PumpOne()) {
@@ -876,17 +877,13 @@ void Ui::PostMouseLeaves(Point screen) {
 int Ui::MessageBox(std::string_view text, std::string_view caption, uint32_t type) {
     if (!backend_) return (type & MB_TYPEMASK) == MB_YESNO ? IDNO : IDCANCEL;
     Window* main = MainWindow();
-    const bool reenable = main && main->IsEnabled();
-    const ScopedChange boxUp(
-        [&] {
-            if (reenable) main->Enable(false);
-            g_backendBoxUp.store(true);
-        },
-        [&] {
-            g_backendBoxUp.store(false);
-            if (reenable)
-                if (Window* m = MainWindow()) m->Enable(true);
-        });
+    const WindowHandle disabled = main && main->IsEnabled() ? main->Handle() : 0;
+    // In place before the disable, as a modal loop's.
+    const ScopedChange mainBack([] {}, [&] {
+        if (Window* m = FromHandle(disabled)) m->Enable(true);
+    });
+    if (disabled) main->Enable(false);
+    const ScopedChange boxUp([] { g_backendBoxUp.store(true); }, [] { g_backendBoxUp.store(false); });
     return backend_->MessageBox(text, caption, type);
 }
 

@@ -370,10 +370,10 @@ void SetSendWatcher(SendWatcher fn) { g_SendWatcher = std::move(fn); }
 intptr_t Window::Send(uint32_t msg, uintptr_t w, intptr_t l) {
     if (!IsAlive()) return 0;
     if (g_SendWatcher) g_SendWatcher(this, msg, w, l);
-    ++busy_;
-    intptr_t r = WindowProc(msg, w, l);
-    --busy_;
-    return r;
+    // Counted down however the handler ends: a window deleted from a
+    // handler that threw would otherwise never be freed.
+    const ScopedChange busy([this] { ++busy_; }, [this] { --busy_; });
+    return WindowProc(msg, w, l);
 }
 
 bool Window::Post(uint32_t msg, uintptr_t w, intptr_t l) {

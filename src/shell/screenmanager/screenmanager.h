@@ -3,6 +3,7 @@
 // display and the screen history. Every change of page goes through
 // SetScreen, which owns the page from then on.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/window/picture.h"
@@ -148,6 +149,10 @@ public:
                         uintptr_t data, int flag);
     // Whether the tool bar's buttons are enabled (pages open menus only then).
     bool IsToolBarFlagSet() const;
+    // A day step of the model runs, from the tool bar's day buttons: no
+    // command of the tool bar can run until it ends, whatever the pages
+    // installed inside it set (the view tells the bar so).
+    bool DayStepRunning() const { return m_nDayStepsRunning > 0; }
 
     CBrixholmView* GetView() const;
 
@@ -183,6 +188,9 @@ private:
     void ShowHelp();
     void MoveHalfWeekAhead();
     void SkipToNextMatchDate();
+    // Runs `step`, a day step of the model, as DayStepRunning(); then the
+    // tool bar is drawn again as its pages left it.
+    void RunDayStep(const std::function<void()>& step);
     // The first user slot whose team must be made ready before the day is
     // played; -1 when every team is ready. `needsMatch` counts only teams
     // that play on the clock's date.
@@ -194,6 +202,7 @@ private:
     CScreen* m_pCurrent = nullptr;
     CHistory m_History;
     uint8_t m_bOffHistory = 0;
+    int m_nDayStepsRunning = 0;
     // The wipe's two full-window pictures (the one shown before a page
     // change, the new page's own), kept between changes: a page change made
     // both afresh, and a full-window block is costly to map anew.

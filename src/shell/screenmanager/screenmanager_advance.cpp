@@ -1,5 +1,6 @@
 // Making the game move on: half a week at a time, or on to the next day a
 // human manager's club plays. The only place where the user makes time pass.
+#include "platform/scoped.h"
 #include "platform/window/ui.h"
 #include "shell/gameui/treewindow.h"
 #include "shell/mainframe.h"
@@ -11,6 +12,7 @@
 #include "soccerclasses/world/gameflags.h"
 #include "soccerclasses/world/userport.h"
 #include "soccerclasses/world/worlddata.h"
+#include "ui/xtoolbar.h"
 
 using namespace platform::win;
 
@@ -84,7 +86,7 @@ void CScreenManager::MoveHalfWeekAhead() {
     AdvanceClearMessages(*w);
     const uint8_t matchBefore = g_bHumanMatchToday;
     if (CMainFrame* frame = AdvanceFrame()) frame->ResizeTo800x600();
-    w->ProcessDay(1, 0);
+    RunDayStep([w] { w->ProcessDay(1, 0); });
     if (view && g_bHumanMatchToday != matchBefore) view->ShowMatchDayButtons();
     SetTreeMode(0);
     AdvanceEndWaitCursor();
@@ -97,6 +99,17 @@ void CScreenManager::MoveHalfWeekAhead() {
 // A manager who lost his job in the days just run goes on from the manager's
 // page, where the job agency speaks to him and Manager Vacancies opens: his
 // club's pages would show nothing.
+void CScreenManager::RunDayStep(const std::function<void()>& step) {
+    {
+        // Counted down however the step ends: a step that threw must not
+        // hold the tool bar for good.
+        const platform::ScopedChange running([this] { ++m_nDayStepsRunning; }, [this] { --m_nDayStepsRunning; });
+        step();
+    }
+    if (CBrixholmView* view = GetView())
+        if (CXToolBar* bar = view->GetToolBar()) bar->Invalidate(false);
+}
+
 bool CScreenManager::LandOutOfWork(bool wasEmployed) {
     CWorldData* w = GetWorldData();
     if (!w || !wasEmployed || AdvanceUserEmployed(*w)) return false;
@@ -113,7 +126,7 @@ void CScreenManager::SkipToNextMatchDate() {
     if (!g_bHumanMatchToday) {
         if (view) view->SetAllToolBarButtons(false);
         Ui::Get().BeginWaitCursor();
-        w->Continue();
+        RunDayStep([w] { w->Continue(); });
     } else {
         if (view) view->SetAllToolBarButtons(false);
         Ui::Get().BeginWaitCursor();
@@ -126,7 +139,7 @@ void CScreenManager::SkipToNextMatchDate() {
         w->ResetCurrentUser();
         AdvanceClearMessages(*w);
         const uint8_t matchBefore = g_bHumanMatchToday;
-        w->ProcessDay(0, 1);
+        RunDayStep([w] { w->ProcessDay(0, 1); });
         if (view && g_bHumanMatchToday != matchBefore) view->ShowMatchDayButtons();
     }
     SetTreeMode(0);

@@ -1,6 +1,10 @@
 #include <cstdlib>
+#include <functional>
+#include <memory>
 #include <new>
+#include <string>
 
+#include "support/failing_allocation.h"
 #include "window_fixture.h"
 
 namespace wintest {
@@ -167,6 +171,116 @@ TEST_F(WindowTest, DeferredDeletionFromInsideAHandler) {
     backend->SetTimeLimit(100);
     RunToEnd();
     EXPECT_TRUE(deleted);
+}
+
+// Deletes itself from its handler of `fatal`, then runs out of memory there.
+class DeletedThenThrows : public Window {
+public:
+    DeletedThenThrows(int* freed, uint32_t fatal) : freed_(freed), fatal_(fatal) {}
+    ~DeletedThenThrows() override { ++*freed_; }
+    bool armed = false;
+
+protected:
+    intptr_t WindowProc(uint32_t msg, uintptr_t w, intptr_t l) override {
+        if (armed && msg == fatal_) {
+            armed = false;
+            DeleteLater();
+            throw std::bad_alloc();
+        }
+        return Window::WindowProc(msg, w, l);
+    }
+
+private:
+    int* freed_;
+    uint32_t fatal_;
+};
+
+// A window deleted from its own handler goes once no handler of it runs,
+// also when that handler ended in a throw: the count of its handlers on
+// the stack comes back down, for a posted message's and for a paint's.
+TEST_F(WindowTest, AWindowDeletedByAHandlerThatThrowsIsFreedAfterIt) {
+    struct Case {
+        const char* name;
+        uint32_t fatal;
+    };
+    int freed = 0;
+    for (const Case& c : {Case{"a posted message", WM_PING}, Case{"a paint", WM_PAINT}}) {
+        SCOPED_TRACE(c.name);
+        const int before = freed;
+        auto* w = new DeletedThenThrows(&freed, c.fatal);
+        ASSERT_TRUE(w->Create(&main, {0, 0, 10, 10}, WS_CHILD | WS_VISIBLE));
+        Drain();
+        w->armed = true;
+        if (c.fatal == WM_PAINT)
+            w->Invalidate();
+        else
+            w->Post(WM_PING);
+        Message m;
+        ASSERT_TRUE(Ui::Get().GetMessage(m));
+        ASSERT_EQ(m.hwnd, w->Handle());
+        ASSERT_EQ(m.message, c.fatal);
+        EXPECT_THROW(Ui::Get().DispatchMessage(m), std::bad_alloc);
+        EXPECT_EQ(freed, before) << "not while its handler was on the stack";
+        // The loop's next turn frees it.
+        Ui::Get().Post(nullptr, WM_NULL, 0, 0);
+        ASSERT_TRUE(Ui::Get().GetMessage(m));
+        EXPECT_EQ(freed, before + 1);
+    }
+}
+
+// A window that writes itself a note, asking for memory, whenever it is
+// disabled.
+class NotesItsDisabling : public Window {
+public:
+    std::unique_ptr<std::string> note;
+
+protected:
+    void OnEnable(bool enabled) override {
+        if (!enabled) note = std::make_unique<std::string>(64, 'x');
+    }
+};
+
+// Out of memory anywhere in the start of a modal loop or of the backend's
+// box, the window's own handler hearing that it is disabled included: the
+// window is given back, and no loop is left counted.
+TEST_F(WindowTest, ALoopOrBoxThatRunsOutOfMemoryStartingGivesTheWindowBack) {
+    NotesItsDisabling owner;
+    ASSERT_TRUE(owner.Create(nullptr, Rect{0, 0, 200, 100}, WS_VISIBLE));
+    Ui::Get().SetMainWindow(&owner);
+    struct Case {
+        const char* name;
+        std::function<void()> up;
+    };
+    const Case cases[] = {
+        {"a modal loop", [&] { Ui::Get().RunModalLoop(&owner, [] { return false; }); }},
+        {"the backend's box", [] { Ui::Get().MessageBox("Save the game?", "Vantorel", MB_YESNO); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.up();  // what only a first one makes is made
+        std::vector<uint64_t> places;
+        {
+            testsupport::AllocationFailure counting(0);
+            c.up();
+            places = counting.FirstAtEachPlace();
+        }
+        ASSERT_FALSE(places.empty()) << "the owner's note asks for memory";
+        int failed = 0;
+        for (uint64_t nth : places) {
+            {
+                testsupport::AllocationFailure failing(nth);
+                try {
+                    c.up();
+                } catch (const std::bad_alloc&) {
+                }
+                failed += failing.Failed() ? 1 : 0;
+            }
+            ASSERT_TRUE(owner.IsEnabled()) << "allocation " << nth << " failed";
+            ASSERT_EQ(Ui::Get().ModalDepth(), 0);
+        }
+        EXPECT_GT(failed, 0);
+    }
+    owner.Destroy();
 }
 
 TEST_F(WindowTest, TimersCanFailAndPeriodicTimersRunOnTheLoop) {

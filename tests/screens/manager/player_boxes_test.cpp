@@ -58,6 +58,10 @@ constexpr uint32_t kPlayerBoxesHalfWeekButton = 19423, kPlayerBoxesPlayerHub = 1
                    kPlayerBoxesSave = 19421;
 // Game Options' Load button.
 constexpr uint32_t kPlayerBoxesLoadButton = 29002;
+// The box's button that opens the contract talks.
+constexpr unsigned kPlayerBoxesNegotiate = 940;
+// The tool bar's day buttons, Next Day and Skip.
+constexpr int kPlayerBoxesNextDay = 13, kPlayerBoxesSkip = 14;
 
 // One box as the player saw it.
 struct SeenBox {
@@ -119,8 +123,10 @@ protected:
             if (auto* dialog = dynamic_cast<CFileDialogWnd*>(active)) {
                 AnswerFileDialog(*dialog);
             } else if (!box) {
-                ++otherModals;
-                backend->Key(VK_ESCAPE, 10);
+                if (!onPage || !onPage()) {
+                    ++otherModals;
+                    backend->Key(VK_ESCAPE, 10);
+                }
             } else {
                 SeenBox seen{box->ShownText(), box->GetButtonLabels(), std::nullopt};
                 if (const PhotofitFace* f = box->GetFace()) seen.face = *f;
@@ -205,6 +211,41 @@ protected:
         backend->Click(InMain(dialog, {ok.left + 10, ok.top + 10}), MouseButton::Left, 30);
     }
     void Run(uint64_t ms) { testsupport::RunVirtualTime(*backend, *app->GetMainFrame(), ms); }
+    // The pixels of tool-bar button `b` the frame shows in a colour, not a
+    // grey: a disabled button's picture is all greys.
+    int ColouredPixels(int b) {
+        Ui::Get().PresentNow();
+        const Picture& frame = backend->LastFrame();
+        const Rect r = ToolBarLayout(view->GetToolBarSet())[static_cast<size_t>(b)].rect;
+        const Point c = ToolBarButtonPoint(b);
+        int n = 0;
+        for (int y = c.y - r.Height() / 2; y < c.y + r.Height() / 2; ++y)
+            for (int x = c.x - r.Width() / 2; x < c.x + r.Width() / 2; ++x) {
+                const uint32_t p = frame.Get(x, y);
+                const int red = (p >> 16) & 0xFF, green = (p >> 8) & 0xFF, blue = p & 0xFF;
+                n += std::max({red, green, blue}) - std::min({red, green, blue}) > 40;
+            }
+        return n;
+    }
+    // Most of the button's pixels, or hardly any.
+    bool InColour(int b) {
+        const Rect r = ToolBarLayout(view->GetToolBarSet())[static_cast<size_t>(b)].rect;
+        return ColouredPixels(b) * 2 > r.Width() * r.Height();
+    }
+    bool Grey(int b) {
+        const Rect r = ToolBarLayout(view->GetToolBarSet())[static_cast<size_t>(b)].rect;
+        return ColouredPixels(b) * 20 < r.Width() * r.Height();
+    }
+    void ClickToolBarButton(int b) {
+        const Point p = ToolBarButtonPoint(b);
+        backend->MoveTo(p);
+        backend->Click(p, MouseButton::Left, 100);
+    }
+    void ClickPlayerPageButton(int b) {
+        Point at;
+        ASSERT_NO_FATAL_FAILURE(testsupport::PlayerPageButtonMiddle(*app->GetMainFrame(), PlayerPage(), b, at));
+        backend->Click(at, MouseButton::Left, 20);
+    }
     Point InMain(const Window& w, Point p) { return app->GetMainFrame()->ScreenToClient(w.ClientToScreen(p)); }
     CPlayerScreen* PlayerPage() { return dynamic_cast<CPlayerScreen*>(manager->GetCurrentPage()); }
     // A press of button `b` of the player page on display, where it stands.
@@ -276,6 +317,8 @@ protected:
 
     std::function<void()> answer;
     std::function<void(const SeenBox&)> onBox;
+    // Works a page a box opened; false when it is not the page expected.
+    std::function<bool()> onPage;
     std::function<int(const SeenBox&)> choose;
     std::optional<std::pair<std::string, bool>> fileAnswer;
     std::vector<SeenBox> seenBoxes;
@@ -642,4 +685,84 @@ TEST_F(PlayerBoxes, AMansRequestForTalksIsPutOnceASeasonASaveAndALoadIncluded) {
     for (const std::string& text : said)
         if (text.rfind(first, 0) == 0) ADD_FAILURE() << "asked again after the load: " << text;
 }
+
+// A man whose contract runs out asks for talks inside a day step, and
+// "Negotiate" opens them there: the day still runs, so the tool bar is grey
+// and a press on Skip starts nothing. Broken off, the talks end, the day
+// goes on to its end, and the tool bar is in colour and answers again.
+TEST_F(PlayerBoxes, TalksOpenedInsideADayLeaveTheToolBarGreyUntilTheDayEnds) {
+    for (int s = 0; s < kSquadSlots; ++s)
+        if (CPlayer* p = club->GetPlayer(s); p && !p->IsOnLoan()) {
+            p->m_Person.SetContractYears(1);
+            p->m_Person.SetStatus(CPerson::kStatusNone);
+        }
+    bool asked = false;
+    choose = [&](const SeenBox& box) {
+        if (asked || !Contains(box.text, "is approaching the end of his contract")) return -1;
+        asked = true;
+        const auto it = std::find(box.buttons.begin(), box.buttons.end(), platform::LoadString(kPlayerBoxesNegotiate));
+        return it == box.buttons.end() ? -1 : static_cast<int>(it - box.buttons.begin());
+    };
+    struct OnTheTalks {
+        bool opened = false, nextDayGrey = false, skipGrey = false;
+        bool stepRan = false;
+        int days = -1, daysAfterSkip = -1;
+        const void* man = nullptr;
+    } talks;
+    // The talks' page on display, its wait not yet ended.
+    auto talking = [&] {
+        return PlayerPage() && PlayerPage()->GetPage() == CPlayerScreen::kContractPage &&
+               PlayerPage()->m_pSubject == talks.man && view->ModalBusy();
+    };
+    // Each step queues the next once its own input is in: the script runs
+    // in the order it was given.
+    onPage = [&] {
+        if (!PlayerPage() || PlayerPage()->GetPage() != CPlayerScreen::kContractPage || talks.opened) return false;
+        talks.opened = true;
+        talks.man = PlayerPage()->m_pSubject;
+        backend->Call([&] {
+            talks.stepRan = manager->DayStepRunning();
+            talks.nextDayGrey = Grey(kPlayerBoxesNextDay);
+            talks.skipGrey = Grey(kPlayerBoxesSkip);
+            talks.days = W().GetMatchTime().GetDays();
+            ClickToolBarButton(kPlayerBoxesSkip);
+            backend->Call([&] {
+                talks.daysAfterSkip = W().GetMatchTime().GetDays();
+                if (!talking()) {
+                    // Nothing here can end the talks' wait: a quit ends them all.
+                    ADD_FAILURE() << "the press on Skip left the talks for page " << g_nCurrentScreen;
+                    Ui::Get().PostQuitMessage(0);
+                    return;
+                }
+                ClickPlayerPageButton(0);  // "Break Off Negotiations"
+                backend->Call([&] {
+                    if (!talking()) return;
+                    ADD_FAILURE() << "Break Off did not end the talks' wait";
+                    Ui::Get().PostQuitMessage(0);
+                }, 1000);
+            }, 1000);
+        }, 300);
+        return true;
+    };
+    const int season = W().GetSeason();
+    for (int step = 0; step < 400 && !talks.opened && W().GetSeason() == season; ++step)
+        ASSERT_NO_FATAL_FAILURE(NextDay());
+    ASSERT_TRUE(talks.opened) << "no man asked for talks before the season's end";
+    EXPECT_TRUE(talks.stepRan);
+    EXPECT_TRUE(talks.nextDayGrey) << "Next Day is drawn in colour on the talks' page";
+    EXPECT_TRUE(talks.skipGrey) << "Skip is drawn in colour on the talks' page";
+    EXPECT_EQ(talks.daysAfterSkip, talks.days) << "the press on Skip moved the clock";
+    EXPECT_EQ(otherModals, 0);
+
+    // Broken off, the talks ended the wait and the day ran to its end.
+    EXPECT_FALSE(view->ModalBusy());
+    EXPECT_FALSE(manager->DayStepRunning());
+    EXPECT_EQ(g_nCurrentScreen, 86) << "the day ends on the newspaper";
+    EXPECT_TRUE(InColour(kPlayerBoxesNextDay));
+    EXPECT_TRUE(InColour(kPlayerBoxesSkip));
+    const int days = W().GetMatchTime().GetDays();
+    ASSERT_NO_FATAL_FAILURE(NextDay());
+    EXPECT_GT(W().GetMatchTime().GetDays(), days) << "Next Day answers again";
+}
+
 }  // namespace
