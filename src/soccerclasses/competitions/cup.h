@@ -159,6 +159,8 @@ public:
     // The winner of tie i (kNoWinner for none); the loser is appended to
     // `losers`; human managers are told unless `quiet`.
     int ResolveTie(int i, CExtDWordArray& losers, const std::string& cupName, int quiet, CCup& cup);
+    // The winners of the ties in order from place `start` of `winners` (a
+    // tie without one adds nobody), the losers appended to `losers`.
     void ResolveTies(CExtDWordArray& winners, CExtDWordArray& losers, int start, const std::string& cupName,
                      int quiet, CCup& cup);
     // Every tie resolved; result 1 becomes the other club of tie 0.

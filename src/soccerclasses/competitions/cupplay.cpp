@@ -308,8 +308,10 @@ void CCupRound::ResolveTies(CExtDWordArray& winners, CExtDWordArray& losers, int
                             int quiet, CCup& cup) {
     for (int t = 0; t < m_Ties.GetSize(); ++t) {
         const int w = ResolveTie(t, losers, cupName, quiet, cup);
+        // A tie without a winner leaves no place behind it: a place held
+        // open for it would be filled with club 0.
         if (w == kNoWinner) continue;
-        if (winners.GetSize() < start + t) winners.SetSize(start + t);
+        if (winners.GetSize() < start) winners.SetSize(start);
         winners.Add(static_cast<uint32_t>(w));
     }
 }
