@@ -93,6 +93,12 @@ public:
     // A tie that gives no winner (a first leg, a group match, a level tie
     // without its replay).
     static constexpr int kNoWinner = 0x7FFFFFFF;
+    // A round of a group stage whose tables send clubs on to the draw after
+    // it (a second phase draws its own way).
+    static bool SendsOnFromTables(uint8_t kind) {
+        return Kind(kind).group == CupGroupStage::kFirst ||
+               Kind(kind).group == CupGroupStage::kLast;
+    }
 
     // The 13 bytes of a round's definition, the first being its name index.
     // nullptr when usable, else what is wrong.
@@ -146,6 +152,12 @@ public:
     // --- Results ---
     // The aggregates of each second leg into its substitute fields.
     void ComputeAggregates(const CCupRound& firstLegs);
+    // Whether a level tie of the round goes to a replay: by its kind, and a
+    // replay at the neutral venue only on a replay day of its own.
+    bool ReplaysLevelTies() const;
+    // The ties whose replays the round holds once it is played: its level
+    // ties in order, where level ties are replayed.
+    std::vector<const CFixture*> TiesToReplay() const;
     // The side (0 home, 1 away) that the matches of tie i (one of the
     // round's) give it as they stand; -1 when they give none (a first leg,
     // a group match, a level tie without its replay, a second leg without
@@ -159,6 +171,8 @@ public:
     // The winner of tie i (kNoWinner for none); the loser is appended to
     // `losers`; human managers are told unless `quiet`.
     int ResolveTie(int i, CExtDWordArray& losers, const std::string& cupName, int quiet, CCup& cup);
+    // The winners of the ties in order from place `start` of `winners` (a
+    // tie without one adds nobody), the losers appended to `losers`.
     void ResolveTies(CExtDWordArray& winners, CExtDWordArray& losers, int start, const std::string& cupName,
                      int quiet, CCup& cup);
     // Every tie resolved; result 1 becomes the other club of tie 0.
@@ -269,6 +283,9 @@ public:
     std::string GetRoundNameForDay(int slot) const;
     int GetRoundIndexForSlot(int slot) const;
     int GetRoundIndexForDate(const CMatchTime& date) const;
+    // The round drawn on the slot: the first whose draw slot it is (the
+    // later match days of a group stage share its draw slot); -1 for none.
+    int GetRoundDrawnOn(int slot) const;
     // The season text of the cup's country; empty without one.
     std::string GetSeasonLabel() const;
     int GetLastRoundIndexOnDay(int slot) const;
@@ -311,6 +328,16 @@ public:
     // Qualifiers of the first group stage: `wanted` in all (the best of the
     // next-placed clubs make up the rest), or every club when 0.
     void GetGroupQualifiers(CExtDWordArray& out, int wanted) const;
+    // The clubs the group stage before round i sends on to that round's
+    // draw, as many as the round takes; false, adding nothing, when round i
+    // is not drawn from a stage's tables, or (entry scheme 2) takes as many
+    // as the pool it empties leaves room for, which only its draw knows.
+    bool CollectStageQualifiers(int i, CExtDWordArray& out) const;
+    // A first round of two regions keeps the pairings that go straight
+    // through in its replays.
+    bool KeepsPairingsThrough(int i) const {
+        return i == 0 && GetRoundCount() > 0 && GetRound(0)->m_Groups == 2;
+    }
     void GetSecondPhaseQualifiers(CExtDWordArray& out, int wanted, bool withNextPlaced) const;
     void DrawSecondGroupPhase(int roundIndex, CExtDWordArray& entrants) const;
     // A first round of two regions (groups byte 2): the clubs of the third

@@ -44,12 +44,15 @@ int CupDrawVenueCapacity(const CCup& cup) {
 
 }  // namespace
 
+int CCup::GetRoundDrawnOn(int slot) const {
+    for (int i = 0; i < GetRoundCount(); ++i)
+        if (GetRound(i)->m_DrawSlot == slot) return i;
+    return -1;
+}
+
 int CCup::GetRoundDrawnToday() const {
     CWorldData* w = GetWorldData();
-    if (!w) return -1;
-    for (int i = 0; i < GetRoundCount(); ++i)
-        if (GetRound(i)->m_DrawSlot == w->GetMatchDay()) return i;
-    return -1;
+    return w ? GetRoundDrawnOn(w->GetMatchDay()) : -1;
 }
 
 void CCup::AnnounceDrawNews(int i) {
@@ -93,7 +96,7 @@ void CCup::DrawToday() {
     CExtDWordArray entrants;
     if (i == 0) {
         if (m_ReEntryRound != 0) CollectHeldBackClubs();
-        if (r->m_Groups == 2) {
+        if (KeepsPairingsThrough(i)) {
             if (DrawTwoRegionFirstRound(*r, entrants)) return;
             platform::Trace("Two-region first round without two full regions: drawn as an ordinary round\n");
         }
@@ -124,14 +127,15 @@ void CCup::DrawToday() {
             m_HeldBack.RemoveAll();
         }
         const CupGroupStage stage = CCupRound::Kind(p->m_Kind).group;
-        if (stage == CupGroupStage::kFirst || stage == CupGroupStage::kLast) {
-            int wanted = r->m_Entrants;
+        if (CCupRound::SendsOnFromTables(p->m_Kind)) {
             if (m_EntryScheme == 2) {
                 entrants.Append(m_Pool);
                 m_Pool.RemoveAll();
-                wanted = (stage == CupGroupStage::kFirst ? 32 : 16) - entrants.GetSize();
+                const int wanted = (stage == CupGroupStage::kFirst ? 32 : 16) - entrants.GetSize();
+                GetGroupQualifiers(entrants, std::max(0, wanted));
+            } else {
+                CollectStageQualifiers(i, entrants);
             }
-            GetGroupQualifiers(entrants, std::max(0, wanted));
             if (entrants.IsEmpty()) platform::Trace("Cup draw: no group qualifiers\n");
             ApplySeeding(r->m_Kind, entrants);
             r->AnnounceDraw(entrants, *this);

@@ -130,6 +130,14 @@ void CCup::GetGroupQualifiers(CExtDWordArray& out, int wanted) const {
     CollectQualifiers(out, wanted, m_Rounds.GetFirstGroupRound(), false);
 }
 
+bool CCup::CollectStageQualifiers(int i, CExtDWordArray& out) const {
+    if (i < 1 || i >= GetRoundCount() || GetRoundDrawnOn(GetRound(i)->m_DrawSlot) != i)
+        return false;
+    if (m_EntryScheme == 2 || !CCupRound::SendsOnFromTables(GetRound(i - 1)->m_Kind)) return false;
+    GetGroupQualifiers(out, GetRound(i)->m_Entrants);
+    return true;
+}
+
 void CCup::GetSecondPhaseQualifiers(CExtDWordArray& out, int wanted, bool withNextPlaced) const {
     const CCupRound* group = m_Rounds.GetFirstGroupRound();
     if (wanted == 8)

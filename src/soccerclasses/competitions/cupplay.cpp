@@ -196,26 +196,37 @@ bool CCup::PlayReplaysToday(bool live, uint8_t fixtureKind) {
     return false;
 }
 
+bool CCupRound::ReplaysLevelTies() const {
+    return CupPlayGoesToReplay(Kind(m_Kind)) && (!Kind(m_Kind).neutral || HasReplaySlot());
+}
+
+std::vector<const CFixture*> CCupRound::TiesToReplay() const {
+    std::vector<const CFixture*> level;
+    if (!ReplaysLevelTies()) return level;
+    for (int t = 0; t < m_Ties.GetSize(); ++t)
+        if (m_Ties.GetAt(t)->IsDraw()) level.push_back(m_Ties.GetAt(t));
+    return level;
+}
+
 void CCup::ScheduleReplays(CCupRound& round, int index) {
     switch (CCupRound::Kind(round.m_Kind).level) {
         case CupLevelResult::kReplay:
         case CupLevelResult::kReplayDecided:
         case CupLevelResult::kNeutralReplay: {
-            const bool neutral = CCupRound::Kind(round.m_Kind).neutral;
-            if (neutral && !round.HasReplaySlot()) {
+            if (!round.ReplaysLevelTies()) {
                 platform::Trace(m_Name + ": a neutral replay in a round without a replay day\n");
                 return;
             }
+            const bool neutral = CCupRound::Kind(round.m_Kind).neutral;
             int attendance = 0;
             if (neutral)
                 if (CWorldData* w = GetWorldData(); w && !m_Venues.IsEmpty())
                     if (const CStadium* s = w->GetStadium(static_cast<int>(m_Venues.GetAt(0)))) attendance = s->GetCapacity();
-            for (int t = 0; t < round.m_Ties.GetSize(); ++t) {
-                const CFixture* f = round.m_Ties.GetAt(t);
-                if (!f->IsDraw()) continue;
-                round.m_Replays.AddFixture(neutral ? CFixture::kNeutral : CFixture::kCupHome, f->m_Away, f->m_Home,
-                                           m_SubsNamed, m_SubsAllowed, attendance, 0);
-            }
+            // The replay is the tie reversed: at the other ground.
+            for (const CFixture* f : round.TiesToReplay())
+                round.m_Replays.AddFixture(neutral ? CFixture::kNeutral : CFixture::kCupHome,
+                                           f->m_Away, f->m_Home, m_SubsNamed, m_SubsAllowed,
+                                           attendance, 0);
             break;
         }
         case CupLevelResult::kAggregate:
@@ -325,8 +336,10 @@ void CCupRound::ResolveTies(CExtDWordArray& winners, CExtDWordArray& losers, int
                             int quiet, CCup& cup) {
     for (int t = 0; t < m_Ties.GetSize(); ++t) {
         const int w = ResolveTie(t, losers, cupName, quiet, cup);
+        // A tie without a winner leaves no place behind it: a place held
+        // open for it would be filled with club 0.
         if (w == kNoWinner) continue;
-        if (winners.GetSize() < start + t) winners.SetSize(start + t);
+        if (winners.GetSize() < start) winners.SetSize(start);
         winners.Add(static_cast<uint32_t>(w));
     }
 }
@@ -420,8 +433,7 @@ void CCup::EndOfSeason(bool honours) {
     CExtDWordArray results, losers;
     // A shield's final was announced when it was played.
     const int quiet = honours ? 0 : 1;
-    const CupGroupStage stage = CCupRound::Kind(last->m_Kind).group;
-    if (stage == CupGroupStage::kFirst || stage == CupGroupStage::kLast) {
+    if (CCupRound::SendsOnFromTables(last->m_Kind)) {
         const CCupRound* g = m_Rounds.GetFirstGroupRound();
         const int groups = g && g->m_GroupSize ? g->m_Entrants / g->m_GroupSize : 0;
         GetGroupQualifiers(results, groups);

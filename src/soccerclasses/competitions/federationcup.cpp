@@ -184,33 +184,16 @@ void CFederationCup::Draw(CFederationCupList& list) {
         if (const auto holder = static_cast<int32_t>(m_Entrants.GetAt(0)); holder != kNoPlace) pool.Add(static_cast<uint32_t>(holder));
 
     CFederationCup* second = list.GetSize() > 1 ? list.GetAt(1) : nullptr;
-    if (i > 0) {
-        CCupRound* p = GetRound(i - 1);
-        if (champions && i == kSecondGroupPhaseEndRound) {
-            GetSecondPhaseQualifiers(pool, 8, false);
-        } else if (champions && i == kFirstGroupPhaseEndRound) {
-            CExtDWordArray qualifiers;
-            GetSecondPhaseQualifiers(qualifiers, 16, true);
-            // Each group gives its two qualifiers, then its third-placed
-            // club, who plays on in the second cup.
-            for (int k = 0; k < qualifiers.GetSize(); ++k) {
-                if (k % 3 == 2) {
-                    if (second && second != this) second->m_Entrants.Add(qualifiers.GetAt(k));
-                } else {
-                    pool.Add(qualifiers.GetAt(k));
-                }
-            }
-        } else if (CCupRound::Kind(p->m_Kind).group == CupGroupStage::kFirst) {
-            GetGroupQualifiers(pool, r->m_Entrants);
-        } else {
-            CExtDWordArray winners, losers;
-            p->ResolveTies(winners, losers, 0, m_Name, 0, *this);
-            for (uint32_t c : winners)
-                if (static_cast<int32_t>(c) != CCupRound::kNoWinner) pool.Add(c);
-            if (champions && i == kThirdQualifyingLosersRound && second && second != this)
-                second->m_Entrants.Append(losers);
-        }
+    // A group phase's third-placed clubs, or a qualifying round's beaten,
+    // play on in the second cup.
+    CExtDWordArray passedOn;
+    if (i > 0 && !CollectGroupPhaseQualifiers(i, pool, passedOn)) {
+        CExtDWordArray winners;
+        GetRound(i - 1)->ResolveTies(winners, passedOn, 0, m_Name, 0, *this);
+        pool.Append(winners);
+        if (!champions || i != kThirdQualifyingLosersRound) passedOn.RemoveAll();
     }
+    if (second && second != this) second->m_Entrants.Append(passedOn);
 
     if (champions && list.m_HolderFlag)
         for (size_t k = 0; k < std::size(kChampionsMoved); ++k) m_EntryRounds.SetAt(kChampionsMoved[k], kChampionsMovedFrom[k]);
@@ -223,6 +206,27 @@ void CFederationCup::Draw(CFederationCupList& list) {
     }
     r->DrawEntrants(*this, pool);
     ScheduleFollowingRounds(*r, pool);
+}
+
+bool CFederationCup::CollectGroupPhaseQualifiers(int i, CExtDWordArray& onward,
+                                                 CExtDWordArray& passedOn) const {
+    if (i < 1 || i >= GetRoundCount() || GetRoundDrawnOn(GetRound(i)->m_DrawSlot) != i)
+        return false;
+    const bool champions = m_Kind == kChampionsCup;
+    if (champions && i == kSecondGroupPhaseEndRound) {
+        GetSecondPhaseQualifiers(onward, 8, false);
+    } else if (champions && i == kFirstGroupPhaseEndRound) {
+        CExtDWordArray qualifiers;
+        GetSecondPhaseQualifiers(qualifiers, 16, true);
+        // Each group gives its two qualifiers, then its third-placed club.
+        for (int k = 0; k < qualifiers.GetSize(); ++k)
+            (k % 3 == 2 ? passedOn : onward).Add(qualifiers.GetAt(k));
+    } else if (CCupRound::Kind(GetRound(i - 1)->m_Kind).group == CupGroupStage::kFirst) {
+        GetGroupQualifiers(onward, GetRound(i)->m_Entrants);
+    } else {
+        return false;
+    }
+    return true;
 }
 
 bool CFederationCup::IsClubInvolved(int club) const {

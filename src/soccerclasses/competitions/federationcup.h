@@ -49,6 +49,11 @@ public:
     void GatherEntrants(CFederationCupList& list);
     // The draw of the round whose draw slot is today (never a second leg).
     void Draw(CFederationCupList& list);
+    // The clubs the group phase before round i sends on to that round's
+    // draw and, from the champions' cup's first phase, the third-placed
+    // clubs it passes on to the second cup; false, adding nothing, when
+    // round i is not drawn from a phase's tables.
+    bool CollectGroupPhaseQualifiers(int i, CExtDWordArray& onward, CExtDWordArray& passedOn) const;
     // Where the walk over the entrants starts: after the holder's place.
     int WalkStart(const CFederationCupList& list) const;
     // The club stands in a tie or a replay of any round.

@@ -51,6 +51,8 @@ public:
     bool WentToExtraTime() const { return m_ExtraTime != 0; }
     bool HasBeenPrepared() const { return m_ScriptLength >= 1; }
     bool IsClubInvolved(int club) const { return m_Home == club || m_Away == club; }
+    // The same two clubs at the other's ground: a replay or a second leg.
+    bool IsReverseOf(const CFixture& o) const { return m_Home == o.m_Away && m_Away == o.m_Home; }
     int GetShootoutWinner() const { return m_Events.GetShootoutWinner(); }
     int CountHomeShootoutGoals() const { return m_Events.CountHomeShootoutGoals(); }
     int CountAwayShootoutGoals() const { return m_Events.CountAwayShootoutGoals(); }

@@ -58,10 +58,13 @@ void CMatchTime::Load(FILE* file) {
     m_Week = LoadInt32(file);
     m_MatchDay = LoadInt32(file);
     m_Season = LoadInt32(file);
-    int32_t seconds = LoadInt32(file);
+    // In 64 bits: the most negative clock of a damaged file has no 32-bit
+    // negation.
+    const int64_t seconds = LoadInt32(file);
     // Floor division, so a date before 1970 stays on its day.
-    m_Days = seconds >= 0 ? seconds / kMatchSecondsPerDay
-                          : -((-seconds + kMatchSecondsPerDay - 1) / kMatchSecondsPerDay);
+    m_Days = static_cast<int32_t>(
+        seconds >= 0 ? seconds / kMatchSecondsPerDay
+                     : -((-seconds + kMatchSecondsPerDay - 1) / kMatchSecondsPerDay));
 }
 
 int CMatchTime::GetYear() const { return static_cast<int>(Civil(m_Days).year()); }

@@ -559,30 +559,136 @@ std::string FirstFaultPlayingOn(const CCup& cup,
     return {};
 }
 
-// The round in which each club the cup's played ties have knocked out lost.
-std::unordered_map<int, int> KnockedOutRounds(const CCup& cup) {
+// The clubs a group stage sent on to the draw of round i, by the
+// competition's own rule; false when round i was not drawn from a stage's
+// tables.
+using StageQualifiers = std::function<bool(int i, CExtDWordArray& onward)>;
+
+// The first round each club the competition has put out may no longer
+// play: the round after the tie that knocked it out (once the matches that
+// decide the tie are played, so after both legs of a two-legged tie), and,
+// for a club of a group stage that the draw after it did not send on, that
+// draw's round. A cup whose tables count league points is left to its
+// draw: the league moves them after it.
+std::unordered_map<int, int> PutOutFrom(const CCup& cup, const StageQualifiers& qualifiers) {
     std::unordered_map<int, int> out;
+    std::unordered_set<int> grouped;
     for (int i = 0; i < cup.GetRoundCount(); ++i) {
         const CCupRound* r = cup.GetRound(i);
-        for (int t = 0; t < r->m_Ties.GetSize(); ++t)
+        CExtDWordArray onward;
+        if (r->HasFixtures() && cup.m_LeaguePointsShare == 0 && qualifiers(i, onward))
+            for (int club : grouped)
+                if (onward.Find(static_cast<uint32_t>(club)) < 0) out.emplace(club, i);
+        for (int t = 0; t < r->m_Ties.GetSize(); ++t) {
             if (const int club = r->KnockedOutClub(t, cup); club != CCupRound::kNoWinner)
-                out.emplace(club, i);
+                out.emplace(club, i + 1);
+            if (CCupRound::IsGroupKind(r->m_Kind))
+                grouped.insert({int(r->m_Ties.GetAt(t)->m_Home), int(r->m_Ties.GetAt(t)->m_Away)});
+        }
     }
     return out;
+}
+
+std::string PutOutClubFault(const CCup& cup, const StageQualifiers& qualifiers) {
+    const std::unordered_map<int, int> out = PutOutFrom(cup, qualifiers);
+    return FirstFaultPlayingOn(cup, [&](int round, int club) -> std::string {
+        const auto from = out.find(club);
+        if (from == out.end() || from->second > round) return {};
+        return std::string(cup.m_Name) + ": a tie of " + ClubLabel(club) +
+               ", knocked out in an earlier round";
+    });
+}
+
+// No competition takes back a club it has put out, whatever its kind; a
+// federation cup's clubs passed on to a later one are out of it.
+std::string CheckPutOutClubs(CWorldData& w) {
+    for (const auto& c : w.GetFederationCupList()) {
+        const CFederationCup& cup = *c;
+        auto qualifiers = [&](int i, CExtDWordArray& onward) {
+            CExtDWordArray passedOn;
+            return cup.CollectGroupPhaseQualifiers(i, onward, passedOn);
+        };
+        if (std::string fault = PutOutClubFault(cup, qualifiers); !fault.empty()) return fault;
+    }
+    auto domestic = [](const CCup& cup) {
+        return PutOutClubFault(cup, [&](int i, CExtDWordArray& onward) {
+            return cup.CollectStageQualifiers(i, onward);
+        });
+    };
+    std::string fault;
+    for (const auto& country : w.GetCountryList())
+        for (const auto& cup : country->GetCups())
+            if (fault.empty()) fault = domestic(*cup);
+    for (const auto& s : w.GetCharityShieldList())
+        if (fault.empty()) fault = domestic(*s);
+    for (const auto& p : w.GetPlayOffList())
+        if (fault.empty()) fault = domestic(*p);
+    return fault;
+}
+
+// `made` against the ties it reverses, one for one in order: a replay or a
+// second leg of other clubs belongs to no tie, and the tie it stands for
+// then has no winner.
+std::string ReversalFault(const CCup& cup, const std::vector<const CFixture*>& ties,
+                          const CFixtureList& made, const char* match, const char* tie) {
+    const int n = std::max(static_cast<int>(ties.size()), made.GetSize());
+    for (int k = 0; k < n; ++k) {
+        const CFixture* of =
+            k < static_cast<int>(ties.size()) ? ties[static_cast<size_t>(k)] : nullptr;
+        const CFixture* m = k < made.GetSize() ? made.GetAt(k) : nullptr;
+        if (of && m && m->IsReverseOf(*of)) continue;
+        const std::string name(cup.m_Name);
+        if (!m)
+            return name + ": a " + tie + " of " + ClubLabel(of->m_Home) + " without its " + match;
+        // The club that stands where the tie's club should.
+        const int club = of && m->m_Home == of->m_Away ? m->m_Away : m->m_Home;
+        return name + ": a " + match + " of " + ClubLabel(club) + ", not its " + tie + " reversed";
+    }
+    return {};
+}
+
+// A replay is its level tie reversed, one for each level tie once the
+// round is played, in the ties' order; a second leg is its first leg
+// reversed, one for each. Who a tie knocked out is read from them.
+std::string TiePairingFault(const CCup& cup) {
+    for (int i = 0; i < cup.GetRoundCount(); ++i) {
+        const CCupRound* r = cup.GetRound(i);
+        if (const CCupRound* first = cup.GetPreviousRound(r); r->IsReplayOfPrevious(first)) {
+            std::vector<const CFixture*> firstLegs;
+            for (int t = 0; t < first->m_Ties.GetSize(); ++t)
+                firstLegs.push_back(first->m_Ties.GetAt(t));
+            if (std::string fault =
+                    ReversalFault(cup, firstLegs, r->m_Ties, "second leg", "first leg");
+                !fault.empty())
+                return fault;
+        }
+        if (cup.KeepsPairingsThrough(i)) continue;
+        bool played = false;
+        for (int t = 0; t < r->m_Ties.GetSize(); ++t)
+            played = played || r->m_Ties.GetAt(t)->HasBeenPrepared();
+        const std::vector<const CFixture*> level =
+            played ? r->TiesToReplay() : std::vector<const CFixture*>{};
+        if (std::string fault = ReversalFault(cup, level, r->m_Replays, "replay", "level tie");
+            !fault.empty())
+            return fault;
+    }
+    return {};
 }
 
 // The clubs a competition's draws can have put in a tie that plays on: a
 // federation cup's entrants of the season that no later federation cup has
 // taken on (the champions' cup's beaten go on to the second, which counts
 // them too); a country's cup's clubs but those of its pool and held back,
-// who enter in a later round, and those an earlier round knocked out (no
-// draw of the cup takes a beaten club back); a shield's clubs of its
-// country, or a non-league club one of the country's cups brings in (a cup
-// winner), and so its entrants waiting for the draw; a play-off's clubs at
-// the places of the divisions that send clubs to it, as its first draw took
-// them. A club from elsewhere plays a competition it never entered, and on
-// days its own are planned.
+// who enter in a later round; a shield's clubs of its country, or a
+// non-league club one of the country's cups brings in (a cup winner), and
+// so its entrants waiting for the draw; a play-off's clubs at the places of
+// the divisions that send clubs to it, as its first draw took them. A club
+// from elsewhere plays a competition it never entered, and on days its own
+// are planned. Nor does any draw take back a club its competition has put
+// out. A replay or a second leg is first the tie it belongs to: who a tie
+// knocked out is read from them.
 std::string CheckTieEntrants(CWorldData& w) {
+    if (std::string fault = FirstCupFault(w, TiePairingFault); !fault.empty()) return fault;
     auto check = [](const CCup& cup, const std::function<bool(int)>& entered) {
         return FirstFaultPlayingOn(cup, [&](int, int club) -> std::string {
             if (entered(club)) return {};
@@ -606,14 +712,6 @@ std::string CheckTieEntrants(CWorldData& w) {
                 return club < 0 || (cup->m_Pool.Find(c) < 0 && cup->m_HeldBack.Find(c) < 0);
             };
             if (std::string fault = check(*cup, entered); !fault.empty()) return fault;
-            const std::unordered_map<int, int> beaten = KnockedOutRounds(*cup);
-            std::string fault = FirstFaultPlayingOn(*cup, [&](int round, int club) -> std::string {
-                const auto lost = beaten.find(club);
-                if (lost == beaten.end() || lost->second >= round) return {};
-                return std::string(cup->m_Name) + ": a tie of " + ClubLabel(club) +
-                       ", knocked out in an earlier round";
-            });
-            if (!fault.empty()) return fault;
         }
     for (const auto& s : w.GetCharityShieldList()) {
         const CCountry* country = w.GetCountry(s->m_CountryIndex);
@@ -637,7 +735,7 @@ std::string CheckTieEntrants(CWorldData& w) {
         auto entered = [&](int club) { return club >= 0 && places.Find(static_cast<uint32_t>(club)) >= 0; };
         if (std::string fault = check(*p, entered); !fault.empty()) return fault;
     }
-    return {};
+    return CheckPutOutClubs(w);
 }
 
 // What a cup's draw needs to make a tie, as its definition must give it:

@@ -289,6 +289,23 @@ TEST_F(CupPlay, LevelTieOfKindZeroGoesToAReplayAtTheOtherGround) {
     EXPECT_EQ(static_cast<int32_t>(losers.GetAt(0)), b);
 }
 
+// A level tie whose replay is missing gives no winner: the next round's
+// entrants are the other ties' winners, and no place is held open for it
+// (one held open was filled with club 0, a real club that never entered).
+TEST_F(CupPlay, ATieWithoutAWinnerHandsNobodyItsPlace) {
+    const int today = W().GetMatchDay();
+    CCupRound& first = AddRound(6, 0, today - 2, today - 1, today);
+    Tie(first, ClubIndex(1), ClubIndex(2), 1, 1);
+    Tie(first, ClubIndex(3), ClubIndex(4), 2, 0);
+    Tie(first, ClubIndex(5), ClubIndex(6), 0, 1);
+    CCupRound& second = AddRound(2, 1, today + 1, today + 2);
+    CExtDWordArray entrants, losers;
+    second.CollectEntrants(entrants, losers, cup, &first);
+    ASSERT_EQ(entrants.GetSize(), 2);
+    EXPECT_EQ(static_cast<int32_t>(entrants.GetAt(0)), ClubIndex(3));
+    EXPECT_EQ(static_cast<int32_t>(entrants.GetAt(1)), ClubIndex(6));
+}
+
 // Whom a tie has knocked out, once the matches that decide it are played:
 // nobody after a first leg or a group match, nor while a level tie's replay
 // is ahead. The world's checks refuse a beaten club that plays on in its cup
