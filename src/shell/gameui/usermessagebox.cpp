@@ -9,6 +9,7 @@
 #include "platform/window/ui.h"
 #include "shell/soundengine.h"
 #include "soccerclasses/people/person.h"
+#include "ui/xmessages.h"
 
 using namespace platform::win;
 using platform::gfx::Canvas;
@@ -19,6 +20,13 @@ namespace {
 
 constexpr unsigned kWrap = platform::gfx::DT_WORDBREAK | platform::gfx::DT_NOPREFIX;
 constexpr int kPageLimit = 206;  // a help page measures less than this
+// A scrolled text's bar stands right of the text, its right edge on the
+// buttons'.
+constexpr int kBarWidth = 14;
+constexpr int kBarRight = 494;
+constexpr uint32_t kBarId = 100;  // no dialog command (1 and 2 are OK and Cancel)
+constexpr int kWheelLines = 3;  // a notch of the wheel
+constexpr int kWheelNotch = 120;
 
 platform::gfx::FontRef TextFont() { return Font::Create("Arial Black", 20, 600); }
 platform::gfx::FontRef MessageFont() { return Font::Create("AriBlk", 20, 400); }
@@ -51,7 +59,8 @@ void DrawLabel(Canvas& dc, const platform::gfx::FontRef& f, const std::string& t
 
 }  // namespace
 
-CUserMessageBoxDlg::CUserMessageBoxDlg(std::string text) : m_strText(std::move(text)) {
+CUserMessageBoxDlg::CUserMessageBoxDlg(std::string text)
+    : m_strText(std::move(text)), m_WorkDC(std::make_unique<Canvas>(m_Work)) {
     m_bHadBusyCursor = Ui::Get().Started() && (Ui::Get().CurrentCursor() == 1 || Ui::Get().WaitCursorShown());
 }
 
@@ -72,11 +81,23 @@ int CUserMessageBoxDlg::Run() {
     return DoModal(Ui::Get().MainWindow(), {kWidth, kHeight});
 }
 
-// A box with a help topic of its own opens it on F1 and stays up.
+// A box with a help topic of its own opens it on F1 and stays up. A
+// scrolled text moves with the arrow keys, Page Up and Down, Home and End.
 bool CUserMessageBoxDlg::PreTranslateKey(uint32_t msg, uint32_t vk) {
     if (msg == platform::win::WM_KEYDOWN && vk == platform::win::VK_F1 && m_nHelpContext > 0) {
         platform::win::ShowHelp(static_cast<uint32_t>(m_nHelpContext));
         return true;
+    }
+    if (msg == platform::win::WM_KEYDOWN && !m_Lines.empty()) {
+        switch (vk) {
+            case platform::win::VK_UP: ScrollTo(m_nTopLine - 1); return true;
+            case platform::win::VK_DOWN: ScrollTo(m_nTopLine + 1); return true;
+            case platform::win::VK_PRIOR: ScrollTo(m_nTopLine - m_nVisibleLines); return true;
+            case platform::win::VK_NEXT: ScrollTo(m_nTopLine + m_nVisibleLines); return true;
+            case platform::win::VK_HOME: ScrollTo(0); return true;
+            case platform::win::VK_END: ScrollTo(static_cast<int>(m_Lines.size())); return true;
+            default: break;
+        }
     }
     return Dialog::PreTranslateKey(msg, vk);
 }
@@ -105,6 +126,99 @@ void CUserMessageBoxDlg::LayoutText() {
         m_TextRect = {194, top, 470, bottom};
     }
     m_ShadowRect = m_TextRect.Offset(1, 1);
+    LayoutScroll();
+}
+
+// The lowest row a text may reach: the top of the highest button.
+int CUserMessageBoxDlg::TextFloor() const {
+    int floor = kHeight;
+    for (const Rect& b : m_ButtonRects)
+        if (!b.IsEmpty()) floor = std::min(floor, b.top);
+    return floor;
+}
+
+// A text that runs past the floor from the top of its area shows as many
+// whole lines as stand above it, from the first; the bar beside them moves
+// them. A text that stands is drawn as it always was.
+void CUserMessageBoxDlg::LayoutScroll() {
+    m_Lines.clear();
+    m_nTopLine = 0;
+    auto f = MessageFont();
+    const std::string text = ShownText();
+    const int lineHeight = f->Metrics().height;
+    const int room = TextFloor() - m_TextRect.top;
+    if (!text.empty() && lineHeight > 0) {
+        std::vector<std::string> lines = platform::gfx::BreakTextLines(*f, text, m_TextRect.Width(), kWrap);
+        if (static_cast<int>(lines.size()) * lineHeight > room) {
+            m_Lines = std::move(lines);
+            m_nLineHeight = lineHeight;
+            m_nVisibleLines = std::max(1, room / lineHeight);
+        }
+    }
+    if (m_Lines.empty()) {
+        if (m_Bar.IsAlive()) m_Bar.Show(false);
+        return;
+    }
+    const Rect bar{kBarRight - kBarWidth, m_TextRect.top, kBarRight,
+                   m_TextRect.top + m_nVisibleLines * m_nLineHeight};
+    if (!m_Bar.IsAlive())
+        m_Bar.Create("", WS_VISIBLE, bar, this, kBarId, "gfx\\scroll\\uparrow.bmp", "gfx\\scroll\\downarrow.bmp",
+                     "gfx\\scroll\\scrollball.bmp", this);
+    else
+        m_Bar.Move(bar);
+    const int range = static_cast<int>(m_Lines.size()) - m_nVisibleLines;
+    m_Bar.SetScrollInfo(0, range, 0, m_nVisibleLines, 0);
+    m_Bar.Show(true);
+}
+
+void CUserMessageBoxDlg::ScrollTo(int top) {
+    const int range = static_cast<int>(m_Lines.size()) - m_nVisibleLines;
+    top = std::clamp(top, 0, std::max(0, range));
+    if (top == m_nTopLine) return;
+    m_nTopLine = top;
+    m_Bar.SetScrollInfo(0, range, top, m_nVisibleLines, top);
+    Invalidate(false);
+}
+
+void CUserMessageBoxDlg::OnScroll(bool vertical, uint32_t code, int pos, Window*) {
+    if (!vertical || m_Lines.empty()) return;
+    int top = m_nTopLine;
+    switch (code) {
+        case SB_LINEUP: top -= 1; break;
+        case SB_LINEDOWN: top += 1; break;
+        case SB_PAGEUP: top -= m_nVisibleLines; break;
+        case SB_PAGEDOWN: top += m_nVisibleLines; break;
+        case SB_THUMBPOSITION:
+        case SB_THUMBTRACK: top = pos; break;
+        default: return;
+    }
+    // The bar has put its thumb where it wants it already.
+    const int range = static_cast<int>(m_Lines.size()) - m_nVisibleLines;
+    m_nTopLine = std::clamp(top, 0, std::max(0, range));
+    m_Bar.SetPos(m_nTopLine);
+    Invalidate(false);
+    // The bar took the focus when pressed; the wheel turns for the box.
+    if (Ui::Get().GetFocus() != this) Ui::Get().SetFocus(this);
+}
+
+void CUserMessageBoxDlg::OnMouseWheel(uint32_t, int delta, Point) {
+    if (m_Lines.empty()) return;
+    ScrollTo(m_nTopLine - delta * kWheelLines / kWheelNotch);
+}
+
+// The scroll bar draws into the box's composed picture.
+intptr_t CUserMessageBoxDlg::OnMessage(uint32_t msg, uintptr_t w, intptr_t l) {
+    switch (msg) {
+        case ui::kMsgGetWorkDC: return reinterpret_cast<intptr_t>(m_WorkDC.get());
+        case ui::kMsgRestoreBackground: {
+            Canvas dc(m_Work);
+            dc.IntersectClipRect(*reinterpret_cast<const Rect*>(w));
+            DrawBackground(dc);
+            return 0;
+        }
+        case ui::kMsgDrawingDone: return 0;
+        default: return Dialog::OnMessage(msg, w, l);
+    }
 }
 
 void CUserMessageBoxDlg::LoadBitmaps() {
@@ -149,6 +263,7 @@ void CUserMessageBoxDlg::DrawButtons(Canvas& dc) {
 }
 
 void CUserMessageBoxDlg::DrawMessage(Canvas& dc) {
+    if (!m_Lines.empty()) return DrawLines(dc);
     const std::string text = ShownText();
     if (text.empty()) return;
     auto f = MessageFont();
@@ -171,10 +286,30 @@ void CUserMessageBoxDlg::DrawMessage(Canvas& dc) {
     dc.DrawText(text, t, kWrap | platform::gfx::DT_CENTER | platform::gfx::DT_NOCLIP);
 }
 
+// The lines shown of a scrolled text, each where the whole text drawn from
+// the top of its area would put it.
+void CUserMessageBoxDlg::DrawLines(Canvas& dc) {
+    dc.SelectFont(MessageFont());
+    dc.SetBkMode(platform::gfx::TRANSPARENT);
+    dc.SetTextAlign(platform::gfx::TA_LEFT);
+    constexpr unsigned kLine = platform::gfx::DT_CENTER | platform::gfx::DT_SINGLELINE | platform::gfx::DT_NOPREFIX |
+                               platform::gfx::DT_NOCLIP;
+    const int last = std::min(static_cast<int>(m_Lines.size()), m_nTopLine + m_nVisibleLines);
+    for (int i = m_nTopLine; i < last; ++i) {
+        const int y = m_TextRect.top + (i - m_nTopLine) * m_nLineHeight;
+        Rect t{m_TextRect.left, y, m_TextRect.right, y + m_nLineHeight};
+        Rect s = t.Offset(1, 1);
+        const std::string& line = m_Lines[static_cast<size_t>(i)];
+        dc.SetTextColor(RGB(0, 0, 0));
+        dc.DrawText(line, s, kLine);
+        dc.SetTextColor(RGB(255, 255, 255));
+        dc.DrawText(line, t, kLine);
+    }
+}
+
 void CUserMessageBoxDlg::OnPaint(const PaintContext& pc) {
-    platform::gfx::Surface buffer(kWidth, kHeight);
     {
-        Canvas dc(buffer);
+        Canvas dc(m_Work);
         DrawBackground(dc);
         DrawButtons(dc);
         DrawMessage(dc);
@@ -184,7 +319,7 @@ void CUserMessageBoxDlg::OnPaint(const PaintContext& pc) {
             m_Picture.DrawTransparent(dc, 57, 76, platform::gfx::kKeyColourRef);
     }
     Canvas out = pc.MakeCanvas();
-    out.BitBlt(0, 0, kWidth, kHeight, buffer, 0, 0);
+    out.BitBlt(0, 0, kWidth, kHeight, m_Work, 0, 0);
 }
 
 void CUserMessageBoxDlg::OnLButtonDown(uint32_t, Point pt) {

@@ -2,14 +2,19 @@
 // The game's message boxes: a drawn 510 x 300 box with an OK button, two to
 // four question buttons, or paged help, optionally with a face or a trophy.
 // They are the running program's answer to the model's message-box port.
+// A text too tall for the room above the buttons shows whole lines of it at
+// a time, with a scroll bar beside them; the box keeps its size.
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/gfx/canvas.h"
 #include "platform/window/dialog.h"
 #include "shell/faces/photofit.h"
 #include "soccerclasses/world/userport.h"
 #include "ui/xbitmap.h"
+#include "ui/xscroll.h"
 
 class CUserMessageBoxDlg : public platform::win::Dialog {
 public:
@@ -32,6 +37,11 @@ public:
     const PhotofitFace* GetFace() const { return m_bHasFace ? &m_Face : nullptr; }
     // The page of help text shown (the whole text for the other kinds).
     virtual std::string ShownText() const { return m_strText; }
+    // A text taller than the room above the buttons: its wrapped lines, the
+    // first shown and how many show at once. No lines when it all stands.
+    const std::vector<std::string>& GetScrolledLines() const { return m_Lines; }
+    int GetTopLine() const { return m_nTopLine; }
+    int GetVisibleLines() const { return m_nVisibleLines; }
 
     virtual void DrawMessage(platform::gfx::Canvas& dc);
     virtual void DrawBackground(platform::gfx::Canvas& dc);
@@ -43,7 +53,14 @@ protected:
     void OnLButtonDown(uint32_t flags, platform::win::Point pt) override;
     void OnLButtonUp(uint32_t flags, platform::win::Point pt) override;
     void OnKillFocus(platform::win::Window* next) override;
+    void OnMouseWheel(uint32_t flags, int delta, platform::win::Point screenPt) override;
+    void OnScroll(bool vertical, uint32_t code, int pos, platform::win::Window* bar) override;
+    intptr_t OnMessage(uint32_t msg, uintptr_t w, intptr_t l) override;
     void LayoutText();
+    void LayoutScroll();
+    void ScrollTo(int top);
+    int TextFloor() const;
+    void DrawLines(platform::gfx::Canvas& dc);
     int ButtonAt(platform::win::Point pt) const;
     virtual void SetButtons() = 0;
     virtual void LoadBitmaps();
@@ -65,6 +82,12 @@ protected:
     PhotofitFace m_Face;
     bool m_bHasFace = false;
     int m_nHelpContext = 0;  // the topic F1 opens over the box, 0 none
+    // The box is composed here; the scroll bar draws itself into it.
+    platform::gfx::Surface m_Work{kWidth, kHeight};
+    std::unique_ptr<platform::gfx::Canvas> m_WorkDC;
+    std::vector<std::string> m_Lines;
+    int m_nTopLine = 0, m_nVisibleLines = 0, m_nLineHeight = 0;
+    CXScroll m_Bar;
 
     friend int ShowUserMessageBox(const MessageBoxRequest& request);
 };

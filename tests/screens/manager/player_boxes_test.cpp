@@ -19,12 +19,15 @@
 #include <utility>
 #include <vector>
 
+#include "platform/gfx/canvas.h"
+#include "platform/gfx/png.h"
 #include "platform/msgformat.h"
 #include "platform/stringtable.h"
 #include "platform/window/ui.h"
 #include "screens/options/optionscreen.h"
 #include "screens/pages.h"
 #include "screens/player/playerscreen.h"
+#include "screens/squad/squadselectscreen.h"
 #include "shell/faces/photofit.h"
 #include "shell/gameui/usermessagebox.h"
 #include "shell/screenglobals.h"
@@ -47,6 +50,7 @@
 #include "support/own_mans_page.h"
 #include "support/player_page_button.h"
 #include "support/scripted_match_driver.h"
+#include "support/test_env.h"
 #include "support/ui_loop.h"
 
 using namespace platform::win;
@@ -397,6 +401,233 @@ TEST_F(PlayerBoxes, TheTeamCheckNamesEachShirtOnALineOfItsOwn) {
     ASSERT_GE(gaps.size(), 2u) << "lines of text";
     std::sort(gaps.begin(), gaps.end());
     EXPECT_GT(gaps.back(), 2 * gaps[gaps.size() - 2]) << "one gap stands apart from those between lines";
+}
+
+// The team check's box as a team sheet can fill it: from one shirt that
+// cannot play to every shirt of a match day, the eleven and the five on the
+// bench. A sheet of sixteen needs two shirts left empty by men released
+// (the squad full again with men who took no shirt): with fourteen men out
+// and sixteen fit, no more shirts can fail.
+constexpr int kTeamCheckMostComplaints = 16;
+
+// The white ink a box's text makes, as the box's font lays it out at the
+// width of its area: one line under another, white where a glyph covers a
+// pixel whole.
+struct TextTape {
+    int width = 0, lineHeight = 0, lines = 0;
+    std::vector<uint8_t> ink;  // width x (lines x lineHeight)
+    bool At(int x, int y) const { return ink[size_t(y) * size_t(width) + size_t(x)] != 0; }
+    bool LineHasInk(int line) const {
+        for (int y = line * lineHeight; y < (line + 1) * lineHeight; ++y)
+            for (int x = 0; x < width; ++x)
+                if (At(x, y)) return true;
+        return false;
+    }
+};
+
+TextTape MakeTape(const std::string& text, int width) {
+    using namespace platform::gfx;
+    const FontRef font = Font::Create("AriBlk", 20, 400);
+    const std::vector<std::string> lines = BreakTextLines(*font, text, width, DT_WORDBREAK | DT_NOPREFIX);
+    TextTape tape;
+    tape.width = width;
+    tape.lineHeight = font->Metrics().height;
+    tape.lines = static_cast<int>(lines.size());
+    Surface s(width, std::max(1, tape.lines * tape.lineHeight), ToPixel(RGB(0, 0, 0)));
+    Canvas c(s);
+    c.SelectFont(font);
+    c.SetBkMode(TRANSPARENT);
+    c.SetTextColor(RGB(255, 255, 255));
+    for (int i = 0; i < tape.lines; ++i) {
+        Rect r{0, i * tape.lineHeight, width, (i + 1) * tape.lineHeight};
+        c.DrawText(lines[size_t(i)], r, DT_CENTER | DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP);
+    }
+    tape.ink.resize(size_t(width) * size_t(tape.lines * tape.lineHeight));
+    for (int y = 0; y < tape.lines * tape.lineHeight; ++y)
+        for (int x = 0; x < width; ++x) tape.ink[size_t(y) * size_t(width) + size_t(x)] = (s.Get(x, y) & 0xFFFFFF) == 0xFFFFFF;
+    return tape;
+}
+
+// One look at the box: the lines of the tape its text area shows whole,
+// [first, first + count), count 0 when what it shows is no run of whole
+// lines above the OK button; whether text ink stands beside or under the
+// button.
+struct BoxLook {
+    int first = 0, count = 0;
+    bool belowButtonTop = false;
+};
+
+// The team check stops the day on a sheet of `complaints` failing shirts:
+// the box is looked at as drawn, scrolled with the mouse on its bar's down
+// arrow where it has a bar, looked at after each step, and answered with
+// its OK button. The looks of every step, and whether every line of the
+// text was seen whole.
+class TeamCheckBox : public PlayerBoxes {
+protected:
+    // Every man fit, the squad full, shirts 1 to 16 on the first sixteen.
+    void FullFitSquad() {
+        club->AddGeneratedPlayers(kSquadSlots);
+        for (int s = 0; s < kSquadSlots; ++s)
+            if (CPlayer* p = club->GetPlayer(s)) {
+                p->m_Injury = -1;
+                p->m_Suspension = 0;
+            }
+        ASSERT_EQ(club->CountAvailablePlayers(), kSquadSlots);
+        W().GetUser(0)->ResetSelection();
+    }
+    int SlotOfShirt(int shirt) {
+        for (int s = 0; s < kSquadSlots; ++s)
+            if (club->GetPlayer(s) && W().GetUser(0)->GetSelection(s) == shirt) return s;
+        return -1;
+    }
+    // Shirts 1 .. n cannot play: the first (n - 14) left empty by a man
+    // released and another come in without a shirt, the rest worn by a man
+    // hurt (odd shirts) or suspended (even).
+    void FailShirts(int n) {
+        ASSERT_NO_FATAL_FAILURE(FullFitSquad());
+        const int empty = std::max(0, n - (kSquadSlots - kTeamCheckMostComplaints));
+        for (int shirt = 1; shirt <= n; ++shirt) {
+            const int slot = SlotOfShirt(shirt);
+            ASSERT_GE(slot, 0) << "shirt " << shirt;
+            CPlayer& man = *club->GetPlayer(slot);
+            if (shirt <= empty) {
+                club->ReleasePlayer(club->GetPlayerId(slot), 0.0);
+                club->AddGeneratedPlayers(1);
+            } else if (shirt % 2) {
+                const int injury = W().GetInjuryList().NewInjury();
+                W().GetInjuryList().GetAt(injury)->SetSeverity(100);
+                W().GetInjuryList().GetAt(injury)->m_TimeLeft = 30;
+                man.m_Injury = injury;
+            } else {
+                man.m_Suspension = 3;
+            }
+        }
+        ASSERT_GE(club->CountAvailablePlayers(), kTeamCheckMostComplaints) << "enough fit men for a sheet";
+    }
+    BoxLook Look(CUserMessageBoxDlg& box, const TextTape& tape) {
+        box.Invalidate(true);
+        box.UpdateNow();
+        Ui::Get().PresentNow();
+        const Rect at = app->GetMainFrame()->ScreenToClient(box.WindowRect());
+        const Picture& frame = backend->LastFrame();
+        const Rect area = box.GetTextRect();
+        const Rect ok = box.GetButtonRects()[0];
+        auto white = [&](int x, int y) {
+            return (frame.Get(at.left + x, at.top + y) & 0xFFFFFF) == 0xFFFFFF;
+        };
+        BoxLook look;
+        for (int y = ok.top; y < at.Height(); ++y)
+            for (int x = area.left; x < ok.left; ++x) look.belowButtonTop |= white(x, y);
+        int top = -1, bottom = -1;
+        for (int y = 0; y < ok.top; ++y)
+            for (int x = area.left; x < area.right; ++x)
+                if (white(x, y)) {
+                    if (top < 0) top = y;
+                    bottom = y;
+                    break;
+                }
+        if (top < 0) return look;
+        const int lh = tape.lineHeight;
+        for (int first = 0; first < tape.lines; ++first) {
+            int ink = first * lh;
+            while (ink < tape.lines * lh && std::none_of(tape.ink.begin() + ptrdiff_t(ink) * tape.width,
+                                                         tape.ink.begin() + ptrdiff_t(ink + 1) * tape.width,
+                                                         [](uint8_t v) { return v != 0; }))
+                ++ink;
+            const int y0 = top - (ink - first * lh);
+            if (ink >= tape.lines * lh || y0 < 0) continue;
+            const int count = (bottom - y0) / lh + 1;
+            if (first + count > tape.lines || y0 + count * lh > ok.top) continue;
+            bool same = true;
+            for (int y = 0; y < count * lh && same; ++y)
+                for (int x = 0; x < area.Width() && same; ++x)
+                    same = white(area.left + x, y0 + y) == tape.At(x, first * lh + y);
+            if (same) {
+                look.first = first;
+                look.count = count;
+                return look;
+            }
+        }
+        return look;
+    }
+    struct Seen {
+        std::string text;
+        std::vector<BoxLook> looks;
+        TextTape tape;
+        std::vector<bool> lineSeen;
+    };
+    // Presses the day button and looks at the box it brings.
+    void PressAndLook(Seen& seen, const std::string& shot) {
+        seen = {};
+        onBox = [&](const SeenBox& shown) {
+            auto* box = dynamic_cast<CUserMessageBoxDlg*>(Ui::Get().GetActiveWindow());
+            ASSERT_NE(box, nullptr);
+            seen.text = shown.text;
+            seen.tape = MakeTape(shown.text, box->GetTextRect().Width());
+            seen.lineSeen.assign(size_t(seen.tape.lines), false);
+            auto look = [&, box] {
+                const BoxLook l = Look(*box, seen.tape);
+                seen.looks.push_back(l);
+                for (int i = l.first; i < l.first + l.count; ++i) seen.lineSeen[size_t(i)] = true;
+                if (!shot.empty() && seen.looks.size() == 1) SaveShot(shot + "-top");
+            };
+            look();
+            // The box's own scroll bar, where it has one: its down arrow.
+            Window* bar = nullptr;
+            for (Window* c : box->Children())
+                if (c->IsVisible()) bar = c;
+            if (!bar) return;
+            const Rect b = bar->WindowRect();
+            const Point down = InMain(*box, {(b.left + b.right) / 2, b.bottom - b.Width() / 2});
+            for (int i = 0; i < seen.tape.lines; ++i) {
+                backend->Click(down, MouseButton::Left, 20);
+                backend->Call(look, 20);
+            }
+            if (!shot.empty()) backend->Call([this, shot] { SaveShot(shot + "-end"); }, 10);
+        };
+        choose = [](const SeenBox&) { return 0; };  // OK, clicked
+        const size_t before = seenBoxes.size();
+        ASSERT_TRUE(ClickToolBarCommand(kPlayerBoxesHalfWeekButton));
+        onBox = nullptr;
+        choose = nullptr;
+        ASSERT_EQ(seenBoxes.size(), before + 1) << "one box stops the day";
+    }
+    void SaveShot(const std::string& name) {
+        Ui::Get().PresentNow();
+        auto dir = testenv::BuildDir() / "page-shots";
+        std::filesystem::create_directories(dir);
+        platform::gfx::WritePng(backend->LastFrame(), dir / (name + ".png"));
+    }
+};
+
+TEST_F(TeamCheckBox, EveryComplaintOfEverySheetIsReadWholeAboveTheOkButton) {
+    ASSERT_NO_FATAL_FAILURE(ToTheNextMatchDay());
+    CFixtureInfo info;
+    ASSERT_TRUE(W().GetUser(0)->GetManager()->FindMatchOn(W().GetMatchDay(), info));
+    ASSERT_EQ(11 + info.substitutes, kTeamCheckMostComplaints) << "a match day of the most shirts";
+    const int days = W().GetMatchTime().GetDays();
+    for (int n = 1; n <= kTeamCheckMostComplaints; ++n) {
+        SCOPED_TRACE(std::to_string(n) + " complaints");
+        ASSERT_NO_FATAL_FAILURE(FailShirts(n));
+        Seen seen;
+        ASSERT_NO_FATAL_FAILURE(
+            PressAndLook(seen, n == kTeamCheckMostComplaints ? "team-check-" + std::to_string(n) : ""));
+        EXPECT_EQ(W().GetMatchTime().GetDays(), days) << "the day waits for the sheet";
+        size_t complaints = 1;
+        for (size_t at = seen.text.find("\n\n"); at != std::string::npos; at = seen.text.find("\n\n", at + 2))
+            ++complaints;
+        EXPECT_EQ(complaints, size_t(n)) << seen.text;
+        ASSERT_FALSE(seen.looks.empty());
+        for (size_t i = 0; i < seen.looks.size(); ++i) {
+            EXPECT_GT(seen.looks[i].count, 0) << "look " << i << ": what the box shows is no run of whole lines above OK";
+            EXPECT_FALSE(seen.looks[i].belowButtonTop) << "look " << i << ": text beside or under the OK button";
+        }
+        for (size_t line = 0; line < seen.lineSeen.size(); ++line) {
+            if (!seen.tape.LineHasInk(int(line))) continue;
+            EXPECT_TRUE(seen.lineSeen[line]) << "line " << line << " of " << seen.lineSeen.size() << " never seen whole";
+        }
+        EXPECT_EQ(g_nCurrentScreen, CSquadSelectScreen::kScreen) << "the answered check opens Team Selection";
+    }
 }
 
 // A season of days at one club. Each question or warning is counted against
