@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "platform/gfx/canvas.h"
 #include "platform/stringtable.h"
 #include "shell/gameui/usermessagebox.h"
 #include "soccerclasses/people/person.h"
@@ -140,6 +141,101 @@ TEST_F(BoxTest, TextAreasWithAndWithoutAPicture) {
         EXPECT_EQ(b.GetTextRect().bottom, 233);
         backend->Key(VK_RETURN, 10);
     });
+}
+
+// A text taller than the room above the buttons shows whole lines from its
+// first, as many as stand above the buttons, with a bar beside them that
+// touches neither the text nor a button. The bar's down arrow and its track,
+// the arrow keys, Page Up and Down, Home and End and the wheel move the
+// lines, never past either end; the box still answers as its kind does.
+TEST_F(BoxTest, ATextTallerThanTheRoomScrollsByItsBarKeysAndWheel) {
+    CPerson someone;
+    someone.Set("Ian", "Rowntree", 51, 0);
+    struct Case {
+        const char* name;
+        unsigned type;
+        const CPerson* person;
+        uint32_t answerKey;
+        int answer;
+    };
+    for (const Case& c : {Case{"OK box with a face", 0x30, &someone, VK_RETURN, 1},
+                          Case{"question without a picture", 4, nullptr, VK_ESCAPE, 7}}) {
+        SCOPED_TRACE(c.name);
+        MessageBoxRequest r = Req(c.type);
+        r.person = c.person;
+        r.text.clear();
+        for (int i = 1; i <= 16; ++i)
+            r.text += (i > 1 ? "\n\n" : "") + std::string("(") + std::to_string(i) +
+                      ") A. Fictional (Greyhaven Athletic) isn't available because of a 3 match suspension.";
+        int lines = 0, shown = 0;
+        std::vector<int> tops;
+        const int answer = Ask(r, [&](CUserMessageBoxDlg& b) {
+            lines = static_cast<int>(b.GetScrolledLines().size());
+            shown = b.GetVisibleLines();
+            ASSERT_GT(lines, shown);
+            const Rect text = b.GetTextRect();
+            const int lineHeight = platform::gfx::Font::Create("AriBlk", 20, 400)->Metrics().height;
+            EXPECT_LE(text.top + shown * lineHeight, b.GetButtonRects()[0].top) << "the lines stand above the buttons";
+            EXPECT_GT(text.top + (shown + 1) * lineHeight, b.GetButtonRects()[0].top) << "as many as stand there";
+            Window* bar = nullptr;
+            for (Window* w : b.Children())
+                if (w->IsVisible()) bar = w;
+            ASSERT_NE(bar, nullptr) << "a scroll bar";
+            const Rect br = bar->WindowRect();
+            EXPECT_GE(br.left, text.right);
+            EXPECT_LE(br.right, CUserMessageBoxDlg::kWidth);
+            for (const Rect& button : b.GetButtonRects()) EXPECT_TRUE(br.Intersect(button).IsEmpty());
+            auto note = [&] { backend->Call([&] { tops.push_back(b.GetTopLine()); }, 10); };
+            auto inMain = [&](Point p) { return main.ScreenToClient(b.ClientToScreen(p)); };
+            note();
+            for (uint32_t key : {VK_DOWN, VK_NEXT, VK_END, VK_DOWN, VK_UP, VK_PRIOR, VK_HOME, VK_UP}) {
+                backend->Key(key, 10);
+                note();
+            }
+            InputEvent wheel(InputEvent::Kind::Wheel);
+            wheel.pt = inMain({250, 120});
+            wheel.delta = -120;
+            backend->Add(10, wheel);
+            note();
+            backend->Click(inMain({(br.left + br.right) / 2, br.bottom - br.Width() / 2}), MouseButton::Left, 10);
+            note();
+            // The track below the thumb: a page on.
+            backend->Click(inMain({(br.left + br.right) / 2, br.bottom - br.Width() * 3 / 2}), MouseButton::Left, 600);
+            note();
+            // The wheel turns for the box after the bar was pressed.
+            wheel.delta = 120;
+            backend->Add(10, wheel);
+            note();
+            backend->Key(c.answerKey, 600);
+        });
+        EXPECT_EQ(answer, c.answer);
+        const int end = lines - shown;
+        EXPECT_EQ(tops, (std::vector<int>{0, 1, 1 + shown, end, end, end - 1, end - 1 - shown, 0, 0, 3, 4, 4 + shown,
+                                          1 + shown}));
+    }
+}
+
+// A text whose last line ends on the buttons' top stands whole as it always
+// did: no bar, no lines held back; one line more and it scrolls.
+TEST_F(BoxTest, ATextThatStandsAboveTheButtonsHasNoBar) {
+    const auto font = platform::gfx::Font::Create("AriBlk", 20, 400);
+    const int lineHeight = font->Metrics().height;
+    // Lines of one short word each, from the top of the text-only area.
+    const int room = 244 - 25;
+    for (int lines : {room / lineHeight, room / lineHeight + 1}) {
+        SCOPED_TRACE(std::to_string(lines) + " lines");
+        MessageBoxRequest r = Req(0);
+        r.text.clear();
+        for (int i = 0; i < lines; ++i) r.text += (i ? "\n" : "") + std::string("Word");
+        Ask(r, [&](CUserMessageBoxDlg& b) {
+            bool bar = false;
+            for (Window* w : b.Children()) bar |= w->IsVisible();
+            const bool stands = lines * lineHeight <= room;
+            EXPECT_EQ(bar, !stands);
+            EXPECT_EQ(b.GetScrolledLines().empty(), stands);
+            backend->Key(VK_RETURN, 10);
+        });
+    }
 }
 
 TEST_F(BoxTest, APersonGivesTheFaceLayoutWithHisFaceAndNoTrophy) {
