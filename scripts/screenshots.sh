@@ -202,6 +202,15 @@ if [ -x "$tests" ]; then
     if [ -f "$build/page-shots/$shot.png" ]; then cp "$build/page-shots/$shot.png" "$out/"; fi
   done
 fi
+# The team check's box over a sheet of sixteen shirts that cannot play, as
+# it opens and scrolled to its end.
+if [ -x "$tests" ]; then
+  shots=(team-check-16-top team-check-16-end)
+  from_tests 'TeamCheckBox.*' page-shots "${shots[@]}"
+  for shot in "${shots[@]}"; do
+    if [ -f "$build/page-shots/$shot.png" ]; then cp "$build/page-shots/$shot.png" "$out/"; fi
+  done
+fi
 # The first hour of a new user, a picture of each step of its road from the
 # intro to the loaded game, as the first-hour run leaves them.
 if [ -x "$tests" ]; then
