@@ -169,6 +169,8 @@ protected:
                 if (!box.Inflate(4, 4).Contains(Point{x, y})) return {x, y};
         return {-1, -1};
     }
+    // The boxes' scroll bars seen standing, one a box.
+    int barsShown = 0;
     struct Stood {
         Rect box;
         uint64_t shown = 0, moved = 0, alone = 0;
@@ -191,6 +193,7 @@ protected:
                 s.box = BoxInPicture();
                 if (s.box.IsEmpty()) return;
                 s.shown = BoxPixels(s.box);
+                for (Window* c : Ui::Get().GetActiveWindow()->Children()) barsShown += c->IsVisible();
                 const Point beside = ListBesideBox(list, s.box);
                 if (beside.x < 0) return answerBox();
                 for (int i = 0; i < 6; ++i) backend->MoveTo({beside.x + 2 * (i % 3), beside.y + 2 * i}, 150);
@@ -309,11 +312,11 @@ protected:
         answerKey = VK_ESCAPE;
         ASSERT_TRUE(PlaysToday()) << "no match day came";
     }
-    // Shirt 4 is hurt: the team sheet names a man who cannot play.
-    void HurtANumberedMan() {
+    // Shirt `shirt` is hurt: the team sheet names a man who cannot play.
+    void HurtANumberedMan(int shirt = 4) {
         int numbered = -1;
         for (int s = 0; s < kSquadSlots && numbered < 0; ++s)
-            if (club->PlayerInSlot(s) && User().GetSelectedPlayer(s) == 4) numbered = s;
+            if (club->PlayerInSlot(s) && User().GetSelectedPlayer(s) == shirt) numbered = s;
         ASSERT_GE(numbered, 0);
         const int injury = World().GetInjuryList().NewInjury();
         World().GetInjuryList().GetAt(injury)->SetSeverity(100);
@@ -367,6 +370,20 @@ TEST_F(BoxesOverLists, TheTeamCheckStandsWholeOverHighestGates) {
     const BoxOverList teamCheck = {"team check over Highest Gates", PageClass::Info, CInfoScreen::kGatesPage, true,
                                    kBoxesOverListsMatchDayHalfWeek, Before::kNothing, VK_RETURN};
     ExpectBoxWhole(teamCheck);
+    EXPECT_EQ(g_nCurrentScreen, CSquadSelectScreen::kScreen) << "the answered check opens Team Selection";
+}
+
+// A sheet of four hurt men: the check's box is longer than it and stands
+// with its scroll bar, whole over Highest Gates as the pointer moves.
+TEST_F(BoxesOverLists, TheTeamCheckWithItsScrollBarStandsWholeOverHighestGates) {
+    ASSERT_NO_FATAL_FAILURE(PressOnToMatchDay());
+    for (int shirt = 1; shirt <= 4; ++shirt) ASSERT_NO_FATAL_FAILURE(HurtANumberedMan(shirt));
+    ASSERT_GE(club->CountAvailablePlayers(), 16);
+    barsShown = 0;
+    const BoxOverList teamCheck = {"long team check over Highest Gates", PageClass::Info, CInfoScreen::kGatesPage,
+                                   true, kBoxesOverListsMatchDayHalfWeek, Before::kNothing, VK_RETURN};
+    ExpectBoxWhole(teamCheck);
+    EXPECT_EQ(barsShown, 1) << "the box showed its scroll bar";
     EXPECT_EQ(g_nCurrentScreen, CSquadSelectScreen::kScreen) << "the answered check opens Team Selection";
 }
 
