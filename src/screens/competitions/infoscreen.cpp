@@ -370,15 +370,17 @@ void CInfoScreen::ResolveSummary() {
             if (!round) return;
             // The first value is 1 for a tie, 2 for its replay.
             const bool replay = m_nSummaryFirst == 2;
-            const CFixtureList& list = replay ? round->m_Replays : round->m_Ties;
+            // From a season's end to the next step, the ties it closed.
+            const CFixtureList& list = cup->GetTieList(m_nSummaryC, replay);
             if (m_nSummaryD < 0 || m_nSummaryD >= list.GetSize()) return;
             m_pSummaryCup = cup;
             m_pSummaryFixture = list.GetAt(m_nSummaryD);
             const CCupRound* previous = cup->GetPreviousRound(round);
             if (!replay && round->IsReplayOfPrevious(previous)) {
                 // The earlier match of the pairing: the same clubs, reversed.
-                for (int i = 0; i < previous->m_Ties.GetSize(); ++i) {
-                    const CFixture* f = previous->m_Ties.GetAt(i);
+                const CFixtureList& firstLegs = cup->GetTieList(m_nSummaryC - 1, false);
+                for (int i = 0; i < firstLegs.GetSize(); ++i) {
+                    const CFixture* f = firstLegs.GetAt(i);
                     if (f->m_Home == m_pSummaryFixture->m_Away && f->m_Away == m_pSummaryFixture->m_Home)
                         m_pFirstLeg = f;
                 }
@@ -405,18 +407,11 @@ bool CInfoScreen::FindClubMatch(int club, const CMatchTime& date, ResultRecord& 
         out = ResultRecord{match.played, d, nullptr, -1, 0, match.fixtureIndex, std::string(d->GetName())};
         return true;
     }
-    const int day = date.GetMatchDay();
-    for (CCup* cup : InfoAllCups())
-        for (int r = 0; r < cup->GetRoundCount(); ++r) {
-            bool replay = false;
-            const CCupRound* round = cup->GetRound(r);
-            const CFixture* f = round->FindFixture(day, club, &replay);
-            if (!f) continue;
-            const CFixtureList& list = replay ? round->m_Replays : round->m_Ties;
-            out = ResultRecord{f, nullptr, cup, r, replay ? 1 : 0, list.IndexOf(f), std::string(cup->m_Name)};
-            return true;
-        }
-    return false;
+    CCupTie tie;
+    if (!w->FindClubCupTie(club, date, tie) || !tie.played) return false;
+    out = ResultRecord{tie.fixture, nullptr, tie.cup, tie.round, tie.replay ? 1 : 0, tie.index,
+                       std::string(tie.cup->m_Name)};
+    return true;
 }
 
 int CInfoScreen::FindClubFriendly(int club, int day) {

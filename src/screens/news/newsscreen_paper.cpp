@@ -20,6 +20,7 @@
 #include "soccerclasses/competitions/division.h"
 #include "soccerclasses/competitions/federationcup.h"
 #include "soccerclasses/competitions/fixture.h"
+#include "soccerclasses/competitions/playoff.h"
 #include "soccerclasses/competitions/referee.h"
 #include "soccerclasses/people/player.h"
 #include "soccerclasses/world/country.h"
@@ -354,11 +355,11 @@ void CNewsScreen::CollectCupMatches() {
     CMatchTime previous = world->GetMatchTime();
     previous.PreviousMatchDay();
     auto collect = [&](const CCup& cup) {
-        for (int slot : {world->GetMatchDay(), previous.GetMatchDay()}) {
-            const std::string round = cup.GetRoundNameForDay(slot);
+        for (const CMatchTime& day : {world->GetMatchTime(), previous}) {
+            const std::string round = cup.GetRoundNameForDay(day.GetMatchDay());
             if (round.empty()) continue;
             CSoccerResultList results;
-            cup.FillDayGrid(slot, results);
+            cup.GetResultsForDay(day, results);
             bool headed[2] = {false, false};
             for (int i = 0; i < results.GetSize(); ++i) {
                 const CSoccerResult& r = *results.GetAt(i);
@@ -377,6 +378,9 @@ void CNewsScreen::CollectCupMatches() {
     };
     for (int i = 0; i < m_pCountry->GetCups().GetSize(); ++i)
         if (const CCup* cup = m_pCountry->GetCups().GetAt(i)) collect(*cup);
+    // Its play-offs, the last of them on the season's last day.
+    for (int i = 0; i < m_pCountry->GetPlayOffs().GetSize(); ++i)
+        if (const CPlayOff* playOff = m_pCountry->GetPlayOff(i)) collect(*playOff);
     // Then the federation's cups, where the country's clubs play abroad.
     if (m_pCountry->GetFederation() < world->GetFederationList().GetSize())
         if (const CFederation* fed = world->GetFederation(m_pCountry->GetFederation()))

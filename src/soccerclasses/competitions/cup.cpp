@@ -301,6 +301,11 @@ void CCup::SwapClubIndexes(int a, int b) {
         r->m_Ties.SwapClubIndexes(a, b);
         r->m_Replays.SwapClubIndexes(a, b);
     }
+    // The season's end closes the ties before it moves clubs up and down.
+    for (ClosedRound& r : m_ClosedSeason) {
+        r.ties.SwapClubIndexes(a, b);
+        r.replays.SwapClubIndexes(a, b);
+    }
 }
 
 void CCup::ClearFixtures() {
@@ -510,21 +515,24 @@ bool CCup::FillDayGrid(int slot, CSoccerResultList& out) const {
     const CFixtureList& list = r->m_MatchSlot == slot ? r->m_Ties : r->m_Replays;
     CWorldData* w = GetWorldData();
     const bool played = w && slot < w->GetMatchDay();
-    const CCountry* cupCountry = GetCountry();
-    for (const auto& f : list) {
-        auto line = std::make_unique<CSoccerResult>();
-        // A non-league club plays for the cup's country.
-        auto side = [&](int club, auto set) {
-            const CClub* c = w && club >= 0 ? w->GetClub(club) : nullptr;
-            (line.get()->*set)(w ? w->GetTeamName(club) : std::string(), c && c->IsHumanManaged(),
-                               c ? c->GetCountry() : cupCountry);
-        };
-        side(f->m_Home, &CSoccerResult::SetHome);
-        side(f->m_Away, &CSoccerResult::SetAway);
-        if (played) line->SetFixture(f.get());
-        out.Add(std::move(line));
-    }
+    for (const auto& f : list) AddResultLine(*f, played, out);
     return true;
+}
+
+void CCup::AddResultLine(const CFixture& f, bool played, CSoccerResultList& out) const {
+    CWorldData* w = GetWorldData();
+    const CCountry* cupCountry = GetCountry();
+    auto line = std::make_unique<CSoccerResult>();
+    // A non-league club plays for the cup's country.
+    auto side = [&](int club, auto set) {
+        const CClub* c = w && club >= 0 ? w->GetClub(club) : nullptr;
+        (line.get()->*set)(w ? w->GetTeamName(club) : std::string(), c && c->IsHumanManaged(),
+                           c ? c->GetCountry() : cupCountry);
+    };
+    side(f.m_Home, &CSoccerResult::SetHome);
+    side(f.m_Away, &CSoccerResult::SetAway);
+    if (played) line->SetFixture(&f);
+    out.Add(std::move(line));
 }
 
 CCupRound* CCupRoundList::GetNextRound(const CCupRound* round) const {

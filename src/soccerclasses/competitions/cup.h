@@ -237,6 +237,18 @@ struct CupNonLeagueRecord {
     void Write(FILE* file) const;
 };
 
+// A match of a knock-out competition on a calendar day: its round, whether
+// it is the round's replay, its place in that list, and whether it has been
+// played (a tie still to come has no score).
+struct CCupTie {
+    const CCup* cup = nullptr;
+    int round = -1;
+    bool replay = false;
+    int index = -1;
+    const CFixture* fixture = nullptr;
+    bool played = false;
+};
+
 class CCup {
 public:
     static constexpr int kVenues = 8;
@@ -296,6 +308,28 @@ public:
     // replay on its replay day), scored once played. False, adding nothing,
     // when the list is not empty.
     bool FillDayGrid(int slot, CSoccerResultList& out) const;
+
+    // --- A day's matches (cupdays.cpp) ---
+    // The ties the competition played or plays on a calendar day, as every
+    // page of a day's results shows them: the first round played on its
+    // slot (its replays on its replay day). A tie played is of the day it
+    // was played on; one not yet played, of its slot's day in the clock's
+    // season. From the season's end to the next day step, the ties the end
+    // closed. Another season's day gives none.
+    std::vector<CCupTie> GetTiesOfDay(const CMatchTime& day) const;
+    // The club's match on the day in any round; false when none.
+    bool FindClubTie(int club, const CMatchTime& day, CCupTie& out) const;
+    // A result line per tie of the day, scored once played.
+    void GetResultsForDay(const CMatchTime& day, CSoccerResultList& out) const;
+    // Round i's ties (or replays): the season's, or from the season's end to
+    // the next day step those the end closed.
+    const CFixtureList& GetTieList(int round, bool replay) const;
+    // The season's end: every tie leaves, and the competition starts its
+    // next season empty. The ties closed are kept for the pages of the day
+    // whose step closed the season, until the next day step; they are not
+    // saved.
+    void CloseSeason();
+    void ForgetClosedSeason() { m_ClosedSeason.clear(); }
     // The world's shield of the cup's shield index; null when none.
     CCharityShield* GetShield() const;
     void ClearFixtures();
@@ -397,6 +431,14 @@ public:
 
 private:
     void CollectQualifiers(CExtDWordArray& out, int wanted, const CCupRound* group, bool withNextPlaced) const;
+    void AddResultLine(const CFixture& f, bool played, CSoccerResultList& out) const;
+    bool TieIsOfDay(const CFixture& f, const CMatchTime& day, bool& played) const;
+
+    // Round by round, the ties and replays the season's end closed.
+    struct ClosedRound {
+        CFixtureList ties, replays;
+    };
+    std::vector<ClosedRound> m_ClosedSeason;
 };
 
 class CCupList : public OwningList<CCup> {

@@ -441,7 +441,7 @@ void CCup::EndOfSeason(bool honours) {
         last->GetFinalists(results, losers, m_Name, quiet, *this);
     }
     if (results.IsEmpty()) {
-        ClearFixtures();
+        CloseSeason();
         return;
     }
     const int winner = static_cast<int32_t>(results.GetAt(0));
@@ -489,7 +489,7 @@ void CCup::EndOfSeason(bool honours) {
         country->SetSecondCupFinalistA(winner);
         country->SetSecondCupFinalistB(runnerUp == CCupRound::kNoWinner ? -1 : runnerUp);
     }
-    ClearFixtures();
+    CloseSeason();
 }
 
 bool CCupList::PlayToday(bool live) {

@@ -290,7 +290,7 @@ void CFederationCupList::EndOfSeason() {
                 if (CClub* club = FedCupLeagueClub(static_cast<int32_t>(results.GetAt(1))))
                     club->AddCupRunnerUp(c->m_Name, c->m_PictureNumber);
         }
-        c->ClearFixtures();
+        c->CloseSeason();
     }
 }
 

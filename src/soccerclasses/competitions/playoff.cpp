@@ -131,7 +131,7 @@ void CPlayOff::GetOutcome(CExtDWordArray& out, uint8_t mark) {
         }
     }
     if (out.GetSize() - first < m_ExtraPlaces) platform::Trace(m_Name + ": fewer clubs than places go up\n");
-    ClearFixtures();
+    CloseSeason();
 }
 
 bool CPlayOff::IsClubInvolved(int club) const {

@@ -7,6 +7,7 @@
 #include "soccerclasses/competitions/federationcup.h"
 #include "soccerclasses/competitions/friendlymatch.h"
 #include "soccerclasses/competitions/playoff.h"
+#include "soccerclasses/world/country.h"
 #include "soccerclasses/world/worlddata.h"
 
 namespace {
@@ -38,6 +39,31 @@ void CWorldData::DrawKnockOutCompetitions() {
 }
 
 void CWorldData::CloseFederationCupDay() { m_FederationCups->EndOfSeason(); }
+
+namespace {
+
+// Every knock-out competition of the world, in the pages' order: the
+// countries' cups, the shields, the play-offs, the federation cups.
+template <class Each>
+void EachKnockOut(CWorldData& w, Each each) {
+    for (const auto& country : w.GetCountryList())
+        for (const auto& cup : country->GetCups()) each(*cup);
+    for (const auto& s : w.GetCharityShieldList()) each(*s);
+    for (const auto& p : w.GetPlayOffList()) each(*p);
+    for (const auto& c : w.GetFederationCupList()) each(*c);
+}
+
+}  // namespace
+
+void CWorldData::ForgetClosedSeasons() {
+    EachKnockOut(*this, [](CCup& cup) { cup.ForgetClosedSeason(); });
+}
+
+bool CWorldData::FindClubCupTie(int club, const CMatchTime& day, CCupTie& out) {
+    bool found = false;
+    EachKnockOut(*this, [&](const CCup& cup) { found = found || cup.FindClubTie(club, day, out); });
+    return found;
+}
 
 void CWorldData::SwapCompetitionClubIndexes(int a, int b) {
     for (const auto& s : *m_Shields) {

@@ -6,6 +6,7 @@
 #include "platform/msgformat.h"
 #include "platform/random.h"
 #include "platform/stringtable.h"
+#include "soccerclasses/competitions/cup.h"
 #include "soccerclasses/competitions/divisionstrength.h"
 #include "soccerclasses/competitions/fixture.h"
 #include "soccerclasses/competitions/fixtureinfo.h"
@@ -498,7 +499,14 @@ bool CWorldData::IsHumanMatchDay(const CMatchTime& date) {
         SetCurrentUser(i);
         const CManager* manager = GetCurrentManager();
         CFixtureInfo info;
-        if (!manager || !manager->FindMatchOn(date.GetMatchDay(), info)) continue;
+        if (!manager) continue;
+        if (!manager->FindMatchOn(date.GetMatchDay(), info)) {
+            // The step that plays a competition's last day may close its
+            // season too: its tie is asked of the day.
+            CCupTie tie;
+            if (!manager->IsEmployed() || !FindClubCupTie(manager->GetClubIndex(), date, tie)) continue;
+            info.home = tie.fixture->m_Home;
+        }
         if (!seen) {
             firstHome = info.home;
             seen = true;

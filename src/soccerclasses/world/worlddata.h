@@ -43,6 +43,7 @@ class CListRows;
 class CPlayerSearch;
 class CDivisionStrengthList;
 class CFixture;
+struct CCupTie;
 class CFixtureList;
 class CFriendlyMatchList;
 class CMatchEvent;
@@ -239,6 +240,11 @@ public:
     bool PlayKnockOutCompetitionsToday(int a);
     void DrawKnockOutCompetitions();
     void CloseFederationCupDay();
+    // What the competitions' season ends closed stands until the next step.
+    void ForgetClosedSeasons();
+    // A club's match of a knock-out competition on the day, in any country's
+    // cup, shield, play-off or federation cup (`CCup::FindClubTie`).
+    bool FindClubCupTie(int club, const CMatchTime& day, CCupTie& out);
     // The season in which the game ends.
     static constexpr int kLastSeason = 30;
 

@@ -46,6 +46,8 @@ int CWorldData::ProcessDay(int withScreen, int handToView) {
     const int seasonBefore = GetSeason();
     // Phase 1: the countries' season starts and their referees.
     ShowProgress(kDayPhases, GetDateText(), 0, 1);
+    // The last step's pages have had the ties its season ends closed.
+    ForgetClosedSeasons();
     m_Countries->StartDay();
 
     // Phase 2: the users' daily check, the federation cups' start check, the

@@ -78,10 +78,12 @@ private:
         played_.emplace(Key(f.m_Date, f.GetHomeTeamName(), f.GetAwayTeamName()),
                         Result{std::to_string(f.m_HomeGoals) + " - " + std::to_string(f.m_AwayGoals), f.m_Attendance});
     }
+    // A competition whose season ends in the step that plays its last day
+    // (a play-off final) holds the ties it closed until the next step.
     void AddTies(const CCup& cup) {
         for (int r = 0; r < cup.GetRoundCount(); ++r)
-            for (const CFixtureList* ties : {&cup.GetRound(r)->m_Ties, &cup.GetRound(r)->m_Replays})
-                for (const auto& f : *ties)
+            for (bool replay : {false, true})
+                for (const auto& f : cup.GetTieList(r, replay))
                     if (f->m_Home != -1 && f->HasBeenPrepared()) Add(*f);
     }
 
