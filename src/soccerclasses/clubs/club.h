@@ -550,7 +550,7 @@ public:
     // from these games and no others, so both discipline tables count them
     // and list a club once it has one.
     int CountSeasonGames() const;
-    bool HasPlayedThisSeason() const { return CountSeasonGames() > 0; }
+    bool HasPlayedThisSeason() const;
     // The bench of today's match; the division's bench size when none.
     int GetSubstitutesForNextMatch() const;
     int CountFreeFriendlyDays() const { return CountFreeFriendlySlots(); }

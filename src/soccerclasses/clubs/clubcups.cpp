@@ -74,6 +74,9 @@ int CClub::CountSeasonGames() const {
     return games;
 }
 
+// A league game settles it without walking every cup of the world.
+bool CClub::HasPlayedThisSeason() const { return leagueRow_.GetPlayed() > 0 || CountSeasonGames() > 0; }
+
 int CClub::GetSubstitutesForNextMatch() const {
     CFixtureInfo info;
     if (GetFixtureInfoForDay(info, GetWorldData()->GetMatchDay())) return info.substitutes;
