@@ -1,10 +1,10 @@
 // The competition and career pages' heavier work in a new game of every
 // selectable country, the program running headless: page 49 offering its
 // "Group %d" nodes over every cup of the world (each time the page opens),
-// the Player Discipline list of the whole world filled, ranked and cut to
-// its top rows (each time the page opens on the world), and the manager
-// profile's page composed in both tabs (each 55-ms tick that changes its
-// tool tip). The page opens should keep the switch quick; the profile's
+// the Player and Club Discipline lists of the whole world filled, ranked
+// and cut to their top rows (each time a page opens on the world), and the
+// manager profile's page composed in both tabs (each 55-ms tick that
+// changes its tool tip). The page opens should keep the switch quick; the profile's
 // drawing should stay well inside its tick.
 #include <benchmark/benchmark.h>
 
@@ -117,6 +117,24 @@ void BM_PlayerDisciplineWholeWorld(benchmark::State& state) {
     state.counters["rows"] = static_cast<double>(page->GetDisciplineList()->GetRowCount());
 }
 BENCHMARK(BM_PlayerDisciplineWholeWorld)->Unit(benchmark::kMillisecond);
+
+// Club Discipline of the whole world: each club's games counted over its
+// league, its friendlies and every cup's ties.
+void BM_ClubDisciplineWholeWorld(benchmark::State& state) {
+    CompetitionBench bench(kSeasonDays);
+    auto* page = bench.Open<CDisciplineScreen>(PageClass::Discipline, CDisciplineScreen::kClubPage);
+    if (!page || !page->GetDisciplineList()) {
+        state.SkipWithError("page 43 did not open");
+        return;
+    }
+    for (auto _ : state) {
+        g_nTreeSelectionData = 0;  // the world
+        g_nTreeSelectionLevel = 0;
+        page->FillPage();
+    }
+    state.counters["rows"] = static_cast<double>(page->GetDisciplineList()->GetRowCount());
+}
+BENCHMARK(BM_ClubDisciplineWholeWorld)->Unit(benchmark::kMillisecond);
 
 void BM_ProfileCompose(benchmark::State& state) {
     CompetitionBench bench;

@@ -544,10 +544,12 @@ public:
     bool GetCupTieInfo(CFixtureInfo& info, int day) const;
     // League, friendly, cups, federation cups, shields, play-offs in turn.
     bool GetFixtureInfoForDay(CFixtureInfo& info, int day) const;
-    // Whether the club has played a game this season that its men's records
-    // count: a league match, a friendly, or a tie of a cup, shield, play-off
-    // or federation cup played out rather than given a score. The lists of
-    // the men's season ask it.
+    // The club's games this season that its men's records count: its league
+    // matches, its friendlies, and its ties of cups, shields, play-offs and
+    // federation cups played out rather than given a score. Its cards come
+    // from these games and no others, so both discipline tables count them
+    // and list a club once it has one.
+    int CountSeasonGames() const;
     bool HasPlayedThisSeason() const;
     // The bench of today's match; the division's bench size when none.
     int GetSubstitutesForNextMatch() const;

@@ -56,22 +56,26 @@ bool CClub::GetFixtureInfoForDay(CFixtureInfo& info, int day) const {
 
 // Pre-season friendlies and early cup rounds book men and count their games
 // already, so they open a club's season as its first league match does.
-bool CClub::HasPlayedThisSeason() const {
-    if (leagueRow_.GetPlayed() > 0) return true;
+int CClub::CountSeasonGames() const {
+    int games = leagueRow_.GetPlayed();
     CWorldData* w = GetWorldData();
-    if (!w) return false;
+    if (!w) return games;
     const int self = SelfIndex(this);
-    if (w->GetFriendlyMatchList().HasPlayedFriendly(self)) return true;
+    games += w->GetFriendlyMatchList().CountPlayedFriendlies(self);
     const CCountry* season = GetCountry();
-    if (!season) return false;
+    if (!season) return games;
     auto playedIn = [&](const auto& cups) {
-        for (const auto& cup : cups)
-            if (cup->HasClubPlayedOut(self, *season)) return true;
-        return false;
+        for (const auto& cup : cups) games += cup->CountClubTiesPlayedOut(self, *season);
     };
-    return playedIn(season->GetCups()) || playedIn(w->GetCharityShieldList()) || playedIn(w->GetPlayOffList()) ||
-           playedIn(w->GetFederationCupList());
+    playedIn(season->GetCups());
+    playedIn(w->GetCharityShieldList());
+    playedIn(w->GetPlayOffList());
+    playedIn(w->GetFederationCupList());
+    return games;
 }
+
+// A league game settles it without walking every cup of the world.
+bool CClub::HasPlayedThisSeason() const { return leagueRow_.GetPlayed() > 0 || CountSeasonGames() > 0; }
 
 int CClub::GetSubstitutesForNextMatch() const {
     CFixtureInfo info;

@@ -48,7 +48,7 @@ void CClub::FillEmployeeGroupList(CListRows& list, int group) const {
 }
 
 void CClub::AddDisciplineTableRow(CListRows& list, bool withDivision, bool withCountry) const {
-    const int games = LeagueRow().GetPlayed();
+    const int games = CountSeasonGames();
     if (games < 1) return;
     std::string name = GetName();
     if (withDivision) {

@@ -399,7 +399,9 @@ public:
     // of `season` (its country): the men's records hold its cards, and
     // outside a neutral ground their appearances. Ties left from a season
     // before, as a federation cup keeps them, do not count.
-    bool HasClubPlayedOut(int club, const CCountry& season) const;
+    bool HasClubPlayedOut(int club, const CCountry& season) const { return CountClubTiesPlayedOut(club, season) > 0; }
+    // How many such ties, replays and second legs each one.
+    int CountClubTiesPlayedOut(int club, const CCountry& season) const;
     // The finalists of the last round, with notices; kNoWinner for none.
     int GetWinner();
     int GetRunnerUp();

@@ -103,21 +103,23 @@ bool CCup::IsResultsOnly(const CFixture& f) const {
     return CupPlayClubResultsOnly(f.m_Home) && CupPlayClubResultsOnly(f.m_Away);
 }
 
-bool CCup::HasClubPlayedOut(int club, const CCountry& season) const {
+int CCup::CountClubTiesPlayedOut(int club, const CCountry& season) const {
     auto playedOut = [&](const CFixtureList& list, int slot) {
-        if (!season.IsInSeasonSoFar(slot)) return false;
+        if (!season.IsInSeasonSoFar(slot)) return 0;
+        int n = 0;
         for (int i = 0; i < list.GetSize(); ++i) {
             const CFixture* f = list.GetAt(i);
-            if (f->IsClubInvolved(club) && f->HasBeenPrepared() && !IsResultsOnly(*f)) return true;
+            n += f->IsClubInvolved(club) && f->HasBeenPrepared() && !IsResultsOnly(*f);
         }
-        return false;
+        return n;
     };
+    int ties = 0;
     for (int i = 0; i < GetRoundCount(); ++i) {
         const CCupRound* r = GetRound(i);
-        if (playedOut(r->m_Ties, r->m_MatchSlot)) return true;
-        if (r->HasReplaySlot() && playedOut(r->m_Replays, r->m_ReplaySlot)) return true;
+        ties += playedOut(r->m_Ties, r->m_MatchSlot);
+        if (r->HasReplaySlot()) ties += playedOut(r->m_Replays, r->m_ReplaySlot);
     }
-    return false;
+    return ties;
 }
 
 void CCup::PlayRound(CCupRound& round, bool live, int index) {

@@ -56,10 +56,10 @@ std::string CFriendlyMatchList::GetFriendlyResultText(int club, uint8_t matchDay
     return std::string();
 }
 
-bool CFriendlyMatchList::HasPlayedFriendly(int club) const {
-    for (int i = 0; i < GetSize(); ++i)
-        if (GetAt(i)->IsClubInvolved(club) && GetAt(i)->HasBeenPrepared()) return true;
-    return false;
+int CFriendlyMatchList::CountPlayedFriendlies(int club) const {
+    int n = 0;
+    for (int i = 0; i < GetSize(); ++i) n += GetAt(i)->IsClubInvolved(club) && GetAt(i)->HasBeenPrepared();
+    return n;
 }
 
 void CFriendlyMatchList::PlayTodaysFriendlies(int withScreen) {

@@ -19,7 +19,8 @@ public:
     std::string GetFriendlyResultText(int club, uint8_t matchDay) const;
     // Whether the club has played a friendly. A club's friendlies leave the
     // list at its season end, so only this season's count.
-    bool HasPlayedFriendly(int club) const;
+    bool HasPlayedFriendly(int club) const { return CountPlayedFriendlies(club) > 0; }
+    int CountPlayedFriendlies(int club) const;
     // Today's friendlies in list order: a human manager's on the match-day
     // screen when withScreen is 1 (with him as the current user), the others
     // without it; then each human manager hears how it went.

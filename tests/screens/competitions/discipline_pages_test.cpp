@@ -11,6 +11,7 @@
 #include "screens/competitions/disciplinescreen.h"
 #include "screens/player/playerscreen.h"
 #include "soccerclasses/competitions/cup.h"
+#include "soccerclasses/competitions/fixtureinfo.h"
 #include "soccerclasses/competitions/friendlymatch.h"
 #include "soccerclasses/people/employee.h"
 #include "soccerclasses/people/player.h"
@@ -46,22 +47,52 @@ protected:
                 in[p] = User().GetSelection(s) >= 1 && User().GetSelection(s) <= 11;
         return in;
     }
-    // Player Discipline, reached as a player does: the hub's button pressed,
-    // then `node` (the club by default) clicked in the navigator. The hub is
-    // opened by the tool bar's Discipline button when asked.
-    CDisciplineScreen* PressPlayerDiscipline(const void* node = nullptr, bool byToolBar = false) {
+    // A list page reached as a player does: the hub's `button` pressed,
+    // then `node` clicked in the navigator. The hub is opened by the tool
+    // bar's Discipline button when asked.
+    CDisciplineScreen* PressListPage(uint32_t button, int screen, const void* node, bool byToolBar) {
         if (byToolBar && !ClickToolBarCommand(kDisciplineSection)) return nullptr;
         CDisciplineScreen* hub = byToolBar ? dynamic_cast<CDisciplineScreen*>(manager->GetCurrentPage())
                                            : OpenDiscipline(CDisciplineScreen::kHubPage);
         if (!hub || g_nCurrentScreen != CDisciplineScreen::kHubPage) return nullptr;
-        const platform::win::Window* button = nullptr;
+        const platform::win::Window* pressed = nullptr;
         for (platform::win::Window* w : hub->Children())
-            if (w->Id() == CDisciplineScreen::kPlayerDiscipline && w->IsVisible()) button = w;
-        ClickControl(button);
-        if (g_nCurrentScreen != CDisciplineScreen::kPlayerPage) return nullptr;
+            if (w->Id() == button && w->IsVisible()) pressed = w;
+        ClickControl(pressed);
+        if (g_nCurrentScreen != screen) return nullptr;
         auto* page = dynamic_cast<CDisciplineScreen*>(manager->GetCurrentPage());
-        if (!page || !ClickTreeNode(node ? node : club)) return nullptr;
+        if (!page || !ClickTreeNode(node)) return nullptr;
         return page;
+    }
+    // Player Discipline on `node`, the club by default.
+    CDisciplineScreen* PressPlayerDiscipline(const void* node = nullptr, bool byToolBar = false) {
+        return PressListPage(CDisciplineScreen::kPlayerDiscipline, CDisciplineScreen::kPlayerPage, node ? node : club,
+                             byToolBar);
+    }
+    // Club Discipline from the tool bar, on `node`; a club's scope has no
+    // table, so a club is looked for in its division's.
+    CDisciplineScreen* PressClubDiscipline(const void* node) {
+        return PressListPage(CDisciplineScreen::kClubDiscipline, CDisciplineScreen::kClubPage, node, true);
+    }
+    // The fair-play row of `c`: played, yellow, red and points; empty when
+    // the club is not listed.
+    static std::vector<int> ClubRow(CListControl& list, const CClub* c) {
+        for (int r = 0; r < list.GetRowCount(); ++r)
+            if (reinterpret_cast<const CClub*>(list.GetItemData(r)) == c)
+                return {std::atoi(list.GetItemText(r, 2)), std::atoi(list.GetItemText(r, 3)),
+                        std::atoi(list.GetItemText(r, 4)), std::atoi(list.GetItemText(r, 5))};
+        return {};
+    }
+    // The cards of the club's men as their own records hold them: yellow,
+    // then red.
+    std::pair<int, int> CardsOfTheMen(const CClub& c) {
+        int yellow = 0, red = 0;
+        for (int s = 0; s < CHumanManager::kSquadSlots; ++s)
+            if (const CPlayer* p = W().GetPlayer(c.GetPlayerId(s))) {
+                yellow += p->m_SeasonBookings;
+                red += p->m_SeasonSendingsOff;
+            }
+        return {yellow, red};
     }
     // A computer club taken for a friendly on each of the club's friendly
     // days where one is free; the days arranged.
@@ -464,6 +495,86 @@ TEST_F(DisciplinePages, FriendliesAloneListTheMenOfTheClubsThatPlayedThem) {
     EXPECT_EQ(record.bookings, yellow) << "his bookings of the season";
 }
 
+// Club Discipline over the season so far, opened from the tool bar with
+// the division chosen in the navigator: after pre-season friendlies alone
+// the club and its opponents are listed; then, with league games, a cup tie
+// and the shield played since, the club's Played counts every game its
+// cards came from, each day it had a match, and its cards are its men's.
+TEST_F(DisciplinePages, ClubDisciplineCountsTheGamesTheCardsCameFrom) {
+    const std::set<int> days = ArrangeFriendlies();
+    ASSERT_FALSE(days.empty());
+    std::set<const CClub*> opponents;
+    for (int slot = 0; slot < 4; ++slot)
+        if (const CClub* o = W().GetClub(static_cast<int>(club->GetFriendlyOpponent(slot)))) opponents.insert(o);
+    std::set<uint16_t> squad;
+    for (int s = 0; s < CHumanManager::kSquadSlots; ++s) squad.insert(club->GetPlayerId(s));
+    // Each day's step, counting the days on which the club had a match.
+    int games = 0;
+    auto playDay = [&] {
+        CFixtureInfo info;
+        games += club->GetFixtureInfoForDay(info, W().GetMatchDay());
+        RunDays(1);
+    };
+    for (int d = 0; d < 20 && W().GetMatchDay() <= *days.rbegin(); ++d) playDay();
+    ASSERT_GT(W().GetMatchDay(), *days.rbegin()) << "every friendly played";
+    ASSERT_LT(W().GetMatchDay(), FirstLeagueDay());
+    ASSERT_EQ(games, static_cast<int>(days.size())) << "the friendlies its only games";
+    const auto [friendlyYellow, friendlyRed] = CardsOfTheMen(*club);
+    ASSERT_GT(friendlyYellow, 0) << "a booking in the friendlies";
+
+    // Back on a page of the game, as the day's pages leave him.
+    Command(19410);
+    CDisciplineScreen* page = PressClubDiscipline(top);
+    ASSERT_NE(page, nullptr) << "Club Discipline with the division chosen";
+    {
+        SCOPED_TRACE("friendlies alone");
+        CListControl& list = *page->GetDisciplineList();
+        EXPECT_TRUE(list.IsVisible());
+        EXPECT_FALSE(page->GetNoDataLabel()->IsVisible()) << "No Data Available";
+        EXPECT_EQ(ClubRow(list, club),
+                  (std::vector<int>{games, friendlyYellow, friendlyRed, (friendlyYellow + 2 * friendlyRed) * 3}));
+        for (const CClub* o : opponents) {
+            if (o->GetDivision() != top) continue;
+            const std::vector<int> row = ClubRow(list, o);
+            ASSERT_EQ(row.size(), 4u) << o->GetName() << " played a friendly";
+            EXPECT_GE(row[0], 1) << o->GetName();
+            EXPECT_EQ(row[1], CardsOfTheMen(*o).first) << o->GetName();
+        }
+        for (int r = 0; r < list.GetRowCount(); ++r) {
+            const auto* listed = reinterpret_cast<const CClub*>(list.GetItemData(r));
+            EXPECT_TRUE(listed == club || opponents.count(listed)) << listed->GetName() << " has played no game";
+        }
+    }
+
+    // League games, a cup tie (in the manager's record beside the league's)
+    // and the shield since.
+    CManager* boss = club->GetManagerObject();
+    ASSERT_NE(boss, nullptr);
+    auto results = [&] { return boss->m_SeasonWins + boss->m_SeasonDraws + boss->m_SeasonLosses; };
+    for (int d = 0; d < 150 && (club->LeagueRow().GetPlayed() < 3 || results() == club->LeagueRow().GetPlayed());
+         ++d)
+        playDay();
+    ASSERT_GE(club->LeagueRow().GetPlayed(), 3);
+    ASSERT_GT(results(), club->LeagueRow().GetPlayed()) << "a cup tie among the games";
+    ASSERT_GT(games, results() + static_cast<int>(days.size())) << "a game on a neutral ground, out of his record";
+    std::set<uint16_t> squadNow;
+    for (int s = 0; s < CHumanManager::kSquadSlots; ++s) squadNow.insert(club->GetPlayerId(s));
+    ASSERT_EQ(squadNow, squad) << "the same men all along";
+
+    Command(19410);
+    page = PressClubDiscipline(top);
+    ASSERT_NE(page, nullptr) << "Club Discipline with the division chosen";
+    SCOPED_TRACE("league and cups since");
+    const auto [yellow, red] = CardsOfTheMen(*club);
+    ASSERT_GT(yellow, friendlyYellow) << "bookings since the friendlies";
+    const std::vector<int> row = ClubRow(*page->GetDisciplineList(), club);
+    ASSERT_EQ(row.size(), 4u);
+    EXPECT_EQ(row[0], games) << "league games, ties and friendlies";
+    EXPECT_EQ(row[1], yellow) << "the men's bookings";
+    EXPECT_EQ(row[2], red);
+    EXPECT_EQ(row[3], (yellow + 2 * red) * 3);
+}
+
 // England, whose league cup opens with a round of its weakest clubs before
 // any league match.
 class EnglishDisciplinePages : public DisciplinePages {
@@ -543,6 +654,70 @@ TEST_F(EnglishDisciplinePages, ACupTieAloneListsTheMenOfTheClubsThatPlayedIt) {
     EXPECT_EQ(record.games, gamesText) << man->GetName() << "'s games of the season";
     EXPECT_EQ(record.cupGames, gamesText) << "all of them cup games";
     EXPECT_EQ(record.bookings, yellow) << "his bookings of the season";
+}
+
+// A club whose only game is a cup tie: the day after it, Club Discipline,
+// opened from the tool bar with its division chosen in the navigator, lists
+// it with that one game and the cards its men took in it, as Player
+// Discipline lists its men.
+TEST_F(EnglishDisciplinePages, ACupTieAloneListsTheClubOnClubDiscipline) {
+    CCup* cup = EarliestCup();
+    ASSERT_NE(cup, nullptr);
+    const CCupRound& round = *cup->GetRound(0);
+    for (int d = 0; d < 30 && W().GetMatchDay() <= round.m_MatchSlot; ++d) RunDays(1);
+    Command(19410);
+    ASSERT_EQ(W().GetMatchDay(), round.m_MatchSlot + 1) << "the round's day has just been played";
+    // Computer clubs of lower divisions that played the tie and nothing else
+    // yet: one booked in it, and one that was not, where the ties have them.
+    struct Played {
+        const CClub* club;
+        int yellow, red;  // the tie's cards for its side
+    };
+    std::vector<Played> clubs;
+    bool booked = false, clean = false;
+    for (int t = 0; t < round.m_Ties.GetSize(); ++t) {
+        const CFixture& tie = *round.m_Ties.GetAt(t);
+        for (int side = 0; side < 2; ++side) {
+            const CClub* c = side == 0 ? tie.GetHomeClub() : tie.GetAwayClub();
+            if (!c || !tie.HasBeenPrepared() || c->GetDivision() == top || c->IsHumanManaged() ||
+                c->LeagueRow().GetPlayed() != 0 ||
+                W().GetFriendlyMatchList().HasPlayedFriendly(W().GetClubList().GetIndex(c)))
+                continue;
+            const bool cards = tie.m_Bookings[size_t(side)] > 0;
+            if ((cards && booked) || (!cards && clean)) continue;
+            (cards ? booked : clean) = true;
+            clubs.push_back({c, tie.m_Bookings[size_t(side)], tie.m_SendingsOff[size_t(side)]});
+        }
+    }
+    ASSERT_TRUE(booked) << "a lower club booked in its first game, the tie";
+
+    for (const Played& p : clubs) {
+        SCOPED_TRACE(p.club->GetName());
+        CDisciplineScreen* page = PressClubDiscipline(p.club->GetDivision());
+        ASSERT_NE(page, nullptr) << "Club Discipline with the club's division chosen";
+        CListControl& list = *page->GetDisciplineList();
+        EXPECT_TRUE(list.IsVisible());
+        EXPECT_FALSE(page->GetNoDataLabel()->IsVisible()) << "No Data Available";
+        const std::vector<int> row = ClubRow(list, p.club);
+        ASSERT_EQ(row.size(), 4u) << "the club listed";
+        const auto [yellow, red] = CardsOfTheMen(*p.club);
+        int mostGames = 0;
+        for (int s = 0; s < CHumanManager::kSquadSlots; ++s)
+            if (const CPlayer* man = W().GetPlayer(p.club->GetPlayerId(s)))
+                mostGames = std::max(mostGames, man->GetSeasonGames());
+        EXPECT_EQ(row[0], 1) << "the tie";
+        EXPECT_EQ(row[0], mostGames) << "as its men's records count it";
+        EXPECT_EQ(row[1], yellow) << "its men's bookings";
+        EXPECT_EQ(row[1], p.yellow) << "the tie's";
+        EXPECT_EQ(row[2], red);
+        EXPECT_EQ(row[2], p.red);
+        EXPECT_EQ(row[3], (yellow + 2 * red) * 3);
+
+        // Player Discipline lists its men by the same rule.
+        CDisciplineScreen* players = PressPlayerDiscipline(p.club, true);
+        ASSERT_NE(players, nullptr);
+        EXPECT_EQ(players->GetDisciplineList()->GetRowCount(), static_cast<int>(p.club->GetSquadSize()));
+    }
 }
 
 TEST_F(DisciplinePages, TheWorldScopeIsHeadedRestOfTheWorldAndPage88ShowsTheScopeAsItsTitle) {

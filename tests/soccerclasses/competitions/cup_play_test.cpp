@@ -815,4 +815,25 @@ TEST_F(CupPlay, AClubHasPlayedOutATieOfTheSeasonSoFar) {
     for (int offset = 0; offset < 8; ++offset) EXPECT_FALSE(cup.HasClubPlayedOut(ClubIndex(offset), season)) << offset;
 }
 
+// A club's games of a cup are its ties and replays played out, one each:
+// the replay of a level tie is a game of its own; today's tie is none yet.
+TEST_F(CupPlay, EachTieAndReplayPlayedOutIsOneGame) {
+    const CCountry& season = *W().GetCountry(country);
+    const int start = season.GetSeasonStartDay();
+    ASSERT_LT(start + 3, W().GetMatchDay());
+    CCupRound& first = AddRound(4, 1, start, start + 1, start + 2);
+    Tie(first, ClubIndex(0), ClubIndex(1), 1, 1);
+    Tie(first, ClubIndex(2), ClubIndex(3), 2, 0);
+    first.m_Replays.AddFixture(CFixture::kCupHome, static_cast<int16_t>(ClubIndex(1)),
+                               static_cast<int16_t>(ClubIndex(0)), 5, 3, 0, 0);
+    first.m_Replays.GetAt(0)->m_ScriptLength = 90;
+    Tie(AddRound(2, 1, start + 2, start + 3), ClubIndex(0), ClubIndex(2), 0, 1);
+    Tie(AddRound(2, 1, start + 3, W().GetMatchDay()), ClubIndex(2), ClubIndex(4), 0, 0);
+    const int games[6] = {3, 2, 2, 1, 0, 0};
+    for (int offset = 0; offset < 6; ++offset) {
+        EXPECT_EQ(cup.CountClubTiesPlayedOut(ClubIndex(offset), season), games[offset]) << offset;
+        EXPECT_EQ(cup.HasClubPlayedOut(ClubIndex(offset), season), games[offset] > 0) << offset;
+    }
+}
+
 }  // namespace
