@@ -28,9 +28,8 @@ constexpr uint8_t kBoardNewsCategory = 5;
 // Every attempt to fill a vacant post renews the offer a few per cent higher,
 // and a post that stays vacant for decades would compound it past anything
 // the game can pay, count or save. It stops at this many times the most the
-// table offers its most popular row in the club's country: far above what
-// any club's offer reaches in a long career of renewals, so only such a
-// vacancy meets it.
+// table offers its most popular row in the club's country, above what
+// renewals alone bring any club's offer in forty-odd seasons.
 constexpr double kOfferCeilingMultiple = 10.0;
 
 // Every human manager in play hears of another club's trouble.
