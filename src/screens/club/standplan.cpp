@@ -4,6 +4,7 @@
 
 #include "soccerclasses/career/humanmanager.h"
 #include "soccerclasses/clubs/club.h"
+#include "soccerclasses/world/globals.h"
 
 namespace {
 
@@ -185,7 +186,7 @@ void StandPlan::StartWorks(CClub& club) const {
     // The stand keeps its present boxes unless the plan changes them.
     st.newLayout = {Byte(size), Byte(roof), Byte(seating), st.layout.boxes};
     st.workState = 1;
-    st.secondFigure = static_cast<int32_t>(cost);
+    st.secondFigure = WholeMoney(cost);
     st.weeksLeft = Byte(weeks);
     st.seatsBeingAdded = lost + places;
     const std::string weeksText = std::to_string(weeks);

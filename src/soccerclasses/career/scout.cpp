@@ -391,7 +391,7 @@ std::string CScout::MakeFullReport(const CPlayer& player, uint8_t estimate) cons
         player.Football().GetValue(age, player.Person().GetTemperament(), 100, estimate);
     std::string price;
     if (country) country->FormatMoney(price, RoundMoney(value, country));
-    else price = platform::StrPrintf("%d", static_cast<int>(value));
+    else price = platform::StrPrintf("%d", WholeMoney(value));
     // The position is a common noun inside the sentence ("our midfielders").
     std::string positionName = player.Football().GetPositionText();
     std::transform(positionName.begin(), positionName.end(), positionName.begin(),

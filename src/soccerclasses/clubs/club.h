@@ -464,6 +464,9 @@ public:
     void ClearManager() { manager_ = -1; }
     bool IsManagerRatedFor(int user) const;
     void RenewManagerTerms();
+    // The most the board ever offers a manager in a year, however long its
+    // post stays vacant.
+    double GetManagerOfferCeiling() const;
     void FormatManagerWage(std::string& out) const;
     double CapManagerWage(double amount);
     uint8_t CapManagerYears(uint8_t years);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <limits>
 
 #include "platform/msgformat.h"
 #include "platform/trace.h"
@@ -24,6 +25,12 @@ constexpr uint8_t kBoardWorriedMessage = 150;
 constexpr uint8_t kManagerSackedMessage = 192;
 constexpr int kBoardVacanciesScreen = 116;
 constexpr uint8_t kBoardNewsCategory = 5;
+// Every attempt to fill a vacant post renews the offer a few per cent higher,
+// and a post that stays vacant for decades would compound it past anything
+// the game can pay, count or save. It stops at this many times the most the
+// table offers its most popular row in the club's country, above what
+// renewals alone bring any club's offer in forty-odd seasons.
+constexpr double kOfferCeilingMultiple = 10.0;
 
 // Every human manager in play hears of another club's trouble.
 void TellEveryHuman(uint8_t code, const std::string& t1, const std::string& t2) {
@@ -83,7 +90,17 @@ void CClub::RenewManagerTerms() {
         managerWage_ = RoundMoney(weekly, country) * 52.0;
         managerYears_ = 4;
     }
+    managerWage_ = std::min(managerWage_, GetManagerOfferCeiling());
     if (newBonus && table.GetSize() > 0) managerBonus_ = table.GetManagerBonus(popularity_);
+}
+
+double CClub::GetManagerOfferCeiling() const {
+    const CPopularityList& table = GetWorldData()->GetPopularityList();
+    if (table.GetSize() == 0) return std::numeric_limits<double>::infinity();
+    const CCountry* country = GetCountry();
+    const uint8_t factor = country ? country->GetWageFactor() : 100;
+    const double weekly = kOfferCeilingMultiple * table.GetHighestManagerWage(0, factor) / 52.0;
+    return RoundMoney(weekly, country) * 52.0;
 }
 
 void CClub::FormatManagerWage(std::string& out) const { out = FormatMoney(managerWage_); }

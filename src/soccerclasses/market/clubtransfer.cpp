@@ -133,7 +133,7 @@ void CClub::ReceiveMoney(double amount) {
     if (amount <= -1.0) return;
     if (amount > 0 && IsCountryActive()) {
         Book(kTransferIncome, market::AmountReceived(amount));
-        if (manager_ >= 0) GetWorldData()->GetManagerList().AddSales(manager_, static_cast<int>(amount));
+        if (manager_ >= 0) GetWorldData()->GetManagerList().AddSales(manager_, WholeMoney(amount));
     }
     balance_ += market::AmountReceived(amount);
 }
@@ -159,7 +159,7 @@ void CClub::PayForSigning(double fee, const CContractOffer& offer) {
     if (!IsCountryActive()) return;
     if (fee > 0) {
         Book(kTransferExpenditure, fee);
-        if (manager_ >= 0) GetWorldData()->GetManagerList().AddPurchases(manager_, static_cast<int>(fee));
+        if (manager_ >= 0) GetWorldData()->GetManagerList().AddPurchases(manager_, WholeMoney(fee));
     }
     Book(kGeneralExpenditure, offer.m_Relocation);
     Book(kGeneralExpenditure, offer.m_SigningOnFee);

@@ -56,7 +56,7 @@ double CPlayer::GetAskingPrice(const CCountry& country) const {
 }
 
 int CPlayer::GetAdjustedValue(uint8_t percent) const {
-    return static_cast<int>(YearsFactor(m_Football.GetValue(GetAge(), m_Person.GetTemperament(), percent)));
+    return WholeMoney(YearsFactor(m_Football.GetValue(GetAge(), m_Person.GetTemperament(), percent)));
 }
 
 std::string CPlayer::GetAskingPriceText(const CCountry& country) const {

@@ -298,7 +298,7 @@ CEmployee* CEmployeeList::FindKind(uint8_t kind) const {
 int32_t CEmployeeList::GetTotalWages() const {
     int32_t total = 0;
     for (const auto& e : slots_)
-        if (e) total = static_cast<int32_t>(total + e->m_Person.GetWeeklyWage());
+        if (e) total = WholeMoney(total + e->m_Person.GetWeeklyWage());
     return total;
 }
 

@@ -85,7 +85,7 @@ int CManager::GetWinPercentage() const {
 
 int CManager::GetWageLevel() const {
     static constexpr int kSteps[9] = {500, 1000, 2000, 4000, 7000, 11000, 16000, 22000, 30000};
-    const int v = static_cast<int>(m_Person.GetWeeklyWage() * 0.8);
+    const int v = WholeMoney(m_Person.GetWeeklyWage() * 0.8);
     int level = 0;
     while (level < 9 && v >= kSteps[level]) ++level;
     return level;
@@ -112,7 +112,7 @@ void CManager::JoinClub(int club, int32_t today, double yearlyWage, uint8_t cont
 
 void CManager::SignTerms(double yearlyWage, uint8_t contractYears) {
     m_Person.SetWeeklyWage(std::max(1.0, std::trunc(yearlyWage / 52)));
-    m_LivingCosts = static_cast<int32_t>(m_Person.GetWeeklyWage() * 0.8);
+    m_LivingCosts = WholeMoney(m_Person.GetWeeklyWage() * 0.8);
     m_Person.SetContractYears(contractYears);
 }
 
@@ -255,14 +255,14 @@ bool CManager::ShouldBeSacked(int clubGames) {
 void CManager::AddMonthAward() {
     for (auto& c : m_MonthAwards) AddTo(c, 1);
     Gain(1, 2);
-    m_Savings += 2000;
+    m_Savings = WholeMoney(m_Savings + 2000.0);
 }
 
 void CManager::AddLeagueTitle(bool top) {
     for (auto& c : m_Titles) AddTo(c, 1);
     const int x = top ? 4 : 3;
     Gain(x, 2 * x);
-    m_Savings += static_cast<int32_t>(m_Person.GetWeeklyWage() * 52 * 0.1);
+    m_Savings = WholeMoney(m_Savings + std::trunc(m_Person.GetWeeklyWage() * 52 * 0.1));
 }
 
 void CManager::AddCupWin(uint8_t reward) {
@@ -270,7 +270,7 @@ void CManager::AddCupWin(uint8_t reward) {
     Gain(reward, 2.0 * reward);
     m_BoardConfidence = Clamp99(m_BoardConfidence + 2 + Random(2));
     m_FanConfidence = Clamp99(m_FanConfidence + 2 + Random(2));
-    m_Savings += static_cast<int32_t>(m_Person.GetWeeklyWage() * 52 * 0.08);
+    m_Savings = WholeMoney(m_Savings + std::trunc(m_Person.GetWeeklyWage() * 52 * 0.08));
 }
 
 void CManager::AddPromotion() {
@@ -297,14 +297,19 @@ void CManager::AddLastPlace() { Drop(1, 2, 0); }
 
 void CManager::AddFederationCupEntry() { Gain(2, 4); }
 
+int32_t CManager::TakeLivingCosts() {
+    m_PreviousSavings = m_Savings;
+    return WholeMoney(static_cast<double>(m_Savings) - m_LivingCosts);
+}
+
 bool CManager::WeeklyStep() {
     m_Person.SetWeeksAtClub(static_cast<int16_t>(std::min(32767, m_Person.GetWeeksAtClub() + 1)));
     const bool employed = IsEmployed();
-    const int income = employed ? static_cast<int>(m_Person.GetWeeklyWage()) : 0;
-    if (employed) m_LivingCosts = static_cast<int32_t>(m_Person.GetWeeklyWage() * 0.8);
+    const int32_t income = employed ? WholeMoney(m_Person.GetWeeklyWage()) : 0;
+    if (employed) m_LivingCosts = WholeMoney(m_Person.GetWeeklyWage() * 0.8);
     m_PreviousSavings = m_Savings;
-    m_Savings = m_Savings - m_LivingCosts + income;
-    return IsHuman() && m_Savings < ((income * -12) / 100) * 70;
+    m_Savings = WholeMoney(static_cast<double>(m_Savings) - m_LivingCosts + income);
+    return IsHuman() && m_Savings < ((static_cast<int64_t>(income) * -12) / 100) * 70;
 }
 
 bool CManager::SeasonEnd() {
@@ -449,7 +454,7 @@ void CManagerList::AddSales(int index, int amount) {
     assert(amount >= 0);
     CManager* m = GetAt(index);
     if (!m || !m->IsEmployed() || amount < 0) return;
-    m->m_SeasonSales += amount;
+    m->m_SeasonSales = WholeMoney(static_cast<double>(m->m_SeasonSales) + amount);
     m->m_History[0].m_Sales += amount;
 }
 
@@ -457,7 +462,7 @@ void CManagerList::AddPurchases(int index, int amount) {
     assert(amount >= 0);
     CManager* m = GetAt(index);
     if (!m || !m->IsEmployed() || amount < 0) return;
-    m->m_SeasonPurchases += amount;
+    m->m_SeasonPurchases = WholeMoney(static_cast<double>(m->m_SeasonPurchases) + amount);
     m->m_History[0].m_Purchases += amount;
 }
 
@@ -525,7 +530,7 @@ int32_t CManagerList::ReadFromClubsFile(FILE* f, int32_t club, uint8_t age, cons
         wage = std::trunc((popularity->m_ManagerWageBase + Random(static_cast<int>(popularity->m_ManagerWageSpread))) /
                           100.0 * wageFactor);
     p.SetWeeklyWage(wage > 0 ? wage : 100.0);
-    m->m_LivingCosts = static_cast<int32_t>(p.GetWeeklyWage() * 0.8);
+    m->m_LivingCosts = WholeMoney(p.GetWeeklyWage() * 0.8);
     return Add(std::move(m));
 }
 

@@ -117,10 +117,7 @@ public:
 
     // His savings less his living costs, the savings kept as the previous
     // ones: what a departing manager has left over.
-    int32_t TakeLivingCosts() {
-        m_PreviousSavings = m_Savings;
-        return m_Savings - m_LivingCosts;
-    }
+    int32_t TakeLivingCosts();
 
     // Wages in, living costs out; true for a human manager whose money has
     // run out (game over).

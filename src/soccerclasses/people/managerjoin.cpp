@@ -14,6 +14,7 @@
 #include "soccerclasses/people/manager.h"
 #include "soccerclasses/people/popularity.h"
 #include "soccerclasses/world/country.h"
+#include "soccerclasses/world/globals.h"
 #include "soccerclasses/world/worlddata.h"
 
 namespace {
@@ -43,7 +44,7 @@ CManager::CManager(const CPerson& person, double weeklyWage, uint8_t contractYea
     m_Person = person;
     assert(weeklyWage > 0);
     m_Person.SetWeeklyWage(weeklyWage);
-    m_LivingCosts = static_cast<int32_t>(weeklyWage * 0.8);
+    m_LivingCosts = WholeMoney(weeklyWage * 0.8);
     m_Person.SetContractYears(contractYears);
     if (club < 0) return;
     CWorldData* w = GetWorldData();

@@ -267,6 +267,11 @@ double CPopularityList::GetManagerWage(int index, uint8_t wageFactor, double (*r
     return weekly * 52;
 }
 
+double CPopularityList::GetHighestManagerWage(int index, uint8_t wageFactor) const {
+    const CPopularity& r = Row(index);
+    return (r.m_ManagerWageSpread + r.m_ManagerWageBase) / 100.0 * wageFactor * 52;
+}
+
 int CPopularityList::GetManagerBonus(int index) const {
     const CPopularity& r = Row(index);
     int i = std::clamp(r.m_BonusBase + Random(r.m_BonusSpread), 0, kBonusTableSize - 1);

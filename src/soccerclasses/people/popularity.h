@@ -126,6 +126,8 @@ public:
     // a country whose wage factor is `wageFactor`; `round` is the country's
     // rounding (RoundMoney), identity when absent.
     double GetManagerWage(int index, uint8_t wageFactor, double (*round)(double) = nullptr) const;
+    // The most that yearly offer can be: the row's top draw, unrounded.
+    double GetHighestManagerWage(int index, uint8_t wageFactor) const;
     int GetManagerBonus(int index) const;
 
     // Match attendance. `strengthFactor` is the home division strength's

@@ -58,7 +58,7 @@ int CSoccerPlayer::GetValue(int age, uint8_t temperament, uint8_t percent, uint8
     v *= kVariation[std::min<int>(temperament, 9)];
     v /= 100;
     v *= percent;
-    return static_cast<int>(v);
+    return WholeMoney(v);
 }
 
 double CSoccerPlayer::GetMinimumFee(int age, uint8_t temperament, const MoneyScale& m) const {

@@ -1,10 +1,17 @@
 #include "soccerclasses/world/globals.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/random.h"
 
 int BitNot(int v) { return ~v; }
+
+int32_t WholeMoney(double amount) {
+    if (std::isnan(amount)) return 0;
+    constexpr double kLowest = -2147483648.0, kHighest = 2147483647.0;
+    return static_cast<int32_t>(std::clamp(std::trunc(amount), kLowest, kHighest));
+}
 
 double CalcLoanRepayment(double rate, double principal, double years, double perYear) {
     double r = 1.0 + rate / 100.0;

@@ -40,6 +40,11 @@ double RoundToNiceAmount(double x);
 double NextNiceAmountUp(double x);
 double NextNiceAmountDown(double x);
 
+// A money figure kept in a 32-bit field (a manager's savings and living
+// costs, a season's transfer sums): truncated as the field always took it,
+// but held at the field's limits instead of wrapping; not a number gives 0.
+int32_t WholeMoney(double amount);
+
 // Slot 0 of each is empty; weekday 1 is Sunday, month 1 January.
 extern const char* const kWeekdayNames[8];
 extern const char* const kDayOfMonthTexts[32];

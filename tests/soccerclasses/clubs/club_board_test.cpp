@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <tuple>
 #include <string>
 #include <vector>
@@ -419,6 +420,93 @@ TEST_F(Appointment, TheOfferedWageGrowsWhileThePostStaysVacant) {
         ASSERT_FALSE(C(5).HasManager());  // nobody to take it
         EXPECT_GT(C(5).GetManagerWage(), last);
         last = C(5).GetManagerWage();
+    }
+}
+
+// Ten times the most the table offers its top row in a year, in the wage
+// scale of club 5's country: the most a board ever offers.
+double OfferCeiling(CWorldData& world, const CCountry& country) {
+    const CPopularity& top = *world.GetPopularityList().GetAt(0);
+    return 10.0 * (top.m_ManagerWageBase + top.m_ManagerWageSpread) / 100.0 * country.GetWageFactor() * 52;
+}
+
+// A post nobody takes for decades: each attempt still renews the offer, until
+// it meets the ceiling and stays there, a figure the game can pay and save.
+TEST_F(Appointment, AnOfferLeftVacantForDecadesStopsAtTheCeiling) {
+    const double ceiling = OfferCeiling(world, Country());
+    ASSERT_GT(ceiling, 0.0);
+    EXPECT_DOUBLE_EQ(C(5).GetManagerOfferCeiling(), ceiling);
+    C(5).SetManagerTerms(52000.0, 4);
+    double last = C(5).GetManagerWage();
+    int rises = 0;
+    // Thirty seasons of attempts, one day in four.
+    for (int d = 0; d < 30 * 365 / 4; ++d) {
+        CClub::DayAppointments() = 0;
+        C(5).AppointNewManager();
+        ASSERT_FALSE(C(5).HasManager());  // nobody to take it
+        const double offer = C(5).GetManagerWage();
+        ASSERT_GE(offer, last) << "attempt " << d;
+        ASSERT_LE(offer, ceiling) << "attempt " << d;
+        rises += offer > last;
+        last = offer;
+    }
+    EXPECT_GT(rises, 50) << "the offer rose on its way";
+    EXPECT_EQ(last, ceiling);
+    // An offer an earlier release let run away comes down at the next attempt.
+    C(5).SetManagerTerms(6.9e14, 4);
+    C(5).AppointNewManager();
+    EXPECT_EQ(C(5).GetManagerWage(), ceiling);
+}
+
+// A club whose offer ran away appoints on sane terms; and a manager who does
+// join on a wage past any 32-bit figure (a game an earlier release saved,
+// taken up on Manager Vacancies) keeps whole-number figures that hold at
+// their limits rather than wrap.
+TEST_F(Appointment, AnExtremeOfferMakesNoFigureWrap) {
+    const double ceiling = OfferCeiling(world, Country());
+    const int free = world.GetManagerList().AddManager(Country());
+    world.GetManagerList().GetAt(free)->Person().SetCountry(1);
+    C(5).SetManagerTerms(6.9e14, 4);
+    ASSERT_GE(DaysToFill(200), 0);
+    ASSERT_EQ(C(5).GetManager(), free);
+    const CManager& hired = ManagerOf(5);
+    EXPECT_LE(hired.Person().GetWeeklyWage(), ceiling / 52);
+    EXPECT_GT(hired.m_LivingCosts, 0);
+    EXPECT_EQ(hired.m_LivingCosts, int32_t(hired.Person().GetWeeklyWage() * 0.8));
+
+    constexpr int32_t kMost = 2147483647, kLeast = -2147483647 - 1;
+    struct Case {
+        const char* what;
+        double yearly;
+        int32_t savings;
+        int32_t living, savingsAfterAWeek, leftOnLeaving;
+    };
+    const Case cases[] = {
+        // Wage and living costs both held at the top: the week nets nothing.
+        {"a wage past any 32-bit figure, savings near the top", 1e14, kMost - 10, kMost, kMost - 10, -10},
+        {"the same wage, no savings", 1e14, 0, kMost, 0, -kMost},
+        {"a plain wage, savings near the bottom", 52000.0, kLeast + 10, 800, kLeast + 210, kLeast},
+    };
+    for (const Case& c : cases) {
+        C(6).ManagerLeaves(0);
+        const int index = world.GetManagerList().AddManager(Country());
+        C(6).SetManagerTerms(c.yearly, 4);
+        world.GetManagerList().AppointManager(index, 6, C(6));
+        CManager& m = *world.GetManagerList().GetAt(index);
+        EXPECT_EQ(m.Person().GetWeeklyWage(), std::trunc(c.yearly / 52)) << c.what;
+        EXPECT_EQ(m.m_LivingCosts, c.living) << c.what;
+        EXPECT_EQ(m.GetWageLevel(), c.yearly > 1e6 ? 9 : 1) << c.what;
+        m.m_Savings = c.savings;
+        EXPECT_FALSE(m.WeeklyStep()) << c.what;
+        EXPECT_EQ(m.m_PreviousSavings, c.savings) << c.what;
+        EXPECT_EQ(m.m_Savings, c.savingsAfterAWeek) << c.what;
+        EXPECT_EQ(m.TakeLivingCosts(), c.leftOnLeaving) << c.what;
+        // A title pays a tenth of the year's wage, a cup 8 %, an award 2,000.
+        m.m_Savings = kMost - 10;
+        m.AddLeagueTitle(true);
+        m.AddCupWin(1);
+        m.AddMonthAward();
+        EXPECT_EQ(m.m_Savings, kMost) << c.what;
     }
 }
 

@@ -23,6 +23,7 @@
 #include "soccerclasses/competitions/playoff.h"
 #include "soccerclasses/people/manager.h"
 #include "soccerclasses/people/player.h"
+#include "soccerclasses/people/popularity.h"
 #include "soccerclasses/world/country.h"
 #include "soccerclasses/world/worlddata.h"
 #include "support/file_bytes.h"
@@ -370,3 +371,45 @@ TEST(WorldSeason, PlayingOnAfterALoadIsThePlayWithoutSavingEvenLoadedTwice) {
         EXPECT_TRUE(loaded == first) << which << ": first difference at byte " << (diff.first - loaded.begin());
     }
 }
+
+namespace {
+
+// Posts in the countries played by results alone can stay vacant for
+// seasons, each attempt renewing the offer a few per cent higher: every
+// offer stays within ten times the most the table offers its top row in
+// the club's country, and every manager's wage and living costs with it.
+// Before the ceiling the first offer passed it in the sixth season.
+TEST(WorldSeason, NoOfferOrManagersWageRunsAwayOverSeasons) {
+    constexpr int kSeasons = 10;
+    testsupport::GameDriver game({kSeasonScotland});
+    CWorldData& w = game.World();
+    const CPopularity& top = *w.GetPopularityList().GetAt(0);
+    auto ceiling = [&](const CCountry& c) {
+        return 10.0 * (top.m_ManagerWageBase + top.m_ManagerWageSpread) / 100.0 * c.GetWageFactor() * 52;
+    };
+    double highest = 0;
+    for (int i = 0; i < w.GetCountryList().GetSize(); ++i)
+        if (const CCountry* c = w.GetCountry(i)) highest = std::max(highest, ceiling(*c));
+    for (int s = 1; s <= kSeasons; ++s) {
+        game.RunSeason();
+        int vacant = 0;
+        for (int i = 0; i < w.GetClubList().GetSize(); ++i) {
+            const CClub* club = w.GetClub(i);
+            const CCountry* country = club ? club->GetCountry() : nullptr;
+            if (!country) continue;
+            vacant += !club->HasManager();
+            // The ceiling's weekly figure is rounded as money is: a hair over.
+            ASSERT_LE(club->GetManagerWage(), ceiling(*country) * 1.01) << club->GetName() << ", season " << s;
+        }
+        EXPECT_GT(vacant, 0) << "season " << s;
+        for (int i = 0; i < w.GetManagerList().GetSize(); ++i) {
+            const CManager* m = w.GetManagerList().GetAt(i);
+            if (!m) continue;
+            const double weekly = m->Person().GetWeeklyWage();
+            ASSERT_LE(weekly, highest / 52 * 1.01) << m->GetName() << ", season " << s;
+            ASSERT_EQ(m->m_LivingCosts, static_cast<int32_t>(weekly * 0.8)) << m->GetName() << ", season " << s;
+        }
+    }
+}
+
+}  // namespace
