@@ -1,9 +1,11 @@
-// vt_career [seasons] [countries] [-save-at N,M,...] [-load file] [-digest]:
+// vt_career [seasons] [countries] [-save-at N,M,...] [-load file] [-digest]
+//           [-reload-from N]:
 // a long career of the headless world, one line a season of what it cost.
 // Countries as vt_balance takes them ("all", the default; "default"; ids).
 // Each line: the day steps, the season's wall and CPU time (this thread's,
 // the day steps alone), the resident memory and the heap in use at its end,
-// and the size of the game saved then (the save is not timed).
+// the size of the game saved then and the save's wall time (not counted in
+// the season's).
 //   -save-at 1,30   keep the saved games of those seasons (career-N.qzs in
 //                   the scratch folder) for a count of one season's
 //                   instructions: vt_career 1 all -load <file> under
@@ -11,6 +13,11 @@
 //   -load <file>    start from a saved game instead of a new one
 //   -digest         each season's results digest (every match's goals,
 //                   cards and scorers), to show that a change kept them
+//   -reload-from N  from season N on, each season's saved game is loaded
+//                   again and the career goes on from it, as a player's
+//                   does (the load's wall time is a column of its own); a
+//                   save or a load refused ends the run with the trace's
+//                   reason and exit code 1
 #include <malloc.h>
 
 #include <chrono>
@@ -24,6 +31,8 @@
 #include <vector>
 
 #include "balance/season_balance.h"
+#include "platform/trace.h"
+#include "soccerclasses/world/matchtime.h"
 #include "soccerclasses/world/selectablecountries.h"
 #include "support/game_driver.h"
 #include "support/results_digest.h"
@@ -47,6 +56,21 @@ double ResidentMB() {
 
 double HeapInUseMB() { return double(mallinfo2().uordblks) / (1024.0 * 1024.0); }
 
+double SecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The damage a refused save or load traced ("== damaged game file: ... ==",
+// "== not saved: ... =="), or what the box said.
+std::string RefusalReason(const platform::TraceCapture& trace, testsupport::GameDriver& game) {
+    std::string reason;
+    for (const std::string& line : trace.Lines())
+        if (line.find("damaged game file") != std::string::npos || line.find("not saved") != std::string::npos)
+            reason += line;
+    if (reason.empty() && !game.Port().Boxes().empty()) reason = game.Port().Boxes().back().text + "\n";
+    return reason;
+}
+
 double ThreadCpuSeconds() {
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
@@ -57,6 +81,7 @@ double ThreadCpuSeconds() {
 
 int main(int argc, char** argv) {
     int seasons = 30;
+    int reloadFrom = 0;
     std::string countryArg, loadPath;
     std::set<int> saveAt;
     bool digest = false;
@@ -71,6 +96,8 @@ int main(int argc, char** argv) {
             }
         } else if (a == "-load" && i + 1 < argc) {
             loadPath = argv[++i];
+        } else if (a == "-reload-from" && i + 1 < argc) {
+            reloadFrom = std::max(1, std::atoi(argv[++i]));
         } else if (a == "-digest") {
             digest = true;
         } else if (positional == 0) {
@@ -94,8 +121,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     const std::string sizing = (scratch / "career-size.qzs").string();
-    std::printf("season  days   wall s    cpu s  RSS MB  heap MB  save MB%s\n", digest ? "  results digest" : "");
-    std::printf("   new     -        -        -  %6.1f  %7.1f        -\n", ResidentMB(), HeapInUseMB());
+    std::printf("season  date        days   wall s    cpu s  RSS MB  heap MB  save MB  save s  load s%s\n",
+                digest ? "  results digest" : "");
+    std::printf("   new  -              -        -        -  %6.1f  %7.1f        -       -       -\n", ResidentMB(),
+                HeapInUseMB());
     for (int s = 1; s <= seasons; ++s) {
         testsupport::ResultsDigest results(game.World());
         int yesterday = game.World().GetMatchDay();
@@ -116,13 +145,39 @@ int main(int argc, char** argv) {
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() - watching;
         const double rss = ResidentMB(), heap = HeapInUseMB();
         const std::string path = saveAt.count(s) ? (scratch / ("career-" + std::to_string(s) + ".qzs")).string() : sizing;
-        game.World().SaveGame(path);
-        const double saveMB = double(fs::file_size(path)) / (1024.0 * 1024.0);
-        std::printf("%6d  %4d  %7.3f  %7.3f  %6.1f  %7.1f  %7.2f", s, game.DaySteps() - days, wall, cpu, rss, heap,
-                    saveMB);
+        const CMatchTime& clock = game.World().GetClock();
+        char date[40];
+        std::snprintf(date, sizeof date, "%04d-%02d-%02d", clock.GetYear(), clock.GetMonth(), clock.GetDay());
+        auto timed = std::chrono::steady_clock::now();
+        bool saved = false;
+        std::string refused;
+        {
+            const platform::TraceCapture trace;
+            saved = game.World().SaveGame(path);
+            if (!saved) refused = "save refused: " + RefusalReason(trace, game);
+        }
+        const double saveSeconds = SecondsSince(timed);
+        double loadSeconds = -1;
+        if (saved && reloadFrom > 0 && s >= reloadFrom) {
+            const platform::TraceCapture trace;
+            timed = std::chrono::steady_clock::now();
+            if (CWorldData::LoadGame(path) != 1) refused = "load refused: " + RefusalReason(trace, game);
+            loadSeconds = SecondsSince(timed);
+        }
+        const double saveMB = saved ? double(fs::file_size(path)) / (1024.0 * 1024.0) : 0.0;
+        std::printf("%6d  %-10s  %4d  %7.3f  %7.3f  %6.1f  %7.1f  %7.2f  %6.3f", s, date, game.DaySteps() - days,
+                    wall, cpu, rss, heap, saveMB, saveSeconds);
+        if (loadSeconds >= 0)
+            std::printf("  %6.3f", loadSeconds);
+        else
+            std::printf("       -");
         if (digest) std::printf("  %016llx over %d", static_cast<unsigned long long>(results.Value()), results.Matches());
         std::printf("\n");
         std::fflush(stdout);
+        if (!refused.empty()) {
+            std::printf("season %d (%s): %s", s, date, refused.c_str());
+            return 1;
+        }
     }
     return 0;
 }

@@ -57,11 +57,11 @@ void RestartSeedHistory() {
 
 RandomSnapshot TakeRandomSnapshot() { return {g_state, g_lastSeed, g_counter, g_usedSeeds}; }
 
-void RestoreRandomSnapshot(const RandomSnapshot& snapshot) {
+void RestoreRandomSnapshot(RandomSnapshot snapshot) {
     g_state = snapshot.state;
     g_lastSeed = snapshot.lastSeed;
     g_counter = snapshot.counter;
-    g_usedSeeds = snapshot.usedSeeds;
+    g_usedSeeds = std::move(snapshot.usedSeeds);
 }
 
 uint32_t RandomState() { return g_state; }

@@ -51,7 +51,9 @@ struct RandomSnapshot {
     std::unordered_set<uint32_t> usedSeeds;
 };
 RandomSnapshot TakeRandomSnapshot();
-void RestoreRandomSnapshot(const RandomSnapshot& snapshot);
+// Taken by value: a snapshot moved in is put back without asking for
+// memory.
+void RestoreRandomSnapshot(RandomSnapshot snapshot);
 
 // The raw generator state, for code that must save and restore it.
 uint32_t RandomState();

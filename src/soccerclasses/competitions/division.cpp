@@ -137,7 +137,7 @@ int CDivision::GetFixtureIndexOfClub(int slot, int club) const {
 void CDivision::Save(FILE* f) const {
     SaveByte(f, m_DaysSinceAward);
     SaveInt32(f, m_NextFixture);
-    SaveInt32(f, m_SeasonStart);
+    SaveUInt32(f, m_SeasonStart);
     SaveByte(f, m_SubsNamed);
     SaveByte(f, m_SubsAllowed);
     m_Fixtures.Save(f);
@@ -149,7 +149,7 @@ void CDivision::Save(FILE* f) const {
 void CDivision::Load(FILE* f) {
     m_DaysSinceAward = LoadByte(f);
     m_NextFixture = LoadInt32(f);
-    m_SeasonStart = LoadInt32(f);
+    m_SeasonStart = LoadUInt32(f);
     m_SubsNamed = LoadByte(f);
     m_SubsAllowed = LoadByte(f);
     m_Fixtures.Load(f);

@@ -290,7 +290,7 @@ public:
     void Load(FILE* file);
 
     CFixtureList m_Fixtures;
-    int32_t m_SeasonStart = 0;  // seconds since 1970 of the season's first day
+    uint32_t m_SeasonStart = 0;  // seconds since 1970 of the season's first day, modulo 2^32
     // One slot per club, in table order once the match day ranks them.
     std::vector<CClub*> m_ClubPointers;
     CManagerOfTheMonthList m_ManagersOfTheMonth;

@@ -83,12 +83,15 @@ void CDivision::StartNewSeason() {
     // A new game starts the first season on its first day and the country's
     // season start, days later, starts it again: what the clubs booked in
     // between (a purchase before the first league day) stays in the
-    // season's accounts. Seasons start a year apart.
-    constexpr int32_t kSameSeasonSeconds = 180 * 86400;
+    // season's accounts. Seasons start a year apart. The start is kept as
+    // the saved field holds it, seconds modulo 2^32, so the difference is
+    // taken modulo 2^32 too: right across February 2106 as before it.
+    constexpr uint32_t kSecondsPerDay = 86400;
+    constexpr uint32_t kSameSeasonSeconds = 180 * kSecondsPerDay;
     bool again = false;
     if (CWorldData* w = GetWorldData()) {
-        const int32_t today = w->GetMatchTime().GetDays() * 86400;
-        again = m_SeasonStart != 0 && today >= m_SeasonStart && today - m_SeasonStart < kSameSeasonSeconds;
+        const uint32_t today = static_cast<uint32_t>(w->GetMatchTime().GetDays()) * kSecondsPerDay;
+        again = m_SeasonStart != 0 && today - m_SeasonStart < kSameSeasonSeconds;
         m_SeasonStart = today;
     }
     m_NextFixture = 0;

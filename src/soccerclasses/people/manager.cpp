@@ -36,6 +36,19 @@ void AddTo(T& counter, int n) {
 
 constexpr uint32_t kSecondsPerDay = 86400;
 
+// A history day's saved field: seconds since 1970 in 32 unsigned bits,
+// which run out in February 2106. A later day is written modulo 2^32 and
+// read back as the latest day up to the loaded clock's with that count: a
+// history lies behind its clock. 0 stays "none".
+int32_t HistoryDayOfSeconds(uint32_t saved) {
+    constexpr int64_t kWrap = int64_t(1) << 32;
+    const CWorldData* w = GetWorldData();
+    const int64_t today = w ? int64_t(w->GetTime()) * kSecondsPerDay : 0;
+    int64_t seconds = saved;
+    if (saved != 0 && seconds < today) seconds += (today - seconds) / kWrap * kWrap;
+    return static_cast<int32_t>(seconds / kSecondsPerDay);
+}
+
 // The end of a human manager's game, told at his own desk.
 void TellGameOver(const CManager& m, int managerIndex) {
     const std::string text = platform::FormatMessageId(865, {m.GetName()});
@@ -386,8 +399,8 @@ void CManager::Load(FILE* f) {
     for (CManagerHistory& h : m_History) {
         h.m_Club = LoadInt16(f);
         LoadWord(f);
-        h.m_JoinedDay = static_cast<int32_t>(LoadUInt32(f) / kSecondsPerDay);
-        h.m_LeftDay = static_cast<int32_t>(LoadUInt32(f) / kSecondsPerDay);
+        h.m_JoinedDay = HistoryDayOfSeconds(LoadUInt32(f));
+        h.m_LeftDay = HistoryDayOfSeconds(LoadUInt32(f));
         LoadUInt32(f);
         h.m_Sales = LoadDouble(f);
         h.m_Purchases = LoadDouble(f);

@@ -198,6 +198,9 @@ FILE* OpenGameFile(const std::string& path, const char* mode) {
     bool replace = mode && mode[0] == 'w';
     FailureReason().clear();
     std::string openPath = path;
+    // Asked for before the temporary file exists: running out after it
+    // would leave the file behind, unknown to the channel.
+    std::string target = replace ? path : std::string();
     FILE* f = nullptr;
     if (replace) {
         // Past a file-size limit a write fails, as on a full disc, instead
@@ -212,13 +215,14 @@ FILE* OpenGameFile(const std::string& path, const char* mode) {
         return nullptr;
     }
     ClearKeepingBlock(c);
-    c.block.resize(kGameFileBlock);
     c.file = f;
     c.readMode = read;
     if (replace) {
-        c.target = path;
-        c.temporary = openPath;
+        c.target = std::move(target);
+        c.temporary = std::move(openPath);
     }
+    // Running out here leaves the file to the channel's reset.
+    c.block.resize(kGameFileBlock);
     if (read) {
         struct stat st {};
         if (fstat(fileno(f), &st) == 0) c.fileSize = static_cast<uint64_t>(st.st_size);
@@ -370,9 +374,36 @@ bool ReadsBackAsWritten(Channel& c) {
     return false;
 }
 
+// `accept`'s verdict on the closed temporary file. Its reads open and close
+// the channel, so the write's state is kept aside and put back after, as it
+// is when `accept` runs out of memory (the caller's reset then removes the
+// temporary file).
+bool Accepted(Channel& c, const std::function<bool(const std::string& written)>& accept) {
+    Channel write;
+    write.target = c.target;
+    write.temporary = c.temporary;
+    write.consumed = c.consumed;
+    write.crc = c.crc;
+    struct PutBack {
+        Channel& c;
+        Channel& write;
+        ~PutBack() {
+            if (c.file) std::fclose(c.file);
+            ClearKeepingBlock(c);
+            c.target = std::move(write.target);
+            c.temporary = std::move(write.temporary);
+            c.consumed = write.consumed;
+            c.crc = write.crc;
+        }
+    } putBack{c, write};
+    return accept(write.temporary);
+}
+
 }  // namespace
 
-int CloseGameFile(FILE* file) {
+int CloseGameFile(FILE* file) { return CloseGameFile(file, {}); }
+
+int CloseGameFile(FILE* file, const std::function<bool(const std::string& written)>& accept) {
     Channel& c = Ch();
     if (!c.file || file != c.file) {
         platform::Trace("== No file open to close==\n");
@@ -391,6 +422,8 @@ int CloseGameFile(FILE* file) {
     c.file = nullptr;
     if (c.temporary.empty()) return c.damaged ? kGameFileFailed : kGameFileClosed;
     if (!c.damaged) ReadsBackAsWritten(c);
+    if (!c.damaged && accept && !Accepted(c, accept)) Damage("the file written was not accepted");
+    // `accept` read through the channel: it is the written file's again.
     if (!c.damaged && std::rename(c.temporary.c_str(), c.target.c_str()) != 0) SystemFailure("rename failed");
     if (c.damaged) std::remove(c.temporary.c_str());
     // Gone either way: nothing is left for a reset to remove.

@@ -32,6 +32,10 @@ void WriteGameFile(const void* source, size_t size, size_t count, FILE* file);
 // A write that failed, or whose file did not read back as written, removes
 // its temporary file and leaves the target as it was.
 int CloseGameFile(FILE* file);
+// The same, and a temporary file read back as written replaces the target
+// only when `accept`, given its path, takes it. `accept` may read it
+// through this channel; the channel is closed when it returns.
+int CloseGameFile(FILE* file, const std::function<bool(const std::string& written)>& accept);
 
 // Opens `path` for reading, runs `load` on it and closes it. False, with the
 // reason in `why`, when the file cannot be opened, `load` fails, or the file

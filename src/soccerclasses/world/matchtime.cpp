@@ -25,7 +25,26 @@ int32_t DaysOf(int year, int month, int day) {
     return static_cast<int32_t>(chr::sys_days(ymd).time_since_epoch().count());
 }
 
-constexpr int32_t kMatchSecondsPerDay = 86400;
+constexpr int64_t kMatchSecondsPerDay = 86400;
+// The saved date is a 32-bit unsigned count of seconds: it runs out in
+// February 2106, and a later date is written as its count modulo this.
+constexpr int64_t kSavedSecondsWrap = int64_t(1) << 32;
+
+// The date a saved count of seconds stands for, in the season the counters
+// name: the first date on or after that season's 1 July with that count
+// modulo 2^32. Up to 2106 that is the count itself; a damaged count before
+// its season reads as one 2^32 seconds later, which its counters refuse as
+// they refuse any other date they do not give.
+int32_t DaysOfSavedSeconds(uint32_t saved, int32_t season) {
+    int64_t seconds = saved;
+    if (season >= 0 && season <= CMatchTime::kSeasonsKept) {
+        const int64_t from =
+            int64_t(DaysOf(CMatchTime::kFirstYear + season, 7, 1)) * kMatchSecondsPerDay;
+        const int64_t wraps = (from - seconds + kSavedSecondsWrap - 1) / kSavedSecondsWrap;
+        if (seconds < from) seconds += wraps * kSavedSecondsWrap;
+    }
+    return static_cast<int32_t>(seconds / kMatchSecondsPerDay);
+}
 
 // A calendar code of a slot outside the season reads as "no league match".
 uint8_t SlotOf(const CExtByteArray& calendar, int matchDay) {
@@ -43,7 +62,18 @@ void CMatchTime::Set(int week, int matchDay, int season, int year, int month, in
 
 CMatchTime CMatchTime::GameStart() {
     CMatchTime t;
-    t.Set(0, 0, 0, 1999, 7, 3);
+    t.Set(0, 0, 0, kFirstYear, 7, 3);
+    return t;
+}
+
+CMatchTime CMatchTime::SeasonStart(int season) {
+    if (season <= 0) return GameStart();
+    CMatchTime t;
+    t.m_Days = DaysOf(kFirstYear + season, 7, 1);
+    while (!t.IsMatchWeekday()) ++t.m_Days;
+    t.m_Week = 0;
+    t.m_MatchDay = t.IsSaturday() ? 1 : 0;
+    t.m_Season = season;
     return t;
 }
 
@@ -51,20 +81,14 @@ void CMatchTime::Save(FILE* file) const {
     SaveInt32(file, m_Week);
     SaveInt32(file, m_MatchDay);
     SaveInt32(file, m_Season);
-    SaveInt32(file, static_cast<int32_t>(static_cast<int64_t>(m_Days) * kMatchSecondsPerDay));
+    SaveUInt32(file, static_cast<uint32_t>(int64_t(m_Days) * kMatchSecondsPerDay));
 }
 
 void CMatchTime::Load(FILE* file) {
     m_Week = LoadInt32(file);
     m_MatchDay = LoadInt32(file);
     m_Season = LoadInt32(file);
-    // In 64 bits: the most negative clock of a damaged file has no 32-bit
-    // negation.
-    const int64_t seconds = LoadInt32(file);
-    // Floor division, so a date before 1970 stays on its day.
-    m_Days = static_cast<int32_t>(
-        seconds >= 0 ? seconds / kMatchSecondsPerDay
-                     : -((-seconds + kMatchSecondsPerDay - 1) / kMatchSecondsPerDay));
+    m_Days = DaysOfSavedSeconds(LoadUInt32(file), m_Season);
 }
 
 int CMatchTime::GetYear() const { return static_cast<int>(Civil(m_Days).year()); }

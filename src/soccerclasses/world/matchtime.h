@@ -14,15 +14,24 @@ class CMatchTime {
 public:
     static constexpr int32_t kUnsetWeek = 107;
     static constexpr int kSlotsPerSeason = 106;
+    // The year of the first season; the calendar is kept for this many
+    // seasons after it (a clock of a later season is no game's).
+    static constexpr int kFirstYear = 1999;
+    static constexpr int kSeasonsKept = 10000;
 
     CMatchTime() = default;
     // The first day of every game: 3 July 1999, week, match day and season 0.
     static CMatchTime GameStart();
+    // The first match day of a season, as the clock reaches it from the
+    // game's start: season 0's is the game's start.
+    static CMatchTime SeasonStart(int season);
 
     void Set(int week, int matchDay, int season, int year, int month, int day, int hour = 0,
              int minute = 0, int second = 0);
     // 16 bytes: week, match day, season, the date as days since 1970 × 86,400
-    // (UTC midnight, so a save does not depend on the time zone).
+    // (UTC midnight, so a save does not depend on the time zone) in 32
+    // unsigned bits. Those last until February 2106; a later date is written
+    // modulo 2^32 and read back in the season its counters name.
     void Save(FILE* file) const;
     void Load(FILE* file);
 

@@ -193,14 +193,17 @@ std::string CheckCompetitions(CWorldData& w) {
 }
 
 // The clock is where the days stepped from the new game's first one lead:
-// its week, match day and season agree with its date.
+// its week, match day and season agree with its date. The walk starts where
+// those days reach its season, so a career of any length is checked in one
+// season's steps.
 std::string CheckClock(CWorldData& w) {
     const CMatchTime& clock = w.GetClock();
-    CMatchTime walk = CMatchTime::GameStart();
-    // A hundred seasons is further than any game is played.
-    for (int steps = 0; walk.GetDays() < clock.GetDays() && steps < 100 * CMatchTime::kSlotsPerSeason; ++steps)
+    const char* const fault = "the clock's counters do not agree with its date";
+    if (clock.GetSeason() < 0 || clock.GetSeason() > CMatchTime::kSeasonsKept) return fault;
+    CMatchTime walk = CMatchTime::SeasonStart(clock.GetSeason());
+    for (int steps = 0; walk.GetDays() < clock.GetDays() && steps < CMatchTime::kSlotsPerSeason; ++steps)
         walk.NextMatchDay();
-    if (!(walk == clock)) return "the clock's counters do not agree with its date";
+    if (!(walk == clock)) return fault;
     return {};
 }
 

@@ -262,12 +262,12 @@ public:
 
     // Saving and loading a game (".qzs" files in the save folder).
     // The save goes to a temporary file that replaces the old one only when
-    // fully written, synced and read back from the disc as written; a world
-    // its own load would refuse (lists that contradict each other,
-    // competitions unlike the game data's, a field no reader takes) is not
-    // written. Any failure, running out of memory among them, shows 406 and
-    // leaves the old file and the game as they were. True when the game was
-    // written.
+    // fully written, synced, read back from the disc as written and taken
+    // by the game's own load, read into a world of its own; a world its own
+    // load would refuse (lists that contradict each other, competitions
+    // unlike the game data's, a field no reader takes) is not written. Any
+    // failure, running out of memory among them, shows 406 and leaves the
+    // old file and the game as they were. True when the game was written.
     bool SaveGame(const std::string& path) const;
     // Builds a fresh world from the file's country selection, reads the
     // file into it and, only when the whole file read well, makes it the
@@ -420,6 +420,19 @@ private:
     SaveLoadFailure SaveThroughDialog() const;
     static SaveLoadFailure ReadGame(const std::string& path);
     static SaveLoadFailure LoadThroughDialog();
+    static SaveLoadFailure FirstLook(const std::string& path,
+                                     std::array<uint8_t, kCountrySelectionSize>& selection);
+    // Everything a load does before it adopts the game: the first look,
+    // then the read into a fresh world (ReadIntoFreshWorld), seeded as in a
+    // fresh process. The draws are the caller's to put back.
+    static std::unique_ptr<CWorldData> ReadWholeGame(const std::string& path, bool progress,
+                                                     SaveLoadFailure& failure);
+    // A save's file, written, read as a load reads it into a world of its
+    // own that is then let go; whatever that changed of the running game
+    // (the world installed, the currency display, the draws, the game-in-
+    // progress flag) is put back. What the load refused, as a save's
+    // failure.
+    static SaveLoadFailure LoadsAsWritten(const std::string& written);
     // The checksum of what the start-up files define of the competitions
     // (CompetitionDefinitions), kept when they are read: a save compares
     // the world's with it, as a load compares the file's with a fresh

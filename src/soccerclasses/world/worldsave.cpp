@@ -437,9 +437,16 @@ SaveLoadFailure CWorldData::WriteGame(const std::string& path) const {
         LimitGameFileTexts(kLongestSavedText);
         GetUserPort().ShowProgress(kSaveProgressCount, platform::LoadString(kSavingText), 0, 0);
         WriteSavedGame(f);
-        // The old file is replaced only by a temporary one written in full
-        // and read back from the disc as written.
-        if (CloseGameFile(f) == kGameFileClosed) return SaveLoadFailure{};
+        // The old file is replaced only by a temporary one written in full,
+        // read back from the disc as written, and taken by the game's own
+        // load: whatever that load refuses, the save refuses too.
+        SaveLoadFailure loads;
+        const auto accept = [&loads](const std::string& written) {
+            loads = LoadsAsWritten(written);
+            return !loads;
+        };
+        if (CloseGameFile(f, accept) == kGameFileClosed) return SaveLoadFailure{};
+        if (loads) return loads;
         // No reason from the system: a field no reader takes.
         if (GameFileFailureReason().empty()) return Failure(SaveLoadFailure::kWouldNotLoad);
         return Failure(SaveLoadFailure::kSystem, GameFileFailureReason());
@@ -491,42 +498,53 @@ int CWorldData::LoadGame(const std::string& path) {
     return failure ? 0 : 1;
 }
 
+// The load's first look at a file, before any world is built for it: its
+// size, the marker, the countries the game was played with and, from the
+// format that has one, the checksum of every byte.
+SaveLoadFailure CWorldData::FirstLook(const std::string& path,
+                                      std::array<uint8_t, kCountrySelectionSize>& selection) {
+    FILE* f = OpenGameFile(path, "rb");
+    if (!f) return Failure(SaveLoadFailure::kNotFound, GameFileFailureReason());
+    const bool marked = GameFileBytesLeft() <= kMaxSaveBytes && ReadFirstMarker(f, CExtString("BXQT"));
+    bool ok = marked;
+    bool newer = false;
+    if (marked) {
+        ReadGameFile(selection.data(), selection.size(), f);
+        CExtString headerText;
+        headerText.Load(f);
+        const std::optional<SaveHeader> header = ParseHeader(headerText.c_str());
+        newer = !GameFileDamaged() && IsNewerFormat(headerText.c_str());
+        // A damaged file is refused before any world is built for it, and
+        // the readers of the sections see only bytes that summed well (the
+        // read checks the sum again, for a file changed since).
+        if (header && header->format >= kChecksumFormat) {
+            const uint64_t left = GameFileBytesLeft();
+            if (left >= 4) SkipGameFile(nullptr, left - 4, f);
+            ok = left >= 4 && ReadChecksum(f, *header);
+        }
+        ok = ok && header && !GameFileDamaged();
+    }
+    CloseGameFile(f);
+    if (!ok) return Failure(newer ? SaveLoadFailure::kNewerFormat : SaveLoadFailure::kNotASave);
+    return {};
+}
+
+std::unique_ptr<CWorldData> CWorldData::ReadWholeGame(const std::string& path, bool progress,
+                                                      SaveLoadFailure& failure) {
+    std::array<uint8_t, kCountrySelectionSize> selection{};
+    failure = FirstLook(path, selection);
+    if (failure) return nullptr;
+    // The loaded game seeds as in a fresh process: two loads of one file
+    // play on alike, however long the program ran before them.
+    platform::RestartSeedHistory();
+    return ReadIntoFreshWorld(path, selection.data(), progress, &failure);
+}
+
 SaveLoadFailure CWorldData::ReadGame(const std::string& path) {
     return OutOfMemoryCaught([&] {
-        // First look: the marker and the countries the game was played with.
-        std::array<uint8_t, kCountrySelectionSize> selection{};
-        {
-            FILE* f = OpenGameFile(path, "rb");
-            if (!f) return Failure(SaveLoadFailure::kNotFound, GameFileFailureReason());
-            const bool marked = GameFileBytesLeft() <= kMaxSaveBytes && ReadFirstMarker(f, CExtString("BXQT"));
-            bool ok = marked;
-            bool newer = false;
-            if (marked) {
-                ReadGameFile(selection.data(), selection.size(), f);
-                CExtString headerText;
-                headerText.Load(f);
-                const std::optional<SaveHeader> header = ParseHeader(headerText.c_str());
-                newer = !GameFileDamaged() && IsNewerFormat(headerText.c_str());
-                // A damaged file is refused before any world is built for
-                // it, and the readers of the sections see only bytes that
-                // summed well (the read checks the sum again, for a file
-                // changed since).
-                if (header && header->format >= kChecksumFormat) {
-                    const uint64_t left = GameFileBytesLeft();
-                    if (left >= 4) SkipGameFile(nullptr, left - 4, f);
-                    ok = left >= 4 && ReadChecksum(f, *header);
-                }
-                ok = ok && header && !GameFileDamaged();
-            }
-            CloseGameFile(f);
-            if (!ok) return Failure(newer ? SaveLoadFailure::kNewerFormat : SaveLoadFailure::kNotASave);
-        }
-        // The loaded game seeds as in a fresh process: two loads of one file
-        // play on alike, however long the program ran before them.
         const platform::RandomSnapshot drawsBefore = platform::TakeRandomSnapshot();
-        platform::RestartSeedHistory();
         SaveLoadFailure failure;
-        std::unique_ptr<CWorldData> fresh = ReadIntoFreshWorld(path, selection.data(), true, &failure);
+        std::unique_ptr<CWorldData> fresh = ReadWholeGame(path, true, failure);
         if (!fresh) {
             platform::RestoreRandomSnapshot(drawsBefore);
             return failure;
@@ -543,6 +561,38 @@ SaveLoadFailure CWorldData::ReadGame(const std::string& path) {
         g_bNewspaperRefresh = 1;
         return SaveLoadFailure{};
     });
+}
+
+SaveLoadFailure CWorldData::LoadsAsWritten(const std::string& written) {
+    CWorldData* running = GetWorldData();
+    CurrencyDisplay display = GetCurrencyDisplay();
+    platform::RandomSnapshot draws = platform::TakeRandomSnapshot();
+    const uint8_t inProgress = g_bGameInProgress;
+    SaveLoadFailure failure;
+    std::unique_ptr<CWorldData> back = ReadWholeGame(written, false, failure);
+    // Put back by moves, which ask for no memory: running out here would
+    // leave the game another's.
+    SetWorldData(running);
+    GetCurrencyDisplay() = std::move(display);
+    back.reset();
+    platform::RestoreRandomSnapshot(std::move(draws));
+    g_bGameInProgress = inProgress;
+    switch (failure.kind) {
+    case SaveLoadFailure::kNone: return {};
+    // The game data gone or changed since the start stops every load, this
+    // file's or any other, until it is whole again; the file is as sound as
+    // the checks before the writing found it, and is kept.
+    case SaveLoadFailure::kDataFileMissing:
+    case SaveLoadFailure::kDataFileDamaged:
+        platform::TraceF("== saved without its load: the game data file %s ==\n", failure.detail.c_str());
+        return {};
+    case SaveLoadFailure::kOutOfMemory: return failure;
+    // The file written could not be opened again: the system's words.
+    case SaveLoadFailure::kNotFound: return Failure(SaveLoadFailure::kSystem, failure.detail);
+    default:
+        platform::TraceF("== not saved: the load refuses the file written ==\n");
+        return Failure(SaveLoadFailure::kWouldNotLoad);
+    }
 }
 
 bool CWorldData::SaveGameDialog() const {

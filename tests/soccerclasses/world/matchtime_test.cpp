@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <vector>
 
 #include "soccerclasses/world/extbytearray.h"
 #include "soccerclasses/world/gamefile.h"
@@ -231,6 +232,40 @@ TEST(MatchTime, SavesTheSameInAnyTimeZone) {
     const std::vector<uint8_t> b = testsupport::ReadFileBytes(path);
     uint32_t secs = b[12] | b[13] << 8 | b[14] << 16 | uint32_t(b[15]) << 24;
     EXPECT_EQ(secs, 930960000u);
+}
+
+// The saved date is 32 unsigned bits of seconds: every match day of the
+// seasons around 19 January 2038 (where 32 signed bits ran out) and 7
+// February 2106 (where 32 unsigned bits run out), and far beyond, reads
+// back as it was written, counters and day.
+TEST(MatchTime, EveryMatchDayOfAnyCareerLengthLoadsAsSaved) {
+    const std::string path = (testenv::TestFolder() / "clocks.bin").string();
+    std::vector<CMatchTime> written;
+    for (int season : {0, 1, 37, 38, 39, 45, 105, 106, 107, 150, 400, CMatchTime::kSeasonsKept}) {
+        CMatchTime c = CMatchTime::SeasonStart(season);
+        for (; c.GetSeason() == season; c.NextMatchDay()) written.push_back(c);
+    }
+    FILE* f = OpenGameFile(path, "wb");
+    for (const CMatchTime& c : written) c.Save(f);
+    ASSERT_EQ(CloseGameFile(f), kGameFileClosed);
+    f = OpenGameFile(path, "rb");
+    for (const CMatchTime& c : written) {
+        CMatchTime back;
+        back.Load(f);
+        ASSERT_EQ(back, c) << DateText(c) << ", season " << c.GetSeason() << " (" << c.GetYear() << ")";
+    }
+    EXPECT_EQ(CloseGameFile(f), kGameFileClosed);
+}
+
+// A season's first match day is where the days stepped from the game's
+// start reach it, whichever weekday 1 July falls on.
+TEST(MatchTime, ASeasonStartsWhereTheDaysFromTheGameStartReachIt) {
+    CMatchTime walk = NewGameClock();
+    EXPECT_EQ(CMatchTime::SeasonStart(0), walk);
+    for (int season = 1; season <= 30; ++season) {
+        walk.StepToNextSeason();
+        ASSERT_EQ(CMatchTime::SeasonStart(season), walk) << DateText(walk);
+    }
 }
 
 }  // namespace

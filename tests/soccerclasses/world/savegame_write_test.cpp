@@ -1,8 +1,9 @@
-// What a save does and touches: it writes the game and reads the file back
-// from the disc, and builds nothing more (no second world, no start-up file
-// read); what it writes its load takes, byte for byte, over worlds of many
-// kinds; running out of memory in a save or a load says so and leaves the
-// game as it was; and a save removes only its own file's temporaries.
+// What a save does and touches: it writes the game, reads the file back
+// from the disc and loads it into a world of its own, refusing what that
+// load refuses; what it writes its load takes, byte for byte, over worlds
+// of many kinds; running out of memory in a save or a load says so and
+// leaves the game as it was; and a save removes only its own file's
+// temporaries.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -16,16 +17,21 @@
 #include <functional>
 
 #include "platform/files.h"
+#include "platform/random.h"
 #include "platform/trace.h"
 #include "soccerclasses/career/humanmanager.h"
 #include "soccerclasses/clubs/club.h"
 #include "soccerclasses/competitions/division.h"
+#include "soccerclasses/competitions/trophyhistory.h"
+#include "soccerclasses/people/employee.h"
 #include "soccerclasses/people/manager.h"
 #include "soccerclasses/people/player.h"
+#include "soccerclasses/world/currency.h"
 #include "soccerclasses/world/gamefile.h"
 #include "soccerclasses/world/gameflags.h"
 #include "soccerclasses/world/scriptedport.h"
 #include "soccerclasses/world/selectablecountries.h"
+#include "soccerclasses/world/worldcheck.h"
 #include "soccerclasses/world/worlddata.h"
 #include "support/gone_process.h"
 #include "support/failing_allocation.h"
@@ -89,12 +95,18 @@ protected:
     fs::path folder;
 };
 
-// A save is the writing and one read of the bytes written: the game data's
-// files are not opened again (the load it once ran built a second world
-// from them), and the file loads all the same.
-TEST_F(SaveWrite, ASaveReadsNoStartUpFile) {
+// A save is the writing, one read of the bytes written and the game's own
+// load of them into a world of its own, built from the game data's files as
+// a load builds it; that world goes, and the running game is as it was: the
+// world, its draws, its currency display and the game-in-progress flag.
+TEST_F(SaveWrite, ASaveLoadsItsFileIntoAWorldOfItsOwnAndTheGameStaysAsItWas) {
     Start({kAustralia});
     game->RunDays(5);
+    CWorldData* running = &W();
+    const uint32_t draws = platform::RandomState();
+    // A display of the player's choosing, not the one a load sets up.
+    GetCurrencyDisplay().rate = 2.5;
+    GetCurrencyDisplay().symbol = "Kr";
     bool saved = false;
     std::vector<std::string> opened;
     {
@@ -104,7 +116,12 @@ TEST_F(SaveWrite, ASaveReadsNoStartUpFile) {
             if (line.rfind("Start-up file ", 0) == 0) opened.push_back(line);
     }
     EXPECT_TRUE(saved);
-    EXPECT_TRUE(opened.empty()) << opened.front();
+    EXPECT_FALSE(opened.empty());
+    EXPECT_EQ(&W(), running);
+    EXPECT_EQ(platform::RandomState(), draws);
+    EXPECT_EQ(GetCurrencyDisplay().rate, 2.5);
+    EXPECT_EQ(GetCurrencyDisplay().symbol, "Kr");
+    EXPECT_EQ(g_bGameInProgress, 1);
     EXPECT_EQ(CWorldData::LoadGame((folder / "game.qzs").string()), 1);
 }
 
@@ -276,6 +293,65 @@ TEST_F(SaveWrite, RunningOutOfMemoryInALoadIsSaidAndTheRunningGameStays) {
     EXPECT_TRUE(Saved("again") == good);
 }
 
+// Fields the load's readers refuse that the world checks, run on the world
+// in memory, do not look at: the save's own load of the file it wrote finds
+// each, says "File Not Saved" with why, and the old file stays.
+TEST_F(SaveWrite, AFileItsLoadWouldRefuseIsNotSavedAndTheOldFileStays) {
+    Start({kAustralia});
+    game->RunDays(5);
+    const std::vector<uint8_t> old = Saved("career");
+    struct Damage {
+        const char* what;
+        std::function<std::function<void()>(CWorldData&)> apply;  // gives the undo
+        const char* loadFault;
+    };
+    CClub& club = *W().GetClub(W().GetCountry(kAustralia)->GetDivision(0)->GetFirstClub());
+    const Damage damages[] = {
+        {"a head coach of a job that does not exist",
+         [&club](CWorldData&) -> std::function<void()> {
+             CEmployee* coach = club.GetCoach();
+             const uint8_t was = coach->m_JobKind;
+             coach->m_JobKind = CBasicEmployee::kKinds;
+             return [coach, was] { coach->m_JobKind = was; };
+         },
+         "a job kind that does not exist"},
+        {"an honour of a kind past the four",
+         [&club](CWorldData&) -> std::function<void()> {
+             CTrophyHistoryList& honours = club.Trophies();
+             honours.AddWinnerHonour("League", "99-00", "Champions", 1, 0);
+             CTrophyHistory* added = honours.GetAt(honours.GetSize() - 1);
+             const uint8_t was = added->m_Kind;
+             added->m_Kind = CTrophyHistory::kCupRunnerUp + 1;
+             return [added, was] { added->m_Kind = was; };
+         },
+         "honour kind"},
+    };
+    for (const Damage& d : damages) {
+        SCOPED_TRACE(d.what);
+        const std::function<void()> undo = d.apply(W());
+        // Why the save must load what it wrote: its checks in memory miss it.
+        EXPECT_EQ(FindWorldReferenceFault(W()), "");
+        bool saved = true;
+        {
+            const platform::TraceCapture trace;
+            saved = SaveAs("career");
+            EXPECT_TRUE(trace.Contains(std::string("== damaged game file: ") + d.loadFault + " =="));
+        }
+        EXPECT_FALSE(saved);
+        EXPECT_EQ(LastBox().stringId, kNotSaved);
+        EXPECT_EQ(LastBox().text, "File Not Saved (the game as written would not load again, so no file was "
+                                  "replaced)");
+        EXPECT_TRUE(testsupport::ReadFileBytes(folder / "career.qzs") == old);
+        EXPECT_EQ(Temporaries(folder), 0);
+        EXPECT_FALSE(GameFileIsOpen());
+        undo();
+    }
+    // Sound again (the honour added stays, a real one): the save goes through
+    // and loads.
+    EXPECT_TRUE(SaveAs("career"));
+    EXPECT_EQ(CWorldData::LoadGame((folder / "career.qzs").string()), 1);
+}
+
 // A save through the dialog removes what saves of its own file left
 // behind, and nothing else in the folder, whatever its name looks like.
 TEST_F(SaveWrite, ASaveRemovesOnlyTheTemporariesOfItsOwnFile) {
@@ -353,9 +429,8 @@ void BorrowsAndBids(CWorldData& w, const CDivision& division) {
 }
 
 // What the game saves, its load reads back to a world that saves the same
-// bytes, and that world plays on and does so again: the proof, made once
-// here over worlds of many kinds, that a save never needs a load to know
-// its file loads.
+// bytes, and that world plays on and does so again, over worlds of many
+// kinds.
 TEST_F(SaveWrite, SaveAndLoadAgreeOverWorldsOfManyKinds) {
     struct World {
         const char* what;

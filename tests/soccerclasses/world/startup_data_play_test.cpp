@@ -38,8 +38,10 @@ fs::path GameFolderOfLinks(const std::string& name) {
     return folder;
 }
 
-// A save reads no start-up file, so it goes on; the load that needs the
-// file names it and leaves the running game as it was.
+// A save goes on, its own load of the file stopped by the gone file as any
+// load is (the file is as sound as the checks before the writing found
+// it); the load that needs the file names it and leaves the running game
+// as it was.
 TEST(StartupDataInPlay, AFileGoneDuringPlayIsNamedWhenAGameIsLoaded) {
     const fs::path folder = GameFolderOfLinks("gone-in-play");
     testsupport::GameDriver game({kGoneCountry}, folder, testenv::TestFolder());

@@ -516,9 +516,11 @@ std::vector<TieDamage> TieDamages() {
              };
              return GiveAPutOutClub(w, cups, TiesWhere(final), BeatenBefore);
          }},
-        // A damaged clock's most negative second count has no 32-bit
-        // negation: the load works it out in 64 bits and refuses it.
-        {"a clock of -2147483648 seconds", true,
+        // The field's bytes 0x80000000, once -2^31 seconds (a count with
+        // no 32-bit negation), read unsigned as 2^31 seconds: 19 January
+        // 2038, 03:14:08, taken as that day and refused, its counters those
+        // of another season.
+        {"a clock of 2^31 seconds (19 January 2038, 03:14:08)", true,
          [](CWorldData& w) -> std::optional<Damaged> {
              // 2^24 days of 86,400 seconds are 675 × 2^31 seconds: -2^31 in 32 bits.
              constexpr int kDays = 1 << 24;
