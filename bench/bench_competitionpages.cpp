@@ -102,11 +102,12 @@ void BM_LeagueTableOffersCupGroups(benchmark::State& state) {
 }
 BENCHMARK(BM_LeagueTableOffersCupGroups)->Unit(benchmark::kMillisecond);
 
-void BM_PlayerDisciplineWholeWorld(benchmark::State& state) {
+// A discipline page filled for the whole world.
+void DisciplineWholeWorld(benchmark::State& state, int pageId, const char* notOpened) {
     CompetitionBench bench(kSeasonDays);
-    auto* page = bench.Open<CDisciplineScreen>(PageClass::Discipline, CDisciplineScreen::kPlayerPage);
+    auto* page = bench.Open<CDisciplineScreen>(PageClass::Discipline, pageId);
     if (!page || !page->GetDisciplineList()) {
-        state.SkipWithError("page 84 did not open");
+        state.SkipWithError(notOpened);
         return;
     }
     for (auto _ : state) {
@@ -116,23 +117,16 @@ void BM_PlayerDisciplineWholeWorld(benchmark::State& state) {
     }
     state.counters["rows"] = static_cast<double>(page->GetDisciplineList()->GetRowCount());
 }
+
+void BM_PlayerDisciplineWholeWorld(benchmark::State& state) {
+    DisciplineWholeWorld(state, CDisciplineScreen::kPlayerPage, "page 84 did not open");
+}
 BENCHMARK(BM_PlayerDisciplineWholeWorld)->Unit(benchmark::kMillisecond);
 
 // Club Discipline of the whole world: each club's games counted over its
 // league, its friendlies and every cup's ties.
 void BM_ClubDisciplineWholeWorld(benchmark::State& state) {
-    CompetitionBench bench(kSeasonDays);
-    auto* page = bench.Open<CDisciplineScreen>(PageClass::Discipline, CDisciplineScreen::kClubPage);
-    if (!page || !page->GetDisciplineList()) {
-        state.SkipWithError("page 43 did not open");
-        return;
-    }
-    for (auto _ : state) {
-        g_nTreeSelectionData = 0;  // the world
-        g_nTreeSelectionLevel = 0;
-        page->FillPage();
-    }
-    state.counters["rows"] = static_cast<double>(page->GetDisciplineList()->GetRowCount());
+    DisciplineWholeWorld(state, CDisciplineScreen::kClubPage, "page 43 did not open");
 }
 BENCHMARK(BM_ClubDisciplineWholeWorld)->Unit(benchmark::kMillisecond);
 

@@ -189,16 +189,9 @@ void CXMessageDisplay::OnPaint(const PaintContext& pc) {
 }
 
 void CXMessageDisplay::OnScroll(bool, uint32_t code, int pos, Window*) {
-    int top = m_nTopLine;
-    switch (code) {
-        case SB_LINEUP: top -= 1; break;
-        case SB_LINEDOWN: top += 1; break;
-        case SB_PAGEUP: top -= m_nVisibleLines; break;
-        case SB_PAGEDOWN: top += m_nVisibleLines; break;
-        case SB_THUMBPOSITION:
-        case SB_THUMBTRACK: top = pos; break;
-        default: return;
-    }
+    const std::optional<int> moved = ScrolledTopLine(code, pos, m_nTopLine, m_nVisibleLines);
+    if (!moved) return;
+    const int top = *moved;
     m_nTopLine = std::clamp(top, 0, m_nScrollRange);
     m_Bar.SetPos(m_nTopLine);
     Draw(nullptr, true);

@@ -3,6 +3,7 @@
 // with auto-repeat, paging on the track and a thumb to drag. It tells its
 // notification window through WM_VSCROLL.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/window/notify.h"
@@ -16,6 +17,21 @@ using platform::win::SB_PAGEDOWN;
 using platform::win::SB_PAGEUP;
 using platform::win::SB_THUMBPOSITION;
 using platform::win::SB_THUMBTRACK;
+
+// The first line a view of whole lines shows after a bar's notice: a line
+// or a page either way, or where the thumb was taken; nothing for a notice
+// that moves no line. The caller caps it at its own range.
+inline std::optional<int> ScrolledTopLine(uint32_t code, int pos, int top, int page) {
+    switch (code) {
+        case SB_LINEUP: return top - 1;
+        case SB_LINEDOWN: return top + 1;
+        case SB_PAGEUP: return top - page;
+        case SB_PAGEDOWN: return top + page;
+        case SB_THUMBPOSITION:
+        case SB_THUMBTRACK: return pos;
+        default: return std::nullopt;
+    }
+}
 
 class CXScroll : public platform::win::Window {
 public:

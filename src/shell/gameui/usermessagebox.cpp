@@ -182,16 +182,9 @@ void CUserMessageBoxDlg::ScrollTo(int top) {
 
 void CUserMessageBoxDlg::OnScroll(bool vertical, uint32_t code, int pos, Window*) {
     if (!vertical || m_Lines.empty()) return;
-    int top = m_nTopLine;
-    switch (code) {
-        case SB_LINEUP: top -= 1; break;
-        case SB_LINEDOWN: top += 1; break;
-        case SB_PAGEUP: top -= m_nVisibleLines; break;
-        case SB_PAGEDOWN: top += m_nVisibleLines; break;
-        case SB_THUMBPOSITION:
-        case SB_THUMBTRACK: top = pos; break;
-        default: return;
-    }
+    const std::optional<int> moved = ScrolledTopLine(code, pos, m_nTopLine, m_nVisibleLines);
+    if (!moved) return;
+    const int top = *moved;
     // The bar has put its thumb where it wants it already.
     const int range = static_cast<int>(m_Lines.size()) - m_nVisibleLines;
     m_nTopLine = std::clamp(top, 0, std::max(0, range));
