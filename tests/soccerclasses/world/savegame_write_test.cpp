@@ -230,7 +230,12 @@ TEST_F(SaveWrite, RunningOutOfMemoryInASaveIsSaidAndTheGameGoesOn) {
     ASSERT_EQ(counted.result, 1);
     ASSERT_GT(counted.places.size(), 20u);
     CWorldData* running = &W();
-    for (uint64_t nth : counted.places) {
+    // The sanitizer stage tries every third place and the last: each of
+    // them loads the file written again, and the ordinary run tried them all.
+    const size_t stride = testenv::ShortRuns() ? 3 : 1;
+    for (size_t i = 0; i < counted.places.size(); ++i) {
+        if (i % stride != 0 && i + 1 != counted.places.size()) continue;
+        const uint64_t nth = counted.places[i];
         const OutOfMemoryRun run = RunFailingAtPlace(nth, counted, answer, save);
         ASSERT_TRUE(run.failed) << nth << " of " << counted.count;
         EXPECT_EQ(run.result, 0) << nth;
