@@ -14,22 +14,11 @@
 #include "balance/league_watch.h"
 #include "balance/season_balance.h"
 #include "platform/random.h"
-#include "soccerclasses/world/selectablecountries.h"
 #include "support/game_driver.h"
-
-namespace {
-
-std::vector<uint8_t> Countries(const std::string& arg) {
-    if (arg.empty() || arg == "all") return AllSelectableCountries();
-    if (arg == "default") return DefaultCountrySelection();
-    return balance::ParseCountryIds(arg.c_str());
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     const int seasons = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
-    const std::vector<uint8_t> countries = Countries(argc > 2 ? argv[2] : "");
+    const std::vector<uint8_t> countries = balance::CountriesNamed(argc > 2 ? argv[2] : "");
     namespace fs = std::filesystem;
     const fs::path scratch = fs::temp_directory_path() / "vt_balance";
     fs::create_directories(scratch);

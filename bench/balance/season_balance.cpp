@@ -13,6 +13,7 @@
 #include "soccerclasses/competitions/fixture.h"
 #include "soccerclasses/people/player.h"
 #include "soccerclasses/world/country.h"
+#include "soccerclasses/world/selectablecountries.h"
 #include "soccerclasses/world/worlddata.h"
 
 namespace balance {
@@ -922,6 +923,12 @@ std::vector<uint8_t> ParseCountryIds(const char* ids) {
         p = *end ? end + 1 : end;
     }
     return out;
+}
+
+std::vector<uint8_t> CountriesNamed(const std::string& arg) {
+    if (arg.empty() || arg == "all") return AllSelectableCountries();
+    if (arg == "default") return DefaultCountrySelection();
+    return ParseCountryIds(arg.c_str());
 }
 
 }  // namespace balance

@@ -222,4 +222,8 @@ double ClubStrength(CWorldData& world, int club);
 // Country ids from a list such as "150,27"; stops at the first non-number.
 std::vector<uint8_t> ParseCountryIds(const char* ids);
 
+// The countries a bench's argument names: "all" (or nothing), the 71;
+// "default", the default selection; else a list of ids.
+std::vector<uint8_t> CountriesNamed(const std::string& arg);
+
 }  // namespace balance

@@ -33,19 +33,12 @@
 #include "balance/season_balance.h"
 #include "platform/trace.h"
 #include "soccerclasses/world/matchtime.h"
-#include "soccerclasses/world/selectablecountries.h"
 #include "support/game_driver.h"
 #include "support/results_digest.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::vector<uint8_t> Countries(const std::string& arg) {
-    if (arg.empty() || arg == "all") return AllSelectableCountries();
-    if (arg == "default") return DefaultCountrySelection();
-    return balance::ParseCountryIds(arg.c_str());
-}
 
 double ResidentMB() {
     std::ifstream status("/proc/self/status");
@@ -115,7 +108,8 @@ int main(int argc, char** argv) {
     setenv("XDG_CONFIG_HOME", scratch.c_str(), 1);
 
     const char* gameDir = std::getenv("VT_GAME");
-    testsupport::GameDriver game(Countries(countryArg), gameDir && *gameDir ? gameDir : VT_GAME_DIR, scratch);
+    testsupport::GameDriver game(balance::CountriesNamed(countryArg),
+                                 gameDir && *gameDir ? gameDir : VT_GAME_DIR, scratch);
     if (!loadPath.empty() && !CWorldData::LoadGame(loadPath)) {
         std::fprintf(stderr, "could not load %s\n", loadPath.c_str());
         return 1;

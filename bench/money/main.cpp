@@ -22,18 +22,11 @@
 #include "soccerclasses/clubs/clublist.h"
 #include "soccerclasses/people/manager.h"
 #include "soccerclasses/people/player.h"
-#include "soccerclasses/world/selectablecountries.h"
 #include "support/game_driver.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::vector<uint8_t> Countries(const std::string& arg) {
-    if (arg.empty() || arg == "all") return AllSelectableCountries();
-    if (arg == "default") return DefaultCountrySelection();
-    return balance::ParseCountryIds(arg.c_str());
-}
 
 enum Figure {
     kBalance, kLoan, kWeekNet, kOffer, kManagerWage, kLivingCosts, kSavings, kManagerSums, kSeasonSums,
@@ -123,7 +116,8 @@ int main(int argc, char** argv) {
     setenv("XDG_DATA_HOME", scratch.c_str(), 1);
     setenv("XDG_CONFIG_HOME", scratch.c_str(), 1);
     const char* gameDir = std::getenv("VT_GAME");
-    testsupport::GameDriver game(Countries(countryArg), gameDir && *gameDir ? gameDir : VT_GAME_DIR, scratch);
+    testsupport::GameDriver game(balance::CountriesNamed(countryArg),
+                                 gameDir && *gameDir ? gameDir : VT_GAME_DIR, scratch);
     std::printf("season");
     for (const char* n : kNames) std::printf(" %9s", n);
     std::printf("  vacant  in work  saved\n");
