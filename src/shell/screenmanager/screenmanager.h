@@ -75,8 +75,8 @@ public:
     // Runs `work`, a save that may put the progress page in place of the
     // page on display, and gives its result. When it failed with the
     // progress page standing, the page it replaced is made again as it was
-    // shown (a recorded page from its history entry), the tool bar with it:
-    // a game the player can no longer reach is lost. A cancel, or a failure
+    // shown, a recorded page from its history entry, and the tool bar with
+    // it: no button works on the progress page. A cancel, or a failure
     // before the progress page, leaves the page as it is.
     bool KeepPageThrough(const std::function<bool()>& work);
     // The match-day page (64) for the engine's match.
