@@ -169,8 +169,12 @@ void COptionScreen::OnSaveGame() {
     if (!world || !manager) return;
     g_bGameLoaded = 0;
     g_SetupState.saving = 1;
-    const bool saved = world->SaveGameDialog();
-    g_bGameLoaded = 1;
+    // A failed save makes this page again, the flag back first.
+    const bool saved = manager->KeepPageThrough([world] {
+        const bool done = world->SaveGameDialog();
+        g_bGameLoaded = 1;
+        return done;
+    });
     if (saved) {
         if (!manager->GoBack(1)) {
             g_nScreenId = kGameOptionsScreen;
@@ -187,7 +191,8 @@ void COptionScreen::OnLoadGame() {
     const uint8_t loadedBefore = g_bGameLoaded;
     if (g_bGameLoaded && UserMessageBox(828, MB_YESNO | MB_ICONQUESTION, -1) == IDYES) {
         g_SetupState.saving = 1;
-        world->SaveGameDialog();
+        // A failed save gives this page back before the load's dialog.
+        manager->KeepPageThrough([world] { return world->SaveGameDialog(); });
         g_SetupState.saving = 0;
     }
     g_bGameLoaded = 0;

@@ -1,6 +1,7 @@
 #include "shell/screenmanager/screenmanager.h"
 
 #include <array>
+#include <utility>
 
 #include "platform/stringtable.h"
 #include "platform/trace.h"
@@ -144,6 +145,8 @@ bool CScreenManager::SetScreen(CScreen* page, const PageShow& show) {
     if (view) view->SetRedraw(false);
     std::vector<platform::gfx::Surface> pictures = DropCurrentPage();
     m_pCurrent = page;
+    m_Shown = {g_nScreenId, page->GetPageFactory(), std::exchange(m_NextParams, PageParams{}), fullPage,
+               enableToolBar};
     g_nCurrentScreen = g_nScreenId;
     if (view) view->SetTreeMarkLevel(2);
     if (create) {
@@ -263,7 +266,7 @@ int CScreenManager::GetCommandForScreen(int id) {
 void CScreenManager::OpenPage(PageClass kind, int screen, bool record, bool enableToolBar, const PageParams& params) {
     g_nScreenId = screen;
     CScreen* page = MakePage(kind);
-    page->SetPageParams(params);
+    GiveParams(page, params);
     SetScreen(page, {.addToHistory = record, .enableToolBar = enableToolBar});
 }
 
@@ -374,6 +377,29 @@ ProgressPage* CScreenManager::GetProgressPage() const {
     return dynamic_cast<ProgressPage*>(m_pCurrent);
 }
 
+void CScreenManager::GiveParams(CScreen* page, const PageParams& params) {
+    page->SetPageParams(params);
+    m_NextParams = params;
+}
+
+bool CScreenManager::KeepPageThrough(const std::function<bool()>& work) {
+    const ShownPage shown = m_Shown;
+    const bool recorded = !m_bOffHistory;
+    const int entry = m_History.GetCurrent();
+    const bool wasProgress = GetProgressPage() != nullptr;
+    const bool done = work();
+    if (done || wasProgress || !GetProgressPage()) return done;
+    if (recorded && m_History.GetAt(entry)) {
+        ShowHistoryEntry(entry);
+        return false;
+    }
+    g_nScreenId = shown.screen;
+    CScreen* page = (shown.factory ? shown.factory : &MakePlainPage)();
+    GiveParams(page, shown.params);
+    SetScreen(page, {.fullPage = shown.fullPage, .enableToolBar = shown.enableToolBar});
+    return false;
+}
+
 void CScreenManager::StartMatchScreen(CMatchPlay* engine) {
     g_nScreenId = kMatchScreen;
     CScreen* page = g_matchFactory ? g_matchFactory(engine) : MakePlainPage();
@@ -395,7 +421,7 @@ void CScreenManager::ShowMatchSummary(int first, const std::string& text, int a,
     params.date = date;
     g_nScreenId = kMatchSummaryScreen;
     CScreen* page = MakePage(PageClass::Info);
-    page->SetPageParams(params);
+    GiveParams(page, params);
     SetScreen(page, {.enableToolBar = true});
 }
 

@@ -72,6 +72,13 @@ public:
     ProgressPage* ShowProgressScreen(int caption, const std::string& text, uint8_t flag);
     // The progress page while it is on display, else null.
     ProgressPage* GetProgressPage() const;
+    // Runs `work`, a save that may put the progress page in place of the
+    // page on display, and gives its result. When it failed with the
+    // progress page standing, the page it replaced is made again as it was
+    // shown, a recorded page from its history entry, and the tool bar with
+    // it: no button works on the progress page. A cancel, or a failure
+    // before the progress page, leaves the page as it is.
+    bool KeepPageThrough(const std::function<bool()>& work);
     // The match-day page (64) for the engine's match.
     void StartMatchScreen(CMatchPlay* engine);
     // The match summary (16) of one match of the day.
@@ -199,7 +206,20 @@ private:
     // The list of the page on display (0 or 1), when it is a table page.
     CListControl* GetPageList(int index) const;
 
+    // How the page on display was made and installed, to make it again.
+    struct ShownPage {
+        int screen = 0;
+        PageFactory factory = nullptr;
+        PageParams params;
+        bool fullPage = false;
+        bool enableToolBar = false;
+    };
+    // Hands `params` to the page about to be installed; they are kept with it.
+    void GiveParams(CScreen* page, const PageParams& params);
+
     CScreen* m_pCurrent = nullptr;
+    ShownPage m_Shown;
+    PageParams m_NextParams;
     CHistory m_History;
     uint8_t m_bOffHistory = 0;
     int m_nDayStepsRunning = 0;

@@ -454,7 +454,7 @@ void CScreenManager::ToggleTransferList() {
 
 void CScreenManager::SaveGame() {
     CWorldData* w = GetWorldData();
-    if (!w || !w->SaveGameDialog()) return;
+    if (!w || !KeepPageThrough([w] { return w->SaveGameDialog(); })) return;
     const int i = m_History.GetCurrent();
     if (i >= 1 || (i == 0 && g_nScreenId == kOptionsScreen)) {
         const int target = m_bOffHistory ? i : i - 1;
