@@ -194,5 +194,23 @@ TEST_F(BackAfterClubsSwap, PagesLeftBeforeThePromotionComeBackOnHisClubAndHisMan
     expectSchedule("Back's menu");
 }
 
+// SKIP runs on over the season's end to his next match: Back from wherever
+// it stopped finds his schedule on his club.
+TEST_F(BackAfterClubsSwap, SkipOverTheSeasonsEndThenBackShowsHisSchedule) {
+    CClub* own = Own();
+    const int placeBefore = PlaceOf(own);
+    ASSERT_NE(OpenFixturesPage(CFixtureScreen::kLeagueSchedule, CFixtureScreen::kLeagueSchedulePage), nullptr);
+    ReadyTeams();
+    ASSERT_TRUE(ClickToolBarCommand(closeseason::kSkip));
+    ASSERT_EQ(own->GetDivision(), top) << "his club went up";
+    ASSERT_NE(PlaceOf(own), placeBefore);
+    CClub* replaced = W().GetClub(placeBefore);
+
+    ASSERT_TRUE(BackUntil([&] { return OnFixturesPage(CFixtureScreen::kLeagueSchedulePage); }));
+    EXPECT_EQ(Page()->GetClub(), own) << (Page()->GetClub() ? Page()->GetClub()->GetName() : "");
+    EXPECT_EQ(Page()->GetHeading()->GetText(), own->GetName());
+    ExpectNavigatorOn(own, replaced, "Back after SKIP");
+}
+
 }  // namespace
 }  // namespace backafterclubsswap
