@@ -73,6 +73,10 @@ public:
             recordedOnDisplay)
             manager->ShowHistoryEntry(manager->GetHistory().GetCurrent());
     }
+    // The history names clubs, and their staff and youths, by place.
+    void ClubsChangedPlaces(int a, int b) override {
+        if (CScreenManager* manager = view ? view->GetScreenManager() : nullptr) manager->GetHistory().SwapClubs(a, b);
+    }
     void SetTreeMode(int mode) override {
         if (CTreeWindow* tree = view ? view->GetTreeWindow() : nullptr) tree->SetMode(mode);
     }

@@ -24,6 +24,7 @@ public:
     void FillTree(int kind) override { inner_.FillTree(kind); }
     void SetTreeMode(int mode) override { inner_.SetTreeMode(mode); }
     void PersonDeleted(int kind, int owner, int index) override { inner_.PersonDeleted(kind, owner, index); }
+    void ClubsChangedPlaces(int a, int b) override { inner_.ClubsChangedPlaces(a, b); }
     void OpenMatchDayScreen(const std::string& text, const CMatchTime& date, const void* competition,
                             const CDivision* division) override {
         inner_.OpenMatchDayScreen(text, date, competition, division);

@@ -144,7 +144,7 @@ void CStadiumScreen::Close() {
         if (auto* manager = dynamic_cast<CScreenManager*>(Parent()))
             if (CWorldData* w = GetWorldData())
                 if (const int index = m_pClub ? w->GetClubList().GetIndex(m_pClub) : -1; index >= 0)
-                    manager->MarkHistoryEntry(index, kContextClub);
+                    manager->MarkHistoryClub(index, kContextClub);
     RemoveOverlayBitmapsFrom(0);
     CScreensInfo::Close();
 }
@@ -152,7 +152,7 @@ void CStadiumScreen::Close() {
 int CStadiumScreen::GetHistoryParams(HistoryState* block) {
     CWorldData* w = GetWorldData();
     const int index = w && m_pClub ? w->GetClubList().GetIndex(m_pClub) : -1;
-    if (block) *block = HistoryState{index + 1, 0, m_nPage};
+    if (block) *block = HistoryState{index + 1, 0, m_nPage, ClubWord::IdentityPlusOne};
     return 0;
 }
 

@@ -634,7 +634,7 @@ int CFixtureScreen::GetHistoryParams(HistoryState* block) {
         *block = m_HistoryBlock;
         // The league schedule and fixtures keep whom they show by index.
         if (m_nPage == kLeagueSchedulePage && m_pClub && world)
-            *block = {world->GetClubList().GetIndex(m_pClub), -1, kLeagueSchedulePage};
+            *block = {world->GetClubList().GetIndex(m_pClub), -1, kLeagueSchedulePage, ClubWord::Identity};
         if (m_nPage == kLeagueFixturesPage && m_pDivision && world) {
             CCountry* country = world->GetCountry(m_pDivision->GetCountry());
             for (int d = 0; country && d < country->GetDivisionCount(); ++d)

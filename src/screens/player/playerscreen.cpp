@@ -238,7 +238,7 @@ int CPlayerScreen::GetHistoryParams(HistoryState* block) {
         *block = {player ? WorldIndexOf(*player) : -1, -1, kPersonListPlayers};
         return -1;
     }
-    *block = {m_SubjectId.index, m_SubjectId.owner, m_SubjectId.kind};
+    *block = PersonHistoryState(m_SubjectId.index, m_SubjectId.owner, m_SubjectId.kind);
     return -1;
 }
 
@@ -331,7 +331,7 @@ void CPlayerScreen::OnTreeSelect(const TreeNotice* item) {
         // Only the entry of the page on display takes the new subject.
         if (auto* manager = dynamic_cast<CScreenManager*>(Parent()); manager && manager->GetCurrentPage() == this &&
                                                                      !manager->IsOffHistory())
-            manager->SetHistoryState({m_SubjectId.index, m_SubjectId.owner, m_SubjectId.kind});
+            manager->SetHistoryState(PersonHistoryState(m_SubjectId.index, m_SubjectId.owner, m_SubjectId.kind));
         SetupSubScreens(true);
     }
 }

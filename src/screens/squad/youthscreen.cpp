@@ -205,7 +205,7 @@ void CYouthScreen::Close() {
             if (CWorldData* w = GetWorldData())
                 // Back reopens the page on the club it showed.
                 if (const int index = w->GetClubList().GetIndex(m_pClub); index >= 0)
-                    manager->MarkHistoryEntry(index, kContextClub);
+                    manager->MarkHistoryClub(index, kContextClub);
     RemoveOverlayBitmapsFrom(0);
     CSectionHub::Close();
 }
@@ -222,7 +222,7 @@ int CYouthScreen::GetHistoryParams(HistoryState* block) {
     // The shown club by its index (plus one; 0 none), safe across a load.
     CWorldData* w = GetWorldData();
     const int index = w && m_pClub ? w->GetClubList().GetIndex(m_pClub) : -1;
-    if (block) *block = HistoryState{index + 1, 0, m_nPage};
+    if (block) *block = HistoryState{index + 1, 0, m_nPage, ClubWord::IdentityPlusOne};
     return 0;
 }
 

@@ -1,6 +1,24 @@
 #include "shell/screenmanager/history.h"
 #include <algorithm>
 
+#include "soccerclasses/world/userport.h"
+
+namespace {
+
+// A place after the clubs at a and b changed places.
+intptr_t SwappedPlace(intptr_t place, int a, int b) {
+    if (place == a) return b;
+    if (place == b) return a;
+    return place;
+}
+
+}  // namespace
+
+HistoryState PersonHistoryState(intptr_t index, intptr_t owner, intptr_t kind) {
+    const bool clubList = kind == kPersonListStaff || kind == kPersonListYouths;
+    return {index, owner, kind, clubList ? ClubWord::Owner : ClubWord::None};
+}
+
 const HistoryEntry* CHistory::GetAt(int index) const {
     return index >= 0 && index < GetCount() ? &m_Entries[static_cast<size_t>(index)] : nullptr;
 }
@@ -35,11 +53,12 @@ int CHistory::AddHistoryEntry(const std::string& title, PageFactory factory, con
     return m_nCurrent;
 }
 
-void CHistory::MarkCurrentEntry(intptr_t value, uint8_t sub) {
+void CHistory::MarkCurrentEntry(intptr_t value, uint8_t sub, bool valueIsClub) {
     if (HistoryEntry* e = GetAt(m_nCurrent)) {
         e->valueSet = 1;
         e->value = value;
         e->subValue = sub;
+        e->valueIsClub = valueIsClub ? 1 : 0;
     }
 }
 
@@ -73,6 +92,21 @@ bool CHistory::RemoveHistoryEntries(const HistoryState& person, bool wholeList) 
     }
     m_nCurrent = std::max(0, std::min(current, GetCount() - 1));
     return currentGone;
+}
+
+void CHistory::SwapClubs(int a, int b) {
+    for (HistoryEntry& e : m_Entries) {
+        HistoryState& s = e.state;
+        switch (s.club) {
+            case ClubWord::Identity: s.identity = SwappedPlace(s.identity, a, b); break;
+            case ClubWord::IdentityPlusOne:
+                if (s.identity > 0) s.identity = SwappedPlace(s.identity - 1, a, b) + 1;
+                break;
+            case ClubWord::Owner: s.owner = SwappedPlace(s.owner, a, b); break;
+            case ClubWord::None: break;
+        }
+        if (e.valueIsClub) e.value = SwappedPlace(e.value, a, b);
+    }
 }
 
 int CHistory::GetHistoryCommand(int n) const {

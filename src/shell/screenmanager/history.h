@@ -13,6 +13,16 @@
 
 class CScreen;
 
+// Which word of a state names a club by its place in the world's list. Two
+// clubs exchange places at a season's end; the history then moves whatever
+// names either with it (CHistory::SwapClubs), or Back would show the other.
+enum class ClubWord : uint8_t {
+    None,
+    Identity,         // the place
+    IdentityPlusOne,  // the place plus one; 0 names no club
+    Owner,            // the place of the club whose list holds the person
+};
+
 // What a page keeps in a history entry to be made again: whom or what it
 // shows by identity, never by address. A person is his index in the
 // world's list (owner -1) or in a list an owner holds (a club's staff or
@@ -21,8 +31,13 @@ struct HistoryState {
     intptr_t identity = 0;
     intptr_t owner = 0;
     intptr_t kind = 0;
+    ClubWord club = ClubWord::None;
     bool operator==(const HistoryState&) const = default;
 };
+
+// A person page's state: index, owner and list kind (kPersonList...), the
+// owner of a club's staff or youths marked as the club's place.
+HistoryState PersonHistoryState(intptr_t index, intptr_t owner, intptr_t kind);
 
 // Makes a new page object of a recorded page's class.
 using PageFactory = CScreen* (*)();
@@ -36,6 +51,7 @@ struct HistoryEntry {
     CMatchTime time;  // not set: week 107
     uint8_t subValue = 255;
     uint8_t valueSet = 0;
+    uint8_t valueIsClub = 0;  // value is a club's place
     int commandId = -1;
 };
 
@@ -56,7 +72,7 @@ public:
     // when eight are held; the new entry is current. Its index.
     int AddHistoryEntry(const std::string& title, PageFactory factory, const HistoryState& state, int screenId,
                         int commandId);
-    void MarkCurrentEntry(intptr_t value, uint8_t sub);
+    void MarkCurrentEntry(intptr_t value, uint8_t sub, bool valueIsClub = false);
     void SetCurrentFixture(const CMatchTime& time);
     void SetCurrentState(const HistoryState& state);
     void ClearAll();
@@ -66,6 +82,9 @@ public:
     // entry goes, the index moves to the one before it (0 at least) and the
     // result is true: the caller shows the current entry again.
     bool RemoveHistoryEntries(const HistoryState& person, bool wholeList = false);
+    // The clubs at places a and b changed places: every word of every entry
+    // that names either by its place follows its club.
+    void SwapClubs(int a, int b);
     // The command that opens entry n; -1 outside the entries.
     int GetHistoryCommand(int n) const;
     // What the tool bar's Back menu shows of it.

@@ -133,6 +133,8 @@ public:
     uint8_t IsOffHistory() const { return m_bOffHistory; }
 
     void MarkHistoryEntry(intptr_t value, uint8_t sub) { m_History.MarkCurrentEntry(value, sub); }
+    // The value a club's place, which follows the club when clubs change places.
+    void MarkHistoryClub(int place, uint8_t sub) { m_History.MarkCurrentEntry(place, sub, true); }
     void SetHistoryFixture(const CMatchTime& time) { m_History.SetCurrentFixture(time); }
     void SetHistoryState(const HistoryState& state) { m_History.SetCurrentState(state); }
     void ClearHistory() { m_History.ClearAll(); }

@@ -4,6 +4,7 @@
 #include <deque>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "soccerclasses/world/listrows.h"
@@ -67,6 +68,9 @@ public:
     void PersonDeleted(int kind, int owner, int index) override { m_Deleted.push_back({kind, owner, index}); }
     const std::vector<DeletedPerson>& DeletedPeople() const { return m_Deleted; }
     void ClearDeletedPeople() { m_Deleted.clear(); }
+    // Every change of places told, in order.
+    void ClubsChangedPlaces(int a, int b) override { m_ClubSwaps.push_back({a, b}); }
+    const std::vector<std::pair<int, int>>& ClubSwaps() const { return m_ClubSwaps; }
     void OpenMatchDayScreen(const std::string& text, const CMatchTime& date, const void* competition,
                             const CDivision* division) override {
         m_MatchDayCalls.push_back({text, date, competition, division});
@@ -84,6 +88,7 @@ private:
     std::vector<int> m_TreeFills, m_TreeModes;
     std::vector<std::string> m_ProgressTexts;
     std::vector<DeletedPerson> m_Deleted;
+    std::vector<std::pair<int, int>> m_ClubSwaps;
     std::vector<int> m_ProgressLines, m_ProgressCounts;
     std::vector<MatchDayCall> m_MatchDayCalls;
     std::vector<int> m_ViewCommands;

@@ -92,6 +92,10 @@ public:
     // again for him (`index` in the world's list when `owner` is -1, else in
     // the owner's list of that kind).
     virtual void PersonDeleted(int /*kind*/, int /*owner*/, int /*index*/) {}
+    // The clubs at places a and b of the world's list changed places (a
+    // season's end moves the clubs that go up and down so): whatever names
+    // a club, or a list a club holds, by its place must follow the club.
+    virtual void ClubsChangedPlaces(int /*a*/, int /*b*/) {}
     // The match-day screen for the current user's match: the competition it
     // belongs to (a division, cup or other fixture owner) and the current
     // user's division (NULL without one).

@@ -454,6 +454,8 @@ void CWorldData::SwapClubs(int a, int b) {
     // Last season's cup finalists and qualifiers are kept by index.
     for (const auto& c : *m_Countries) c->SwapClubIndexes(a, b);
     SwapCompetitionClubIndexes(a, b);
+    // The pages the player left name clubs and their staff by place too.
+    GetUserPort().ClubsChangedPlaces(a, b);
 }
 
 namespace {

@@ -1,11 +1,13 @@
 // The screen history: at most eight entries, forward entries dropped by a
-// new page, and removals that keep the index on the same page.
+// new page, removals that keep the index on the same page, and the places
+// of clubs that change places followed.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "shell/screenmanager/history.h"
+#include "soccerclasses/world/userport.h"
 
 namespace {
 
@@ -77,6 +79,57 @@ TEST(History, RemovingAPersonKeepsTheIndexOnTheSamePage) {
         EXPECT_EQ(HistoryTitles(h), c.left);
         EXPECT_EQ(h.GetCurrent(), c.newCurrent);
     }
+}
+
+// Clubs at places 4 and 9 change places: each word that names a club by its
+// place follows its club, and nothing else moves, whatever number it holds.
+TEST(History, WhatNamesAClubByItsPlaceFollowsItWhenClubsChangePlaces) {
+    struct Case {
+        const char* name;
+        HistoryState state;
+        intptr_t value;
+        bool valueIsClub;
+        HistoryState after;
+        intptr_t valueAfter;
+    };
+    const std::vector<Case> cases = {
+        {"a club's page", {4, -1, 17, ClubWord::Identity}, 0, false, {9, -1, 17, ClubWord::Identity}, 0},
+        {"the other club's page", {9, -1, 17, ClubWord::Identity}, 0, false, {4, -1, 17, ClubWord::Identity}, 0},
+        {"a club that stays", {5, -1, 17, ClubWord::Identity}, 0, false, {5, -1, 17, ClubWord::Identity}, 0},
+        {"a place plus one", {5, 0, 9, ClubWord::IdentityPlusOne}, 0, false, {10, 0, 9, ClubWord::IdentityPlusOne}, 0},
+        {"no club plus one", {0, 0, 9, ClubWord::IdentityPlusOne}, 0, false, {0, 0, 9, ClubWord::IdentityPlusOne}, 0},
+        {"a club's staff", {4, 9, 1, ClubWord::Owner}, 0, false, {4, 4, 1, ClubWord::Owner}, 0},
+        {"a world index", {4, -1, 0, ClubWord::None}, 9, false, {4, -1, 0, ClubWord::None}, 9},
+        {"a country's market", {9, 4, 2, ClubWord::None}, 0, false, {9, 4, 2, ClubWord::None}, 0},
+        {"a value that is a place", {0, 0, 9, ClubWord::None}, 9, true, {0, 0, 9, ClubWord::None}, 4},
+        {"a value of a club that stays", {0, 0, 9, ClubWord::None}, 3, true, {0, 0, 9, ClubWord::None}, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The case's page left for another, the one Back returns to.
+        CHistory h;
+        h.AddHistoryEntry(c.name, nullptr, c.state, 0, 0);
+        h.MarkCurrentEntry(c.value, 4, c.valueIsClub);
+        h.AddHistoryEntry("shown", nullptr, {4, -1, 17, ClubWord::None}, 0, 0);
+        h.SwapClubs(9, 4);
+        const HistoryEntry& e = *h.GetAt(0);
+        EXPECT_EQ(e.state, c.after);
+        EXPECT_EQ(e.value, c.valueAfter);
+        EXPECT_EQ(e.subValue, 4);
+        EXPECT_EQ(h.GetAt(1)->state, (HistoryState{4, -1, 17, ClubWord::None}));
+        EXPECT_EQ(h.GetCurrent(), 1) << "the same page stays current";
+    }
+}
+
+// A person of a club's staff or youths is named by the club's place; one of
+// the world's lists or a country's market is not.
+TEST(History, APersonOfAClubsListIsNamedByTheClubsPlace) {
+    EXPECT_EQ(PersonHistoryState(3, 7, kPersonListStaff).club, ClubWord::Owner);
+    EXPECT_EQ(PersonHistoryState(3, 7, kPersonListYouths).club, ClubWord::Owner);
+    for (int kind : {kPersonListPlayers, kPersonListReferees, kPersonListStaffMarket, kPersonListYouthMarket})
+        EXPECT_EQ(PersonHistoryState(3, kind == kPersonListPlayers || kind == kPersonListReferees ? -1 : 7, kind).club,
+                  ClubWord::None);
+    EXPECT_EQ(PersonHistoryState(3, 7, kPersonListStaff), (HistoryState{3, 7, kPersonListStaff, ClubWord::Owner}));
 }
 
 }  // namespace
