@@ -10,7 +10,15 @@
 //                   the scratch folder) for a count of one season's
 //                   instructions: vt_career 1 all -load <file> under
 //                   valgrind --tool=callgrind --toggle-collect='CWorldData::ProcessDay*'
-//   -load <file>    start from a saved game instead of a new one
+//   -load <file>    start from a saved game instead of a new one; its
+//                   human managers are played for as a player would:
+//                   human/keeping_port.h answers their boxes, and before
+//                   each of their match days the club's own routine picks
+//                   the team. A line names them and their posts, and again
+//                   when that changes (released, out of money: the game
+//                   ends his career, the bench plays on without him). A box
+//                   no answer ends stops the run at once, naming the box
+//                   (the scripted port's guard).
 //   -digest         each season's results digest (every match's goals,
 //                   cards and scorers), to show that a change kept them
 //   -reload-from N  from season N on, each season's saved game is loaded
@@ -31,7 +39,12 @@
 #include <vector>
 
 #include "balance/season_balance.h"
+#include "human/keeping_port.h"
 #include "platform/trace.h"
+#include "soccerclasses/career/humanmanager.h"
+#include "soccerclasses/clubs/club.h"
+#include "soccerclasses/competitions/fixtureinfo.h"
+#include "soccerclasses/people/manager.h"
 #include "soccerclasses/world/matchtime.h"
 #include "support/game_driver.h"
 #include "support/results_digest.h"
@@ -55,19 +68,45 @@ double SecondsSince(std::chrono::steady_clock::time_point start) {
 
 // The damage a refused save or load traced ("== damaged game file: ... ==",
 // "== not saved: ... =="), or what the box said.
-std::string RefusalReason(const platform::TraceCapture& trace, testsupport::GameDriver& game) {
+std::string RefusalReason(const platform::TraceCapture& trace, const ScriptedUserPort& port) {
     std::string reason;
     for (const std::string& line : trace.Lines())
         if (line.find("damaged game file") != std::string::npos || line.find("not saved") != std::string::npos)
             reason += line;
-    if (reason.empty() && !game.Port().Boxes().empty()) reason = game.Port().Boxes().back().text + "\n";
+    if (reason.empty() && !port.Boxes().empty()) reason = port.Boxes().back().text + "\n";
     return reason;
+}
+
+// The team check a player answers before each day his club plays: the
+// club's own routine picks the fit men and his sheet names them in order.
+void PickHumanTeams(CWorldData& w) {
+    for (int u = 0; u < CUserList::kSlots; ++u) {
+        CHumanManager* h = w.GetUser(u);
+        CFixtureInfo match;
+        if (!h || !h->IsEmployed() || !h->GetManager()->FindMatchOn(w.GetMatchDay(), match)) continue;
+        h->GetClub()->SelectTeam(match.substitutes);
+        h->ResetSelection();
+    }
 }
 
 double ThreadCpuSeconds() {
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+// The human managers of the game and their posts ("P.Hill at Ashford
+// Rovers"); empty without one. A bench line says when it changes: a man
+// released or out of money has left the career the bench plays for him.
+std::string HumanManagers(CWorldData& w) {
+    std::string text;
+    for (int u = 0; u < CUserList::kSlots; ++u) {
+        const CHumanManager* h = w.GetUser(u);
+        if (!h || !h->HasManager()) continue;
+        if (!text.empty()) text += ", ";
+        text += h->GetManagerName() + (h->IsEmployed() ? " at " + h->GetClub()->GetName() : " out of work");
+    }
+    return text;
 }
 
 }  // namespace
@@ -110,6 +149,9 @@ int main(int argc, char** argv) {
     const char* gameDir = std::getenv("VT_GAME");
     testsupport::GameDriver game(balance::CountriesNamed(countryArg),
                                  gameDir && *gameDir ? gameDir : VT_GAME_DIR, scratch);
+    // Installed over the driver's port: a loaded game's human managers are
+    // asked what the computer's never are.
+    KeepingPort player;
     if (!loadPath.empty() && !CWorldData::LoadGame(loadPath)) {
         std::fprintf(stderr, "could not load %s\n", loadPath.c_str());
         return 1;
@@ -119,6 +161,8 @@ int main(int argc, char** argv) {
                 digest ? "  results digest" : "");
     std::printf("   new  -              -        -        -  %6.1f  %7.1f        -       -       -\n", ResidentMB(),
                 HeapInUseMB());
+    std::string humans = HumanManagers(game.World());
+    if (!humans.empty()) std::printf("        human managers: %s\n", humans.c_str());
     for (int s = 1; s <= seasons; ++s) {
         testsupport::ResultsDigest results(game.World());
         int yesterday = game.World().GetMatchDay();
@@ -126,15 +170,19 @@ int main(int argc, char** argv) {
         double watching = 0;
         const auto start = std::chrono::steady_clock::now();
         const double cpuStart = ThreadCpuSeconds();
-        if (digest)
-            game.RunSeason([&](CWorldData& w) {
-                const double t = ThreadCpuSeconds();
-                results.AfterDay(w, yesterday);
-                yesterday = w.GetMatchDay();
-                watching += ThreadCpuSeconds() - t;
-            });
-        else
-            game.RunSeason();
+        const int season = game.World().GetSeason();
+        while (game.World().GetSeason() == season) {
+            PickHumanTeams(game.World());
+            if (digest)
+                game.RunDays(1, [&](CWorldData& w) {
+                    const double t = ThreadCpuSeconds();
+                    results.AfterDay(w, yesterday);
+                    yesterday = w.GetMatchDay();
+                    watching += ThreadCpuSeconds() - t;
+                });
+            else
+                game.RunDays(1);
+        }
         const double cpu = ThreadCpuSeconds() - cpuStart - watching;
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() - watching;
         const double rss = ResidentMB(), heap = HeapInUseMB();
@@ -148,14 +196,14 @@ int main(int argc, char** argv) {
         {
             const platform::TraceCapture trace;
             saved = game.World().SaveGame(path);
-            if (!saved) refused = "save refused: " + RefusalReason(trace, game);
+            if (!saved) refused = "save refused: " + RefusalReason(trace, player);
         }
         const double saveSeconds = SecondsSince(timed);
         double loadSeconds = -1;
         if (saved && reloadFrom > 0 && s >= reloadFrom) {
             const platform::TraceCapture trace;
             timed = std::chrono::steady_clock::now();
-            if (CWorldData::LoadGame(path) != 1) refused = "load refused: " + RefusalReason(trace, game);
+            if (CWorldData::LoadGame(path) != 1) refused = "load refused: " + RefusalReason(trace, player);
             loadSeconds = SecondsSince(timed);
         }
         const double saveMB = saved ? double(fs::file_size(path)) / (1024.0 * 1024.0) : 0.0;
@@ -167,6 +215,10 @@ int main(int argc, char** argv) {
             std::printf("       -");
         if (digest) std::printf("  %016llx over %d", static_cast<unsigned long long>(results.Value()), results.Matches());
         std::printf("\n");
+        if (const std::string now = HumanManagers(game.World()); now != humans) {
+            std::printf("        human managers: %s\n", now.empty() ? "none left (their games are over)" : now.c_str());
+            humans = now;
+        }
         std::fflush(stdout);
         if (!refused.empty()) {
             std::printf("season %d (%s): %s", s, date, refused.c_str());

@@ -36,6 +36,7 @@
 #include <vector>
 
 #include "balance/season_balance.h"
+#include "human/keeping_port.h"
 #include "platform/random.h"
 #include "soccerclasses/career/humanmanager.h"
 #include "soccerclasses/clubs/club.h"
@@ -163,48 +164,6 @@ int PlacePosition(const CClub& club, const CHumanManager& h, int k) {
     if (k > 11) return -1;
     return CClub::GetFormationPosition(h.GetCurrentTactic(), k - 1);
 }
-
-// The player's answers to the game's other questions: he keeps what he
-// has. Bids and loan requests for his men are refused, a free transfer is
-// not offered, and other clubs' job offers are declined; when his contract
-// runs out he talks to the board and signs its terms. A youth near the end
-// of his contract gets talks, not the box's first button (his details,
-// after which the box asks again). Everything else gets the box's first
-// button, as the scripted port gives it (a transfer request is refused, a
-// contract talks' page opens and closes).
-class KeepingPort : public ScriptedUserPort {
-public:
-    int ShowMessageBox(const MessageBoxRequest& request) override {
-        const int first = ScriptedUserPort::ShowMessageBox(request);
-        m_ContractRunOut =
-            request.text.find("would like to offer you a new contract") != std::string::npos;
-        if (m_ContractRunOut) return kAnswerYes;
-        static const char* const kRefused[] = {"have put in a bid", "would like to sign", "on loan for a",
-                                               "offer a free transfer", "would like to offer you their vacant"};
-        for (const char* fragment : kRefused)
-            if (request.text.find(fragment) != std::string::npos) {
-                ++refused;
-                return kAnswerNo;
-            }
-        if (request.text.find("if he is not offered a full squad contract") != std::string::npos)
-            return kAnswerNo;
-        return first;
-    }
-    // The talks the board's box opens end with its terms accepted.
-    int RunScreenModal(int screen, void* object, intptr_t value1, intptr_t value2,
-                       intptr_t value3) override {
-        const int result = ScriptedUserPort::RunScreenModal(screen, object, value1, value2, value3);
-        if (screen != kBoardTalks || !m_ContractRunOut) return result;
-        m_ContractRunOut = false;
-        return 1;
-    }
-    long refused = 0;
-
-private:
-    // The page of a club's talks over a manager's post.
-    static constexpr int kBoardTalks = 116;
-    bool m_ContractRunOut = false;
-};
 
 class Bench {
 public:

@@ -1,6 +1,8 @@
 #include "soccerclasses/world/scriptedport.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 #include "platform/stringtable.h"
 
@@ -21,6 +23,15 @@ bool ScriptedUserPort::AskedText(const std::string& fragment) const {
 }
 
 int ScriptedUserPort::ShowMessageBox(const MessageBoxRequest& request) {
+    const bool again = !m_Boxes.empty() && m_Boxes.back().stringId == request.stringId &&
+                       m_Boxes.back().text == request.text;
+    m_Running = again ? m_Running + 1 : 1;
+    if (m_Running > kEndlessRepeats) {
+        std::fprintf(stderr, "scripted port: a box asked %d times running, its answer never ends it:\n%s\n",
+                     m_Running, request.text.c_str());
+        std::fflush(stderr);
+        std::abort();
+    }
     m_Boxes.push_back(request);
     if (!m_Next.empty()) {
         int a = m_Next.front();
@@ -53,6 +64,7 @@ bool ScriptedUserPort::ChooseSaveFile(const SaveFileRequest& request, std::strin
 }
 
 void ScriptedUserPort::ShowProgress(int total, const std::string& text, int step, int) {
+    m_Running = 0;
     m_ProgressTexts.push_back(text);
     m_ProgressLines.push_back(step);
     m_ProgressCounts.push_back(total);

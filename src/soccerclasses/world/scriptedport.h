@@ -13,6 +13,12 @@
 
 class ScriptedUserPort : public UserPort {
 public:
+    // A box asked more than this many times running, with no progress line
+    // between, is one its answer never ends (the youth's contract box answered with
+    // its first button shows his details and asks again): the program says
+    // which box on standard error and ends, rather than ask for ever.
+    static constexpr int kEndlessRepeats = 10000;
+
     ScriptedUserPort();   // installs itself
     ~ScriptedUserPort() override;  // puts back the port it replaced
 
@@ -57,7 +63,10 @@ public:
     int ShowMessageBox(const MessageBoxRequest& request) override;
     int RunScreenModal(int screen, void* object, intptr_t value1, intptr_t value2, intptr_t value3) override;
     void ShowProgress(int total, const std::string& text, int step, int flag) override;
-    void StepProgress() override { ++m_ProgressSteps; }
+    void StepProgress() override {
+        ++m_ProgressSteps;
+        m_Running = 0;
+    }
     int GetCurrentScreenId() override { return m_CurrentScreen; }
     void UpdateStatusBar() override { ++m_StatusBarUpdates; }
     void FillTree(int kind) override { m_TreeFills.push_back(kind); }
@@ -97,6 +106,7 @@ private:
     int m_ProgressSteps = 0;
     int m_StatusBarUpdates = 0;
     int m_CurrentScreen = 0;
+    int m_Running = 0;  // times the last box was asked running, since a progress line
 };
 
 // Keeps every row as texts by column, with colours and data.
