@@ -48,6 +48,11 @@ public:
     // edge, rather than scattered through the heap (player.cpp).
     static void* operator new(size_t size);
     static void operator delete(void* p, size_t size) noexcept;
+    // The store's blocks that hold no player go back to the heap: after a
+    // world made beside the running one has gone.
+    static void GiveBackFreePlaces() noexcept;
+    // The blocks the store holds (none under a sanitizer).
+    static size_t StoreBlocks();
 
     // Person cleared, football part reset, no price, no injury, no loan,
     // every counter 0, an empty history.
