@@ -28,7 +28,7 @@ public:
     static constexpr size_t kPerBlock = 1024;
 
     void* Take() {
-        if (free_) {
+        if (free_ && !apart_) {
             void* p = free_;
             free_ = *static_cast<void**>(p);
             ++live_;
@@ -54,6 +54,23 @@ public:
             block_ = 0;
             used_ = 0;
         }
+    }
+
+    // While on, players are made in blocks of their own after every block
+    // in use, leaving the free places alone: a world made beside the
+    // running one shares none of its blocks, and once either has gone its
+    // blocks are all empty. The rest of the block being filled joins the
+    // free places, for the running world's next players.
+    void SetApart(bool on) noexcept {
+        if (on && !apart_ && !blocks_.empty()) {
+            for (size_t i = kPerBlock; i-- > used_;) {
+                void* p = blocks_[block_] + kSlot * i;
+                *static_cast<void**>(p) = free_;
+                free_ = p;
+            }
+            used_ = kPerBlock;
+        }
+        apart_ = on;
     }
 
     // The blocks that hold no live player go back to the heap, their free
@@ -130,6 +147,7 @@ private:
     size_t used_ = 0;   // slots of it handed out
     void* free_ = nullptr;
     size_t live_ = 0;
+    bool apart_ = false;
 };
 
 PlayerStore& Store() {
@@ -143,6 +161,10 @@ PlayerStore& Store() {
 void* CPlayer::operator new(size_t size) {
     if (!kKeptTogether || size != sizeof(CPlayer)) return ::operator new(size);
     return Store().Take();
+}
+
+void CPlayer::MakeApart(bool on) noexcept {
+    if (kKeptTogether) Store().SetApart(on);
 }
 
 void CPlayer::GiveBackFreePlaces() noexcept {

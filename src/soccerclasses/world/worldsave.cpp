@@ -224,6 +224,17 @@ void StepLoadProgress(bool progress) {
     }
 }
 
+// While a world is built beside the running one, its players are made in
+// blocks of their own (player.cpp), so that the blocks of whichever world
+// goes can be given back whole.
+class PlayersMadeApart {
+public:
+    PlayersMadeApart() { CPlayer::MakeApart(true); }
+    ~PlayersMadeApart() { CPlayer::MakeApart(false); }
+    PlayersMadeApart(const PlayersMadeApart&) = delete;
+    PlayersMadeApart& operator=(const PlayersMadeApart&) = delete;
+};
+
 // A save's or a load's failure, with what it names.
 SaveLoadFailure Failure(SaveLoadFailure::Kind kind, std::string detail = {}) { return {kind, std::move(detail)}; }
 
@@ -517,6 +528,7 @@ std::unique_ptr<CWorldData> CWorldData::ReadIntoFreshWorld(const std::string& pa
     const CurrencyDisplay display = GetCurrencyDisplay();
     const uint8_t inProgress = g_bGameInProgress;
     std::unique_ptr<CWorldData> fresh;
+    std::optional<PlayersMadeApart> apart(std::in_place);
     const SaveLoadFailure refused = OutOfMemoryCaught([&] {
         try {
             fresh = std::make_unique<CWorldData>();
@@ -540,11 +552,14 @@ std::unique_ptr<CWorldData> CWorldData::ReadIntoFreshWorld(const std::string& pa
                            e.GetPath());
         }
     });
+    apart.reset();
     if (failure) *failure = refused;
     if (!refused) return fresh;
     SetWorldData(running);
     GetCurrencyDisplay() = display;
     g_bGameInProgress = inProgress;
+    fresh.reset();
+    CPlayer::GiveBackFreePlaces();
     return nullptr;
 }
 
@@ -607,6 +622,7 @@ SaveLoadFailure CWorldData::ReadGame(const std::string& path) {
         }
         CWorldData* loaded = fresh.get();
         AdoptWorld(std::move(fresh));
+        CPlayer::GiveBackFreePlaces();
         const int first = loaded->GetUserList().FindFirstWithManager();
         loaded->m_CurrentUser = first;
         SelectedUserSlot() = static_cast<uint8_t>(first < 0 ? 0 : first);
@@ -636,8 +652,6 @@ SaveLoadFailure CWorldData::LoadsAsWritten(const std::string& written) {
     SetWorldData(running);
     GetCurrencyDisplay() = std::move(display);
     back.reset();
-    // The players' places the check's world took, beyond the running
-    // world's, are not kept for good.
     CPlayer::GiveBackFreePlaces();
     platform::RestoreRandomSnapshot(std::move(draws));
     g_bGameInProgress = inProgress;

@@ -262,4 +262,37 @@ TEST(PlayerStore, BlocksWithoutPlayersGoBackAndTheRestKeepTheirPlayers) {
     EXPECT_TRUE(intact(running));
 }
 
+// A world made apart (a load's, a save's check's) shares no block with the
+// players in use and takes none of their freed places, which wait for the
+// running world's next players; once the running world has gone, only the
+// blocks of the world made apart are left.
+TEST(PlayerStore, PlayersMadeApartShareNoBlockWithThoseInUse) {
+    if (platform::kSanitizedHeap) GTEST_SKIP() << "each player has his own block under a sanitizer";
+    CPlayer::GiveBackFreePlaces();
+    const size_t before = CPlayer::StoreBlocks();
+    std::vector<std::unique_ptr<CPlayer>> running;
+    for (int i = 0; i < 1500; ++i) running.push_back(std::make_unique<CPlayer>());
+    const CPlayer* freed = running[700].get();
+    running[700].reset();
+    CPlayer::MakeApart(true);
+    std::vector<std::unique_ptr<CPlayer>> apart;
+    for (int i = 0; i < 3000; ++i) apart.push_back(std::make_unique<CPlayer>());
+    CPlayer::MakeApart(false);
+    for (const auto& p : apart) ASSERT_NE(p.get(), freed);
+    // The running world's next players take its freed places, the rest of
+    // the block it was filling among them.
+    bool taken = false;
+    for (int i = 0; i < 1100; ++i) {
+        running.push_back(std::make_unique<CPlayer>());
+        taken = taken || running.back().get() == freed;
+    }
+    EXPECT_TRUE(taken);
+    running.clear();
+    CPlayer::GiveBackFreePlaces();
+    EXPECT_EQ(CPlayer::StoreBlocks(), before + 3) << "three blocks of 1024 hold the 3000 made apart";
+    apart.clear();
+    CPlayer::GiveBackFreePlaces();
+    EXPECT_EQ(CPlayer::StoreBlocks(), before);
+}
+
 }  // namespace

@@ -219,10 +219,11 @@ TEST_F(SaveWrite, TheSavesBarCoversTheCheckOfItsFileAndIsFullOnlyWhenItIsOver) {
     }
 }
 
-// The check's world is made beside the running one, its players in blocks
-// of their own: when it goes, the save gives those blocks back rather than
-// keeping them for good, save after save.
-TEST_F(SaveWrite, ASaveKeepsNoneOfThePlayersPlacesItsCheckTook) {
+// A save's check and a load each make a world beside the running one, its
+// players in blocks of their own: once one of the two worlds has gone, its
+// blocks go back rather than being kept for good, save after save and load
+// after load.
+TEST_F(SaveWrite, NoSaveOrLoadKeepsThePlayersPlacesOfTheWorldThatWent) {
     if (platform::kSanitizedHeap) GTEST_SKIP() << "each player has his own block under a sanitizer";
     Start({kAustralia});
     game->RunDays(5);
@@ -232,6 +233,16 @@ TEST_F(SaveWrite, ASaveKeepsNoneOfThePlayersPlacesItsCheckTook) {
     for (int save = 1; save <= 2; ++save) {
         EXPECT_TRUE(SaveAs("career")) << save;
         EXPECT_EQ(CPlayer::StoreBlocks(), blocks) << save;
+    }
+    // Each load's world takes blocks of its own (the driver keeps the world
+    // it began with beside the one loaded); the world it replaced gives its
+    // back.
+    ASSERT_EQ(CWorldData::LoadGame((folder / "career.qzs").string()), 1);
+    const size_t loaded = CPlayer::StoreBlocks();
+    EXPECT_GT(loaded, blocks);
+    for (int load = 2; load <= 3; ++load) {
+        EXPECT_EQ(CWorldData::LoadGame((folder / "career.qzs").string()), 1) << load;
+        EXPECT_EQ(CPlayer::StoreBlocks(), loaded) << load;
     }
     game->RunDays(2);
     EXPECT_TRUE(SaveAs("career"));
