@@ -528,31 +528,33 @@ std::unique_ptr<CWorldData> CWorldData::ReadIntoFreshWorld(const std::string& pa
     const CurrencyDisplay display = GetCurrencyDisplay();
     const uint8_t inProgress = g_bGameInProgress;
     std::unique_ptr<CWorldData> fresh;
-    std::optional<PlayersMadeApart> apart(std::in_place);
-    const SaveLoadFailure refused = OutOfMemoryCaught([&] {
-        try {
-            fresh = std::make_unique<CWorldData>();
-            SetWorldData(fresh.get());
-            std::copy(selection, selection + kCountrySelectionSize, fresh->m_CountrySelection.begin());
-            fresh->BuildForLoad();
-            FILE* f = OpenGameFile(path, "rb");
-            if (!f) return Failure(SaveLoadFailure::kNotASave);
-            if (progress) fresh->ShowProgress(kSaveProgressCount, platform::LoadString(kLoadingText), 0, 0);
-            bool ok = fresh->ReadSavedGame(f, progress);
-            ok = ok && std::equal(selection, selection + kCountrySelectionSize, fresh->m_CountrySelection.begin());
-            ok = CloseGameFile(f) == kGameFileClosed && ok;
-            return ok ? SaveLoadFailure{} : Failure(SaveLoadFailure::kNotASave);
-        } catch (const DataFileError& e) {
-            ResetGameFileChannel();
-            // A start-up file the build for the load reads, not the game's
-            // own: the game data may have gone or changed since the start.
-            if (e.GetPath().empty() || e.GetPath() == path) return Failure(SaveLoadFailure::kNotASave);
-            return Failure(e.GetKind() == DataFileError::kMissing ? SaveLoadFailure::kDataFileMissing
-                                                                  : SaveLoadFailure::kDataFileDamaged,
-                           e.GetPath());
-        }
-    });
-    apart.reset();
+    SaveLoadFailure refused;
+    {
+        const PlayersMadeApart apart;
+        refused = OutOfMemoryCaught([&] {
+            try {
+                fresh = std::make_unique<CWorldData>();
+                SetWorldData(fresh.get());
+                std::copy(selection, selection + kCountrySelectionSize, fresh->m_CountrySelection.begin());
+                fresh->BuildForLoad();
+                FILE* f = OpenGameFile(path, "rb");
+                if (!f) return Failure(SaveLoadFailure::kNotASave);
+                if (progress) fresh->ShowProgress(kSaveProgressCount, platform::LoadString(kLoadingText), 0, 0);
+                bool ok = fresh->ReadSavedGame(f, progress);
+                ok = ok && std::equal(selection, selection + kCountrySelectionSize, fresh->m_CountrySelection.begin());
+                ok = CloseGameFile(f) == kGameFileClosed && ok;
+                return ok ? SaveLoadFailure{} : Failure(SaveLoadFailure::kNotASave);
+            } catch (const DataFileError& e) {
+                ResetGameFileChannel();
+                // A start-up file the build for the load reads, not the game's
+                // own: the game data may have gone or changed since the start.
+                if (e.GetPath().empty() || e.GetPath() == path) return Failure(SaveLoadFailure::kNotASave);
+                return Failure(e.GetKind() == DataFileError::kMissing ? SaveLoadFailure::kDataFileMissing
+                                                                      : SaveLoadFailure::kDataFileDamaged,
+                               e.GetPath());
+            }
+        });
+    }
     if (failure) *failure = refused;
     if (!refused) return fresh;
     SetWorldData(running);
