@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <iterator>
 #include <new>
 #include <unordered_map>
 #include <vector>
@@ -27,7 +28,7 @@ public:
     static constexpr size_t kPerBlock = 1024;
 
     void* Take() {
-        if (free_) {
+        if (free_ && !apart_) {
             void* p = free_;
             free_ = *static_cast<void**>(p);
             ++live_;
@@ -55,17 +56,98 @@ public:
         }
     }
 
+    // While on, players are made in blocks of their own after every block
+    // in use, leaving the free places alone: a world made beside the
+    // running one shares none of its blocks, and once either has gone its
+    // blocks are all empty. The rest of the block being filled joins the
+    // free places, for the running world's next players.
+    void SetApart(bool on) noexcept {
+        if (on && !apart_ && !blocks_.empty()) {
+            for (size_t i = kPerBlock; i-- > used_;) {
+                void* p = blocks_[block_] + kSlot * i;
+                *static_cast<void**>(p) = free_;
+                free_ = p;
+            }
+            used_ = kPerBlock;
+        }
+        apart_ = on;
+    }
+
+    // The blocks that hold no live player go back to the heap, their free
+    // places with them; the rest keep their places. Without this a second
+    // world made beside the running one (a save's check of its file) would
+    // leave its blocks behind for good. It asks for no memory: its tables
+    // grow with the blocks.
+    void GiveBackEmptyBlocks() noexcept {
+        const size_t n = blocks_.size();
+        if (n == 0) return;
+        // Each block's places handed out since the store last started
+        // over, less those freed since: its live players.
+        liveIn_.assign(n, 0);
+        for (size_t i = 0; i < n && i <= block_; ++i) liveIn_[i] = i < block_ ? kPerBlock : used_;
+        byAddress_.resize(n);
+        for (size_t i = 0; i < n; ++i) byAddress_[i] = {blocks_[i], i};
+        std::sort(byAddress_.begin(), byAddress_.end());
+        const auto blockOf = [&](const void* p) {
+            const auto after = std::upper_bound(byAddress_.begin(), byAddress_.end(),
+                                                std::make_pair(static_cast<const char*>(p), n));
+            return std::prev(after)->second;
+        };
+        for (void* p = free_; p; p = *static_cast<void**>(p)) --liveIn_[blockOf(p)];
+        if (std::find(liveIn_.begin(), liveIn_.end(), size_t(0)) == liveIn_.end()) return;
+        // The free places of the blocks kept, in their order.
+        void** link = &free_;
+        for (void* p = free_; p; p = *static_cast<void**>(p))
+            if (liveIn_[blockOf(p)] != 0) {
+                *link = p;
+                link = static_cast<void**>(p);
+            }
+        *link = nullptr;
+        // The block being filled is the last kept one when it holds
+        // someone; otherwise the last kept one is full and the next player
+        // past the free places starts a new block.
+        const bool fillingKept = block_ < n && liveIn_[block_] != 0;
+        size_t kept = 0, filling = 0;
+        for (size_t i = 0; i < n; ++i) {
+            if (liveIn_[i] == 0) {
+                ::operator delete(blocks_[i], std::align_val_t(kLine));
+                continue;
+            }
+            if (i == block_) filling = kept;
+            blocks_[kept++] = blocks_[i];
+        }
+        blocks_.resize(kept);
+        if (fillingKept) {
+            block_ = filling;
+        } else if (kept > 0) {
+            block_ = kept - 1;
+            used_ = kPerBlock;
+        } else {
+            block_ = 0;
+            used_ = 0;
+        }
+    }
+
+    size_t Blocks() const { return blocks_.size(); }
+
 private:
     void AddBlock() {
-        blocks_.reserve(blocks_.size() + 1);
+        const size_t more = blocks_.size() + 1;
+        blocks_.reserve(more);
+        liveIn_.reserve(more);
+        byAddress_.reserve(more);
         blocks_.push_back(static_cast<char*>(::operator new(kSlot * kPerBlock, std::align_val_t(kLine))));
     }
 
     std::vector<char*> blocks_;
+    // GiveBackEmptyBlocks' tables, as long as the blocks.
+    std::vector<size_t> liveIn_;
+    std::vector<std::pair<const char*, size_t>> byAddress_;
     size_t block_ = 0;  // the block being filled
     size_t used_ = 0;   // slots of it handed out
     void* free_ = nullptr;
     size_t live_ = 0;
+    bool apart_ = false;
 };
 
 PlayerStore& Store() {
@@ -80,6 +162,16 @@ void* CPlayer::operator new(size_t size) {
     if (!kKeptTogether || size != sizeof(CPlayer)) return ::operator new(size);
     return Store().Take();
 }
+
+void CPlayer::MakeApart(bool on) noexcept {
+    if (kKeptTogether) Store().SetApart(on);
+}
+
+void CPlayer::GiveBackFreePlaces() noexcept {
+    if (kKeptTogether) Store().GiveBackEmptyBlocks();
+}
+
+size_t CPlayer::StoreBlocks() { return kKeptTogether ? Store().Blocks() : 0; }
 
 void CPlayer::operator delete(void* p, size_t size) noexcept {
     if (!p) return;

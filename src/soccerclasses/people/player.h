@@ -48,6 +48,16 @@ public:
     // edge, rather than scattered through the heap (player.cpp).
     static void* operator new(size_t size);
     static void operator delete(void* p, size_t size) noexcept;
+    // While on, players are made in blocks of their own, apart from those
+    // in use: for a world made beside the running one (a load, a save's
+    // check of its file).
+    static void MakeApart(bool on) noexcept;
+    // The store's blocks that hold no player go back to the heap: called
+    // once the world made apart, or the one it replaced, has gone, so that
+    // neither world's blocks are kept for good.
+    static void GiveBackFreePlaces() noexcept;
+    // The blocks the store holds (none under a sanitizer).
+    static size_t StoreBlocks();
 
     // Person cleared, football part reset, no price, no injury, no loan,
     // every counter 0, an empty history.

@@ -18,6 +18,7 @@
 #include "soccerclasses/competitions/federationcup.h"
 #include "soccerclasses/competitions/friendlymatch.h"
 #include "soccerclasses/competitions/playoff.h"
+#include "soccerclasses/people/player.h"
 #include "soccerclasses/world/currency.h"
 #include "soccerclasses/world/datafile.h"
 #include "soccerclasses/world/gamefile.h"
@@ -165,8 +166,74 @@ static_assert(std::none_of(std::begin(kSections), std::end(kSections),
 // the last step, after the closing marker, fills the bar and no step
 // before it does.
 constexpr int kSaveProgressCount = CountSaveProgressSteps() + 1;
+// A save's bar covers its writing and then the load of the file it wrote
+// (LoadsAsWritten), which takes as many steps as a load's own page: after
+// the clock, after each section that steps, and the last once the check
+// is over and its world gone. The bar is full only then.
+constexpr int kSaveBarCount = kSaveProgressCount + CountSaveProgressSteps();
 
 void StepSaveProgress() { GetUserPort().StepProgress(); }
+
+// The game being saved, while its save loads the file it wrote: what the
+// load put in its place (the world installed, the currency display, the
+// game-in-progress flag) is the world half read.
+struct SavingGame {
+    CWorldData* world;
+    CurrencyDisplay* display;
+    uint8_t inProgress;
+};
+SavingGame* g_SavingGame = nullptr;
+
+class SavingGameSet {
+public:
+    explicit SavingGameSet(SavingGame& g) { g_SavingGame = &g; }
+    ~SavingGameSet() { g_SavingGame = nullptr; }
+    SavingGameSet(const SavingGameSet&) = delete;
+    SavingGameSet& operator=(const SavingGameSet&) = delete;
+};
+
+// Swaps the game being saved and the one installed, and back when it goes:
+// by swaps, which ask for no memory.
+class SavingGameShown {
+public:
+    explicit SavingGameShown(SavingGame& g) : g_(g) { Swap(); }
+    ~SavingGameShown() { Swap(); }
+    SavingGameShown(const SavingGameShown&) = delete;
+    SavingGameShown& operator=(const SavingGameShown&) = delete;
+
+private:
+    void Swap() noexcept {
+        CWorldData* installed = GetWorldData();
+        SetWorldData(g_.world);
+        g_.world = installed;
+        std::swap(GetCurrencyDisplay(), *g_.display);
+        std::swap(g_bGameInProgress, g_.inProgress);
+    }
+    SavingGame& g_;
+};
+
+// A step of a load's own page (`progress`), or of the bar of the save whose
+// file the load checks: drawn over the game being saved, as the page, the
+// tree and the bars showed it before the check began.
+void StepLoadProgress(bool progress) {
+    if (progress) {
+        StepSaveProgress();
+    } else if (g_SavingGame) {
+        const SavingGameShown shown(*g_SavingGame);
+        StepSaveProgress();
+    }
+}
+
+// While a world is built beside the running one, its players are made in
+// blocks of their own (player.cpp), so that the blocks of whichever world
+// goes can be given back whole.
+class PlayersMadeApart {
+public:
+    PlayersMadeApart() { CPlayer::MakeApart(true); }
+    ~PlayersMadeApart() { CPlayer::MakeApart(false); }
+    PlayersMadeApart(const PlayersMadeApart&) = delete;
+    PlayersMadeApart& operator=(const PlayersMadeApart&) = delete;
+};
 
 // A save's or a load's failure, with what it names.
 SaveLoadFailure Failure(SaveLoadFailure::Kind kind, std::string detail = {}) { return {kind, std::move(detail)}; }
@@ -244,7 +311,7 @@ bool LoadSectionRange(CWorldData& w, FILE* f, size_t from, size_t to, bool progr
         NoteGameFileSection(s.name);
         if (s.marker && !LoadMarker(f, w.GetSaveMarker().c_str())) return false;
         if (s.load) s.load(w, f);
-        if (progress && s.step) StepSaveProgress();
+        if (s.step) StepLoadProgress(progress);
     }
     return !GameFileDamaged();
 }
@@ -372,7 +439,7 @@ bool CWorldData::ReadSavedGame(FILE* f, bool progress) {
     if (!header) MarkGameFileDamaged("header text");
     NoteGameFileSection("clock");
     m_Clock.Load(f);
-    if (progress) StepSaveProgress();
+    StepLoadProgress(progress);
     // What the start-up files define of the competitions, as built for this
     // load: the file carries it again and must not change it.
     const std::vector<std::string> definitions = CompetitionDefinitions(*this);
@@ -435,7 +502,7 @@ SaveLoadFailure CWorldData::WriteGame(const std::string& path) const {
         if (!f) return Failure(SaveLoadFailure::kSystem, GameFileFailureReason());
         // The fields a load refuses are refused as they are written.
         LimitGameFileTexts(kLongestSavedText);
-        GetUserPort().ShowProgress(kSaveProgressCount, platform::LoadString(kSavingText), 0, 0);
+        GetUserPort().ShowProgress(kSaveBarCount, platform::LoadString(kSavingText), 0, 0);
         WriteSavedGame(f);
         // The old file is replaced only by a temporary one written in full,
         // read back from the disc as written, and taken by the game's own
@@ -461,34 +528,40 @@ std::unique_ptr<CWorldData> CWorldData::ReadIntoFreshWorld(const std::string& pa
     const CurrencyDisplay display = GetCurrencyDisplay();
     const uint8_t inProgress = g_bGameInProgress;
     std::unique_ptr<CWorldData> fresh;
-    const SaveLoadFailure refused = OutOfMemoryCaught([&] {
-        try {
-            fresh = std::make_unique<CWorldData>();
-            SetWorldData(fresh.get());
-            std::copy(selection, selection + kCountrySelectionSize, fresh->m_CountrySelection.begin());
-            fresh->BuildForLoad();
-            FILE* f = OpenGameFile(path, "rb");
-            if (!f) return Failure(SaveLoadFailure::kNotASave);
-            if (progress) fresh->ShowProgress(kSaveProgressCount, platform::LoadString(kLoadingText), 0, 0);
-            bool ok = fresh->ReadSavedGame(f, progress);
-            ok = ok && std::equal(selection, selection + kCountrySelectionSize, fresh->m_CountrySelection.begin());
-            ok = CloseGameFile(f) == kGameFileClosed && ok;
-            return ok ? SaveLoadFailure{} : Failure(SaveLoadFailure::kNotASave);
-        } catch (const DataFileError& e) {
-            ResetGameFileChannel();
-            // A start-up file the build for the load reads, not the game's
-            // own: the game data may have gone or changed since the start.
-            if (e.GetPath().empty() || e.GetPath() == path) return Failure(SaveLoadFailure::kNotASave);
-            return Failure(e.GetKind() == DataFileError::kMissing ? SaveLoadFailure::kDataFileMissing
-                                                                  : SaveLoadFailure::kDataFileDamaged,
-                           e.GetPath());
-        }
-    });
+    SaveLoadFailure refused;
+    {
+        const PlayersMadeApart apart;
+        refused = OutOfMemoryCaught([&] {
+            try {
+                fresh = std::make_unique<CWorldData>();
+                SetWorldData(fresh.get());
+                std::copy(selection, selection + kCountrySelectionSize, fresh->m_CountrySelection.begin());
+                fresh->BuildForLoad();
+                FILE* f = OpenGameFile(path, "rb");
+                if (!f) return Failure(SaveLoadFailure::kNotASave);
+                if (progress) fresh->ShowProgress(kSaveProgressCount, platform::LoadString(kLoadingText), 0, 0);
+                bool ok = fresh->ReadSavedGame(f, progress);
+                ok = ok && std::equal(selection, selection + kCountrySelectionSize, fresh->m_CountrySelection.begin());
+                ok = CloseGameFile(f) == kGameFileClosed && ok;
+                return ok ? SaveLoadFailure{} : Failure(SaveLoadFailure::kNotASave);
+            } catch (const DataFileError& e) {
+                ResetGameFileChannel();
+                // A start-up file the build for the load reads, not the game's
+                // own: the game data may have gone or changed since the start.
+                if (e.GetPath().empty() || e.GetPath() == path) return Failure(SaveLoadFailure::kNotASave);
+                return Failure(e.GetKind() == DataFileError::kMissing ? SaveLoadFailure::kDataFileMissing
+                                                                      : SaveLoadFailure::kDataFileDamaged,
+                               e.GetPath());
+            }
+        });
+    }
     if (failure) *failure = refused;
     if (!refused) return fresh;
     SetWorldData(running);
     GetCurrencyDisplay() = display;
     g_bGameInProgress = inProgress;
+    fresh.reset();
+    CPlayer::GiveBackFreePlaces();
     return nullptr;
 }
 
@@ -551,6 +624,7 @@ SaveLoadFailure CWorldData::ReadGame(const std::string& path) {
         }
         CWorldData* loaded = fresh.get();
         AdoptWorld(std::move(fresh));
+        CPlayer::GiveBackFreePlaces();
         const int first = loaded->GetUserList().FindFirstWithManager();
         loaded->m_CurrentUser = first;
         SelectedUserSlot() = static_cast<uint8_t>(first < 0 ? 0 : first);
@@ -568,17 +642,23 @@ SaveLoadFailure CWorldData::LoadsAsWritten(const std::string& written) {
     CurrencyDisplay display = GetCurrencyDisplay();
     platform::RandomSnapshot draws = platform::TakeRandomSnapshot();
     const uint8_t inProgress = g_bGameInProgress;
+    SavingGame saving{running, &display, inProgress};
     SaveLoadFailure failure;
-    std::unique_ptr<CWorldData> back = ReadWholeGame(written, false, failure);
+    std::unique_ptr<CWorldData> back;
+    {
+        const SavingGameSet set(saving);
+        back = ReadWholeGame(written, false, failure);
+    }
     // Put back by moves, which ask for no memory: running out here would
     // leave the game another's.
     SetWorldData(running);
     GetCurrencyDisplay() = std::move(display);
     back.reset();
+    CPlayer::GiveBackFreePlaces();
     platform::RestoreRandomSnapshot(std::move(draws));
     g_bGameInProgress = inProgress;
     switch (failure.kind) {
-    case SaveLoadFailure::kNone: return {};
+    case SaveLoadFailure::kNone: StepSaveProgress(); return {};
     // The game data gone or changed since the start stops every load, this
     // file's or any other, until it is whole again; the file is as sound as
     // the checks before the writing found it, and is kept.

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "platform/sanitizedheap.h"
@@ -204,6 +205,94 @@ TEST(PlayerStore, PlayersMadeTogetherAreNeighboursOnCacheLines) {
     // A player made in a freed place is blank.
     EXPECT_EQ(made[middle]->m_Injury, -1);
     EXPECT_EQ(made[middle]->m_AskingPrice, -1.0);
+}
+
+// The store gives back the blocks no living player is in, and only those:
+// a block with one player left stays, with him as he was, and the places
+// freed in the blocks kept are made again before any new block.
+TEST(PlayerStore, BlocksWithoutPlayersGoBackAndTheRestKeepTheirPlayers) {
+    if (platform::kSanitizedHeap) GTEST_SKIP() << "each player has his own block under a sanitizer";
+    const auto made = [](size_t n) {
+        std::vector<std::unique_ptr<CPlayer>> v;
+        for (size_t i = 0; i < n; ++i) {
+            v.push_back(std::make_unique<CPlayer>());
+            v.back()->m_Injury = static_cast<int32_t>(i % 1000);
+        }
+        return v;
+    };
+    const auto intact = [](const std::vector<std::unique_ptr<CPlayer>>& v) {
+        for (size_t i = 0; i < v.size(); ++i)
+            if (v[i] && v[i]->m_Injury != static_cast<int32_t>(i % 1000)) return false;
+        return true;
+    };
+    // The running world's players, then a second world's beside them.
+    std::vector<std::unique_ptr<CPlayer>> running = made(1500);
+    CPlayer::GiveBackFreePlaces();
+    const size_t blocks = CPlayer::StoreBlocks();
+    std::vector<std::unique_ptr<CPlayer>> second = made(4000);
+    ASSERT_GE(CPlayer::StoreBlocks(), blocks + 3);
+    // One of the second world's players stays, in its third block.
+    std::unique_ptr<CPlayer> kept = std::move(second[2500]);
+    second.clear();
+    CPlayer::GiveBackFreePlaces();
+    EXPECT_EQ(CPlayer::StoreBlocks(), blocks + 1);
+    EXPECT_EQ(kept->m_Injury, 2500 % 1000);
+    // A running player freed: his place is the next one made.
+    const CPlayer* freed = running[700].get();
+    running[700].reset();
+    running[700] = std::make_unique<CPlayer>();
+    EXPECT_EQ(running[700].get(), freed);
+    running[700]->m_Injury = 700;
+    // More players than the free places: the blocks kept take them, then
+    // new ones; every player stays as he was.
+    std::vector<std::unique_ptr<CPlayer>> more = made(3000);
+    EXPECT_TRUE(intact(running));
+    EXPECT_TRUE(intact(more));
+    EXPECT_EQ(kept->m_Injury, 2500 % 1000);
+    for (const auto& p : more) EXPECT_EQ(reinterpret_cast<uintptr_t>(p.get()) % 64, 0u);
+    std::set<const CPlayer*> distinct;
+    for (const auto& p : running) distinct.insert(p.get());
+    for (const auto& p : more) distinct.insert(p.get());
+    distinct.insert(kept.get());
+    EXPECT_EQ(distinct.size(), running.size() + more.size() + 1);
+    more.clear();
+    kept.reset();
+    CPlayer::GiveBackFreePlaces();
+    EXPECT_EQ(CPlayer::StoreBlocks(), blocks);
+    EXPECT_TRUE(intact(running));
+}
+
+// A world made apart (a load's, a save's check's) shares no block with the
+// players in use and takes none of their freed places, which wait for the
+// running world's next players; once the running world has gone, only the
+// blocks of the world made apart are left.
+TEST(PlayerStore, PlayersMadeApartShareNoBlockWithThoseInUse) {
+    if (platform::kSanitizedHeap) GTEST_SKIP() << "each player has his own block under a sanitizer";
+    CPlayer::GiveBackFreePlaces();
+    const size_t before = CPlayer::StoreBlocks();
+    std::vector<std::unique_ptr<CPlayer>> running;
+    for (int i = 0; i < 1500; ++i) running.push_back(std::make_unique<CPlayer>());
+    const CPlayer* freed = running[700].get();
+    running[700].reset();
+    CPlayer::MakeApart(true);
+    std::vector<std::unique_ptr<CPlayer>> apart;
+    for (int i = 0; i < 3000; ++i) apart.push_back(std::make_unique<CPlayer>());
+    CPlayer::MakeApart(false);
+    for (const auto& p : apart) ASSERT_NE(p.get(), freed);
+    // The running world's next players take its freed places, the rest of
+    // the block it was filling among them.
+    bool taken = false;
+    for (int i = 0; i < 1100; ++i) {
+        running.push_back(std::make_unique<CPlayer>());
+        taken = taken || running.back().get() == freed;
+    }
+    EXPECT_TRUE(taken);
+    running.clear();
+    CPlayer::GiveBackFreePlaces();
+    EXPECT_EQ(CPlayer::StoreBlocks(), before + 3) << "three blocks of 1024 hold the 3000 made apart";
+    apart.clear();
+    CPlayer::GiveBackFreePlaces();
+    EXPECT_EQ(CPlayer::StoreBlocks(), before);
 }
 
 }  // namespace

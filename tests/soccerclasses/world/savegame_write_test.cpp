@@ -18,6 +18,7 @@
 
 #include "platform/files.h"
 #include "platform/random.h"
+#include "platform/sanitizedheap.h"
 #include "platform/trace.h"
 #include "soccerclasses/career/humanmanager.h"
 #include "soccerclasses/clubs/club.h"
@@ -123,6 +124,129 @@ TEST_F(SaveWrite, ASaveLoadsItsFileIntoAWorldOfItsOwnAndTheGameStaysAsItWas) {
     EXPECT_EQ(GetCurrencyDisplay().symbol, "Kr");
     EXPECT_EQ(g_bGameInProgress, 1);
     EXPECT_EQ(CWorldData::LoadGame((folder / "game.qzs").string()), 1);
+}
+
+// The save's bar, step by step, among the sections its check of the file
+// reads: what the page is told, the sections the load starts, and at each
+// step the world and currency display installed.
+class SaveBarLog : public ScriptedUserPort, public GameFileWatch {
+public:
+    SaveBarLog() { SetGameFileWatch(this); }
+    ~SaveBarLog() override { SetGameFileWatch(nullptr); }
+    void ShowProgress(int total, const std::string& text, int step, int flag) override {
+        ScriptedUserPort::ShowProgress(total, text, step, flag);
+        log.push_back("show " + std::to_string(total) + " " + text + " at " + std::to_string(step));
+    }
+    void StepProgress() override {
+        ScriptedUserPort::StepProgress();
+        log.push_back("step");
+        drawnOver.push_back(GetWorldData());
+        drawnSymbols.push_back(GetCurrencyDisplay().symbol);
+    }
+    void Field(uint64_t, size_t, bool) override {}
+    void Section(const char* name) override { log.push_back(name); }
+    int Steps() const { return static_cast<int>(std::count(log.begin(), log.end(), "step")); }
+    // The steps that came after the first section read: the check's.
+    int StepsAfterTheFirstSection() const {
+        auto first = std::find_if(log.begin(), log.end(), [](const std::string& e) {
+            return e != "step" && e.rfind("show", 0) != 0;
+        });
+        return static_cast<int>(std::count(first, log.end(), "step"));
+    }
+
+    std::vector<std::string> log;
+    std::vector<CWorldData*> drawnOver;
+    std::vector<std::string> drawnSymbols;
+};
+
+// A save's bar covers the writing and then the load of the file written,
+// and is full only when that check is over: one page of "Saving Game", 24
+// steps over its 25 places, half of them as the check reads the file, the
+// last after its last section. Each step is drawn over the game being
+// saved, not the world half read. A file the check refuses stops the bar
+// where the check stopped. The load's own page is untouched (13 places).
+TEST_F(SaveWrite, TheSavesBarCoversTheCheckOfItsFileAndIsFullOnlyWhenItIsOver) {
+    Start({kAustralia});
+    game->RunDays(5);
+    CWorldData* running = &W();
+    GetCurrencyDisplay().symbol = "Kr";
+    const std::string path = (folder / "career.qzs").string();
+    {
+        SaveBarLog bar;
+        ASSERT_TRUE(W().SaveGame(path));
+        ASSERT_FALSE(bar.log.empty());
+        EXPECT_EQ(bar.log.front(), "show 25 Saving Game at 0");
+        EXPECT_EQ(std::count_if(bar.log.begin(), bar.log.end(),
+                                [](const std::string& e) { return e.rfind("show", 0) == 0; }),
+                  1);
+        EXPECT_EQ(bar.Steps(), 24);
+        EXPECT_EQ(bar.StepsAfterTheFirstSection(), 12);
+        // The last thing the check reads is the checksum; the last step
+        // comes after it.
+        const auto checksum = std::find(bar.log.rbegin(), bar.log.rend(), "checksum");
+        ASSERT_NE(checksum, bar.log.rend());
+        EXPECT_EQ(bar.log.back(), "step");
+        EXPECT_EQ(std::count(bar.log.rbegin(), checksum, "step"), 1);
+        for (size_t i = 0; i < bar.drawnOver.size(); ++i) {
+            EXPECT_EQ(bar.drawnOver[i], running) << "step " << i + 1;
+            EXPECT_EQ(bar.drawnSymbols[i], "Kr") << "step " << i + 1;
+        }
+    }
+    EXPECT_EQ(&W(), running);
+    EXPECT_EQ(GetCurrencyDisplay().symbol, "Kr");
+
+    // A field only the load's reader refuses, in the clubs' section: the
+    // check's steps up to the managers' are seen, and the bar stops short.
+    CEmployee* coach = W().GetClub(W().GetCountry(kAustralia)->GetDivision(0)->GetFirstClub())->GetCoach();
+    const uint8_t job = coach->m_JobKind;
+    coach->m_JobKind = CBasicEmployee::kKinds;
+    {
+        SaveBarLog bar;
+        EXPECT_FALSE(W().SaveGame(path));
+        EXPECT_EQ(bar.log.front(), "show 25 Saving Game at 0");
+        EXPECT_EQ(bar.StepsAfterTheFirstSection(), 5) << "after the clock and four sections";
+        EXPECT_EQ(bar.Steps(), 12 + 5);
+        const auto clubs = std::find(bar.log.begin(), bar.log.end(), "clubs");
+        EXPECT_EQ(std::find(clubs, bar.log.end(), "step"), bar.log.end());
+    }
+    coach->m_JobKind = job;
+
+    {
+        SaveBarLog bar;
+        ASSERT_EQ(CWorldData::LoadGame(path), 1);
+        EXPECT_EQ(std::count(bar.log.begin(), bar.log.end(), "show 13 Loading Game at 0"), 1);
+        EXPECT_EQ(bar.Steps(), 12);
+    }
+}
+
+// A save's check and a load each make a world beside the running one, its
+// players in blocks of their own: once one of the two worlds has gone, its
+// blocks go back rather than being kept for good, save after save and load
+// after load.
+TEST_F(SaveWrite, NoSaveOrLoadKeepsThePlayersPlacesOfTheWorldThatWent) {
+    if (platform::kSanitizedHeap) GTEST_SKIP() << "each player has his own block under a sanitizer";
+    Start({kAustralia});
+    game->RunDays(5);
+    CPlayer::GiveBackFreePlaces();
+    const size_t blocks = CPlayer::StoreBlocks();
+    ASSERT_GT(blocks, 0u);
+    for (int save = 1; save <= 2; ++save) {
+        EXPECT_TRUE(SaveAs("career")) << save;
+        EXPECT_EQ(CPlayer::StoreBlocks(), blocks) << save;
+    }
+    // Each load's world takes blocks of its own (the driver keeps the world
+    // it began with beside the one loaded); the world it replaced gives its
+    // back.
+    ASSERT_EQ(CWorldData::LoadGame((folder / "career.qzs").string()), 1);
+    const size_t loaded = CPlayer::StoreBlocks();
+    EXPECT_GT(loaded, blocks);
+    for (int load = 2; load <= 3; ++load) {
+        EXPECT_EQ(CWorldData::LoadGame((folder / "career.qzs").string()), 1) << load;
+        EXPECT_EQ(CPlayer::StoreBlocks(), loaded) << load;
+    }
+    game->RunDays(2);
+    EXPECT_TRUE(SaveAs("career"));
+    EXPECT_EQ(CWorldData::LoadGame((folder / "career.qzs").string()), 1);
 }
 
 // Sync hook: the synced file comes back from the disc with a byte changed.

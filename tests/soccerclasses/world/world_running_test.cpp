@@ -405,19 +405,21 @@ TEST_F(WorldRunning, SaveDialogAppendsTheExtensionAndAsksBeforeOverwriting) {
     EXPECT_EQ(chosen, (folder / "first.qzs").string());
 }
 
-// A save and a load through their dialogs each show the progress page with
-// 13 places and step it from empty to full: one step after the clock, one
-// after each of ten sections, the last after the closing marker. A step
-// short leaves the bar short of full.
+// A save and a load through their dialogs each show the progress page and
+// step it from empty to full. A load's has 13 places: one step after the
+// clock, one after each of ten sections, the last after the closing marker.
+// A save's has 25: the same twelve steps as it writes, and twelve more as
+// it loads the file written. A step short leaves the bar short of full.
 TEST_F(WorldRunning, ASaveAndALoadStepTheProgressPageFromEmptyToFull) {
     CWorldData& w = StartGame({kSmallCountry});
     const std::string path = (platform::SaveFolder() / "career.qzs").string();
     struct Case {
         const char* text;
         std::function<bool()> run;
+        int places;
     } cases[] = {
-        {"Saving Game", [&] { return w.SaveGameDialog(); }},
-        {"Loading Game", [] { return CWorldData::LoadGameDialog() == 1; }},
+        {"Saving Game", [&] { return w.SaveGameDialog(); }, 25},
+        {"Loading Game", [] { return CWorldData::LoadGameDialog() == 1; }, 13},
     };
     for (const Case& c : cases) {
         port->AnswerFile(path);
@@ -427,8 +429,8 @@ TEST_F(WorldRunning, ASaveAndALoadStepTheProgressPageFromEmptyToFull) {
         ASSERT_EQ(port->ProgressLines().size(), lines + 1) << c.text;
         EXPECT_EQ(port->ProgressTexts().back(), c.text);
         EXPECT_EQ(port->ProgressLines().back(), 0) << c.text;
-        EXPECT_EQ(port->ProgressCounts().back(), 13) << c.text;
-        EXPECT_EQ(port->ProgressSteps() - steps, 12) << c.text;
+        EXPECT_EQ(port->ProgressCounts().back(), c.places) << c.text;
+        EXPECT_EQ(port->ProgressSteps() - steps, c.places - 1) << c.text;
     }
 }
 
