@@ -288,6 +288,9 @@ void CClub::EndOfSeason() {
     }
     EndStaffContracts();
     ReviewManagerAtSeasonEnd();
+    // The season's games go with its league table and its friendlies: the
+    // discipline pages list no club from the season's end to its next game.
+    seasonGames_ = 0;
     if (IsCountryActive()) {
         // Played friendlies leave the world's list with the slots, or they
         // would be played again on the same day of every later season.

@@ -129,12 +129,9 @@ bool CDivision::EndOfSeason() {
 void CDivision::ResetClubSeasonRecords() {
     for (int i = 0; i < m_ClubCount; ++i)
         if (CClub* club = DivisionClubAt(m_FirstClub + i)) {
-            // The position history and the season's series go with the row,
-            // and the season's games with its league games: the discipline
-            // pages list no club from the season's end to its next game.
+            // The position history and the season's series go with the row.
             club->ClearSeasonArrays();
             club->LeagueRow().Reset(static_cast<uint8_t>(i));
-            club->SetSeasonGames(0);
         }
     m_ManagersOfTheMonth.RemoveAll();
 }
