@@ -176,6 +176,7 @@ SeasonChecker::SeasonChecker(CWorldData& w) : m_Yesterday(w.GetMatchDay()) {
         m_DivisionSizes.push_back(d->GetClubCount());
         m_LeagueFixturesPlayed.push_back(d->m_NextFixture);
     }
+    for (int c = 0; c < w.GetClubList().GetRealCount(); ++c) m_SeasonGames.push_back(w.GetClub(c)->GetSeasonGames());
     // A loaded game counts on from the seasons it has ended: one title a
     // season for its top division.
     for (const auto& c : w.GetCountryList())
@@ -188,6 +189,7 @@ void SeasonChecker::AfterDay(CWorldData& w, std::vector<std::string>& problems) 
     CheckTables(w, problems);
     CheckCupDay(w, m_Yesterday, problems);
     CheckOneMatchADay(w, m_Yesterday, problems);
+    CheckSeasonGames(w, problems);
     m_Yesterday = w.GetMatchDay();
     for (const auto& c : w.GetCountryList())
         if (DriverFollowsLeague(*c) && c->GetSeasonEndDay() == w.GetMatchDay()) CheckSeasonEnd(w, *c, problems);
@@ -261,6 +263,29 @@ void SeasonChecker::CheckOneMatchADay(CWorldData& w, int day, std::vector<std::s
         std::string list;
         for (const std::string& m : played) list += (list.empty() ? "" : ", ") + m;
         problems.push_back("club " + std::to_string(club) + " played twice on day " + std::to_string(day) + ": " + list);
+    }
+}
+
+// Club Discipline's Played counts the games its cards came from: both stay
+// until the season's end or its start clears them (clubs change places only
+// then, within their country).
+void SeasonChecker::CheckSeasonGames(CWorldData& w, std::vector<std::string>& problems) {
+    const int clubs = w.GetClubList().GetRealCount();
+    m_SeasonGames.resize(static_cast<size_t>(clubs), 0);
+    for (int c = 0; c < clubs; ++c) {
+        const CClub& club = *w.GetClub(c);
+        const int games = club.GetSeasonGames();
+        int& before = m_SeasonGames[static_cast<size_t>(c)];
+        const CCountry* country = club.GetCountry();
+        const bool turned = country && (country->GetSeasonStartDay() == m_Yesterday ||
+                                        country->GetSeasonEndDay() == w.GetMatchDay());
+        if (games < before && !turned)
+            problems.push_back(std::string(club.GetName()) + "'s games of the season fell from " +
+                               std::to_string(before) + " to " + std::to_string(games) + " on day " +
+                               std::to_string(w.GetMatchDay()));
+        if (games < club.LeagueRow().GetPlayed())
+            problems.push_back(std::string(club.GetName()) + " has fewer games of the season than league games");
+        before = games;
     }
 }
 

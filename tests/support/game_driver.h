@@ -69,7 +69,9 @@ void CheckWorldInvariants(CWorldData& world, std::vector<std::string>& problems)
 // domestic cup played its final and crowned one winner that season, the divisions kept their sizes and the club ranking
 // holds each of the country's clubs once, the champion first. No club plays
 // twice on one day, over league, cups, shields, play-offs, federation cups
-// and friendlies.
+// and friendlies. A club's games of the season (Club Discipline's Played)
+// never fall but in the step of its country's season end or start, and hold
+// its league games.
 // The league matches of the seasons that ended, summed for the benchmarks.
 struct SeasonMatchStats {
     long matches = 0, goals = 0, homeWins = 0, draws = 0, awayWins = 0;
@@ -91,11 +93,13 @@ private:
     void CheckCupDay(CWorldData& world, int day, std::vector<std::string>& problems);
     void CheckSeasonEnd(CWorldData& world, CCountry& country, std::vector<std::string>& problems);
     void CheckOneMatchADay(CWorldData& world, int day, std::vector<std::string>& problems);
+    void CheckSeasonGames(CWorldData& world, std::vector<std::string>& problems);
 
     std::vector<int> m_DivisionSizes;
     std::vector<int> m_LeagueFixturesPlayed;  // each division's next fixture yesterday
     std::map<int, int> m_CountrySeasons;  // seasons ended by country id
     std::map<const CCup*, int> m_FinalsPlayed;  // since the cup's last season end
+    std::vector<int> m_SeasonGames;  // each club's games of the season yesterday, by index
     int m_Yesterday = -1;
     int m_SeasonEnds = 0;
     int m_LeagueMatches = 0;

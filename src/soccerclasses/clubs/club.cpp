@@ -59,7 +59,7 @@ void CClub::ResetClub() {
     loan_ = weeklyRepayment_ = 0.0;
     loanWeeks_ = 0;
     lowestGate_ = totalGate_ = homeGames_ = lastHomeCrowd_ = 0;
-    disciplinePoints_ = bookings_ = sendingsOff_ = 0;
+    disciplinePoints_ = bookings_ = sendingsOff_ = seasonGames_ = 0;
     loansOutSeason_ = 0;
     playersOutside_ = loansOutNow_ = 0;
     positionFigures_ = {};

@@ -89,6 +89,9 @@ public:
     int32_t GetAverageAttendance() const { return homeGames_ > 0 ? totalGate_ / homeGames_ : 0; }
     void AddBooking() { disciplinePoints_ += 3; ++bookings_; }
     void AddSendingOff() { disciplinePoints_ += 6; ++sendingsOff_; }
+    // A game of the season whose cards reach the club: a league match, a
+    // friendly, or a tie played out rather than given a score.
+    void AddSeasonGame() { ++seasonGames_; }
     void ClearSeasonArrays();
 
     // Money.
@@ -551,9 +554,16 @@ public:
     // matches, its friendlies, and its ties of cups, shields, play-offs and
     // federation cups played out rather than given a score. Its cards come
     // from these games and no others, so both discipline tables count them
-    // and list a club once it has one.
-    int CountSeasonGames() const;
-    bool HasPlayedThisSeason() const;
+    // and list a club once it has one (a pre-season friendly or an early cup
+    // round opens its season as a league match does). Counted as each game
+    // is played: a competition that closes before the season's end takes
+    // its ties along, while their cards stay.
+    int32_t GetSeasonGames() const { return seasonGames_; }
+    void SetSeasonGames(int32_t games) { seasonGames_ = games; }
+    bool HasPlayedThisSeason() const { return seasonGames_ > 0; }
+    // The same games as the competitions' lists still hold them: all of
+    // them until the first competition of the season closes.
+    int CountSeasonGamesInCompetitions() const;
     // The bench of today's match; the division's bench size when none.
     int GetSubstitutesForNextMatch() const;
     int CountFreeFriendlyDays() const { return CountFreeFriendlySlots(); }
@@ -902,6 +912,7 @@ private:
     int32_t disciplinePoints_ = 0;
     int32_t bookings_ = 0;
     int32_t sendingsOff_ = 0;
+    int32_t seasonGames_ = 0;
     int32_t stadium_ = 0;
     int32_t manager_ = -1;
     int32_t managerYears_ = 0;

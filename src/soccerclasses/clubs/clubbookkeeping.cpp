@@ -191,7 +191,7 @@ void CClub::BuildFirstElevenPickWeights(std::vector<uint8_t>& weights) const {
 void CClub::ResetForNewDivision(uint8_t position) {
     ClearSeasonArrays();
     leagueRow_.Reset(position);
-    disciplinePoints_ = bookings_ = sendingsOff_ = 0;
+    disciplinePoints_ = bookings_ = sendingsOff_ = seasonGames_ = 0;
     if (CManager* m = GetManagerObject(); m && HasManager()) m->ResetRecord();
     lowestGate_ = 0;
 }

@@ -54,9 +54,9 @@ bool CClub::GetFixtureInfoForDay(CFixtureInfo& info, int day) const {
     return GetLeagueFixture(info, day) == 1 || GetFriendlyFixtureInfo(info, day) || GetCupTieInfo(info, day);
 }
 
-// Pre-season friendlies and early cup rounds book men and count their games
-// already, so they open a club's season as its first league match does.
-int CClub::CountSeasonGames() const {
+// A game saved in a format without the club's own count takes it from here
+// as it loads: the ties of a competition that has closed are gone.
+int CClub::CountSeasonGamesInCompetitions() const {
     int games = leagueRow_.GetPlayed();
     CWorldData* w = GetWorldData();
     if (!w) return games;
@@ -73,9 +73,6 @@ int CClub::CountSeasonGames() const {
     playedIn(w->GetFederationCupList());
     return games;
 }
-
-// A league game settles it without walking every cup of the world.
-bool CClub::HasPlayedThisSeason() const { return leagueRow_.GetPlayed() > 0 || CountSeasonGames() > 0; }
 
 int CClub::GetSubstitutesForNextMatch() const {
     CFixtureInfo info;

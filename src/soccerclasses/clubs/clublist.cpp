@@ -15,6 +15,7 @@
 #include "soccerclasses/people/employee.h"
 #include "soccerclasses/people/manager.h"
 #include "soccerclasses/people/player.h"
+#include "soccerclasses/world/gamefile.h"
 #include "soccerclasses/world/globals.h"
 #include "soccerclasses/world/startupfile.h"
 #include "soccerclasses/world/worlddata.h"
@@ -94,6 +95,34 @@ void CClubList::Save(FILE* f) const {
 void CClubList::Load(FILE* f) {
     for (int i = 0; i < realCount_ && !GameFileDamaged(); ++i) clubs_[static_cast<size_t>(i)]->Load(f);
     DropPlayerIndexes();
+}
+
+void CClubList::SaveSeasonGames(FILE* f) const {
+    SaveInt32(f, realCount_);
+    for (int i = 0; i < realCount_; ++i)
+        SaveWord(f, static_cast<uint16_t>(clubs_[static_cast<size_t>(i)]->GetSeasonGames()));
+}
+
+void CClubList::LoadSeasonGames(FILE* f) {
+    const int32_t n = LoadCount(f, 2);
+    if (GameFileDamaged()) return;
+    if (n != realCount_) {
+        MarkGameFileDamaged("season games for another number of clubs");
+        return;
+    }
+    for (int i = 0; i < n && !GameFileDamaged(); ++i) {
+        const uint16_t games = LoadWord(f);
+        // A club plays once on a match day at most.
+        if (games > CDivision::kSlots) MarkGameFileDamaged("more games in a season than match days");
+        clubs_[static_cast<size_t>(i)]->SetSeasonGames(games);
+    }
+}
+
+void CClubList::CountSeasonGamesInCompetitions() {
+    for (int i = 0; i < realCount_; ++i) {
+        CClub& club = *clubs_[static_cast<size_t>(i)];
+        club.SetSeasonGames(club.CountSeasonGamesInCompetitions());
+    }
 }
 
 void CClubList::StartMidweek() {

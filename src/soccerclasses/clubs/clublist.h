@@ -31,6 +31,13 @@ public:
 
     void Save(FILE* f) const;
     void Load(FILE* f);
+    // Each real club's games of the season, in list order: an int32 count,
+    // the number of real clubs, then a uint16 a club.
+    void SaveSeasonGames(FILE* f) const;
+    void LoadSeasonGames(FILE* f);
+    // For a game saved without them: each club's games as its competitions
+    // still hold them.
+    void CountSeasonGamesInCompetitions();
 
     void StartMidweek();
     // New game: the first staff of every followed club, and the position figures.

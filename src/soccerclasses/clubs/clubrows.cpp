@@ -48,7 +48,7 @@ void CClub::FillEmployeeGroupList(CListRows& list, int group) const {
 }
 
 void CClub::AddDisciplineTableRow(CListRows& list, bool withDivision, bool withCountry) const {
-    const int games = CountSeasonGames();
+    const int games = GetSeasonGames();
     if (games < 1) return;
     std::string name = GetName();
     if (withDivision) {

@@ -31,6 +31,7 @@ void CClub::LowerReputation(uint8_t n) { ChangeReputation(-int(n)); }
 void CClub::RecordHomeLeagueResult(int homeGoals, int awayGoals, uint8_t winPoints, int drawPoints,
                                    uint8_t homeWonShootout) {
     leagueRow_.AddHomeResult(homeGoals, awayGoals, winPoints, drawPoints, homeWonShootout);
+    AddSeasonGame();
     if (!form_) return;
     form_->AddResult(static_cast<int8_t>(homeGoals), static_cast<int8_t>(awayGoals), winPoints, drawPoints);
     if (CHumanManager* h = GetHumanManager()) h->AddResult(true, homeGoals, awayGoals);
@@ -39,6 +40,7 @@ void CClub::RecordHomeLeagueResult(int homeGoals, int awayGoals, uint8_t winPoin
 void CClub::RecordAwayLeagueResult(int homeGoals, int awayGoals, uint8_t winPoints, int drawPoints,
                                    uint8_t homeWonShootout) {
     leagueRow_.AddAwayResult(homeGoals, awayGoals, winPoints, drawPoints, homeWonShootout);
+    AddSeasonGame();
     if (!form_) return;
     form_->AddResult(static_cast<int8_t>(awayGoals), static_cast<int8_t>(homeGoals), winPoints, drawPoints);
     if (CHumanManager* h = GetHumanManager()) h->AddResult(false, homeGoals, awayGoals);
@@ -228,7 +230,7 @@ void CClub::SeasonEndMoveUp(bool skipHumanStep) {
 void CClub::StartNewSeason(bool sameSeason) {
     ClearSeasonArrays();
     leagueRow_.Reset(leagueRow_.m_Position);
-    disciplinePoints_ = bookings_ = sendingsOff_ = 0;
+    disciplinePoints_ = bookings_ = sendingsOff_ = seasonGames_ = 0;
     if (CManager* m = GetManagerObject(); m && HasManager()) m->ResetRecord();
     lowestGate_ = 0;
     if (accounts_ && !sameSeason) accounts_->ResetSeason();
@@ -286,6 +288,9 @@ void CClub::EndOfSeason() {
     }
     EndStaffContracts();
     ReviewManagerAtSeasonEnd();
+    // The season's games go with its league table and its friendlies: the
+    // discipline pages list no club from the season's end to its next game.
+    seasonGames_ = 0;
     if (IsCountryActive()) {
         // Played friendlies leave the world's list with the slots, or they
         // would be played again on the same day of every later season.

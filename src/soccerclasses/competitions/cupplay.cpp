@@ -391,9 +391,13 @@ void CCupRound::NotifyWinner(int club, const std::string& cupName) const {
 }
 
 void CCup::RecordMatch(const CCupRound& round, const CFixture& f) {
-    if (CCupRound::IsNeutralKind(round.m_Kind)) return;
     CClub* home = CupPlayLeagueClub(f.m_Home);
     CClub* away = CupPlayLeagueClub(f.m_Away);
+    // A tie played out is a game of both clubs' season, on a neutral ground
+    // too: its cards count there.
+    if (home) home->AddSeasonGame();
+    if (away) away->AddSeasonGame();
+    if (CCupRound::IsNeutralKind(round.m_Kind)) return;
     auto judge = [&](CClub* own, int gf, int ga, const CClub* other) {
         CManager* m = own->GetManagerObject();
         if (!m) return;

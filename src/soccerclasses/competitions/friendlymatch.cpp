@@ -18,9 +18,12 @@ constexpr uint8_t kFriendlyCodes[3][3] = {{214, 213, 215}, {217, 218, 216}, {220
 
 // The club's eleven of the friendly are counted as a cup tie counts its
 // eleven. The men outside it are left alone: the runs that decide loans and
-// the counters of contract talks stay as they were.
-void RecordFriendlyEleven(const CClub* club) {
-    if (club) club->RecordMatchEleven(&CPlayer::RecordFriendly);
+// the counters of contract talks stay as they were. The friendly is a game
+// of the club's season, as its cards are.
+void RecordFriendlyEleven(CClub* club) {
+    if (!club) return;
+    club->RecordMatchEleven(&CPlayer::RecordFriendly);
+    club->AddSeasonGame();
 }
 
 }  // namespace

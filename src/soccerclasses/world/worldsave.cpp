@@ -60,14 +60,15 @@ constexpr int32_t kLongestSavedText = 2000;
 // countries' free players, the fourth the users' bids to the fraction, the
 // fifth the questions each user was asked, the sixth each man's league and
 // friendly games: his friendlies of the season and his league starts and
-// friendlies for his club.
+// friendlies for his club; the seventh each club's games of the season.
 constexpr int kFirstFormat = 1;
 constexpr int kChecksumFormat = 2;
 constexpr int kFreePlayersFormat = 3;
 constexpr int kExactBidsFormat = 4;
 constexpr int kAskedQuestionsFormat = 5;
 constexpr int kLeagueAndFriendlyGamesFormat = 6;
-constexpr int kSaveFormat = kLeagueAndFriendlyGamesFormat;
+constexpr int kClubSeasonGamesFormat = 7;
+constexpr int kSaveFormat = kClubSeasonGamesFormat;
 // From this format on, every release took a club's scouts and its borrowed
 // men's lenders along when the club changed places at a season end; a file
 // of an earlier format may come from one that did not, and is put right as
@@ -89,7 +90,7 @@ struct SavedSection {
 
 CWorldData& Mutable(const CWorldData& w) { return const_cast<CWorldData&>(w); }
 
-// Items 5 to 34 of the file, in their order.
+// Items 5 to 35 of the file, in their order.
 constexpr SavedSection kSections[] = {
     {"marker", true, nullptr, nullptr, false},  // 5
     {"federations", false, [](const CWorldData& w, FILE* f) { Mutable(w).GetFederationList().Save(f); },
@@ -144,12 +145,14 @@ constexpr SavedSection kSections[] = {
      [](const CWorldData& w, FILE* f) { Mutable(w).GetPlayerList().SaveLeagueAndFriendlyGames(f); },
      [](CWorldData& w, FILE* f) { w.GetPlayerList().LoadLeagueAndFriendlyGames(f); }, false,
      kLeagueAndFriendlyGamesFormat},  // 34
+    {"club season games", false, [](const CWorldData& w, FILE* f) { Mutable(w).GetClubList().SaveSeasonGames(f); },
+     [](CWorldData& w, FILE* f) { w.GetClubList().LoadSeasonGames(f); }, false, kClubSeasonGamesFormat},  // 35
 };
 constexpr size_t kSectionCount = std::size(kSections);
 // Items 27 to 30: the divisions, friendlies and stadiums.
 constexpr size_t kCompetitionSectionsFrom = 22;
 constexpr size_t kCompetitionSectionsTo = 26;
-static_assert(kSectionCount == 30 && kSections[kCompetitionSectionsFrom].marker);
+static_assert(kSectionCount == 31 && kSections[kCompetitionSectionsFrom].marker);
 
 // The progress page's steps: one after the clock, one after each section
 // that steps it, one after the closing marker.
@@ -457,6 +460,9 @@ bool CWorldData::ReadSavedGame(FILE* f, bool progress) {
     if (header->format < kClubMovesCarriedFormat)
         for (const std::string& repair : RepairEarlierReleases(*this))
             platform::TraceF("== load: %s ==\n", repair.c_str());
+    // Without the clubs' own counts, a club's games of the season are those
+    // its competitions still hold.
+    if (header->format < kClubSeasonGamesFormat) m_Clubs->CountSeasonGamesInCompetitions();
     if (fault.empty()) fault = FindWorldReferenceFault(*this);
     if (!fault.empty()) {
         MarkGameFileDamaged(fault.c_str());

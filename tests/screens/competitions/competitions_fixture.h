@@ -105,8 +105,12 @@ protected:
             if (!page.FriendlyDayPassed(slot) && club->GetFriendlyOpponentName(slot).empty()) return slot;
         return -1;
     }
+    // Day steps of the new game before its manager joins and the program
+    // starts (no box or page of his stops them).
+    virtual void PlayBeforeTheManagerJoins() {}
     void SetUp() override {
         game = std::make_unique<testsupport::GameDriver>(GameCountries());
+        ASSERT_NO_FATAL_FAILURE(PlayBeforeTheManagerJoins());
         club = game->HumanManagesTopClub(HomeCountry());
         ASSERT_NE(club, nullptr);
         top = game->World().GetCountry(HomeCountry())->GetDivision(0);

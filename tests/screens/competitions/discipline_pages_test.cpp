@@ -11,6 +11,7 @@
 #include "screens/competitions/disciplinescreen.h"
 #include "screens/player/playerscreen.h"
 #include "soccerclasses/competitions/cup.h"
+#include "soccerclasses/competitions/federationcup.h"
 #include "soccerclasses/competitions/fixtureinfo.h"
 #include "soccerclasses/competitions/friendlymatch.h"
 #include "soccerclasses/people/employee.h"
@@ -573,6 +574,57 @@ TEST_F(DisciplinePages, ClubDisciplineCountsTheGamesTheCardsCameFrom) {
     EXPECT_EQ(row[1], yellow) << "the men's bookings";
     EXPECT_EQ(row[2], red);
     EXPECT_EQ(row[3], (yellow + 2 * red) * 3);
+}
+
+// A game played by itself from its first day to some days after the
+// federation cups close, weeks before the season's end, counting each
+// Scottish club's matches and its federation cup ties day by day.
+class FederationCupDisciplinePages : public DisciplinePages {
+protected:
+    void PlayBeforeTheManagerJoins() override {
+        CWorldData& w = game->World();
+        for (const auto& f : w.GetFederationCupList())
+            for (int r = 0; r < f->GetRoundCount(); ++r) {
+                const CCupRound& round = *f->GetRound(r);
+                lastFederationDay = std::max<int>(lastFederationDay, round.m_MatchSlot);
+                if (round.HasReplaySlot()) lastFederationDay = std::max<int>(lastFederationDay, round.m_ReplaySlot);
+            }
+        const CCountry& scotland = *w.GetCountry(kCompetitionsScotland);
+        ASSERT_LT(lastFederationDay + 4, scotland.GetSeasonEndDay()) << "the cups close weeks before the season's end";
+        while (w.GetMatchDay() <= lastFederationDay + 3) {
+            const int day = w.GetMatchDay();
+            for (int c = scotland.FirstClubIndex(); c <= scotland.LastClubIndex(); ++c) {
+                CFixtureInfo info;
+                if (day == scotland.GetSeasonStartDay()) games[c] = ties[c] = 0;
+                games[c] += w.GetClub(c)->GetFixtureInfoForDay(info, day);
+                ties[c] += w.GetClub(c)->GetFederationCupFixtureInfo(info, day);
+            }
+            game->RunDays(1);
+        }
+        for (const auto& f : w.GetFederationCupList())
+            for (int r = 0; r < f->GetRoundCount(); ++r) ASSERT_EQ(f->GetRound(r)->m_Ties.GetSize(), 0) << "closed";
+    }
+    int lastFederationDay = -1;
+    std::map<int, int> games, ties;  // by club index, this season
+};
+
+// A club of a federation cup on Club Discipline days after the cup closed,
+// beside the cards its men took in the cup's ties: its Played is every game
+// it has played, those ties among them.
+TEST_F(FederationCupDisciplinePages, PlayedKeepsTheFederationCupsTiesAfterTheyClose) {
+    int most = -1;
+    for (const auto& [c, n] : ties)
+        if (most < 0 || n > ties[most]) most = c;
+    ASSERT_GE(most, 0);
+    ASSERT_GE(ties[most], 2) << "a club that played in a federation cup";
+    const CClub* cupClub = W().GetClub(most);
+    ASSERT_GT(games[most], ties[most]) << "league games besides";
+
+    CDisciplineScreen* page = PressClubDiscipline(cupClub->GetDivision());
+    ASSERT_NE(page, nullptr) << "Club Discipline with the club's division chosen";
+    const std::vector<int> row = ClubRow(*page->GetDisciplineList(), cupClub);
+    ASSERT_EQ(row.size(), 4u) << cupClub->GetName() << " listed";
+    EXPECT_EQ(row[0], games[most]) << cupClub->GetName() << ": its games, the federation cup's ties among them";
 }
 
 // England, whose league cup opens with a round of its weakest clubs before

@@ -45,8 +45,9 @@ TEST_F(ClubRows, DisciplineRowOnlyOnceTheClubHasPlayed) {
     Club().AddSendingOff();
     Club().AddDisciplineTableRow(list, true, false);
     EXPECT_TRUE(list.Rows().empty());
-    Club().LeagueRow().m_HomePlayed = 2;
-    Club().LeagueRow().m_AwayPlayed = 1;
+    Club().RecordHomeLeagueResult(1, 0, 3, 1, 0);
+    Club().RecordHomeLeagueResult(2, 2, 3, 1, 0);
+    Club().RecordAwayLeagueResult(0, 1, 3, 1, 0);
     Club().AddDisciplineTableRow(list, true, false);
     ASSERT_EQ(list.Rows().size(), 1u);
     const auto& row = list.Rows()[0];

@@ -322,9 +322,10 @@ TEST_F(ClubSummary, FormTableRowsGoInAtTheirFormPlaces) {
 }
 
 TEST_F(ClubSummary, DivisionTablesOfDisciplineAndAttendance) {
-    Club(1).LeagueRow().m_HomePlayed = 2;
+    Club(1).RecordHomeLeagueResult(1, 0, 3, 1, 0);
+    Club(1).RecordHomeLeagueResult(0, 0, 3, 1, 0);
     Club(1).AddBooking();
-    Club(4).LeagueRow().m_AwayPlayed = 1;
+    Club(4).RecordAwayLeagueResult(2, 1, 3, 1, 0);
     Club(4).AddAttendance(9000);
     RecordingListRows fairPlay, gates;
     world.GetDivision(0)->FillClubInfoList(fairPlay, 0, 1);
@@ -345,7 +346,7 @@ TEST_F(ClubSummary, TheWorldsDisciplineListsReachTheDivisions) {
     world.GetCountry(1)->AddDivision(0);
     world.GetFederationList().Add(std::move(fed));
     Squad(2, {1});
-    Club(2).LeagueRow().m_HomePlayed = 1;
+    Club(2).RecordHomeLeagueResult(1, 0, 3, 1, 0);
     world.GetPlayer(Club(2).GetPlayerId(0))->m_SeasonBookings = 1;
     RecordingListRows clubs, players;
     world.FillDivisionRowsA(clubs, 1, 0);
@@ -366,8 +367,8 @@ TEST_F(ClubSummary, FederationsFillOverTheirMembers) {
     world.GetFederationList().Add(std::move(south));
     world.GetCountry(1)->AddDivision(0);
     world.GetCountry(2)->AddDivision(1);
-    Club(5).LeagueRow().m_HomePlayed = 1;
-    Club(6).LeagueRow().m_HomePlayed = 1;
+    Club(5).RecordHomeLeagueResult(1, 0, 3, 1, 0);
+    Club(6).RecordHomeLeagueResult(1, 0, 3, 1, 0);
     RecordingListRows fairPlay, plain, gates;
     world.GetFederationList().FillClubInfoList(fairPlay);
     EXPECT_EQ(Column(fairPlay, 1), (std::vector<std::string>{"Club 5 (Country 1)", "Port Ellis (Country 2)",

@@ -360,8 +360,8 @@ TEST_F(DivisionWithSquads, ListFillsAddRowsWithoutClearing) {
     RecordingListRows discipline;
     division.FillDisciplineList(discipline);
     EXPECT_EQ(discipline.Rows().size(), 0u);  // no club has played yet
-    Club(5)->LeagueRow().AddHomeResult(2, 0, 3, 1, 0);
-    Club(5)->LeagueRow().AddHomeResult(1, 1, 3, 1, 0);
+    Club(5)->RecordHomeLeagueResult(2, 0, 3, 1, 0);
+    Club(5)->RecordHomeLeagueResult(1, 1, 3, 1, 0);
     division.FillDisciplineList(discipline);
     ASSERT_EQ(discipline.Rows().size(), 2u);  // each player of the club that has played
     EXPECT_EQ(discipline.Rows()[0].cells[2], "0") << "his own games, not his club's two";

@@ -1,4 +1,4 @@
-// Games saved by earlier releases of the second to fifth formats (made as
+// Games saved by earlier releases of the second to sixth formats (made as
 // tests/data/earlier-saves/README.md says): each loads through the game's
 // own load, keeps its human manager and his borrowed men's lenders, plays
 // to a season end under the day checks, and saves and loads again.
@@ -35,6 +35,7 @@ struct EarlierLoan {
 
 struct EarlierSave {
     const char* file;
+    int format;
     const char* release;
     const char* humanClub;
     std::vector<EarlierLoan> loans;
@@ -44,16 +45,17 @@ struct EarlierSave {
 // made the day before it that the club swap of that release left under the
 // lender's old place.
 const EarlierSave kSaves[] = {
-    {"format2-13bd4bb5.qzs.gz", "13bd4bb5", "Aberdeen Thistle", {{22780, "Perth Wanderers"}}},
+    {"format2-13bd4bb5.qzs.gz", 2, "13bd4bb5", "Aberdeen Thistle", {{22780, "Perth Wanderers"}}},
     // The lender took the borrower's place: the man named his own club.
-    {"format3-055b917.qzs.gz", "055b917", "Perth Wanderers", {{22785, "Airdrie Athletic"}}},
-    {"format3-52de3f86.qzs.gz", "52de3f86", "Aberdeen Thistle", {{22775, "Perth Wanderers"}}},
+    {"format3-055b917.qzs.gz", 3, "055b917", "Perth Wanderers", {{22785, "Airdrie Athletic"}}},
+    {"format3-52de3f86.qzs.gz", 3, "52de3f86", "Aberdeen Thistle", {{22775, "Perth Wanderers"}}},
     // The last release of the fourth format, whose clubs change places with
     // their scouts and lenders: nothing to put right.
-    {"format4-75eddd3f.qzs.gz", "75eddd3f", "Aberdeen Thistle", {{4115, "Kilmarnock Rovers"}}},
-    // The last release of the fifth format, three days into a new game (made
-    // by scripts/earlier-save.sh).
-    {"format5-2085cf58.qzs.gz", "2085cf58", "Aberdeen Thistle", {}},
+    {"format4-75eddd3f.qzs.gz", 4, "75eddd3f", "Aberdeen Thistle", {{4115, "Kilmarnock Rovers"}}},
+    // The last releases of the fifth and sixth formats, three days into a
+    // new game (made by scripts/earlier-save.sh).
+    {"format5-2085cf58.qzs.gz", 5, "2085cf58", "Aberdeen Thistle", {}},
+    {"format6-bd2e749a.qzs.gz", 6, "bd2e749a", "Aberdeen Thistle", {}},
 };
 
 // The saved game, unpacked into the test's folder.
@@ -119,7 +121,13 @@ void LoadPlayAndSaveAgain(const EarlierSave& save) {
     int games = 0;
     for (const CPlayer* p : w.GetPlayerList().Slots())
         if (p) games += p->m_SeasonFriendlies + p->m_ClubLeagueAndFriendlyGames;
-    EXPECT_EQ(games, 0);
+    if (save.format < 6) {
+        EXPECT_EQ(games, 0);
+    }
+    // None saved a club's games of the season: each is what its
+    // competitions hold.
+    for (int c = 0; c < w.GetClubList().GetRealCount(); ++c)
+        EXPECT_EQ(w.GetClub(c)->GetSeasonGames(), w.GetClub(c)->CountSeasonGamesInCompetitions()) << c;
     for (const EarlierLoan& loan : save.loans) {
         ASSERT_NE(w.GetPlayer(loan.player), nullptr);
         EXPECT_EQ(LenderName(w, loan.player), loan.lender) << "player " << loan.player;

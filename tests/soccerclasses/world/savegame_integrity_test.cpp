@@ -66,10 +66,19 @@ std::vector<uint8_t> PatchedUnderItsChecksum(std::vector<uint8_t> b, size_t at, 
 // The header text starts after the marker (8 bytes) and the selection (255).
 constexpr size_t kHeaderAt = 8 + 255;
 
-// The last section, each man's friendlies and club games: a count, then 3
-// bytes a player.
+// Each man's friendlies and club games: a count, then 3 bytes a player.
 size_t LeagueAndFriendlyGamesBytes(CWorldData& w) {
     return 4 + 3 * static_cast<size_t>(w.GetPlayerList().CountPlayers());
+}
+
+// The last section, each club's games of the season: a count, then 2 bytes
+// a club.
+size_t ClubSeasonGamesBytes(CWorldData& w) { return 4 + 2 * static_cast<size_t>(w.GetClubList().GetRealCount()); }
+
+// Where the men's league and friendly games start, before the clubs' games
+// of the season and the closing marker.
+size_t LeagueAndFriendlyGamesAt(const std::vector<uint8_t>& bytes, CWorldData& w) {
+    return bytes.size() - 4 - 8 - ClubSeasonGamesBytes(w) - LeagueAndFriendlyGamesBytes(w);
 }
 
 class SaveIntegrity : public ::testing::Test {
@@ -120,7 +129,7 @@ TEST_F(SaveIntegrity, TheFileEndsWithTheChecksumAndNamesItsFormat) {
     EXPECT_EQ(Le32(bytes, bytes.size() - 4), ChecksumOf(bytes.data(), bytes.size() - 4));
     // The header text: the format's number, nothing else before any accounts.
     EXPECT_EQ(Le32(bytes, kHeaderAt), 1u);
-    EXPECT_EQ(bytes[kHeaderAt + 4], '6');
+    EXPECT_EQ(bytes[kHeaderAt + 4], '7');
     EXPECT_EQ(Load(bytes, "sound"), 1);
 }
 
@@ -150,7 +159,7 @@ TEST_F(SaveIntegrity, AWaitingBidComesBackToItsFraction) {
 
     // User 0's fee: the last slot's count of bids is the one before it, and
     // the slots' questions (none asked) follow the bids.
-    const size_t askedAt = bytes.size() - 4 - 8 - LeagueAndFriendlyGamesBytes(W()) - 4 * CUserList::kSlots;
+    const size_t askedAt = LeagueAndFriendlyGamesAt(bytes, W()) - 4 * CUserList::kSlots;
     for (int slot = 0; slot < CUserList::kSlots; ++slot) ASSERT_EQ(Le32(bytes, askedAt + 4 * size_t(slot)), 0u);
     const size_t feeAt = askedAt - 4 * (CUserList::kSlots - 1) - 8;
     ASSERT_EQ(Le32(bytes, feeAt - 4), 1u);
@@ -439,7 +448,7 @@ TEST_F(SaveIntegrity, AQuestionAskedBeforeASaveIsNotAskedAgainAfterTheLoad) {
 
     // Slot 0's one question: its kind, subject and state before the other
     // slots' empty counts, the league and friendly games and the closing marker.
-    const size_t kindAt = bytes.size() - 4 - 8 - LeagueAndFriendlyGamesBytes(W()) - 4 * (CUserList::kSlots - 1) - 9;
+    const size_t kindAt = LeagueAndFriendlyGamesAt(bytes, W()) - 4 * (CUserList::kSlots - 1) - 9;
     ASSERT_EQ(Le32(bytes, kindAt - 4), 1u);
     ASSERT_EQ(bytes[kindAt], uint8_t(CAskedQuestions::kRenewalRequest));
     ASSERT_EQ(Le32(bytes, kindAt + 1), uint32_t(man));
@@ -477,7 +486,7 @@ TEST_F(SaveIntegrity, AMansFriendliesAndClubGamesComeBackFromTheSave) {
     const int career = men[few]->m_CareerAppearances;
     ASSERT_EQ(FindWorldReferenceFault(W()), "");
     const std::vector<uint8_t> bytes = Save("games.qzs");
-    const size_t gamesAt = bytes.size() - 4 - 8 - LeagueAndFriendlyGamesBytes(W());
+    const size_t gamesAt = LeagueAndFriendlyGamesAt(bytes, W());
     ASSERT_EQ(Le32(bytes, gamesAt), uint32_t(men.size()));
     ASSERT_EQ(Load(bytes, "games"), 1);
     running = GetWorldData();
@@ -487,9 +496,10 @@ TEST_F(SaveIntegrity, AMansFriendliesAndClubGamesComeBackFromTheSave) {
     EXPECT_EQ(loaded, set);
     EXPECT_EQ(Save("again.qzs"), bytes);
 
-    // The fifth format: the section left out under its own header digit.
+    // The fifth format: the section and the clubs' games after it left out
+    // under its own header digit.
     std::vector<uint8_t> fifth(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(gamesAt));
-    ASSERT_EQ(fifth[kHeaderAt + 4], '6');
+    ASSERT_EQ(fifth[kHeaderAt + 4], '7');
     fifth[kHeaderAt + 4] = '5';
     fifth.insert(fifth.end(), bytes.end() - 12, bytes.end());
     ASSERT_EQ(Load(PatchedUnderItsChecksum(fifth, 0, {}), "the fifth format"), 1);
@@ -523,6 +533,64 @@ TEST_F(SaveIntegrity, AMansFriendliesAndClubGamesComeBackFromTheSave) {
     EXPECT_EQ(after[few]->m_ClubLeagueAndFriendlyGames, career);
 }
 
+// Each club's games of the season come back from a save; a file of the
+// sixth format, which has no such section, takes them from the competitions
+// as they stand. The section's count is the number of clubs, and no club
+// plays more games in a season than it has match days.
+TEST_F(SaveIntegrity, AClubsGamesOfTheSeasonComeBackFromTheSave) {
+    running = &game->World();
+    game->RunDays(24);
+    const int clubs = W().GetClubList().GetRealCount();
+    std::vector<int> inCompetitions, set;
+    for (int c = 0; c < clubs; ++c) {
+        CClub& club = *W().GetClub(c);
+        inCompetitions.push_back(club.CountSeasonGamesInCompetitions());
+        // Games of competitions since closed, for some.
+        club.SetSeasonGames(inCompetitions.back() + c % 3);
+        set.push_back(club.GetSeasonGames());
+    }
+    ASSERT_GT(*std::max_element(inCompetitions.begin(), inCompetitions.end()), 3) << "games played";
+    const std::vector<uint8_t> bytes = Save("season.qzs");
+    const size_t sectionAt = bytes.size() - 4 - 8 - ClubSeasonGamesBytes(W());
+    ASSERT_EQ(Le32(bytes, sectionAt), uint32_t(clubs));
+    ASSERT_EQ(Load(bytes, "season games"), 1);
+    running = GetWorldData();
+    auto seasonGames = [&] {
+        std::vector<int> games;
+        for (int c = 0; c < W().GetClubList().GetRealCount(); ++c) games.push_back(W().GetClub(c)->GetSeasonGames());
+        return games;
+    };
+    EXPECT_EQ(seasonGames(), set);
+    EXPECT_EQ(Save("again.qzs"), bytes);
+
+    // The sixth format: the section left out under its own header digit.
+    std::vector<uint8_t> sixth(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(sectionAt));
+    ASSERT_EQ(sixth[kHeaderAt + 4], '7');
+    sixth[kHeaderAt + 4] = '6';
+    sixth.insert(sixth.end(), bytes.end() - 12, bytes.end());
+    ASSERT_EQ(Load(PatchedUnderItsChecksum(sixth, 0, {}), "the sixth format"), 1);
+    running = GetWorldData();
+    EXPECT_EQ(seasonGames(), inCompetitions) << "the games its competitions hold";
+
+    auto patched = [&](size_t at, const std::vector<uint8_t>& with) {
+        return PatchedUnderItsChecksum(bytes, at, with);
+    };
+    auto le = [](uint32_t v) {
+        return std::vector<uint8_t>{uint8_t(v), uint8_t(v >> 8), uint8_t(v >> 16), uint8_t(v >> 24)};
+    };
+    const uint32_t n = uint32_t(clubs);
+    EXPECT_EQ(Load(patched(sectionAt, le(n - 1)), "one club fewer"), 0);
+    EXPECT_EQ(Load(patched(sectionAt, le(n + 1)), "one club more"), 0);
+    EXPECT_EQ(Load(patched(sectionAt, le(0xFFFFFFFFu)), "a negative count"), 0);
+    constexpr int kClub = 1;
+    const size_t clubAt = sectionAt + 4 + 2 * kClub;
+    const auto most = uint16_t(CDivision::kSlots);
+    EXPECT_EQ(Load(patched(clubAt, {uint8_t(most + 1), uint8_t((most + 1) >> 8)}), "a game past the match days"), 0);
+    ASSERT_EQ(Load(patched(clubAt, {uint8_t(most), uint8_t(most >> 8)}), "a game every match day"), 1);
+    running = GetWorldData();
+    EXPECT_EQ(W().GetClub(kClub)->GetSeasonGames(), most);
+}
+
 // A file of the first format (an empty header text, nothing after the
 // closing marker) and one of the second (no free players before the closing
 // marker) are still read, each stepping the progress page to full; a later
@@ -532,9 +600,10 @@ TEST_F(SaveIntegrity, OlderFormatsStillLoadAndUnknownFormatsAreRefused) {
     const std::vector<uint8_t> bytes = Save("game.qzs");
     const uint32_t headerLength = Le32(bytes, kHeaderAt);
     // The free players' section, empty: its count before the users' bids,
-    // then their questions, none in each slot, and the men's league and friendly games
-    // before the closing marker.
-    const size_t gamesAt = bytes.size() - 4 - 8 - LeagueAndFriendlyGamesBytes(W());
+    // then their questions, none in each slot, the men's league and friendly
+    // games and the clubs' games of the season before the closing marker.
+    const size_t clubGamesAt = bytes.size() - 4 - 8 - ClubSeasonGamesBytes(W());
+    const size_t gamesAt = LeagueAndFriendlyGamesAt(bytes, W());
     const size_t askedAt = gamesAt - 4 * CUserList::kSlots;
     const size_t bidsAt = askedAt - 4 * CUserList::kSlots;
     const size_t freeAt = bidsAt - 4;
@@ -552,6 +621,7 @@ TEST_F(SaveIntegrity, OlderFormatsStillLoadAndUnknownFormatsAreRefused) {
         const bool withBids = withFree && text[0] != '3';
         const bool withAsked = withBids && text[0] != '4';
         const bool withGames = withAsked && text[0] != '5';
+        const bool withClubGames = withGames && text[0] != '6';
         b.insert(b.end(), bytes.begin() + static_cast<std::ptrdiff_t>(kHeaderAt + 4 + headerLength),
                  bytes.begin() + static_cast<std::ptrdiff_t>(freeAt));
         if (withFree) b.insert(b.end(), bytes.begin() + static_cast<std::ptrdiff_t>(freeAt), bytes.begin() + freeAt + 4);
@@ -562,7 +632,10 @@ TEST_F(SaveIntegrity, OlderFormatsStillLoadAndUnknownFormatsAreRefused) {
             b.insert(b.end(), bytes.begin() + static_cast<std::ptrdiff_t>(askedAt),
                      bytes.begin() + static_cast<std::ptrdiff_t>(askedAt + 4 * CUserList::kSlots));
         if (withGames)
-            b.insert(b.end(), bytes.begin() + static_cast<std::ptrdiff_t>(gamesAt), bytes.end() - 12);
+            b.insert(b.end(), bytes.begin() + static_cast<std::ptrdiff_t>(gamesAt),
+                     bytes.begin() + static_cast<std::ptrdiff_t>(clubGamesAt));
+        if (withClubGames)
+            b.insert(b.end(), bytes.begin() + static_cast<std::ptrdiff_t>(clubGamesAt), bytes.end() - 12);
         b.insert(b.end(), bytes.end() - 12, bytes.end() - 4);
         if (checksum) {
             const uint32_t crc = ChecksumOf(b.data(), b.size());
@@ -590,12 +663,14 @@ TEST_F(SaveIntegrity, OlderFormatsStillLoadAndUnknownFormatsAreRefused) {
         {"5;08 Jul 00", true, 1},
         {"6", true, 1},            // the league and friendly games' format
         {"6;08 Jul 00", true, 1},
-        {"7", true, 0, kNewer},    // a later format says so
+        {"7", true, 1},            // the clubs' games of the season
+        {"7;08 Jul 00", true, 1},
+        {"8", true, 0, kNewer},    // a later format says so
         {"17;01 Jul 05", true, 0, kNewer},
-        {"7", false, 0, kNewer},
+        {"8", false, 0, kNewer},
         {"x2", true, 0},
         {"2x", true, 0},
-        {"7x", true, 0},
+        {"8x", true, 0},
         {"1", true, 0},
     };
     for (const Case& c : cases) {

@@ -36,14 +36,15 @@ struct PinnedDigests {
 // board's switch: all three change with the data. The crowds follow the
 // level of the division, so the grounds' cap draws its second number at
 // other times and the season's later draws fall otherwise. Both saved games
-// are of the sixth format (its number, the users' bids to the fraction, the
-// questions each user was asked, none, and each man's friendlies and league
-// and friendly games for his club). A man a computer club has listed no longer asks it for a
+// are of the seventh format (its number, the users' bids to the fraction, the
+// questions each user was asked, none, each man's friendlies and league
+// and friendly games for his club, and each club's games of the season, none
+// in the new game nor after the season's end). A man a computer club has listed no longer asks it for a
 // transfer, which took a draw each time: the season's later draws fall
 // otherwise. The league day counts each man's starts, and each start into
 // his career appearances and his games for his club, which the game after
 // the season saves.
-constexpr PinnedDigests kPinned = {0x563180d9d3009263ULL, 0xb95839d906a632c6ULL, 0xe875a6cff0ea65d9ULL};
+constexpr PinnedDigests kPinned = {0x9bb5e6695e2ce777ULL, 0xb95839d906a632c6ULL, 0xfd7d466d04d79b25ULL};
 
 TEST(SeasonDigest, ASmallWorldsSeasonPlaysTheSameMatchesAndSavesTheSameBytes) {
     testsupport::GameDriver game(kDigestCountries);

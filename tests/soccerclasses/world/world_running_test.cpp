@@ -225,7 +225,7 @@ TEST_F(WorldRunning, SavedGameHoldsTheFrameAndTheTwelveMarkersAndLoadsBack) {
     // accounts booked yet), the 16-byte clock.
     EXPECT_EQ(RunningMarkerOffsets(bytes).front(), 0u);
     for (int i = 0; i < 255; ++i) EXPECT_EQ(bytes[8 + size_t(i)], w.GetCountrySelection()[i]) << i;
-    EXPECT_EQ(std::vector<uint8_t>(bytes.begin() + 263, bytes.begin() + 268), (std::vector<uint8_t>{1, 0, 0, 0, '6'}));
+    EXPECT_EQ(std::vector<uint8_t>(bytes.begin() + 263, bytes.begin() + 268), (std::vector<uint8_t>{1, 0, 0, 0, '7'}));
     const std::vector<size_t> markers = RunningMarkerOffsets(bytes);
     EXPECT_EQ(markers.size(), 12u);
     EXPECT_EQ(markers.back(), bytes.size() - 12);  // only the checksum after the closing marker
