@@ -66,6 +66,16 @@ std::vector<uint8_t> PatchedUnderItsChecksum(std::vector<uint8_t> b, size_t at, 
 // The header text starts after the marker (8 bytes) and the selection (255).
 constexpr size_t kHeaderAt = 8 + 255;
 
+// The file as an older format wrote it: the sections from `cutAt` on left
+// out, its closing marker and checksum kept, the header's format digit
+// `digit`, and the checksum made good.
+std::vector<uint8_t> AsOlderFormat(const std::vector<uint8_t>& bytes, size_t cutAt, char digit) {
+    std::vector<uint8_t> older(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(cutAt));
+    older[kHeaderAt + 4] = static_cast<uint8_t>(digit);
+    older.insert(older.end(), bytes.end() - 12, bytes.end());
+    return PatchedUnderItsChecksum(older, 0, {});
+}
+
 // Each man's friendlies and club games: a count, then 3 bytes a player.
 size_t LeagueAndFriendlyGamesBytes(CWorldData& w) {
     return 4 + 3 * static_cast<size_t>(w.GetPlayerList().CountPlayers());
@@ -498,11 +508,8 @@ TEST_F(SaveIntegrity, AMansFriendliesAndClubGamesComeBackFromTheSave) {
 
     // The fifth format: the section and the clubs' games after it left out
     // under its own header digit.
-    std::vector<uint8_t> fifth(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(gamesAt));
-    ASSERT_EQ(fifth[kHeaderAt + 4], '7');
-    fifth[kHeaderAt + 4] = '5';
-    fifth.insert(fifth.end(), bytes.end() - 12, bytes.end());
-    ASSERT_EQ(Load(PatchedUnderItsChecksum(fifth, 0, {}), "the fifth format"), 1);
+    ASSERT_EQ(bytes[kHeaderAt + 4], '7');
+    ASSERT_EQ(Load(AsOlderFormat(bytes, gamesAt, '5'), "the fifth format"), 1);
     running = GetWorldData();
     int counted = 0;
     for (CPlayer* p : W().GetPlayerList().Slots())
@@ -564,11 +571,8 @@ TEST_F(SaveIntegrity, AClubsGamesOfTheSeasonComeBackFromTheSave) {
     EXPECT_EQ(Save("again.qzs"), bytes);
 
     // The sixth format: the section left out under its own header digit.
-    std::vector<uint8_t> sixth(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(sectionAt));
-    ASSERT_EQ(sixth[kHeaderAt + 4], '7');
-    sixth[kHeaderAt + 4] = '6';
-    sixth.insert(sixth.end(), bytes.end() - 12, bytes.end());
-    ASSERT_EQ(Load(PatchedUnderItsChecksum(sixth, 0, {}), "the sixth format"), 1);
+    ASSERT_EQ(bytes[kHeaderAt + 4], '7');
+    ASSERT_EQ(Load(AsOlderFormat(bytes, sectionAt, '6'), "the sixth format"), 1);
     running = GetWorldData();
     EXPECT_EQ(seasonGames(), inCompetitions) << "the games its competitions hold";
 
