@@ -80,6 +80,10 @@ int main(int argc, char** argv) {
     // A write to a connection that has gone away (the display, a printer
     // pipe) must come back as an error to handle, not end the program.
     std::signal(SIGPIPE, SIG_IGN);
+    // Past a file-size limit a write must fail and be handled (a save says
+    // "File Not Saved"; the sound library's shared pool falls back to a
+    // private one), not end the program at start-up or mid-game.
+    std::signal(SIGXFSZ, SIG_IGN);
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--version") == 0) {
             std::printf("Vantorel 2000\n");

@@ -7,9 +7,11 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
@@ -18,6 +20,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -580,6 +583,141 @@ TEST(ProgramTest, AMissingOrDamagedIntroIsSkippedWithALine) {
         EXPECT_NE(r.errors.find("skipped", line), std::string::npos) << name << ": " << r.errors;
         EXPECT_TRUE(fs::exists(shot)) << name << ": " << r.errors;
     }
+}
+
+// A shell's `ulimit -f` for the programs started while it stands: this
+// process's soft file-size limit, which a started program keeps. Nothing
+// but the start happens under it here.
+class LowFileSizeLimit {
+public:
+    explicit LowFileSizeLimit(rlim_t bytes) {
+        ok_ = ::getrlimit(RLIMIT_FSIZE, &saved_) == 0;
+        rlimit low = saved_;
+        low.rlim_cur = std::min(bytes, saved_.rlim_max);
+        ok_ = ok_ && ::setrlimit(RLIMIT_FSIZE, &low) == 0;
+    }
+    ~LowFileSizeLimit() {
+        if (ok_) ::setrlimit(RLIMIT_FSIZE, &saved_);
+    }
+    bool Set() const { return ok_; }
+
+private:
+    rlimit saved_{};
+    bool ok_ = false;
+};
+
+// 2,000 KB, as `ulimit -f 2000`: room for a frame's picture, not for a
+// saved game.
+constexpr rlim_t kSmallFileSizeLimit = 2000 * 1024;
+
+std::unique_ptr<Program> StartUnderSmallFileSizeLimit(const std::vector<std::string>& args,
+                                                      const std::vector<std::string>& drop = {},
+                                                      const std::vector<std::string>& add = {}) {
+    LowFileSizeLimit limit(kSmallFileSizeLimit);
+    EXPECT_TRUE(limit.Set());
+    return std::make_unique<Program>(args, drop, add);
+}
+
+bool SamePixels(const platform::gfx::Surface& a, const platform::gfx::Surface& b, int top, int bottom, int left = 0,
+                int right = -1) {
+    if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
+    if (right < 0) right = a.Width();
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x)
+            if (a.Get(x, y) != b.Get(x, y)) return false;
+    return true;
+}
+
+// Started from a shell with a small file-size limit, the program comes up
+// in its window and shows its title page. The sound library's client makes
+// a large shared pool at its start; past the limit that is an error it
+// handles (a private pool, or no sound), not a signal that ends the game.
+TEST(ProgramTest, ASmallFileSizeLimitLetsTheGameStartToItsTitlePage) {
+    const fs::path titleScript = Script("title", "wait 500\nclick 300 300\nwait 3000\n");
+    const fs::path title = testenv::TestFolder() / "title.png";
+    ASSERT_EQ(Program({"--headless", "--script", titleScript.string(), "--screenshot", title.string()}).Wait().code, 0);
+    const auto titlePage = platform::gfx::ReadPng(title);
+    ASSERT_TRUE(titlePage.has_value());
+
+    // The real window (on SDL's dummy video driver) with the sound library's
+    // own driver, every frame it shows written; it runs until told to stop.
+    const fs::path frames = testenv::TestFolder() / "frames";
+    fs::create_directories(frames);
+    const fs::path script = Script("title-and-stay", "wait 500\nclick 300 300\nwait 600000\n");
+    auto p = StartUnderSmallFileSizeLimit({"--script", script.string(), "--frames", frames.string()},
+                                          {"DISPLAY", "WAYLAND_DISPLAY"},
+                                          {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=pulseaudio"});
+    ASSERT_TRUE(p->Started());
+    // Waits for the title page among the frames shown, not for a fixed time.
+    bool shown = false;
+    std::set<std::string> read;
+    for (int waited = 0; !shown && p->StillRunning() && waited < 120000; waited += 50) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        for (const auto& e : fs::directory_iterator(frames)) {
+            if (read.count(e.path().filename().string())) continue;
+            const auto frame = platform::gfx::ReadPng(e.path());
+            if (!frame) continue;  // still being written
+            read.insert(e.path().filename().string());
+            shown = shown || SamePixels(*frame, *titlePage, 0, frame->Height());
+        }
+    }
+    if (!shown && !p->StillRunning()) {
+        const Outcome early = p->Wait();
+        if (early.errors.find("cannot open the display") != std::string::npos)
+            GTEST_SKIP() << "SDL's dummy video driver is not available here: " << early.errors;
+        FAIL() << "ended before its title page, code " << early.code << " (-1: by a signal): " << early.errors;
+    }
+    ASSERT_TRUE(shown) << "no title page after two minutes; frames shown: " << read.size();
+    EXPECT_TRUE(p->StillRunning());
+    p->Signal(SIGTERM);
+    const Outcome r = p->Wait();
+    EXPECT_EQ(r.code, 0) << r.errors;
+}
+
+// Under the same limit a new game is played a few days and saved from the
+// tool bar, the name typed in the game's own dialog: the save does not fit
+// under the limit, and the game says so, keeps no file, gives the page back
+// and plays on (NEXT DAY moves the date on the status bar).
+TEST(ProgramTest, UnderASmallFileSizeLimitASaveIsRefusedAndPlayGoesOn) {
+    const fs::path shots = testenv::TestFolder() / "shots";
+    fs::create_directories(shots);
+    auto shot = [&](const char* name) { return (shots / (std::string(name) + ".png")).string(); };
+    // A new game of Scotland alone, a manager at its first club; Next Day
+    // three times with each box of the day answered.
+    std::string steps =
+        "wait 500\nclick 300 300\nwait 1500\nmove 602 52\nwait 100\nclick 602 52\nwait 600\n"
+        "click 48 532\nwait 200\nclick 118 298\nwait 200\nclick 452 105\nwait 300\nclick 48 532\nwait 200\n"
+        "click 704 68\nwait 4000\n"
+        "click 438 207\nwait 100\ntext Ian Rook\nwait 100\nclick 440 254\nwait 100\ntext Scottish\nwait 100\n"
+        "click 370 517\nwait 1000\n"
+        "click 632 107\nwait 300\nclick 649 123\nwait 300\nclick 673 139\nwait 300\nclick 740 155\nwait 500\n"
+        "click 370 519\nwait 1000\nclick 456 516\nwait 1000\n";
+    const std::string nextDay = "click 753 25\nwait 1500\nkey return\nwait 500\nkey return\nwait 500\nkey return\nwait 500\n";
+    for (int d = 0; d < 3; ++d) steps += nextDay;
+    steps += "frame " + shot("before") + "\n";
+    // The tool bar's save button, a name typed, OK; then the box's OK.
+    steps += "click 57 25\nwait 1000\nclick 395 345\nwait 100\ntext driver\nwait 100\nclick 397 384\nwait 3000\n";
+    steps += "frame " + shot("box") + "\nkey return\nwait 500\nframe " + shot("after") + "\n";
+    steps += nextDay + "frame " + shot("next") + "\n";
+    const fs::path script = Script("save-under-limit", steps);
+
+    auto p = StartUnderSmallFileSizeLimit({"--headless", "--script", script.string(), "--run-ms", "600000"});
+    const Outcome r = p->Wait(300000);
+    ASSERT_EQ(r.code, 0) << "-1: ended by a signal or still running: " << r.errors;
+    const auto before = platform::gfx::ReadPng(shot("before")), box = platform::gfx::ReadPng(shot("box")),
+               after = platform::gfx::ReadPng(shot("after")), next = platform::gfx::ReadPng(shot("next"));
+    ASSERT_TRUE(before && box && after && next) << r.errors;
+    // Below the tool bar (whose buttons light under the mouse) and above
+    // the status bar.
+    constexpr int kPageTop = 80, kStatusTop = 554;
+    EXPECT_FALSE(SamePixels(*box, *before, kPageTop, kStatusTop)) << "the refusal's box stands over the page";
+    EXPECT_TRUE(SamePixels(*after, *before, kPageTop, kStatusTop)) << "the page as it was before the save";
+    // The status bar's last pane holds the date.
+    EXPECT_TRUE(SamePixels(*after, *before, kStatusTop, after->Height(), 686));
+    EXPECT_FALSE(SamePixels(*next, *after, kStatusTop, next->Height(), 686)) << "the next day's date";
+    const fs::path saves = testenv::TestFolder() / "data" / "vantorel2000" / "save";
+    ASSERT_TRUE(fs::is_directory(saves));
+    EXPECT_TRUE(fs::is_empty(saves)) << "neither the game nor a part of it is left";
 }
 
 #ifdef VT_TEST_X11
