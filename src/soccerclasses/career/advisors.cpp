@@ -149,7 +149,11 @@ void CHumanManager::PostManagerState(const CManager& m, const CClub& club) {
     else if (balance < -(yearly * 20)) code = inbox::kBankOverdrawn;
     else if (balance < 0 && m.m_PreviousSavings >= 0) code = inbox::kBankJustOverdrawn;
     else if (balance > 0 && m.m_PreviousSavings <= 0) code = inbox::kBankBackInCredit;
-    AddMessage(code, club.FormatMoney(balance), "", "", -1);
+    // The bank manager's three overdrawn lines name "an overdraft of %1":
+    // what he is overdrawn by, not a negative sum.
+    const bool overdrawn = code == inbox::kBankJustOverdrawn || code == inbox::kBankOverdrawn ||
+                           code == inbox::kBankDeepOverdrawn;
+    AddMessage(code, club.FormatMoney(overdrawn ? -static_cast<double>(balance) : balance), "", "", -1);
 }
 
 // The first counter is the season's goals, the fourth his man-of-the-match

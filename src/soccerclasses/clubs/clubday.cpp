@@ -205,7 +205,9 @@ void CClub::ProcessHumanFinances() {
             weeklyRepayment_ = CalcLoanRepayment(20.0, loan_, 5.0, 52.0);
             balance_ += amount;
             loanWeeks_ = 260;
-            AddInboxMessage(121, FormatMoney(balance_), FormatMoney(amount), "", -1);
+            // The Financial Director's "we have raised %1" names the amount,
+            // as the board's box does; the balance rides second.
+            AddInboxMessage(121, FormatMoney(amount), FormatMoney(balance_), "", -1);
             ManagerBox(FormatMessageId(32920, {name_, FormatMoney(amount)}), 48);
         }
     }

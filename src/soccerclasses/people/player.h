@@ -133,6 +133,10 @@ public:
     void LiftMorale() { m_Person.RaiseMorale(5); }
     // His games of the season: league starts, cup ties and friendlies.
     int GetSeasonGames() const { return m_SeasonStarts + m_SeasonAppearances + m_SeasonFriendlies; }
+    // His points of the season as Player Discipline shows them, three a
+    // booking and six a sending-off; a suspension takes nothing off them,
+    // unlike the discipline points that bring the next one.
+    int GetSeasonDisciplinePoints() const { return (m_SeasonBookings + 2 * m_SeasonSendingsOff) * 3; }
     // His games for his club since he joined it: cup ties, league starts
     // and friendlies, none of them on loan.
     int GetClubGames() const { return m_ClubAppearances + m_ClubLeagueAndFriendlyGames; }

@@ -130,7 +130,10 @@ void CPlayer::UpdateAfterMatch(const CClub& club, uint8_t matchValue) {
     } else if (m_MatchStatus == kMatchSentOff) {
         Suspend(1, club);
     } else if (m_DisciplinePoints >= 19 && club.IsHumanManaged()) {
-        SendMessageToHuman(club, kCodeDisciplineWarning, GetName(), platform::StrPrintf("%d", m_MatchStatus));
+        // "He's on N points": his points as Player Discipline shows them,
+        // which the player can check, not how the match left him.
+        SendMessageToHuman(club, kCodeDisciplineWarning, GetName(),
+                           platform::StrPrintf("%d", GetSeasonDisciplinePoints()));
     }
     if (m_Injury >= 0)
         if (CInjury* in = GetInjury()) in->SetSeverity(100);

@@ -117,7 +117,7 @@ void CPlayer::AddDisciplineRow(CListRows& list) const {
     list.SetItemNumber(row, 2, GetSeasonGames());
     list.SetItemNumber(row, 3, m_SeasonBookings);
     list.SetItemNumber(row, 4, m_SeasonSendingsOff);
-    list.SetItemNumber(row, 5, (m_SeasonBookings + 2 * m_SeasonSendingsOff) * 3);
+    list.SetItemNumber(row, 5, GetSeasonDisciplinePoints());
 }
 
 void CPlayer::AddInjuryRow(CListRows& list) const {

@@ -384,6 +384,46 @@ TEST_F(PersonPage, APlayersOwnWordsAreHisAlone) {
     EXPECT_EQ(page->GetPersonPanelLines()[0], platform::FormatMessageId(33194, {a->GetName(), "100,000", "Port Ellis"}));
 }
 
+// A man's own words say what the day's notes noted of him: his run of
+// missed matches, or else his condition. Each is read as a player reads it,
+// on his page's "Player Comment".
+TEST_F(PersonPage, AMansOwnWordsSayWhatTheDaysNoteIsAbout) {
+    struct Case {
+        int missed, fitness;
+        const char* words;
+    } cases[] = {
+        {10, 50, "I've missed ten matches in a row now"},
+        {20, 50, "Twenty matches without a game!"},
+        {0, 5, "I've never felt so tired"},
+        {0, 95, "I've never felt fitter"},
+        {0, 85, "I'm in great shape"},
+        {0, 75, "I'm feeling sharp"},
+        {0, 65, "I'm fit and ready"},
+        {0, 55, "short of match sharpness"},
+        {0, 45, "feeling the pace a little"},
+        {0, 35, "My legs are getting heavy"},
+        {0, 25, "I'm running on empty"},
+        {0, 15, "I'm shattered"},
+    };
+    CPlayer* man = Sign(Club(), CSoccerPlayer::kDefender, "Words");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.words);
+        man->m_MissedRun = static_cast<uint8_t>(c.missed);
+        man->Football().m_Fitness = static_cast<uint8_t>(c.fitness);
+        User().ClearMessages();
+        User().UpdateAdvisors();
+        CPlayerScreen* page = Open(60, man, 0);
+        const CXButton* button = page->GetPageButton(CPlayerScreen::kFirstPanelButton + CPlayerScreen::kPlayerComment);
+        ASSERT_TRUE(button->IsEnabled());
+        const L r = button->WindowRect();
+        Click((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+        ASSERT_EQ(page->GetSubPage(), CPlayerScreen::kPlayerComment);
+        const std::vector<std::string>& lines = page->GetPersonPanelLines();
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_NE(lines[0].find(c.words), std::string::npos) << lines[0];
+    }
+}
+
 // One of his own men who has said nothing yet, as on a new game's first
 // day: the pressed "Player Comment" says there is nothing rather than
 // showing an empty panel.

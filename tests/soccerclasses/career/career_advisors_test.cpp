@@ -174,21 +174,24 @@ TEST_F(AdvisorsReport, ConfidenceAndStressBands) {
 TEST_F(AdvisorsReport, TheManagersBankAccountWithinItsLimits) {
     // A weekly wage of 1000: the limits are 8400, 6000 and 2400.
     Boss().Person().SetWeeklyWage(1000.0);
+    // The sum each message carries: the overdrawn lines offer "an
+    // overdraft of %1", the sum he is overdrawn by; the others his balance.
     struct Case {
         const char* what;
         int balance, previous;
         std::vector<int> codes;
+        int named;
     } cases[] = {
-        {"below 8.4 weekly wages overdrawn: nothing", -8401, 0, {}},
-        {"at the lowest limit", -8400, 0, {50}},
-        {"just above the middle limit", -6001, 0, {50}},
-        {"at the middle limit", -6000, 0, {49}},
-        {"above the upper limit", -2401, 5, {49}},
-        {"freshly overdrawn", -2400, 0, {48}},
-        {"still overdrawn", -100, -5, {53}},
-        {"back in credit", 5, 0, {52}},
-        {"in credit", 5, 3, {53}},
-        {"nothing at all", 0, 0, {53}},
+        {"below 8.4 weekly wages overdrawn: nothing", -8401, 0, {}, 0},
+        {"at the lowest limit", -8400, 0, {50}, 8400},
+        {"just above the middle limit", -6001, 0, {50}, 6001},
+        {"at the middle limit", -6000, 0, {49}, 6000},
+        {"above the upper limit", -2401, 5, {49}, 2401},
+        {"freshly overdrawn", -2400, 0, {48}, 2400},
+        {"still overdrawn", -100, -5, {53}, -100},
+        {"back in credit", 5, 0, {52}, 5},
+        {"in credit", 5, 3, {53}, 5},
+        {"nothing at all", 0, 0, {53}, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -196,7 +199,7 @@ TEST_F(AdvisorsReport, TheManagersBankAccountWithinItsLimits) {
         Boss().m_PreviousSavings = c.previous;
         EXPECT_EQ(Report({48, 49, 50, 51, 52, 53}), c.codes);
         for (const auto& m : User().GetInbox())
-            if (m.code >= 48 && m.code <= 53) { EXPECT_EQ(m.text1, Own().FormatMoney(c.balance)); }
+            if (m.code >= 48 && m.code <= 53) { EXPECT_EQ(m.text1, Own().FormatMoney(c.named)); }
     }
 }
 

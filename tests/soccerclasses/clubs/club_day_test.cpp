@@ -61,7 +61,14 @@ TEST_F(ClubDay, BoardRaisesMoneyForAnOverdrawnClubWithoutALoan) {
             ++granted;
             EXPECT_GT(Club().GetBankBalance(), -10.0);
             EXPECT_EQ(Club().GetLoanWeeks(), 260);
-            EXPECT_EQ(world.GetUserList().GetAt(0)->GetInbox().back().code, 121);
+            // The Financial Director's "we have raised %1" names the sum the
+            // board's box names: the loan, raised from nothing.
+            const auto raised = world.GetUserList().GetAt(0)->GetInbox().back();
+            EXPECT_EQ(raised.code, 121);
+            const std::string amount = Club().FormatMoney(Club().GetLoan());
+            EXPECT_EQ(raised.text1, amount);
+            EXPECT_NE(amount, Club().FormatMoney(Club().GetBankBalance()));
+            EXPECT_TRUE(port.AskedText("have arranged a loan of " + amount + " with the bank"));
         }
     }
     EXPECT_GT(granted, 20);  // about four times in five
