@@ -42,6 +42,16 @@ public:
     using clubtest::ClubWorld::AddPlayer;
     using clubtest::ClubWorld::world;
     using clubtest::PeopleWorld::table;
+
+protected:
+    // "Player Comment" pressed on the page, as the player presses it.
+    void PressPlayerComment(CPlayerScreen& page) {
+        const CXButton* button = page.GetPageButton(CPlayerScreen::kFirstPanelButton + CPlayerScreen::kPlayerComment);
+        ASSERT_TRUE(button->IsEnabled());
+        const L r = button->WindowRect();
+        Click((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+        ASSERT_EQ(page.GetSubPage(), CPlayerScreen::kPlayerComment);
+    }
 };
 
 // The people of kinds 2 to 5, as the world holds them.
@@ -413,11 +423,7 @@ TEST_F(PersonPage, AMansOwnWordsSayWhatTheDaysNoteIsAbout) {
         User().ClearMessages();
         User().UpdateAdvisors();
         CPlayerScreen* page = Open(60, man, 0);
-        const CXButton* button = page->GetPageButton(CPlayerScreen::kFirstPanelButton + CPlayerScreen::kPlayerComment);
-        ASSERT_TRUE(button->IsEnabled());
-        const L r = button->WindowRect();
-        Click((r.left + r.right) / 2, (r.top + r.bottom) / 2);
-        ASSERT_EQ(page->GetSubPage(), CPlayerScreen::kPlayerComment);
+        ASSERT_NO_FATAL_FAILURE(PressPlayerComment(*page));
         const std::vector<std::string>& lines = page->GetPersonPanelLines();
         ASSERT_EQ(lines.size(), 1u);
         EXPECT_NE(lines[0].find(c.words), std::string::npos) << lines[0];
@@ -430,11 +436,7 @@ TEST_F(PersonPage, AMansOwnWordsSayWhatTheDaysNoteIsAbout) {
 TEST_F(PersonPage, APlayerWhoHasSaidNothingYetIsSaidToHaveNothing) {
     CPlayer* quiet = Sign(Club(), CSoccerPlayer::kDefender, "Quiet");
     CPlayerScreen* page = Open(60, quiet, 0);
-    const CXButton* button = page->GetPageButton(CPlayerScreen::kFirstPanelButton + CPlayerScreen::kPlayerComment);
-    ASSERT_TRUE(button->IsEnabled());
-    const L r = button->WindowRect();
-    Click((r.left + r.right) / 2, (r.top + r.bottom) / 2);
-    ASSERT_EQ(page->GetSubPage(), CPlayerScreen::kPlayerComment);
+    ASSERT_NO_FATAL_FAILURE(PressPlayerComment(*page));
     EXPECT_EQ(page->GetPersonPanelLines(), std::vector<std::string>{S(424)});
 }
 
