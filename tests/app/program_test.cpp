@@ -27,6 +27,7 @@
 
 #include "platform/gfx/png.h"
 #include "support/file_bytes.h"
+#include "support/pixel_digest.h"
 #include "support/test_env.h"
 
 #ifdef VT_TEST_X11
@@ -618,16 +619,6 @@ std::unique_ptr<Program> StartUnderSmallFileSizeLimit(const std::vector<std::str
     return std::make_unique<Program>(args, drop, add);
 }
 
-bool SamePixels(const platform::gfx::Surface& a, const platform::gfx::Surface& b, int top, int bottom, int left = 0,
-                int right = -1) {
-    if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
-    if (right < 0) right = a.Width();
-    for (int y = top; y < bottom; ++y)
-        for (int x = left; x < right; ++x)
-            if (a.Get(x, y) != b.Get(x, y)) return false;
-    return true;
-}
-
 // Started from a shell with a small file-size limit, the program comes up
 // in its window and shows its title page. The sound library's client makes
 // a large shared pool at its start; past the limit that is an error it
@@ -658,7 +649,7 @@ TEST(ProgramTest, ASmallFileSizeLimitLetsTheGameStartToItsTitlePage) {
             const auto frame = platform::gfx::ReadPng(e.path());
             if (!frame) continue;  // still being written
             read.insert(e.path().filename().string());
-            shown = shown || SamePixels(*frame, *titlePage, 0, frame->Height());
+            shown = shown || testsupport::PixelDigest(*frame) == testsupport::PixelDigest(*titlePage);
         }
     }
     if (!shown && !p->StillRunning()) {
@@ -708,13 +699,12 @@ TEST(ProgramTest, UnderASmallFileSizeLimitASaveIsRefusedAndPlayGoesOn) {
                after = platform::gfx::ReadPng(shot("after")), next = platform::gfx::ReadPng(shot("next"));
     ASSERT_TRUE(before && box && after && next) << r.errors;
     // Below the tool bar (whose buttons light under the mouse) and above
-    // the status bar.
-    constexpr int kPageTop = 80, kStatusTop = 554;
-    EXPECT_FALSE(SamePixels(*box, *before, kPageTop, kStatusTop)) << "the refusal's box stands over the page";
-    EXPECT_TRUE(SamePixels(*after, *before, kPageTop, kStatusTop)) << "the page as it was before the save";
-    // The status bar's last pane holds the date.
-    EXPECT_TRUE(SamePixels(*after, *before, kStatusTop, after->Height(), 686));
-    EXPECT_FALSE(SamePixels(*next, *after, kStatusTop, next->Height(), 686)) << "the next day's date";
+    // the status bar, whose last pane holds the date.
+    const platform::gfx::Rect page{0, 80, 792, 554}, date{686, 554, 792, 573};
+    EXPECT_NE(testsupport::PixelDigest(*box, page), testsupport::PixelDigest(*before, page)) << "the refusal's box stands over the page";
+    EXPECT_EQ(testsupport::PixelDigest(*after, page), testsupport::PixelDigest(*before, page)) << "the page as it was before the save";
+    EXPECT_EQ(testsupport::PixelDigest(*after, date), testsupport::PixelDigest(*before, date));
+    EXPECT_NE(testsupport::PixelDigest(*next, date), testsupport::PixelDigest(*after, date)) << "the next day's date";
     const fs::path saves = testenv::TestFolder() / "data" / "vantorel2000" / "save";
     ASSERT_TRUE(fs::is_directory(saves));
     EXPECT_TRUE(fs::is_empty(saves)) << "neither the game nor a part of it is left";
