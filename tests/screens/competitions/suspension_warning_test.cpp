@@ -73,10 +73,8 @@ protected:
         W().GetUser(0)->ResetSelection();
     }
     CDisciplineScreen* Page() { return dynamic_cast<CDisciplineScreen*>(manager->GetCurrentPage()); }
-    void ClickAt(platform::win::Point onPage, bool dbl = false) {
-        const platform::win::Point at = InMain(onPage);
-        backend->Click(at, platform::win::MouseButton::Left, 20);
-        if (dbl) backend->Click(at, platform::win::MouseButton::Left, 60);
+    void ClickAt(platform::win::Point onPage) {
+        backend->Click(InMain(onPage), platform::win::MouseButton::Left, 20);
         testsupport::RunVirtualTime(*backend, *app->GetMainFrame(), 600);
     }
     // A click on the row of `list` whose data is `data`, scrolled into view.
