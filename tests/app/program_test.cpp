@@ -665,16 +665,17 @@ TEST(ProgramTest, ASmallFileSizeLimitLetsTheGameStartToItsTitlePage) {
     EXPECT_EQ(r.code, 0) << r.errors;
 }
 
-// Under the same limit a new game is played a few days and saved from the
-// tool bar, the name typed in the game's own dialog: the save does not fit
-// under the limit, and the game says so, keeps no file, gives the page back
-// and plays on (NEXT DAY moves the date on the status bar).
+// Under the same limit a new game is saved from the tool bar, the name
+// typed in the game's own dialog: the save does not fit under the limit,
+// and the game says so, keeps no file, gives the page back and plays on
+// (NEXT DAY moves the date on the status bar).
 TEST(ProgramTest, UnderASmallFileSizeLimitASaveIsRefusedAndPlayGoesOn) {
     const fs::path shots = testenv::TestFolder() / "shots";
     fs::create_directories(shots);
     auto shot = [&](const char* name) { return (shots / (std::string(name) + ".png")).string(); };
-    // A new game of Scotland alone, a manager at its first club; Next Day
-    // three times with each box of the day answered.
+    // A new game of Scotland alone, a manager at its first club, saved at
+    // once: the boxes of a day played before would depend on the world the
+    // new game draws from the clock.
     std::string steps =
         "wait 500\nclick 300 300\nwait 1500\nmove 602 52\nwait 100\nclick 602 52\nwait 600\n"
         "click 48 532\nwait 200\nclick 118 298\nwait 200\nclick 452 105\nwait 300\nclick 48 532\nwait 200\n"
@@ -683,13 +684,15 @@ TEST(ProgramTest, UnderASmallFileSizeLimitASaveIsRefusedAndPlayGoesOn) {
         "click 370 517\nwait 1000\n"
         "click 632 107\nwait 300\nclick 649 123\nwait 300\nclick 673 139\nwait 300\nclick 740 155\nwait 500\n"
         "click 370 519\nwait 1000\nclick 456 516\nwait 1000\n";
-    const std::string nextDay = "click 753 25\nwait 1500\nkey return\nwait 500\nkey return\nwait 500\nkey return\nwait 500\n";
-    for (int d = 0; d < 3; ++d) steps += nextDay;
     steps += "frame " + shot("before") + "\n";
     // The tool bar's save button, a name typed, OK; then the box's OK.
     steps += "click 57 25\nwait 1000\nclick 395 345\nwait 100\ntext driver\nwait 100\nclick 397 384\nwait 3000\n";
     steps += "frame " + shot("box") + "\nkey return\nwait 500\nframe " + shot("after") + "\n";
-    steps += nextDay + "frame " + shot("next") + "\n";
+    // Next Day, and Return for every box the day may show (more than it
+    // shows: Return on the paper does nothing).
+    steps += "click 753 25\nwait 1500\n";
+    for (int k = 0; k < 6; ++k) steps += "key return\nwait 500\n";
+    steps += "frame " + shot("next") + "\n";
     const fs::path script = Script("save-under-limit", steps);
 
     auto p = StartUnderSmallFileSizeLimit({"--headless", "--script", script.string(), "--run-ms", "600000"});
