@@ -130,28 +130,26 @@ void CHumanManager::ShowBoardMessage(const std::string& text) {
     UserMessageBoxText(text, kBoxPlain, m_ManagerIndex, m ? &m->Person() : nullptr);
 }
 
-void CHumanManager::OnChampions(const std::string& division, bool topDivision, const std::string& clubName) {
+// Each finish holds back its own words for the next season, naming the
+// division the club plays in then; a club that moves is told of it by the
+// promotion's or relegation's event, not again by the move itself.
+void CHumanManager::OnChampions(const std::string& division, bool topDivision, const std::string& clubName,
+                                const std::string& nextDivision) {
     // The title is told at once: nothing of it is held for next season.
     if (topDivision) {
         AddMessage(inbox::kChampions, "", "", "", -1);
         AddMessage(inbox::kNextSeasonChampions, clubName, "", "", -1);
     } else {
         AddMessage(inbox::kPromoted, "", "", "", -1);
-        SetDeferredMessage(inbox::kNextSeasonPlayOffs, division, "", "", -1);
+        SetDeferredMessage(inbox::kNextSeasonPromotedChampions, nextDivision, "", "", -1);
     }
     ShowBoardMessage(
         platform::FormatMessageId(topDivision ? kChampionsTopText : kChampionsText, {division, GetManagerName()}));
 }
 
-void CHumanManager::OnPromotedByDivision(const std::string& newDivision) {
-    AddMessage(inbox::kPromoted, "", "", "", -1);
-    SetDeferredMessage(inbox::kNextSeasonPlayOffs, newDivision, "", "", -1);
-}
+void CHumanManager::OnPromotedByDivision() { AddMessage(inbox::kPromoted, "", "", "", -1); }
 
-void CHumanManager::OnRelegatedByDivision(const std::string& newDivision) {
-    AddMessage(inbox::kRelegatedByDivision, "", "", "", -1);
-    SetDeferredMessage(inbox::kNextSeasonDivisionDown, newDivision, "", "", -1);
-}
+void CHumanManager::OnRelegatedByDivision() { AddMessage(inbox::kRelegatedByDivision, "", "", "", -1); }
 
 void CHumanManager::OnPlayOffsWon(const std::string& newDivision) {
     ShowBoardMessage(platform::FormatMessageId(kPlayOffsWonText, {GetManagerName()}));
@@ -163,21 +161,23 @@ void CHumanManager::OnRelegationAvoided() {
     ShowBoardMessage(platform::FormatMessageId(kRelegationAvoidedText, {GetManagerName()}));
 }
 
-void CHumanManager::OnPromoted() {
+void CHumanManager::OnPromoted(const std::string& newDivision) {
     ShowBoardMessage(platform::FormatMessageId(kPromotedText, {GetManagerName()}));
     AddMessage(inbox::kAutoPromoted, "", "", "", -1);
-    SetDeferredMessage(inbox::kNextSeasonPromoted, "", "", "", -1);
+    SetDeferredMessage(inbox::kNextSeasonPromoted, newDivision, "", "", -1);
 }
 
-void CHumanManager::OnRelegated() {
+void CHumanManager::OnRelegated(bool finishedBottom, const std::string& newDivision) {
     ShowBoardMessage(platform::FormatMessageId(kRelegatedText, {GetManagerName()}));
     AddMessage(inbox::kBottomRelegated, "", "", "", -1);
-    SetDeferredMessage(inbox::kNextSeasonRelegated, "", "", "", -1);
+    SetDeferredMessage(finishedBottom ? inbox::kNextSeasonRelegatedBottom : inbox::kNextSeasonRelegated, newDivision,
+                       "", "", -1);
 }
 
-void CHumanManager::OnBottomOfLeague() {
+void CHumanManager::OnBottomOfLeague(const std::string& division) {
     ShowBoardMessage(platform::FormatMessageId(kBottomText, {GetManagerName()}));
     AddMessage(inbox::kBottomOfAll, "", "", "", -1);
+    SetDeferredMessage(inbox::kNextSeasonBottomOfAll, division, "", "", -1);
 }
 
 void CHumanManager::OnCupWon(const std::string& cup) {

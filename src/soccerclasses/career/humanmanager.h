@@ -187,16 +187,18 @@ public:
     // secretaries...), in place of any he had.
     void NewContacts(const CClub& club);
     // The season's career events, called by his club: the board's box, the
-    // inbox codes and the message held for the next season. The champions
-    // post before their box, the others after it.
-    void OnChampions(const std::string& division, bool topDivision, const std::string& clubName);
-    void OnPromotedByDivision(const std::string& newDivision);
-    void OnRelegatedByDivision(const std::string& newDivision);
+    // inbox codes and the message held for the next season, which names the
+    // division the club plays in next. The champions post before their box,
+    // the others after it.
+    void OnChampions(const std::string& division, bool topDivision, const std::string& clubName,
+                     const std::string& nextDivision);
+    void OnPromotedByDivision();
+    void OnRelegatedByDivision();
     void OnPlayOffsWon(const std::string& newDivision);
     void OnRelegationAvoided();
-    void OnPromoted();
-    void OnRelegated();
-    void OnBottomOfLeague();
+    void OnPromoted(const std::string& newDivision);
+    void OnRelegated(bool finishedBottom, const std::string& newDivision);
+    void OnBottomOfLeague(const std::string& division);
     void OnCupWon(const std::string& cup);
     // His own honours, won with the club named.
     void AddDivisionHonour(const std::string& division, const std::string& clubName, const std::string& season,

@@ -44,10 +44,12 @@ inline constexpr uint8_t kSuspended = 161, kDisciplineNineteen = 168;
 inline constexpr uint8_t kSeasonCounterFirst = 169, kAppearanceRunFirst = 184, kSeasonAppearancesFirst = 187;
 inline constexpr uint8_t kManagerSacked = 192;
 inline constexpr uint8_t kTodaysMatch = 197, kWelcomeSaturday = 198, kWelcomeMidweek = 199;
-// Held back for the next season: champions, promoted, play-offs won,
-// relegated, relegated by the division.
-inline constexpr uint8_t kNextSeasonChampions = 201, kNextSeasonPromoted = 203, kNextSeasonPlayOffs = 205,
-                         kNextSeasonRelegated = 206, kNextSeasonDivisionDown = 207;
+// The new season after the last: champions, promoted by place, promoted as
+// a lower division's champions, play-offs won, relegated from the bottom,
+// bottom of the bottom division, relegated from above the bottom.
+inline constexpr uint8_t kNextSeasonChampions = 201, kNextSeasonPromoted = 203, kNextSeasonPromotedChampions = 204,
+                         kNextSeasonPlayOffs = 205, kNextSeasonRelegatedBottom = 206, kNextSeasonBottomOfAll = 207,
+                         kNextSeasonRelegated = 208;
 inline constexpr uint8_t kFriendlyToday = 212, kNoFriendliesSlot2 = 222, kNoFriendliesSlot3 = 223;
 inline constexpr uint8_t kOpeningGame = 224;
 inline constexpr uint8_t kSupportersView = 248;

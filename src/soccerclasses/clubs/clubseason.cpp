@@ -103,7 +103,7 @@ void CClub::AddLeagueTitle(const std::string& division, uint8_t picture) {
     if (CHumanManager* h = GetHumanManager()) {
         const std::string season = c ? GetWorldData()->GetSeasonText(c->GetSeasonKind()) : std::string();
         h->AddNews(platform::FormatMessageId(60, {name_, division, season}));
-        h->OnChampions(division, top, name_);
+        h->OnChampions(division, top, name_, GetNeighbourDivisionName(-1));
     }
 }
 
@@ -115,20 +115,22 @@ void CClub::AddLeagueRunnerUp(const std::string& division, uint8_t picture) {
 void CClub::RecordPromotion() {
     ChangeReputation(20);
     if (CManager* m = GetManagerObject()) m->AddTopPlaces();
-    if (CHumanManager* h = GetHumanManager()) h->OnPromoted();
+    if (CHumanManager* h = GetHumanManager()) h->OnPromoted(GetNeighbourDivisionName(-1));
 }
 
 void CClub::RecordRelegation() {
     ChangeReputation(-20);
     // The board's own reviews act on the confidence this costs him.
     if (CManager* m = GetManagerObject()) m->AddBottomPlaces(leagueRow_.GetPlayed());
-    if (CHumanManager* h = GetHumanManager()) h->OnRelegated();
+    // Called before the club changes places: its row is still the final one.
+    if (CHumanManager* h = GetHumanManager())
+        h->OnRelegated(leagueRow_.m_Position + 1 >= GetDivisionClubCount(), GetNeighbourDivisionName(1));
 }
 
 void CClub::RecordBottomPlace() {
     ChangeReputation(-10);
     if (CManager* m = GetManagerObject()) m->AddLastPlace();
-    if (CHumanManager* h = GetHumanManager()) h->OnBottomOfLeague();
+    if (CHumanManager* h = GetHumanManager()) h->OnBottomOfLeague(GetDivision() ? GetDivision()->GetName() : "");
 }
 
 void CClub::AddPlayOffWin(const std::string& name, uint8_t picture) {
@@ -202,7 +204,7 @@ std::string CClub::GetNeighbourDivisionName(int step) const {
 // Going down makes a club less popular: a higher index, by the downward step.
 void CClub::SeasonEndMoveDown() {
     if (CManager* m = GetManagerObject()) m->AddRelegation();
-    if (CHumanManager* h = GetHumanManager()) h->OnRelegatedByDivision(GetNeighbourDivisionName(1));
+    if (CHumanManager* h = GetHumanManager()) h->OnRelegatedByDivision();
     const CPopularity* row = GetPopularity();
     SetPopularityIndexTo(popularity_ + (row ? std::max(row->m_DownwardStep, 0) : 0));
     NewTicketPrice();
@@ -210,7 +212,7 @@ void CClub::SeasonEndMoveDown() {
 
 // Going up makes it more popular: a lower index, by the upward step.
 void CClub::SeasonEndMoveUp(bool skipHumanStep) {
-    if (CHumanManager* h = GetHumanManager(); h && !skipHumanStep) h->OnPromotedByDivision(GetNeighbourDivisionName(-1));
+    if (CHumanManager* h = GetHumanManager(); h && !skipHumanStep) h->OnPromotedByDivision();
     if (CManager* m = GetManagerObject()) m->AddPromotion();
     if (CWorldData* w = GetWorldData())
         for (int s = 0; s < kSquadSlots; ++s)

@@ -9,6 +9,7 @@
 #include "soccerclasses/career/humanmanager.h"
 #include "soccerclasses/career/userdesk.h"
 #include "soccerclasses/clubs/club.h"
+#include "soccerclasses/competitions/division.h"
 #include "soccerclasses/people/peoplemessages.h"
 #include "soccerclasses/people/popularity.h"
 #include "soccerclasses/world/country.h"
@@ -333,12 +334,32 @@ bool CManager::SeasonEnd() {
     return m_Person.GetAge() > 55 && Random(6) == 1;
 }
 
+namespace {
+
+// Second in its table, and not taken up by its place: the division above
+// takes fewer than two clubs. A play-off won later brings its own words.
+bool IsRunnerUpStaying(const CClub& club) {
+    if (club.LeagueRow().m_Position != 1) return false;
+    const CCountry* country = club.GetCountry();
+    const CDivision* own = club.GetDivision();
+    for (int i = 1; country && own && i < country->GetDivisionCount(); ++i)
+        if (country->GetDivision(i) == own) {
+            const CDivision* above = country->GetDivision(i - 1);
+            return !above || above->GetPromotionPlaces() < 2;
+        }
+    return true;
+}
+
+}  // namespace
+
 void CManager::HoldBackSeasonReview() const {
     CWorldData* w = GetWorldData();
     const CClub* club = w ? w->GetClub(GetLastClubIndex()) : nullptr;
     // Only a club that played its season in a followed league, with a crowd
-    // at home, has a season to review.
+    // at home, has a season to review; and its words are of the title only
+    // just missed: every other finish has words of its own, or none.
     if (!club || !club->IsCountryActive() || club->GetAverageAttendance() <= 0) return;
+    if (!IsRunnerUpStaying(*club)) return;
     const int index = w->GetManagerList().FindIndex(this);
     CUserList& users = w->GetUserList();
     for (int u = 0; u < CUserList::kSlots; ++u)

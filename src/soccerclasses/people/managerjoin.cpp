@@ -106,7 +106,8 @@ void CManagerList::AppointManager(int index, int club, CClub& clubObject) {
     for (int u = 0; u < CUserList::kSlots; ++u) {
         CHumanManager* h = users.GetAt(u);
         if (h->GetManagerIndex() != index) continue;
-        h->AddMessage(kMovedClubMessage, m->GetName(), clubObject.GetName(), w->GetTeamName(m->GetPreviousClubIndex()),
+        // The advisers' welcomes name the club he has joined as their first insert.
+        h->AddMessage(kMovedClubMessage, clubObject.GetName(), w->GetTeamName(m->GetPreviousClubIndex()), m->GetName(),
                       index);
     }
 }

@@ -169,9 +169,9 @@ void CPlayer::Suspend(int n, const CClub& club) {
 void CPlayer::WeeklySuspensionStep(const CClub& club) {
     if (m_Suspension == 0) return;
     if (--m_Suspension > 0) return;
-    const std::string text = platform::FormatMessageId(43, {GetName(), club.GetName()});
-    SendMessageToHuman(club, kCodeServed, text);
-    PostCountryNews(club, text);
+    // The assistant's words name the man; the news has the whole sentence.
+    SendMessageToHuman(club, kCodeServed, GetName());
+    PostCountryNews(club, platform::FormatMessageId(43, {GetName(), club.GetName()}));
 }
 
 void CPlayer::RecordFirstElevenAppearance() {

@@ -15,6 +15,7 @@
 
 #include "platform/msgformat.h"
 #include "screens/competitions/disciplinescreen.h"
+#include "screens/news/newsscreen.h"
 #include "shell/screenglobals.h"
 #include "shell/screensinfo.h"
 #include "soccerclasses/career/humanmanager.h"
@@ -32,6 +33,9 @@ namespace {
 constexpr uint8_t kNorway = 128;
 constexpr uint32_t kNextDay = 19423, kResult = 19431, kDisciplineSection = 19418;
 constexpr unsigned kWarningText = 51113;  // "%1!s! is very close to getting suspended boss. He's on %2!s! points."
+constexpr unsigned kBackText = 51108;     // "%1!s! is back from suspension boss and available for selection."
+constexpr unsigned kServedText = 43;      // " %1!s! (%2!s!) has served his suspension."
+constexpr uint32_t kNewsSection = 19417;
 
 // A man's season before the match days: his bookings and the suspensions
 // they brought (22 points off each), and the discipline points left, which
@@ -175,6 +179,60 @@ TEST_F(SuspensionWarning, TheWarningNamesTheMansPointsAsPlayerDisciplineShowsThe
         }
     }
     EXPECT_EQ(warnedAt, (std::set<int>{19, 20, 21})) << "after " << matches << " matches";
+}
+
+// A man whose ban ends with the club's match: the assistant names him on the
+// Discipline page, and League Messages still has the sentence of it.
+TEST_F(SuspensionWarning, TheManBackFromHisBanIsNamedAndTheNewsKeepsTheSentence) {
+    CPlayer* man = nullptr;
+    for (int step = 0; step < 20 && !man; ++step) {
+        ReadyTeam();
+        if (!g_bHumanMatchToday) {
+            ASSERT_TRUE(ClickToolBarCommand(kNextDay));
+            continue;
+        }
+        // The last man of the squad has one match of a ban left.
+        for (int s = CHumanManager::kSquadSlots - 1; s >= 0 && !man; --s) man = W().GetPlayer(club->GetPlayerId(s));
+        ASSERT_NE(man, nullptr);
+        man->m_Suspension = 1;
+        ReadyTeam();
+        ASSERT_TRUE(ClickToolBarCommand(kResult));
+    }
+    ASSERT_NE(man, nullptr) << "a match day";
+    ASSERT_EQ(man->m_Suspension, 0) << "the ban served";
+    std::vector<CHumanManager::AdvisorMessage> served;
+    for (const auto& m : W().GetUser(0)->GetInbox())
+        if (m.code == 162) served.push_back(m);
+    ASSERT_EQ(served.size(), 1u);
+    EXPECT_EQ(served[0].text1, man->GetName());
+
+    const std::vector<std::string> words = AssistantsWords();
+    const std::string line = platform::FormatMessageId(kBackText, {man->GetName()});
+    EXPECT_EQ(line, man->GetName() + " is back from suspension boss and available for selection.");
+    EXPECT_NE(std::find(words.begin(), words.end(), line), words.end())
+        << "the assistant says \"" << line << "\"; he says " << testing::PrintToString(words);
+
+    // League Messages, from the News hub's button, back to the match's day.
+    ASSERT_TRUE(ClickToolBarCommand(kNewsSection));
+    const CXButton* league = PageButton({CNewsScreen::kLeagueMessages});
+    ASSERT_NE(league, nullptr);
+    const platform::win::Rect b = league->WindowRect();
+    ClickAt({(b.left + b.right) / 2, (b.top + b.bottom) / 2});
+    auto* news = dynamic_cast<CNewsScreen*>(manager->GetCurrentPage());
+    ASSERT_NE(news, nullptr);
+    ASSERT_EQ(g_nCurrentScreen, CNewsScreen::kLeaguePage);
+    const std::string sentence = platform::FormatMessageId(kServedText, {man->GetName(), club->GetName()});
+    bool shown = false;
+    for (int back = 0; back < 3 && !shown; ++back) {
+        const auto& lines = news->GetShownLines();
+        shown = std::find(lines.begin(), lines.end(), sentence) != lines.end();
+        if (shown) break;
+        const CXButton* left = news->GetLeftDateButton();
+        ASSERT_TRUE(left && left->IsVisible());
+        const platform::win::Rect r = left->WindowRect();
+        ClickAt({(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+    }
+    EXPECT_TRUE(shown) << "\"" << sentence << "\" in League Messages";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -90,28 +91,30 @@ const CareerEventCase kCareerEventCases[] = {
     {"the top division's title", "A3", [](CClub& c) { c.AddLeagueTitle("First League", 1); },
      ", congratulations, you've done it and finished top of the First League. The board congratulate you", true,
      {34, 201}, 0, ""},
+    // The next season's words name the division the club goes up to.
     {"a lower division's title", "B3", [](CClub& c) { c.AddLeagueTitle("Second League", 2); },
-     ", congratulations, you've won the Second League and promotion for the club.", true, {33}, 205,
-     "Second League"},
-    {"promoted at the season's end", "B2", [](CClub& c) { c.SeasonEndMoveUp(false); }, "", false, {33}, 205,
+     ", congratulations, you've won the Second League and promotion for the club.", true, {33}, 204,
      "First League"},
+    // The promotion's own event holds its words.
+    {"promoted at the season's end", "B2", [](CClub& c) { c.SeasonEndMoveUp(false); }, "", false, {33}, 0, ""},
     {"moved up, his step already taken", "B2", [](CClub& c) { c.SeasonEndMoveUp(true); }, "", false, {}, 0, ""},
-    {"relegated at the season's end", "A0", [](CClub& c) { c.SeasonEndMoveDown(); }, "", false, {40}, 207,
-     "Second League"},
-    {"relegated from the middle", "B0", [](CClub& c) { c.SeasonEndMoveDown(); }, "", false, {40}, 207,
-     "Third League"},
+    // The relegation's own event holds its words.
+    {"relegated at the season's end", "A0", [](CClub& c) { c.SeasonEndMoveDown(); }, "", false, {40}, 0, ""},
+    {"relegated from the middle", "B0", [](CClub& c) { c.SeasonEndMoveDown(); }, "", false, {40}, 0, ""},
     {"the play-offs won", "C1", [](CClub& c) { c.SeasonEndHumanReview(); },
      ", congratulations, you've won the play offs and promotion for the club.", false, {33}, 205,
      "Second League"},
     {"relegation avoided", "A1", [](CClub& c) { c.SeasonEndHumanNotice(); },
      ", well done, you've avoided relegation.", false, {}, 0, ""},
     {"promoted", "B3", [](CClub& c) { c.RecordPromotion(); }, ", congratulations, you've got the club promoted.",
-     false, {35}, 203, ""},
-    {"relegated", "A0", [](CClub& c) { c.RecordRelegation(); },
-     ", the board and fans are distraught at the club being relegated.", false, {39}, 206, ""},
+     false, {35}, 203, "First League"},
+    {"relegated from the bottom", "A0", [](CClub& c) { c.RecordRelegation(); },
+     ", the board and fans are distraught at the club being relegated.", false, {39}, 206, "Second League"},
+    {"relegated from above the bottom", "B1", [](CClub& c) { c.RecordRelegation(); },
+     ", the board and fans are distraught at the club being relegated.", false, {39}, 208, "Third League"},
     {"bottom of the league", "C0", [](CClub& c) { c.RecordBottomPlace(); },
-     ", the board and fans are distraught at the club finishing at the bottom of the league.", false, {38}, 0,
-     ""},
+     ", the board and fans are distraught at the club finishing at the bottom of the league.", false, {38}, 207,
+     "Third League"},
     {"a cup won", "B1", [](CClub& c) { c.AddCupWin("Country Cup", 3); },
      ", congratulations, you've won the Country Cup,  The board congratulate you on the team's victory.", false,
      {}, 0, ""},
@@ -179,16 +182,18 @@ TEST_F(CareerEventsWorld, TheCountrysSeasonEndTellsEachUserOfHisOwnClub) {
     ASSERT_TRUE(Country().EndOfSeason());
 
     EXPECT_EQ(Codes(0), std::vector<int>{33});
-    EXPECT_EQ(User(0).GetDeferredMessage().code, 205);
-    EXPECT_EQ(User(0).GetDeferredMessage().text1, "Second League");
+    EXPECT_EQ(User(0).GetDeferredMessage().code, 204);
+    EXPECT_EQ(User(0).GetDeferredMessage().text1, "First League");
     // Relegated from the bottom places: the board's word, then the move.
     EXPECT_EQ(Codes(1), (std::vector<int>{39, 40}));
-    EXPECT_EQ(User(1).GetDeferredMessage().code, 207);
+    EXPECT_EQ(User(1).GetDeferredMessage().code, 206);
     EXPECT_EQ(User(1).GetDeferredMessage().text1, "Second League");
     std::vector<int> bottom;
     for (int code : Codes(2))
         if (code != 124 && code != 125) bottom.push_back(code);
     EXPECT_EQ(bottom, std::vector<int>{38});
+    EXPECT_EQ(User(2).GetDeferredMessage().code, 207);
+    EXPECT_EQ(User(2).GetDeferredMessage().text1, "Third League");
     EXPECT_TRUE(Codes(3).empty());
     EXPECT_FALSE(User(3).HasDeferredMessage());
     // The bottom club's box, the champions', then the relegated club's:
@@ -197,6 +202,46 @@ TEST_F(CareerEventsWorld, TheCountrysSeasonEndTellsEachUserOfHisOwnClub) {
     EXPECT_NE(port.Boxes()[0].text.find("finishing at the bottom of the league"), std::string::npos);
     EXPECT_NE(port.Boxes()[1].text.find("you've won the Second League and promotion"), std::string::npos);
     EXPECT_NE(port.Boxes()[2].text.find("distraught at the club being relegated"), std::string::npos);
+}
+
+// Every finish of a season played before a crowd, and the one message held
+// back for the next season that survives the season's end: the first
+// league gives one club to the second, the second two to the third.
+struct SeasonFinishCase {
+    const char* what;
+    const char* club;
+    int deferred;  // 0 none
+    const char* text1;
+};
+const SeasonFinishCase kSeasonFinishCases[] = {
+    {"champions of the top division, told at once", "A3", 0, ""},
+    {"runners-up of the top division", "A2", 202, ""},
+    {"mid-table", "A1", 0, ""},
+    {"relegated from the bottom", "A0", 206, "Second League"},
+    {"runners-up of a lower division who stay", "B2", 202, ""},
+    {"relegated from above the bottom", "B1", 208, "Third League"},
+    {"promoted by place", "C2", 203, "Second League"},
+    {"bottom of the bottom division", "C0", 207, "Third League"},
+};
+
+TEST_F(CareerEventsWorld, EachFinishKeepsItsOwnWordsForTheNextSeason) {
+    world.GetDivision(0)->m_ExchangeCount = 1;
+    world.GetDivision(2)->m_ExchangeCount = 2;
+    for (int c = 0; c < 12; ++c) world.GetClub(c)->AddAttendance(9000);
+    ScriptedUserPort port;
+    for (int u = 0; u < int(std::size(kSeasonFinishCases)); ++u) MakeUser(C(kSeasonFinishCases[u].club), u);
+    ASSERT_TRUE(Country().EndOfSeason());
+    for (int u = 0; u < int(std::size(kSeasonFinishCases)); ++u) {
+        const SeasonFinishCase& c = kSeasonFinishCases[u];
+        SCOPED_TRACE(c.what);
+        const auto& held = User(u).GetDeferredMessage();
+        EXPECT_EQ(held.code, c.deferred);
+        if (c.deferred == 202) {
+            EXPECT_EQ(held.text2, c.club) << "the review names the club";
+        } else {
+            EXPECT_EQ(held.text1, c.text1);
+        }
+    }
 }
 
 TEST_F(CareerEventsWorld, JoiningAClubStartsTheRecordAfreshForIt) {

@@ -43,24 +43,36 @@ TEST_F(ManagerAtClub, FindsHisClubsLeagueMatchOnlyWhileEmployed) {
     EXPECT_EQ(none.home, -1);
 }
 
-TEST_F(ManagerAtClub, HumanSeasonEndHoldsBackTheReviewOfAPlayedSeason) {
+// The review ("so close to winning the league") is held back for a runner-up
+// of a season played before a crowd, and for no other finish.
+TEST_F(ManagerAtClub, HumanSeasonEndHoldsBackTheReviewOfARunnerUpsPlayedSeason) {
     CManager& human = ManagerOf(0);
     human.m_IsHuman = 1;
-    world.GetUserList().GetAt(6)->SetManagerIndex(Club(0).GetManager());
+    CHumanManager& user = *world.GetUserList().GetAt(6);
+    user.SetManagerIndex(Club(0).GetManager());
     human.Person().SetAge(40);
+    for (int i = 0; i < 4; ++i) Club(i).LeagueRow().m_Position = uint8_t(i < 2 ? 1 - i : i);
     // No crowd yet: nothing to review.
     human.SeasonEnd();
-    EXPECT_FALSE(world.GetUserList().GetAt(6)->HasDeferredMessage());
+    EXPECT_FALSE(user.HasDeferredMessage());
     Club(0).AddAttendance(12000);
     human.SeasonEnd();
-    ASSERT_TRUE(world.GetUserList().GetAt(6)->HasDeferredMessage());
-    const auto& held = world.GetUserList().GetAt(6)->GetDeferredMessage();
+    ASSERT_TRUE(user.HasDeferredMessage());
+    const auto& held = user.GetDeferredMessage();
     EXPECT_EQ(held.code, 202);
     EXPECT_EQ(held.text2, "Club 0");
     EXPECT_EQ(held.id, Club(0).GetManager());
-    EXPECT_TRUE(world.GetUserList().GetAt(6)->GetInbox().empty());
-    // A computer manager's season end holds nothing back for anyone.
+    EXPECT_TRUE(user.GetInbox().empty());
+    // The champions, the middle of the table and the bottom hear nothing of it.
+    for (int position : {0, 2, 3}) {
+        user.ClearDeferredMessage();
+        Club(0).LeagueRow().m_Position = uint8_t(position);
+        human.SeasonEnd();
+        EXPECT_FALSE(user.HasDeferredMessage()) << "finished " << position + 1;
+    }
+    // A computer runner-up's season end holds nothing back for anyone.
     Club(1).AddAttendance(9000);
+    Club(1).LeagueRow().m_Position = 1;
     ManagerOf(1).SeasonEnd();
     for (int u = 0; u < CUserList::kSlots; ++u)
         if (u != 6) {

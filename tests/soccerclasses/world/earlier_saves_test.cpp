@@ -169,4 +169,33 @@ TEST(EarlierSaves, EachLoadsPlaysASeasonAndSavesAgain) {
     }
 }
 
+// The fourth-format game holds back the words of a shield final lost for
+// the next season's start: this release reads them as that one wrote them,
+// and writes them back unchanged.
+TEST(EarlierSaves, AMessageHeldBackByAnEarlierReleaseStaysAsItStands) {
+    testsupport::GameDriver game({kScotland});
+    const fs::path path = Unpacked("format4-75eddd3f.qzs.gz");
+    ASSERT_FALSE(path.empty()) << "unreadable fixture";
+    ASSERT_EQ(CWorldData::LoadGame(path.string()), 1);
+    const auto held = [] {
+        CWorldData& w = *GetWorldData();
+        return w.GetUser(w.GetUserList().FindFirstWithManager())->GetDeferredMessage();
+    };
+    const CHumanManager::AdvisorMessage loaded = held();
+    EXPECT_EQ(loaded.code, 210) << "a final lost";
+    EXPECT_EQ(loaded.text1, "Scottish Challenge Shield");
+    EXPECT_EQ(loaded.text2, "");
+    EXPECT_EQ(loaded.id, -1);
+
+    const std::vector<uint8_t> again = game.SavedGame();
+    ASSERT_FALSE(again.empty());
+    const fs::path next = testenv::TestFolder() / "held.qzs";
+    std::ofstream(next, std::ios::binary)
+        .write(reinterpret_cast<const char*>(again.data()), std::streamsize(again.size()));
+    ASSERT_EQ(CWorldData::LoadGame(next.string()), 1);
+    EXPECT_EQ(held().code, loaded.code);
+    EXPECT_EQ(held().text1, loaded.text1);
+    EXPECT_EQ(held().id, loaded.id);
+}
+
 }  // namespace
