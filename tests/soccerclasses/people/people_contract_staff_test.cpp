@@ -150,7 +150,10 @@ TEST_F(PeopleAtClubs, AppointedManagerTakesTheClubsTermsAndAHumanHearsOfTheMove)
     const auto& inbox = world.GetUserList().GetAt(4)->GetInbox();
     ASSERT_EQ(inbox.size(), 1u);
     EXPECT_EQ(inbox[0].code, 200);
-    EXPECT_EQ(inbox[0].text2, "Harwick Albion");
+    // The club he joined first: the advisers' welcomes name it.
+    EXPECT_EQ(inbox[0].text1, "Harwick Albion");
+    EXPECT_EQ(inbox[0].text2, Club(1).GetName());
+    EXPECT_EQ(inbox[0].text3, m->GetName());
     // A computer manager, or one new to the game, hears nothing.
     managers.AppointManager(old, 1, Club(1));
     EXPECT_EQ(inbox.size(), 1u);
