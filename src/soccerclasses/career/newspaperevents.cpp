@@ -8,9 +8,9 @@
 #include "soccerclasses/world/worldlinks.h"
 
 namespace {
-// A headline's possessive is in capitals like the rest ("ATOWN'S SCALP"),
-// and a name ending in S takes the apostrophe alone ("ROVERS' NEW
-// SIGNING", never "ROVERS'S").
+// A headline's possessive is in capitals like the rest ("ATOWN'S SCALP",
+// "SV ULM 1898'S MANAGEMENT"), and a name ending in S takes the apostrophe
+// alone ("ROVERS' NEW SIGNING", never "ROVERS'S").
 std::string Headline(unsigned id, std::initializer_list<platform::MsgArg> args) {
     std::string text = platform::FormatMessageId(id, args);
     for (size_t at = text.find('\''); at != std::string::npos; at = text.find('\'', at + 1)) {
@@ -19,7 +19,7 @@ std::string Headline(unsigned id, std::initializer_list<platform::MsgArg> args) 
         const char before = text[at - 1];
         if (before == 'S' || before == 's')
             text.erase(at + 1, 1);
-        else if (std::isupper(static_cast<unsigned char>(before)))
+        else if (!std::islower(static_cast<unsigned char>(before)))
             text[at + 1] = 'S';
     }
     return text;
@@ -32,6 +32,10 @@ unsigned Variant(unsigned first, int variant, int count) {
 // A win is a shock when the winner's popularity row lies this far below the
 // loser's: a much smaller club beat a much bigger one.
 constexpr int kShockGap = 20;
+
+// A small club that leads the table, or stands above its bigger victim, is
+// no lowly side: the winner must also stand below the loser.
+bool WinnerStandsBelow(const CFixture& f) { return ClubStandsBelow(f.GetWinnerIndex(), f.GetLoserIndex()); }
 
 // How many popularity rows the winner stands below the loser; 0 for a draw
 // or a result between clubs of one size.
@@ -71,7 +75,7 @@ void CNewsPaperEvents::SetResult(int fixtureIndex, const CFixtureList& fixtures)
         if (!stored || stored->GetGoalDifference() <= d) m_BigWin = fixtureIndex;
     }
     if (d == 0 && f->m_HomeGoals >= 3) m_Draw = fixtureIndex;
-    if (const int gap = ShockGap(*f); gap >= kShockGap) {
+    if (const int gap = ShockGap(*f); gap >= kShockGap && WinnerStandsBelow(*f)) {
         const CFixture* stored = m_ShockWin >= 0 ? fixtures.GetAt(m_ShockWin) : nullptr;
         if (!stored || ShockGap(*stored) <= gap) m_ShockWin = fixtureIndex;
     }
@@ -181,8 +185,9 @@ void CNewsPaperEvents::Read(FILE* f) {
 std::string CNewsPaperEvents::GetInjuryHeadline(int variant) const {
     std::string name = PlayerSurnameUpper(m_InjuredPlayer);
     if (m_InjuredPlayer < 0 || name.empty()) return {};
-    return Headline(Variant(644, variant, 10),
-                                     {name, ClubNameConverted(ClubOfPlayer(m_InjuredPlayer)), int(m_InjuryWeeks)});
+    const int weeks = m_InjuryWeeks;
+    return Headline(Variant(644, variant, 10), {name, ClubNameConverted(ClubOfPlayer(m_InjuredPlayer)), weeks,
+                                                std::string(weeks == 1 ? "" : "S")});
 }
 
 std::string CNewsPaperEvents::GetReturnFromInjuryHeadline(int variant) const {

@@ -18,8 +18,10 @@ public:
 
     void Reset();
 
-    // Keeps the biggest win (three goals or more; the later of equal ones)
-    // and the latest high-scoring draw.
+    // Keeps the biggest win (three goals or more; the later of equal ones),
+    // the latest high-scoring draw, and the shock win: a much smaller club's
+    // win over a club it still stands below with the result in the table
+    // (the widest gap in size; the later of equal ones).
     void SetResult(int fixtureIndex, const CFixtureList& fixtures);
     // Keeps the longest injury; the later of equal ones.
     void SetInjury(int playerIndex, int weeks);

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr unsigned kShieldHeadline = 609;  // "%1!s! BEAT %2!s! IN %3!s!"
+constexpr unsigned kShieldHeadline = 609;  // "%1!s! BEAT %2!s! IN THE %3!s!"
 
 CClub* ShieldLeagueClub(int club) {
     CWorldData* w = GetWorldData();

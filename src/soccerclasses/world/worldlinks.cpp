@@ -4,10 +4,12 @@
 
 #include "soccerclasses/clubs/club.h"
 #include "soccerclasses/clubs/clublist.h"
+#include "soccerclasses/competitions/division.h"
 #include "soccerclasses/competitions/fixture.h"
 #include "soccerclasses/match/matchevent.h"
 #include "soccerclasses/people/manager.h"
 #include "soccerclasses/people/player.h"
+#include "soccerclasses/world/country.h"
 #include "soccerclasses/world/worlddata.h"
 
 // The world keeps the pools; without a world, objects come and go directly.
@@ -70,6 +72,34 @@ int ClubPopularityRow(int club) {
     CWorldData* w = GetWorldData();
     const CClub* c = w && club >= 0 ? w->GetClub(club) : nullptr;
     return c ? c->GetPopularityIndex() : -1;
+}
+
+namespace {
+const CClub* LeagueClub(int club) {
+    CWorldData* w = GetWorldData();
+    return w && club >= 0 && club < w->GetClubCount() ? w->GetClub(club) : nullptr;
+}
+// The division's place in its country's order, 0 the top; -1 outside it.
+int DivisionLevel(const CCountry& country, const CDivision* division) {
+    for (int i = 0; i < country.GetDivisionCount(); ++i)
+        if (country.GetDivision(i) == division) return i;
+    return -1;
+}
+}  // namespace
+
+bool ClubStandsBelow(int club, int other) {
+    const CClub* a = LeagueClub(club);
+    const CClub* b = LeagueClub(other);
+    const CDivision* da = a ? a->GetDivision() : nullptr;
+    const CDivision* db = b ? b->GetDivision() : nullptr;
+    if (!da || !db || da->GetCountry() != db->GetCountry()) return false;
+    if (da != db) {
+        const CCountry* country = a->GetCountry();
+        const int la = country ? DivisionLevel(*country, da) : -1, lb = country ? DivisionLevel(*country, db) : -1;
+        return la >= 0 && lb >= 0 && la > lb;
+    }
+    // Level rows stand side by side: neither is below.
+    return b->LeagueRow().RanksAbove(a->LeagueRow()) && !a->LeagueRow().RanksAbove(b->LeagueRow());
 }
 
 int PlayerSeasonGoals(int player) {

@@ -25,6 +25,10 @@ std::string PlayerSurnameUpper(int player);
 int ClubOfPlayer(int player);
 // A club's popularity row (a higher row, a smaller club); -1 for no club.
 int ClubPopularityRow(int club);
+// Whether `club` stands below `other`: in a lower division of their country,
+// or strictly below it in their division's table as its rows stand now.
+// False when they share no table: other countries, a non-league side.
+bool ClubStandsBelow(int club, int other);
 int PlayerSeasonGoals(int player);
 // Weeks his injury is expected to keep him out, and matches he is banned for.
 int PlayerInjuryTimeEstimate(int player);

@@ -2,6 +2,7 @@
 // the day's rolls and their folding, the headline pool and story tables,
 // paging with wipes, and the rules of its layout.
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <iterator>
 #include <map>
@@ -1205,6 +1206,87 @@ TEST_F(Newspaper, EveryHeadlineLinePrintsOverItsShadow) {
             EXPECT_GE(twice, pairs);
         }
     }
+}
+
+// The day's events as the front and back pages print them, over the rolls
+// of many days: an injury of one week, a 3-3 draw, a transfer for a fee
+// and a new manager at a club whose name ends in a figure. Every headline
+// line is in capitals with single blanks; the weeks, the draw's two sides
+// and the possessive read as English.
+TEST_F(Newspaper, TheDaysHeadlinesReadAsEnglishOnThePage) {
+    CDivision& d = *world.GetDivision(0);
+    Club().SetName("Harwick 1898");
+    const uint16_t hurt = Sign(CSoccerPlayer::kDefender, "Dixon");
+    const uint16_t bought = Sign(CSoccerPlayer::kAttacker, "Harris");
+    auto add = [&d](int h, int a) {
+        auto f = std::make_unique<CFixture>();
+        f->Set(0, 0, 1, 5, 3, 0);
+        f->m_HomeGoals = static_cast<uint8_t>(h);
+        f->m_AwayGoals = static_cast<uint8_t>(a);
+        return d.m_Fixtures.Add(std::move(f));
+    };
+    CNewsPaperEvents& e = d.m_NewsPaperEvents;
+    e.Reset();
+    e.SetResult(add(3, 3), d.m_Fixtures);
+    e.SetInjury(hurt, 1);
+    e.SetTransfer(bought, 0, "\xA3" "13,250t", 13250000.0);
+    e.AddNewManager(Club().GetManager());
+    // A headline's line is printed over its shadow, a pixel down and right;
+    // a headline of two lines is both lines, one under the other in a box.
+    auto headlines = [](CNewsScreen& page) {
+        std::vector<CXStatic*> lines;
+        const std::vector<CXStatic*> labels = page.GetShownPaperLabels();
+        for (CXStatic* l : labels)
+            for (CXStatic* s : labels)
+                if (l != s && l->GetText() == s->GetText() && s->WindowRect().left == l->WindowRect().left + 1 &&
+                    s->WindowRect().top == l->WindowRect().top + 1)
+                    lines.push_back(l);
+        std::vector<std::string> texts;
+        for (CXStatic* l : lines) texts.push_back(l->GetText());
+        for (CXStatic* a : lines)
+            for (CXStatic* b : lines) {
+                const Rect ra = a->WindowRect(), rb = b->WindowRect();
+                if (rb.left == ra.left && rb.right == ra.right && rb.top > ra.top && rb.top - ra.top <= 40)
+                    texts.push_back(a->GetText() + " " + b->GetText());
+            }
+        return texts;
+    };
+    std::set<std::string> shown;
+    for (uint32_t seed = 1; seed <= 40; ++seed) {
+        platform::SeedRandom(seed);
+        g_bNewspaperRefresh = 1;
+        CNewsScreen* page = OpenPaper();
+        for (int button : {1, 0}) {
+            const Rect r = page->GetPageButton(button).WindowRect();
+            Click((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+            ASSERT_EQ(page->GetPaperPage(), button == 0 ? 0 : 9) << "seed " << seed;
+            for (const std::string& text : headlines(*page)) shown.insert(text);
+        }
+    }
+    const std::string fee = "\xA3" "13,250t", home = ClubNameConverted(0), away = ClubNameConverted(1);
+    ASSERT_EQ(home, "HARWICK 1898");
+    auto printed = [&](auto builder) {
+        for (int v = 0; v < 10; ++v)
+            if (shown.count(builder(v))) return true;
+        return false;
+    };
+    EXPECT_TRUE(printed([&](int v) { return e.GetDrawHeadline(v, d.m_Fixtures); })) << "no draw printed";
+    EXPECT_TRUE(printed([&](int v) { return e.GetInjuryHeadline(v); })) << "no injury printed";
+    EXPECT_TRUE(printed([&](int v) { return e.GetTransferHeadline(v); })) << "no transfer printed";
+    EXPECT_TRUE(printed([&](int v) { return e.GetNewManagerHeadline(v, 0); })) << "no new manager printed";
+    bool week = false, possessive = false;
+    for (std::string text : shown) {
+        EXPECT_EQ(text.find("(S)"), std::string::npos) << text;
+        EXPECT_EQ(text.find("  "), std::string::npos) << text;
+        EXPECT_EQ(text.find(home + " " + away), std::string::npos) << text;
+        EXPECT_EQ(text.find("3 3 "), std::string::npos) << text;
+        week |= text.find("DIXON") != std::string::npos && text.size() > 7 && text.substr(text.size() - 7) == " 1 WEEK";
+        possessive |= text.find("1898'S") != std::string::npos;
+        for (size_t at = text.find(fee); at != std::string::npos; at = text.find(fee)) text.erase(at, fee.size());
+        for (const char c : text) EXPECT_FALSE(std::islower(static_cast<unsigned char>(c))) << text;
+    }
+    EXPECT_TRUE(week) << "no injury headline of its weeks printed";
+    EXPECT_TRUE(possessive) << "no possessive of the club printed";
 }
 
 TEST_F(Newspaper, GossipAboutAYoungTopDivisionPlayerLeadsTheFrontPage) {

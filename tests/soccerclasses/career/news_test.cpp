@@ -83,7 +83,7 @@ TEST_F(NewsPaper, BigWinKeepsTheLargestMargin) {
     events.SetResult(5, fixtures);
     EXPECT_EQ(events.m_BigWin, 5);  // equal margins: the later
     EXPECT_EQ(events.GetBigWinHeadline(0, fixtures), "HTOWN HAMMER GTOWN, 4 - 1");
-    EXPECT_EQ(events.GetBigWinHeadline(6, fixtures), "HTOWN 4  GTOWN 1");
+    EXPECT_EQ(events.GetBigWinHeadline(6, fixtures), "HTOWN 4 GTOWN 1");
 }
 
 TEST_F(NewsPaper, HighScoringDraws) {
@@ -187,7 +187,7 @@ TEST_F(NewsPaperPeople, ManagerHeadlines) {
     EXPECT_EQ(e.GetManagerOfTheMonthHeadline(0), "");
     e.SetManagerOfTheMonth(manager);
     EXPECT_EQ(e.GetManagerOfTheMonthHeadline(0), "FERGUSON NAMED MANAGER OF THE MONTH");
-    EXPECT_EQ(e.GetManagerOfTheMonthHeadline(1), "CLUB 1's FERGUSON IS MANAGER OF MONTH");
+    EXPECT_EQ(e.GetManagerOfTheMonthHeadline(1), "CLUB 1'S FERGUSON IS MANAGER OF MONTH");
     e.AddNewManager(manager);
     EXPECT_EQ(e.GetNewManagerHeadline(0, 0), "FERGUSON IS NEW MANAGER OF CLUB 1");
     EXPECT_EQ(e.GetNewManagerHeadline(0, 1), "");
@@ -228,7 +228,7 @@ TEST_F(NewsPaperPeople, ReturnAndSuspensionHeadlines) {
         int variant;
         const char* text;
     } cases[] = {
-        {3, 0, "CLUB 2's SMITH FACES 3 MATCH BAN"},
+        {3, 0, "CLUB 2'S SMITH FACES 3 MATCH BAN"},
         {3, 1, "SMITH SUSPENDED FOR 3 MATCHES"},
         {1, 0, "SMITH GETS A 1 MATCH SUSPENSION"},  // one match: always this text
         {1, 5, "SMITH GETS A 1 MATCH SUSPENSION"},

@@ -130,7 +130,7 @@ TEST_F(ShieldPlay, FinalGivesHonoursAndTheHeadlineOnlyWhenComplete) {
     ASSERT_EQ(w.Trophies().GetSize(), (winner == ClubIndex(2) ? winnerHonours : loserHonours) + 1);
     EXPECT_EQ(w.Trophies().GetAt(w.Trophies().GetSize() - 1)->m_Kind, CTrophyHistory::kCupWin);
     EXPECT_EQ(l.Trophies().GetAt(l.Trophies().GetSize() - 1)->m_Kind, CTrophyHistory::kCupRunnerUp);
-    EXPECT_EQ(Country().GetPaperStory(), w.GetNameConverted() + " BEAT " + l.GetNameConverted() + " IN TEST SHIELD");
+    EXPECT_EQ(Country().GetPaperStory(), w.GetNameConverted() + " BEAT " + l.GetNameConverted() + " IN THE TEST SHIELD");
     // Another day without a match plays nothing.
     W().NextMatchDay();
     EXPECT_FALSE(W().GetCharityShieldList().PlayToday(false));
@@ -157,7 +157,7 @@ TEST_F(ShieldPlay, NonLeagueWinnerTakesTheHeadlineButNoHonours) {
         nonLeagueWon = g.m_HomeGoals > g.m_AwayGoals;
     }
     ASSERT_TRUE(nonLeagueWon);
-    EXPECT_EQ(Country().GetPaperStory(), "Riverside Rovers BEAT " + Club(2).GetNameConverted() + " IN TEST SHIELD");
+    EXPECT_EQ(Country().GetPaperStory(), "Riverside Rovers BEAT " + Club(2).GetNameConverted() + " IN THE TEST SHIELD");
     // The beaten league club keeps its runner-up honour.
     EXPECT_GT(Club(2).Trophies().GetSize(), before);
 }

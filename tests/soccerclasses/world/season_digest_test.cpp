@@ -43,8 +43,10 @@ struct PinnedDigests {
 // transfer, which took a draw each time: the season's later draws fall
 // otherwise. The league day counts each man's starts, and each start into
 // his career appearances and his games for his club, which the game after
-// the season saves.
-constexpr PinnedDigests kPinned = {0x9bb5e6695e2ce777ULL, 0xb95839d906a632c6ULL, 0xfd7d466d04d79b25ULL};
+// the season saves. The free-transfer line "has completed his move" lost its
+// double blank: the country's news after the season saves those lines a
+// byte shorter.
+constexpr PinnedDigests kPinned = {0x9bb5e6695e2ce777ULL, 0xb95839d906a632c6ULL, 0x4f446b31ac7ba304ULL};
 
 TEST(SeasonDigest, ASmallWorldsSeasonPlaysTheSameMatchesAndSavesTheSameBytes) {
     testsupport::GameDriver game(kDigestCountries);
