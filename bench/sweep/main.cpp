@@ -86,6 +86,8 @@ struct Place {
     int division = -1;  // in its country, 0 the top
     std::string divisionName;
     int position = -1, clubs = 0, played = 0;
+    int fairPlay = -1;  // 0 the fewest discipline points of the division; ties share the place
+    int points = 0;     // discipline points
 };
 
 Place PlaceOf(const CClub& club) {
@@ -99,7 +101,19 @@ Place PlaceOf(const CClub& club) {
     p.position = club.GetTablePosition();
     p.clubs = d->GetClubCount();
     p.played = club.GetGamesPlayed();
+    p.points = club.GetDisciplinePoints();
+    p.fairPlay = 0;
+    const CWorldData* w = GetWorldData();
+    for (int c = d->GetFirstClub(); c < d->GetFirstClub() + d->GetClubCount(); ++c)
+        if (const CClub* other = w->GetClub(c); other && other->GetDisciplinePoints() < p.points) ++p.fairPlay;
     return p;
+}
+
+// "Premier League 4/20, 12 played, fair play 3/20 (14 pts)"
+std::string PlaceText(const Place& p) {
+    return p.divisionName + " " + std::to_string(p.position + 1) + "/" + std::to_string(p.clubs) + ", " +
+           std::to_string(p.played) + " played, fair play " + std::to_string(p.fairPlay + 1) + "/" +
+           std::to_string(p.clubs) + " (" + std::to_string(p.points) + " pts)";
 }
 
 std::string Nth(int n) {
@@ -280,6 +294,13 @@ public:
             const int slot = w.GetCurrentUserIndex();
             return SweepPort::Desk{slot, slot >= 0 && slot < m_Joined ? DeskText(slot) : "no desk"};
         };
+        for (uint8_t id : m_Countries)
+            if (const CCountry* c = m_Game.World().GetCountry(id))
+                for (int d = 0; d < c->GetDivisionCount(); ++d)
+                    for (int k = 0; k < c->GetDivision(d)->GetClubCount(); ++k) {
+                        const CClub* club = m_Game.World().GetClub(c->GetDivision(d)->GetFirstClub() + k);
+                        m_ClubsByName[club->GetName()] = club;
+                    }
         JoinManagers();
         // The manager the rest go by when a job is offered: the last.
         m_Port.moverSlot = m_Joined - 1;
@@ -355,9 +376,9 @@ private:
         for (auto& [name, f] : m_Out) Put(f, "# vt_sweep: " + countries + ", " + std::to_string(m_Joined) + " managers");
         Put(m_Out["messages"], "# " + read);
         std::fprintf(m_Out["messages"],
-                     "# date | manager | club | division place/clubs, games | last season | code | [inserts|id] | "
-                     "page/advisor: words || ...\n");
-        std::fprintf(m_Out["boxes"], "# date | manager | club | division place/clubs, games | last season | buttons -> answer | text\n");
+                     "# date | manager | club | place | last season | code (meaning) | [inserts|id] | about: what "
+                     "they name | page/advisor: words || ...\n");
+        std::fprintf(m_Out["boxes"], "# date | manager | club | place | last season | buttons -> answer | text\n");
     }
 
     // "M3 P.Hill | Club | Division 4/20, 12 | last season: ..."
@@ -367,10 +388,8 @@ private:
         std::string out = "M" + std::to_string(slot + 1) + " " + (h.GetManager() ? h.GetManager()->GetName() : "?");
         const CClub* club = h.IsEmployed() ? h.GetClub() : nullptr;
         if (!club) return out + " | out of work | - | -";
-        const Place p = PlaceOf(*club);
         const auto last = m_LastSeason.find(club);
-        return out + " | " + club->GetName() + " | " + p.divisionName + " " + std::to_string(p.position + 1) + "/" +
-               std::to_string(p.clubs) + ", " + std::to_string(p.played) + " | last season: " +
+        return out + " | " + club->GetName() + " | " + PlaceText(PlaceOf(*club)) + " | last season: " +
                (last == m_LastSeason.end() ? "-" : last->second);
     }
 
@@ -499,6 +518,28 @@ private:
         }
     }
 
+    // What a message's inserts and id name, as they stand today: the man
+    // its id names (his condition, his runs of games), and each club an
+    // insert names, with its place; "-" for none.
+    std::string About(const CHumanManager::AdvisorMessage& m) {
+        CWorldData& w = m_Game.World();
+        std::string out;
+        if (const CPlayer* p = m.id >= 0 ? w.GetPlayer(m.id) : nullptr) {
+            const CClub* club = p->GetClub();
+            out += p->GetName() + " of " + (club ? club->GetName() : std::string("no club")) + ": fitness " +
+                   std::to_string(p->Football().m_Fitness) + ", energy " + std::to_string(p->Football().m_Energy) +
+                   ", missed " + std::to_string(p->m_MissedRun) + " running, " +
+                   std::to_string(p->m_SeasonAppearances) + " games this season" +
+                   (p->IsInjured() ? ", injured" : "") + (p->m_Suspension > 0 ? ", banned" : "");
+        }
+        for (const std::string* t : {&m.text1, &m.text2, &m.text3}) {
+            const auto it = m_ClubsByName.find(*t);
+            if (it == m_ClubsByName.end()) continue;
+            out += (out.empty() ? "" : "; ") + *t + ": " + PlaceText(PlaceOf(*it->second));
+        }
+        return out.empty() ? "-" : out;
+    }
+
     void WriteMessages(int slot) {
         CWorldData& w = m_Game.World();
         CHumanManager& h = *w.GetUser(slot);
@@ -511,6 +552,7 @@ private:
             const CHumanManager::AdvisorMessage& m = inbox[i];
             std::string line = date + " | " + desk + " | " + std::to_string(m.code) + " " + Meaning(m.code) + " | [" + m.text1 + "|" + m.text2 +
                                "|" + m.text3 + "|" + std::to_string(m.id) + "]";
+            line += " | about: " + About(m);
             if (said[i].empty()) line += " | (no page shows it)";
             for (size_t k = 0; k < said[i].size(); ++k)
                 line += (k == 0 ? " | " : " || ") + said[i][k].where + ": " + said[i][k].text;
@@ -532,6 +574,7 @@ private:
     const CClub* m_Held[kManagers] = {};
     int m_DaysOutOfWork[kManagers] = {};
     std::map<const CClub*, std::string> m_LastSeason;
+    std::map<std::string, const CClub*> m_ClubsByName;  // the game's countries' clubs
     long m_Messages = 0;
     long m_PaperDays = 0;
 };

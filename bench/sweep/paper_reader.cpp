@@ -21,6 +21,7 @@
 #include "soccerclasses/people/manager.h"
 #include "soccerclasses/people/player.h"
 #include "soccerclasses/world/country.h"
+#include "soccerclasses/world/matchtime.h"
 #include "soccerclasses/world/worlddata.h"
 #include "ui/xbutton.h"
 #include "ui/xstatic.h"
@@ -182,25 +183,32 @@ void PaperReader::Read(CWorldData& w, CCountry& country, FILE* file) {
     }
 
     // What the day held.
+    CMatchTime previous = w.GetMatchTime();
+    previous.PreviousMatchDay();
     const int divisions = std::min(country.GetDivisionCount(), 4);
     for (int d = 0; d < divisions; ++d) {
         const CDivision& division = *country.GetDivision(d);
         const std::string name = division.GetName();
         Add(out, "events %s%s\n", name.c_str(), Events(w, division).c_str());
-        CSoccerResultList results;
-        division.GetResultsForDay(w.GetMatchTime(), results);
-        if (const std::string r = Results(results); !r.empty()) Add(out, "results %s: %s\n", name.c_str(), r.c_str());
+        // The paper lists the results of the day and of the match day before.
+        for (const CMatchTime& day : {w.GetMatchTime(), previous}) {
+            CSoccerResultList results;
+            division.GetResultsForDay(day, results);
+            if (const std::string r = Results(results); !r.empty()) Add(out, "results %s: %s\n", name.c_str(), r.c_str());
+        }
         Add(out, "table %s:%s\n", name.c_str(), TableEnds(w, division).c_str());
         if (division.GetChampion() >= 0) Add(out, "division's champion %s: %s\n", name.c_str(), ClubAt(w, division.GetChampion()).c_str());
     }
     for (int i = 0; i < country.GetCups().GetSize(); ++i) {
         const CCup* cup = country.GetCups().GetAt(i);
         if (!cup) continue;
-        const std::string round = cup->GetRoundNameForDay(w.GetMatchTime().GetMatchDay());
-        CSoccerResultList results;
-        cup->GetResultsForDay(w.GetMatchTime(), results);
-        if (const std::string r = Results(results); !r.empty())
-            Add(out, "cup %s, %s: %s\n", std::string(cup->m_Name).c_str(), round.c_str(), r.c_str());
+        for (const CMatchTime& day : {w.GetMatchTime(), previous}) {
+            const std::string round = cup->GetRoundNameForDay(day.GetMatchDay());
+            CSoccerResultList results;
+            cup->GetResultsForDay(day, results);
+            if (const std::string r = Results(results); !r.empty())
+                Add(out, "cup %s, %s: %s\n", std::string(cup->m_Name).c_str(), round.c_str(), r.c_str());
+        }
     }
     std::vector<std::string> news;
     country.FillNewsStrings(news, today);
