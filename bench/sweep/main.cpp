@@ -5,7 +5,9 @@
 // new game's pages (the top, the foot and the middle of the top division,
 // the top and foot of the lowest and of the divisions between), played day
 // by day as a player moves the game on, over `seasons` seasons (3). The
-// player's answers to the game's boxes are SweepPort's.
+// player's answers to the game's boxes are SweepPort's; half the managers
+// play with aggression 5, and one out of work applies for posts on Manager
+// Vacancies every second week.
 //
 // Into `folder` (sweep-out), each line standing alone so that two runs diff:
 //   messages.txt  every inbox message each manager gets, with his club's
