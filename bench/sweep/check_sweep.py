@@ -1,0 +1,758 @@
+#!/usr/bin/env python3
+"""check_sweep.py FOLDER [FOLDER2]: the kinds of words in vt_sweep's outputs
+that do not fit the event, the club's standing or their inserts, counted.
+
+FOLDER holds one folder a country (bench/sweep/sweep.sh's layout), each with
+messages.txt, boxes.txt, paper.txt and careers.txt. Each check prints its
+count by country, a rate a season and its first example; with FOLDER2 the
+counts of both runs stand side by side (a run before and after a change).
+A check reads what the pages showed, so it counts the same on any run:
+what it counts is what a reader would notice.
+"""
+import collections
+import glob
+import os
+import re
+import sys
+
+
+# ---- reading the outputs ----
+
+def countries(base):
+    return [os.path.basename(d.rstrip('/')) for d in sorted(glob.glob(base + '/*/'))
+            if os.path.exists(d + 'messages.txt')]
+
+
+def seasons(base, country):
+    ends = sum(1 for line in open(f'{base}/{country}/careers.txt', encoding='utf-8')
+               if line.startswith('season end') and ' | M' not in line)
+    divisions = len({line.split(' | ')[1] for line in open(f'{base}/{country}/careers.txt', encoding='utf-8')
+                     if line.startswith('season end') and ' | M' not in line}) or 1
+    return max(1, ends // divisions)
+
+
+def parse_place(place):
+    m = re.match(r'(.*) (\d+)/(\d+), (\d+) played, fair play (\d+)/(\d+) \((\d+) pts\)', place)
+    if not m:
+        return None
+    return dict(div=m.group(1), pos=int(m.group(2)), n=int(m.group(3)), played=int(m.group(4)),
+                fair=int(m.group(5)), pts=int(m.group(7)))
+
+
+def messages(base, country):
+    for line in open(f'{base}/{country}/messages.txt', encoding='utf-8'):
+        if line.startswith('#'):
+            continue
+        line = line.rstrip('\n')
+        p = line.split(' | ')
+        date, mgr, club, place, last, code, ins, about = p[:8]
+        said = ' | '.join(p[8:])
+        renders = []
+        if said != '(no page shows it)':
+            for r in said.split(' || '):
+                where, _, text = r.partition(': ')
+                renders.append((where, text))
+        yield dict(date=date, mgr=mgr, club=club, place=parse_place(place), last=last.replace('last season: ', ''),
+                   code=int(code.split()[0]), ins=ins[1:-1].split('|'), about=about, renders=renders, line=line,
+                   shown=said != '(no page shows it)', season=season_of(date))
+
+
+def boxes(base, country):
+    for line in open(f'{base}/{country}/boxes.txt', encoding='utf-8'):
+        if line.startswith('#'):
+            continue
+        line = line.rstrip('\n')
+        p = line.split(' | ')
+        date, mgr, club, place, last, rest = p[0], p[1], p[2], parse_place(p[3]), p[4], p[5:]
+        yield dict(date=date, mgr=mgr, club=club, place=place, last=last.replace('last season: ', ''),
+                   answer=rest[0].partition(' -> ')[2], text=' | '.join(rest[1:]), line=line, season=season_of(date))
+
+
+MONTHS = {m: i for i, m in enumerate('Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec'.split())}
+
+
+def season_of(date):
+    # "Sat 10 Jul 99": a season runs from July.
+    p = date.split()
+    if len(p) < 4:
+        return 0
+    year = int(p[3])
+    year += 2000 if year < 50 else 1900
+    return year if MONTHS.get(p[2], 0) >= 6 else year - 1
+
+
+def paper_days(base, country):
+    day = None
+    for line in open(f'{base}/{country}/paper.txt', encoding='utf-8'):
+        line = line.rstrip('\n')
+        if line.startswith('#'):
+            continue
+        if line.startswith('==== '):
+            if day:
+                yield day
+            date = line[5:].split(' | ')[0]
+            day = dict(date=date, season=season_of(date), events={}, results={}, tables={}, news=[], story='',
+                       pages=[], made=[], slots=[], lead='', champions={}, line=line)
+            continue
+        if line.startswith('  '):
+            m = re.match(r'\s+(\d+),\s*(\d+) (.*)$', line)
+            if m and day['pages']:
+                day['pages'][-1][1].append((int(m.group(1)), int(m.group(2)), m.group(3)))
+            continue
+        kind, _, rest = line.partition(' ')
+        if kind == 'events':
+            div, _, ev = rest.partition(' | ')
+            day['events'][div] = ev
+        elif kind == 'results':
+            div, _, r = rest.partition(': ')
+            day['results'][div] = r
+        elif kind == 'table':
+            div, _, t = rest.partition(':')
+            day['tables'][div] = t
+        elif kind == 'news':
+            day['news'].append(rest)
+        elif kind == 'story':
+            day['story'] = rest
+        elif kind == 'page':
+            day['pages'].append((rest, []))
+        elif kind == 'lead':
+            day['lead'] = rest
+        elif kind == 'made':
+            m = re.match(r'(\d+) (.*) \[(\d+) chars, (printed|not printed)\]$', rest)
+            if m:
+                day['made'].append(dict(i=int(m.group(1)), text=m.group(2), chars=int(m.group(3)),
+                                        printed=m.group(4) == 'printed'))
+        elif kind == 'slot':
+            m = re.match(r'(\w+) (\d+) (fact|filler) (printed|unprinted) \[(.*)\]$', rest)
+            if m:
+                day['slots'].append(dict(kind=m.group(1), i=int(m.group(2)), fact=m.group(3) == 'fact',
+                                         printed=m.group(4) == 'printed', text=m.group(5)))
+        elif line.startswith("division's champion"):
+            div, _, club = line[len("division's champion "):].partition(': ')
+            day['champions'][div] = re.sub(r' \(\d+\)$', '', club)
+    if day:
+        yield day
+
+
+# ---- the checks ----
+
+CHECKS = []
+
+
+def check(name, source, item):
+    """A check: `name`, what it reads ('messages', 'boxes', 'paper'), and the
+    issue item it belongs to ('99.1 ...', '100.2 ...') or 'new'."""
+    def wrap(f):
+        CHECKS.append(dict(name=name, source=source, item=item, f=f))
+        return f
+    return wrap
+
+
+def texts_of(m):
+    return [t for _, t in m['renders']]
+
+
+def said_by(m, where_part):
+    return [t for w, t in m['renders'] if where_part in w]
+
+
+# Messages
+
+@check('202 ("so close to the title last year") to a club that was not a runner-up', 'messages', '99.1 code 202')
+def c202(m):
+    return m['code'] == 202 and not m['last'].startswith('runner-up, stays')
+
+
+@check('201 (last season champions) to a club that was not champion', 'messages', '99.1 new season')
+def c201(m):
+    return m['code'] == 201 and not m['last'].startswith('champion')
+
+
+@check('205 (play-offs won) to a club that did not win the play-offs', 'messages', '99.1 after a promotion')
+def c205(m):
+    return m['code'] == 205 and not m['last'].startswith('play-off winner')
+
+
+@check('203 (promoted) with its division insert empty', 'messages', '99.1 after a promotion')
+def c203(m):
+    return m['code'] == 203 and not m['ins'][0].strip()
+
+
+@check('207 ("bottom place in the bottom league") to a club that was not bottom of the bottom division',
+       'messages', '99.1 after a relegation')
+def c207(m):
+    return m['code'] == 207 and not m['last'].startswith('bottom of the bottom division')
+
+
+@check('200 (welcome to a new job) that names the manager where the club is meant', 'messages', '99.1 code 200')
+def c200(m):
+    name = m['mgr'].split(' ', 1)[1]
+    return m['code'] == 200 and any(name in t for t in texts_of(m))
+
+
+@check('163/164 (top or near the top of the Fair Play table) to a club in the dirtier half', 'messages',
+       '99.2 fair-play review')
+def c163(m):
+    p = m['place']
+    return m['code'] in (163, 164) and p and p['fair'] > p['n'] / 2
+
+
+@check('165/166 (bottom or near the bottom of the Fair Play table) to a club in the cleaner half', 'messages',
+       '99.2 fair-play review')
+def c165(m):
+    p = m['place']
+    return m['code'] in (165, 166) and p and p['fair'] <= p['n'] / 2
+
+
+@check('162 (back from suspension) given the whole news sentence', 'messages', '99.2 code 162')
+def c162(m):
+    return m['code'] == 162 and 'has served his suspension' in m['ins'][0]
+
+
+@check('the fanzine on transfers (86-97) saying a loan of a man who was not loaned, or the opposite of the sale',
+       'messages', '99.3 fanzine')
+def cfanzine(m):
+    if not 86 <= m['code'] <= 97:
+        return False
+    chairman = ' '.join(said_by(m, 'Chairman'))
+    for t in said_by(m, 'Fanzine'):
+        if 'out on loan' in t and 'loan' not in chairman:
+            return True
+        if 'too cheaply' in t and 'record' in chairman:
+            return True
+        if 'move on' in t and ('purchase' in chairman or 'signing' in chairman or 'bought' in chairman):
+            return True
+    return False
+
+
+@check('Player Comment / assistant speaking of the opening game as still to come after it was played (225-227)',
+       'messages', '99.3 Player Comment')
+def copening(m):
+    return m['code'] in (225, 226, 227) and any(
+        re.search(r'nearly upon us|next, boss|opener is the one|is coming|looks for first', t)
+        for t in said_by(m, 'person/'))
+
+
+@check('the friendlies\' words (213-221) speaking of a friendly to come', 'messages', '99.3 Player Comment')
+def cfriendly(m):
+    return 213 <= m['code'] <= 221 and any(re.search(r'\bnext\b|coming up|will be|ahead', t) for t in texts_of(m))
+
+
+@check('a man on loan into the club saying he is not happy (92)', 'messages', '99.3 code 92')
+def c92(m):
+    return m['code'] == 92 and any('not happy' in t for t in said_by(m, 'Player Comment'))
+
+
+@check('fatigue words (codes 111-114) from a man with energy 95 or more who has missed 5 or more games',
+       'messages', '99.3 fitness words')
+def cfitness(m):
+    if not 111 <= m['code'] <= 114:
+        return False
+    a = re.search(r'energy (\d+), missed (\d+)', m['about'])
+    return bool(a) and int(a.group(1)) >= 95 and int(a.group(2)) >= 5
+
+
+DOUBLED = re.compile(r"\b(Cup|Division|League|Shield|Final|Round|Play-offs)\b[\w' .-]{0,3}\b(Cup|division|Division)\b")
+
+
+def doubled_name(t):
+    # "the England League Cup Cup", "Quarter Final Cup", "the Second Division division",
+    # "Charity Shield Cup", "Play-offs Cup": a name given the word the text adds.
+    return re.search(r"\bCup Cup\b|\bFinal Cup\b|\bRound Cup\b|Division division\b|League division\b|"
+                     r"Shield Cup\b|Play-offs Cup\b|Ethniki division|Bundesliga division", t)
+
+
+@check('a name that already ends in the word the text adds ("Cup Cup", "Quarter Final Cup", "Division division")',
+       'messages', '99.4 names')
+def cdoubled(m):
+    return any(doubled_name(t) for t in texts_of(m))
+
+
+@check('a cup round\'s name where the text names the round itself ("quarter-finals of the X Quarter Final")',
+       'messages', 'new')
+def cround(m):
+    return any(re.search(r'(quarter-finals?|semi-finals?|final) of the [^.]*(Quarter Final|Semi Final|Final)\b', t)
+               for t in texts_of(m))
+
+
+@check('the bank manager\'s "good order" (53) to an overdrawn manager', 'messages', '99.4 code 53')
+def c53(m):
+    return m['code'] == 53 and '-' in m['ins'][0]
+
+
+@check('the bank manager\'s "in order again" (52) on the new game\'s first day', 'messages', '99.4 code 52')
+def c52(m):
+    return m['code'] == 52 and m['date'] == FIRST_DAY.get(m['country'])
+
+
+@check('a double blank inside a line where an insert begins with a blank (the coach\'s 42, 64)', 'messages',
+       '99.4 double space')
+def cdouble(m):
+    return m['code'] in (42, 43, 64, 65) and any(re.search(r'[^.!?:\s]  \S', t) for t in texts_of(m))
+
+
+@check('a double blank inside a line, other codes', 'messages', 'new')
+def cdouble2(m):
+    return m['code'] not in (42, 43, 64, 65, 162, 197) and any(re.search(r'[^.!?:\s]  \S', t) for t in texts_of(m))
+
+
+@check('the board\'s "lost all confidence ... you have been sacked" (76) to a manager still in post a week later',
+       'messages', 'new')
+def c76(m):
+    return m['code'] == 76 and STILL_IN_POST.get((m['country'], m['mgr'], m['club'], m['date']), False)
+
+
+@check('the physio\'s "out for 1 weeks"', 'messages', 'new')
+def cweeks(m):
+    return any(re.search(r'\b1 weeks\b', t) for t in texts_of(m))
+
+
+@check('the physio\'s "with a <plural>" ("with a broken ribs", "a ruptured knee ligaments")', 'messages', 'new')
+def cplural(m):
+    return any(re.search(r'with a [\w ]*(ribs|ligaments|muscles|toes|fingers)\.', t) for t in texts_of(m))
+
+
+@check('the commercial director\'s "major new sponsorship deal" on every cup draw (24)', 'messages', 'new')
+def csponsor(m):
+    return m['code'] == 24 and any('sponsorship deal' in t for t in texts_of(m))
+
+
+@check('play-offs called a cup ("Play-offs Cup", "this cup run", "cup final") in the play-off lines', 'messages', 'new')
+def cplayoffcup(m):
+    return 'Play-offs' in m['ins'][0] and any(re.search(r'cup run|Play-offs Cup|cup final', t) for t in texts_of(m))
+
+
+@check('the supporters\' view (248) in two voices ("I thought ... so they are not too downhearted")', 'messages',
+       'new')
+def c248(m):
+    return m['code'] == 248 and m['ins'][0].startswith('I thought')
+
+
+@check('the fan\'s "looking forward to the X draw. Let\'s hope we get a home tie" (24) after the draw was shown',
+       'messages', 'new')
+def cdrawn(m):
+    if m['code'] != 24 or not any('looking forward to the' in t for t in said_by(m, 'Fan')):
+        return False
+    shown = DRAWS.get((m['country'], m['mgr'], m['ins'][0], m['season']))
+    return shown is not None and shown < date_key(m['date'])
+
+
+@check('the assistant\'s suggested team (197) with a gap where a man is missing ("J.Gray  J.Hunt")', 'messages', 'new')
+def c197(m):
+    return m['code'] == 197 and any(re.search(r'\S  \S', t) for t in texts_of(m))
+
+
+@check('a season\'s end or a cup draw no advisor speaks of (18, 21 drawn in a semi-final or final; 40 relegated)',
+       'messages', 'new')
+def cunshownevent(m):
+    return not m['shown'] and m['code'] in (18, 21, 40)
+
+
+@check('a message no page shows (posted, never read)', 'messages', 'new (observation)')
+def cunshown(m):
+    return not m['shown']
+
+
+@check('a Player Comment message whose id names no man of his squad', 'messages', 'new (observation)')
+def cnoman(m):
+    return any('[not shown' in t for t in texts_of(m))
+
+
+@check('an empty insert or a placeholder left in a line', 'messages', 'none expected')
+def cempty(m):
+    return any(re.search(r'%\d|!s!|\(\)|\s[,.]\s|\bthe\s+\.|at\s+\.', t) for t in texts_of(m))
+
+
+@check('a negative sum in a line', 'messages', 'none expected')
+def cneg(m):
+    return any(re.search(r'£-|-£|\s-\d[\d,.]*(Dr|DM)', t) for t in texts_of(m))
+
+
+# Boxes
+
+@check('the board\'s "calm things down on the pitch" (154) to a club in the cleaner half', 'boxes', '99.5 box 154')
+def b154(b):
+    p = b['place']
+    return 'calm things down on the pitch' in b['text'] and p and p['fair'] <= p['n'] / 2
+
+
+@check('a youth\'s contract question asked again in a season after "Reject Offer"', 'boxes', '99.5 youth box')
+def byouth(b):
+    m = re.search(r'Youth player (\S+) is nearing the end', b['text'])
+    if not m:
+        return False
+    key = (b['country'], b['mgr'], m.group(1), b['season'])
+    again = key in YOUTHS_REFUSED
+    if b['answer'].startswith('Reject'):
+        YOUTHS_REFUSED.add(key)
+    return again
+
+
+@check('the season\'s-end "take any actions at the club" to a manager out of work', 'boxes', '99.5 season end')
+def bseasonend(b):
+    return 'take any actions at the club in the close season' in b['text'] and b['club'] == 'out of work'
+
+
+@check('the pre-season hint shown more than once a season to a manager', 'boxes', '99.5 pre-season hint')
+def bhint(b):
+    if 'the new season is approaching' not in b['text']:
+        return False
+    key = (b['country'], b['mgr'], b['season'])
+    HINTS[key] += 1
+    return HINTS[key] > 1
+
+
+@check('a bid between two human managers with "0% sell on clause"', 'boxes', '99.4 box 61')
+def bsellon(b):
+    return re.search(r'\b0% sell on', b['text']) is not None
+
+
+@check('"you\'ve won the X,  The board" (a comma, a double blank and a capital in the cup winners\' box)', 'boxes',
+       'new')
+def bcupwon(b):
+    return re.search(r"you've won the .*,  The board", b['text']) is not None
+
+
+@check('a name that already ends in the word the text adds, in a box', 'boxes', '99.4 names')
+def bdoubled(b):
+    return doubled_name(b['text']) is not None
+
+
+@check('the club\'s own sacking told to the sacked manager as news ("X have sacked <him> as their manager")',
+       'boxes', 'new')
+def bsacked(b):
+    name = b['mgr'].split(' ', 1)[1]
+    return re.search(r'have sacked ' + re.escape(name) + ' as their manager', b['text']) is not None
+
+
+@check('the board\'s "worst disciplinary record" box (152) addressing the club and leaving the manager\'s name as a '
+       'sentence ("Athinaikos Kallithea, we\'ve got ... division. G.Angelopoulos.")', 'boxes', 'new')
+def b152(b):
+    name = b['mgr'].split(' ', 1)[1]
+    return re.search(r"we've got the worst disciplinary record in the division\. " + re.escape(name) + r'\.',
+                     b['text']) is not None
+
+
+@check('a blank before a comma in a box ("Barnstaple Athletic (P.Hill) , the board")', 'boxes', 'new')
+def bcomma(b):
+    return re.search(r'\) ,', b['text']) is not None
+
+
+@check('an empty insert or a placeholder left in a box', 'boxes', 'none expected')
+def bempty(b):
+    return re.search(r'%\d|!s!|\(\)|\s\.\s|\(\s*\)|, ,', b['text']) is not None
+
+
+# The paper: each check gives the day's offending lines.
+
+@check('a lead story that has led for more than a week (it stands "until the model replaces it")', 'paper',
+       '100.1 lead')
+def plead(d):
+    run = LEADS.get(d['country'])
+    if run and run[0] == d['lead']:
+        run[1] += 1
+    else:
+        LEADS[d['country']] = run = [d['lead'], 1]
+    # Two paper days a week.
+    return ['lead: ' + d['lead']] if d['story'] and d['lead'] == d['story'] and run[1] > 2 else []
+
+
+@check("the day's first headline printed nowhere", 'paper', '100.1 first headline')
+def pfirst(d):
+    return [d['made'][0]['text']] if d['made'] and not d['made'][0]['printed'] else []
+
+
+@check('a headline of the day printed nowhere', 'paper', '100.2 facts lost')
+def punprinted(d):
+    return [h['text'] for h in d['made'] if not h['printed']]
+
+
+@check('a headline of the day longer than 49 characters (dropped before the pages)', 'paper', '100.2 long headlines')
+def plong(d):
+    return [h['text'] for h in d['made'] if h['chars'] > 49]
+
+
+@check('a filler printed while a headline of the day went unprinted', 'paper', '100.2 fillers before facts')
+def pfillerfirst(d):
+    if not any(not h['printed'] for h in d['made']):
+        return []
+    return [s['text'] for s in d['slots'] if not s['fact'] and s['printed'] and s['kind'] in ('long', 'short')]
+
+
+# The words of a filler headline that tell of a result, a player's deed or a
+# club's news: none of them happened.
+FILLER_CLAIMS = re.compile(r'CUP FINAL|CUP EXIT|CUP RUN|CUP DREAM|CUP CLASH|THRILLER|GOALS GALORE|RECORD FEE|'
+                           r'HAT TRICK|DERBY|SEMI|\bWIN\b|WINNER|DEFEAT|\bDRAW\b|\bBEAT|VICTORY|UNBEATEN|SACK|'
+                           r'\bBID\b|SIGNS|SIGNED|SIGNING|\bSIGN\b|INJUR|TITLE|CHAMPION|RELEGAT|\bDROP\b|PROMOTION|'
+                           r'TOP OF|GOAL DROUGHT|PENALTY|FIGHT BACK|HOLD ON|HOWLER|POINTS|FINE\b|SELL OUT|BOUNCE BACK|'
+                           r'LATE SHOW|HERO|STUMBLE|REPLAY|GOAL RUSH|DEBUT|SHINES|STARS|LEADERS|STRUGGLERS|AWAY DAY|'
+                           r'TEN MEN|SIDELINES|CARRIED AWAY|FIGHT ON|CONTRACT|DEAL\b')
+
+
+@check('a filler printed that claims a result, a club event or a race ("... CUP EXIT", "GOALS GALORE ...")', 'paper',
+       '100.2 fillers claim events')
+def pfillerclaim(d):
+    return [s['text'] for s in d['slots'] if not s['fact'] and s['printed'] and s['kind'] in ('long', 'short')
+            and FILLER_CLAIMS.search(s['text'])]
+
+
+@check('a filler of relegation or promotion printed where the league has none', 'paper', '100.2 fillers claim events')
+def pnodrop(d):
+    if d['country'] not in NO_DROP:
+        return []
+    return [s['text'] for s in d['slots'] if not s['fact'] and s['printed'] and
+            re.search(r'RELEGAT|DROP|PROMOT|GO DOWN|GOING DOWN|SURVIVAL|GO UP', s['text'])]
+
+
+@check("a division's champion not announced in the week after the season's end", 'paper', '100.3 champions')
+def pchampions(d):
+    key = d['country']
+    ends = SEASON_ENDS.get(key, {})
+    if d['date'] in ends:
+        PENDING[key] = [ends[d['date']], 3, set()]
+    pending = PENDING.get(key)
+    if not pending:
+        return []
+    pending[2].update(h['text'] for h in d['made'])
+    pending[1] -= 1
+    if pending[1] > 0:
+        return []
+    del PENDING[key]
+    said = ' '.join(pending[2])
+    return [f'{div}: {club}' for div, club in pending[0].items()
+            if not re.search(re.escape(club.upper()) + r'.*(CHAMPION|TITLE)', said)]
+
+
+@check('a shock win for the side above (the winner stands higher in the table)', 'paper', '100.4 shock')
+def pshock(d):
+    out = []
+    for ev in d['events'].values():
+        m = re.search(r'shock win: (.*?) \((\d+)\) (\d+)-(\d+) (.*?) \((\d+)\)', ev)
+        if not m:
+            continue
+        hp, hg, ag, ap = int(m.group(2)), int(m.group(3)), int(m.group(4)), int(m.group(6))
+        winner, loser = (hp, ap) if hg > ag else (ap, hp)
+        if winner < loser:
+            out.append(m.group(0))
+    return out
+
+
+def paper_lines(d):
+    for name, labels in d['pages']:
+        for x, y, t in labels:
+            yield name, t
+    for h in d['made']:
+        yield 'made', h['text']
+
+
+@check('"WEEK(S)" in a headline', 'paper', '100.5 wording')
+def pweeks(d):
+    return [h['text'] for h in d['made'] if 'WEEK(S)' in h['text']]
+
+
+@check('a double blank in a headline', 'paper', '100.5 wording')
+def pdouble(d):
+    return [h['text'] for h in d['made'] if re.search(r'\S  \S', h['text'])]
+
+
+@check('a draw headline missing its words ("3 3 DRAW FOR A B", "ALL EVEN BETWEEN A B", "A B ENDS ALL SQUARE")',
+       'paper', '100.5 wording')
+def pdraw(d):
+    return [h['text'] for h in d['made']
+            if re.search(r'^\d+ \d+ DRAW FOR|ALL EVEN BETWEEN (?!.* AND )|^(?!.* AND ).* ENDS ALL SQUARE', h['text'])]
+
+
+@check('lower case in a capitals headline ("WELCOMES HARRIS For £13,250t", "Paid ... For")', 'paper',
+       '100.5 wording')
+def plower(d):
+    return [h['text'] for h in d['made'] if re.search(r'\b[A-Z]{2,}\b.*\b[a-z]{2,}\b|\b[a-z]{2,}\b.*\b[A-Z]{2,}\b',
+                                                    re.sub(r"[\d.,£]+[a-z]*(Dr|DM)?|'s\b", '', h['text']))]
+
+
+@check('"\'s" lowered after a digit ("SV ULM 1898\'s")', 'paper', '100.5 wording')
+def pposs(d):
+    return [h['text'] for h in d['made'] if re.search(r"\d's\b", h['text'])]
+
+
+@check('the shield\'s headline with no "THE" ("IN GREECE SUPER CUP")', 'paper', '100.5 wording')
+def pshield(d):
+    heads = [h['text'] for h in d['made']] + ([d['story']] if d['story'] else [])
+    out = []
+    for t in heads:
+        # Each headline once: a story stands for weeks.
+        if re.search(r'\bIN (?!THE )[A-Z]+ (SUPER ?CUP|SHIELD)\b', t) and (d['country'], t) not in SEEN:
+            SEEN.add((d['country'], t))
+            out.append(t)
+    return out
+
+
+@check('"his  move" on the back page (our string 85)', 'paper', '100.5 wording')
+def pmove(d):
+    return [t for _, t in paper_lines(d) if 'his  move' in t]
+
+
+@check('a club\'s name cut without its dot in a result, fixture or table row', 'paper', '100.6 cut names')
+def pcut(d):
+    names = CLUB_NAMES.get(d['country'], set())
+    out = []
+    for page, labels in d['pages']:
+        for x, y, t in labels:
+            sides = []
+            m = re.match(r'^(.*?) (\d+) - (\d+) (.*)$', t)
+            v = re.match(r'^(.*?) v (.*)$', t)
+            row = re.match(r'^(.{19})\s?\d+\s+\d+ [WDL]*$', t)
+            if m:
+                sides = [m.group(1), m.group(4)]
+            elif v:
+                sides = [v.group(1), v.group(2)]
+            elif row and not row.group(1).endswith('.'):
+                sides = [row.group(1)]
+            for s in sides:
+                s = s.strip()
+                if s and s not in names and not s.endswith('.') and any(c.startswith(s) for c in names):
+                    out.append(t)
+                    break
+    return out
+
+
+@check('a table row whose 19-letter name runs into its figures ("Northampton Rangers15  11")', 'paper',
+       '100.6 figures kept clear')
+def pglued(d):
+    return [t for page, labels in d['pages'] for _, _, t in labels if re.match(r'^[^.]{18}[^. ]\d', t)
+            and re.match(r'^.{19}\s?\d+\s+\d+ [WDL]*$', t)]
+
+
+@check('a label whose words run out of its box (wrapped below what it shows)', 'paper', 'new')
+def pbox(d):
+    return [t for page, labels in d['pages'] for _, _, t in labels if '[runs out of its box' in t]
+
+
+# ---- the run ----
+
+FIRST_DAY = {}
+STILL_IN_POST = {}
+YOUTHS_REFUSED = set()
+HINTS = collections.Counter()
+LEADS = {}
+SEASON_ENDS = {}
+PENDING = {}
+SEEN = set()
+DRAWS = {}
+NO_DROP = set()
+CLUB_NAMES = {}
+
+
+def prepare(base, country):
+    """What some checks read beside the line itself: the first day, who was
+    still in post a week after a message, the clubs' full names, the leagues
+    with nobody going down."""
+    msgs = list(messages(base, country))
+    if msgs:
+        FIRST_DAY[country] = msgs[0]['date']
+    # A manager in post at a club on a later day's message (any code) a week on.
+    days = sorted({(m['date']) for m in msgs}, key=lambda d: (season_of(d), date_key(d)))
+    order = {d: i for i, d in enumerate(days)}
+    at = collections.defaultdict(set)
+    for m in msgs:
+        at[(m['mgr'], m['club'])].add(order[m['date']])
+    for m in msgs:
+        if m['code'] == 76:
+            i = order[m['date']]
+            STILL_IN_POST[(country, m['mgr'], m['club'], m['date'])] = any(j >= i + 2 for j in at[(m['mgr'], m['club'])])
+    ends = collections.defaultdict(dict)
+    for line in open(f'{base}/{country}/careers.txt', encoding='utf-8'):
+        m = re.match(r'season end (.*?) \| ([^|]*) \| champion (.*)$', line.rstrip('\n'))
+        if m:
+            ends[m.group(1)][m.group(2)] = m.group(3)
+    SEASON_ENDS[country] = ends
+    for b in boxes(base, country):
+        m = re.match(r'The (.*) has been drawn', b['text'])
+        if m:
+            DRAWS.setdefault((country, b['mgr'], m.group(1), b['season']), date_key(b['date']))
+    names = set()
+    divisions = set()
+    for d in paper_days(base, country):
+        for r in d['results'].values():
+            for part in r.split('; '):
+                m = re.match(r'(.*) \d+-\d+ (.*)$', part)
+                if m:
+                    names.update([m.group(1), m.group(2)])
+        divisions.update(d['tables'])
+    CLUB_NAMES[country] = names
+    if len(divisions) <= 1:
+        NO_DROP.add(country)
+
+
+def date_key(d):
+    p = d.split()
+    return (2000 + int(p[3]) if int(p[3]) < 50 else 1900 + int(p[3]), MONTHS[p[2]], int(p[1]))
+
+
+def run(base):
+    results = {}
+    for country in countries(base):
+        prepare(base, country)
+        LEADS.clear()
+        PENDING.clear()
+        sources = {'messages': lambda: messages(base, country), 'boxes': lambda: boxes(base, country),
+                   'paper': lambda: paper_days(base, country)}
+        for source, read in sources.items():
+            mine = [c for c in CHECKS if c['source'] == source]
+            for record in read():
+                record['country'] = country
+                for c in mine:
+                    hit = c['f'](record)
+                    n = len(hit) if isinstance(hit, list) else (1 if hit else 0)
+                    if n:
+                        r = results.setdefault(c['name'], dict(count=collections.Counter(), example=None))
+                        r['count'][country] += n
+                        if r['example'] is None:
+                            r['example'] = f"[{country}] " + record.get('line', '') + (
+                                ' | ' + hit[0] if isinstance(hit, list) else '')
+    return results
+
+
+def paper_summary(base):
+    """The paper's seasons in figures: the day's headlines made and printed,
+    the fillers printed, and the longest a story led."""
+    print('# the paper by season: days, headlines made, of them printed, filler headlines printed; the longest lead')
+    for country in countries(base):
+        by = collections.defaultdict(collections.Counter)
+        run, longest = ['', 0], {}
+        for d in paper_days(base, country):
+            c = by[d['season']]
+            c['days'] += 1
+            c['made'] += len(d['made'])
+            c['printed'] += sum(h['printed'] for h in d['made'])
+            c['fillers'] += sum(1 for x in d['slots'] if not x['fact'] and x['printed'] and x['kind'] in ('long', 'short'))
+            run = [d['lead'], run[1] + 1] if d['lead'] == run[0] else [d['lead'], 1]
+            if run[1] > longest.get('n', 0):
+                longest = dict(n=run[1], lead=run[0], date=d['date'])
+        for season, c in sorted(by.items()):
+            print(f"  {country} {season}/{(season + 1) % 100:02d}: {c['days']} days, {c['made']} made, "
+                  f"{c['printed']} printed, {c['fillers']} fillers")
+        if longest:
+            print(f"  {country}: the longest lead, {longest['n']} paper days to {longest['date']}: {longest['lead']}")
+
+
+def main():
+    bases = sys.argv[1:] or ['sweep-out']
+    runs = [run(b) for b in bases]
+    seasons_of = {c: seasons(bases[0], c) for c in countries(bases[0])}
+    total_seasons = sum(seasons_of.values())
+    print(f'# {bases[0]}: ' + ', '.join(f'{c} {s} seasons' for c, s in seasons_of.items()))
+    paper_summary(bases[0])
+    for c in CHECKS:
+        counts = [r.get(c['name'], dict(count=collections.Counter()))['count'] for r in runs]
+        total = sum(counts[0].values())
+        line = f"{total:7d}  {total / total_seasons:7.1f}/season  [{c['item']}] {c['name']}"
+        if len(runs) > 1:
+            line = f"{total:7d} -> {sum(counts[1].values()):7d}  [{c['item']}] {c['name']}"
+        print(line)
+        if total:
+            print('         ' + ', '.join(f'{k} {v}' for k, v in sorted(counts[0].items())))
+            print('         e.g. ' + runs[0][c['name']]['example'][:600])
+
+
+if __name__ == '__main__':
+    main()
