@@ -901,8 +901,9 @@ void CNewsScreen::BuildTableSpread(int d) {
         PaperLabel(309, row, 328, row + 12, 8, kNumberText, true, false, std::to_string(i + 1), kArial);
         // A name too long for its column would wrap out of the row.
         auto name = [&](int left, int right, const std::string& text) {
-            if (CXStatic* label = PaperLabel(left, row, right, row + 12, 9, kTableText, false, false, text, kArial))
-                label->SetText(CutToLabel(*label, text));
+            CXStatic* label = PaperLabel(left, row, right, row + 12, 9, kTableText, false, false, text, kArial);
+            if (!label) return;
+            if (const std::string shown = CutToLabel(*label, text); shown != text) label->SetText(shown);
         };
         name(330, 450, m_TeamOfWeek[d][i].first);
         name(450, 594, m_TeamOfWeek[d][i].second);
