@@ -8,6 +8,7 @@
 #include "platform/trace.h"
 #include "shell/screen.h"
 #include "shell/soundengine.h"
+#include "ui/cuttext.h"
 
 using platform::gfx::Surface;
 
@@ -235,8 +236,10 @@ void SurfaceTable::Draw(CScreen& pageWnd, Surface* surface, const SurfaceScrollB
                 if (colour.red == 128 || colour.green == 128 || colour.blue == 128) colour = {192, 192, 192};
             }
             const SurfaceTextPlace p = PlaceInColumn(left, right, columns[static_cast<size_t>(c)].align);
-            pageWnd.DrawClippedText(right - left, 0, p.align, surface, cell.text, p.x, top, colour.red, colour.green,
-                                    colour.blue);
+            // A name too long for its cell ends with "." as in every list.
+            pageWnd.DrawClippedText(right - left, 0, p.align, surface,
+                                    CutWithDot(pageWnd.GetPageFont(0), cell.text, right - left - 4), p.x, top,
+                                    colour.red, colour.green, colour.blue);
         }
     }
 }

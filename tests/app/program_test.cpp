@@ -25,7 +25,10 @@
 #include <thread>
 #include <vector>
 
+#include "platform/gfx/canvas.h"
+#include "platform/gfx/font.h"
 #include "platform/gfx/png.h"
+#include "platform/gfx/system.h"
 #include "support/file_bytes.h"
 #include "support/pixel_digest.h"
 #include "support/test_env.h"
@@ -711,6 +714,87 @@ TEST(ProgramTest, UnderASmallFileSizeLimitASaveIsRefusedAndPlayGoesOn) {
     const fs::path saves = testenv::TestFolder() / "data" / "vantorel2000" / "save";
     ASSERT_TRUE(fs::is_directory(saves));
     EXPECT_TRUE(fs::is_empty(saves)) << "neither the game nor a part of it is left";
+}
+
+// The first pane of the status bar in a picture of the frame begins with
+// the text `cp1252`, drawn as the pane draws it.
+bool StatusBarSays(const platform::gfx::Surface& frame, const std::string& cp1252) {
+    namespace gfx = platform::gfx;
+    const int top = frame.Height() - 19, width = 4 + gfx::Font::CreatePoint(80, "MS Sans Serif")->Measure(cp1252);
+    gfx::Surface pane(frame.Width(), 19, gfx::ToPixel(gfx::GetSysColor(gfx::COLOR_3DFACE)));
+    gfx::Canvas dc(pane);
+    dc.SelectFont(gfx::Font::CreatePoint(80, "MS Sans Serif"));
+    dc.SetBkMode(gfx::TRANSPARENT);
+    dc.SetTextColor(gfx::GetSysColor(gfx::COLOR_BTNTEXT));
+    gfx::Rect box{4, 3, frame.Width() - 4, 18};
+    dc.DrawText(cp1252, box, gfx::DT_SINGLELINE | gfx::DT_VCENTER | gfx::DT_NOPREFIX);
+    return testsupport::PixelDigest(frame, gfx::Rect{4, top + 3, width, top + 18}) ==
+           testsupport::PixelDigest(pane, gfx::Rect{4, 3, width, 18});
+}
+
+// The files a folder holds, by name; none when it does not exist.
+std::vector<std::string> FilesIn(const fs::path& folder) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        names.push_back(it->path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Ctrl+P on the title menu, twice, from a shell with a 5-block file-size
+// limit (`ulimit -f 5`), which a printout passes: both tries fail and the
+// print folder keeps no file of either, whole or cut, and the game plays on
+// to its end. (No picture of the frame can be written under such a limit:
+// the status bar's words are read in the page tests.) Without the limit the
+// same keys print both pages, and the status bar does not say they failed.
+TEST(ProgramTest, UnderAFileSizeLimitAFailedPrintLeavesNoFile) {
+    struct Case {
+        const char* name;
+        bool limited;
+    };
+    for (const Case c : {Case{"limited", true}, Case{"unlimited", false}}) {
+        SCOPED_TRACE(c.name);
+        const fs::path documents = testenv::TestFolder() / (std::string("documents-") + c.name);
+        const fs::path shot = testenv::TestFolder() / (std::string("printed-") + c.name + ".png");
+        std::string steps = "wait 500\nclick 300 300\nwait 1500\nkey control+p\nwait 1000\nkey control+p\nwait 1000\n";
+        if (!c.limited) steps += "frame " + shot.string() + "\n";
+        const fs::path script = Script(std::string("print-") + c.name, steps);
+        std::unique_ptr<Program> p;
+        {
+            LowFileSizeLimit limit(c.limited ? 5 * 1024 : RLIM_INFINITY);
+            ASSERT_TRUE(limit.Set());
+            p = std::make_unique<Program>(std::vector<std::string>{"--headless", "--script", script.string()},
+                                          std::vector<std::string>{"XDG_DOCUMENTS_DIR"},
+                                          std::vector<std::string>{"XDG_DOCUMENTS_DIR=" + documents.string(),
+                                                                   "VANTOREL_TRACE=1"});
+        }
+        const Outcome r = p->Wait();
+        ASSERT_EQ(r.code, 0) << "-1: ended by a signal: " << r.errors;
+        const fs::path folder = documents / "Vantorel 2000";
+        size_t failures = 0;
+        for (size_t at = r.errors.find("Printing: cannot write"); at != std::string::npos;
+             at = r.errors.find("Printing: cannot write", at + 1))
+            ++failures;
+        if (c.limited) {
+            EXPECT_EQ(failures, 2u) << r.errors;
+            EXPECT_EQ(FilesIn(folder), std::vector<std::string>{}) << "neither printout nor a part of one";
+        } else {
+            EXPECT_EQ(failures, 0u) << r.errors;
+            const std::vector<std::string> files = FilesIn(folder);
+            ASSERT_EQ(files.size(), 2u);
+            for (const std::string& file : files) {
+                const auto page = platform::gfx::ReadPng(folder / file);
+                ASSERT_TRUE(page.has_value()) << file << ": a whole picture";
+                EXPECT_GT(fs::file_size(folder / file), 5u * 1024) << "larger than the limit it fails under";
+            }
+            const auto frame = platform::gfx::ReadPng(shot);
+            ASSERT_TRUE(frame.has_value()) << r.errors;
+            // The headless program hands its pages to a printer of its own.
+            EXPECT_TRUE(StatusBarSays(*frame, "Printed to"));
+            EXPECT_FALSE(StatusBarSays(*frame, "The page could not be printed"));
+        }
+    }
 }
 
 #ifdef VT_TEST_X11

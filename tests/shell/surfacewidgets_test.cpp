@@ -392,6 +392,25 @@ TEST_F(SurfaceTableTest, DrawingColoursHeadersRowsAndMovementCells) {
     EXPECT_EQ(CountColour(Rect{20, 20, 60, 140}, kGround), 40 * 120);
 }
 
+// A name too long for its cell is drawn as the longest start of it that
+// fits, with its ".", the column's width less the 4 pixels a cell keeps.
+TEST_F(SurfaceTableTest, ANameTooLongForItsCellEndsWithADot) {
+    const std::string name = "M.Panagiotopoulos-Karamanlidis";
+    const int room = 200 - 40 - 4;
+    const platform::gfx::FontRef font = page->GetPageFont(0);
+    ASSERT_GT(font->Measure(name), room);
+    std::string shown = name;
+    while (font->Measure(shown + ".") > room) shown.pop_back();
+    shown += ".";
+    // The same table, once with the name and once with the text it should show.
+    Surface drawn(400, 300, kGround), expected(400, 300, kGround);
+    for (auto [surface, text] : {std::pair{&drawn, name}, std::pair{&expected, shown}}) {
+        page->SetSurfaceTableCell(table, 1, 0, text, 2);
+        table.Draw(*page, surface, bar);
+    }
+    EXPECT_EQ(drawn, expected);
+}
+
 TEST_F(SurfaceTableTest, TheEditFieldTakesKeysWithinSixteenCharactersAndReturnFillsTheCell) {
     using namespace platform::win;
     page->SetSurfaceTableCell(table, 1, 2, "Santos", 2);

@@ -3,7 +3,9 @@
 // fix them.
 #include <gtest/gtest.h>
 
+#include "support/label_ink.h"
 #include "support/widget_page_fixture.h"
+#include "ui/cuttext.h"
 #include "ui/xbutton.h"
 #include "ui/xmessagedisplay.h"
 #include "ui/xscroll.h"
@@ -176,6 +178,43 @@ TEST_F(WidgetPage, LabelStyles) {
         label.Destroy();
         label.EraseBackground();
         Drain();
+    }
+}
+
+// A name too long for a label is cut to the room the label's style gives
+// its text, inset, shadow and all: ended with ".", one line, every pixel of
+// its ink (the shadow's too) inside the label.
+TEST_F(WidgetPage, ANameCutToItsLabelEndsWithADotInsideIt) {
+    const std::string name = "Apollon Thessaloniki Kalamaria";
+    struct Case {
+        uint32_t style;
+        const char* name;
+    };
+    for (Case c : {Case{kLabelShadow, "shadow"}, {kLabelShadow | kLabelCentred, "centred shadow"},
+                   {kLabelShadow | kLabelRight, "right shadow"}, {kLabelSingleLine, "single line"},
+                   {kLabelNoRestore, "wrapped"}}) {
+        SCOPED_TRACE(c.name);
+        CXStatic label;
+        ASSERT_TRUE(label.Create("", WS_VISIBLE, Rect{200, 200, 330, 230}, page.get(), 11));
+        label.SetLabelStyle(c.style);
+        label.SetFont("Arial", 14, true);
+        ASSERT_GT(label.GetFont()->Measure(name), 130);
+        label.SetText(CutToLabel(label, name));
+        const std::string shown = label.GetText();
+        ASSERT_GE(shown.size(), 2u);
+        EXPECT_EQ(shown.back(), '.');
+        EXPECT_EQ(name.rfind(shown.substr(0, shown.size() - 1), 0), 0u) << shown;
+        EXPECT_LT(label.WrappedHeight(shown), 2 * label.GetTextExtent().cy) << "one line";
+        const std::vector<Point> ink = testsupport::LabelInk(label, false);
+        ASSERT_FALSE(ink.empty());
+        for (const Point& p : ink) {
+            ASSERT_GE(p.x, 200) << shown;
+            ASSERT_LT(p.x, 330) << shown;
+        }
+        // A letter more would not have been inside.
+        const std::string more = name.substr(0, shown.size()) + ".";
+        EXPECT_GT(label.GetFont()->Measure(more), LabelTextRoom(label)) << more;
+        label.Destroy();
     }
 }
 

@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/files.h"
+
 namespace platform::gfx {
 namespace {
 struct FileCloser {
@@ -14,12 +16,19 @@ struct FileCloser {
 // Failures come back as results; libpng prints nothing.
 void OnError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
 void OnWarning(png_structp, png_const_charp) {}
+void AppendBytes(png_structp png, png_bytep data, png_size_t size) {
+    auto* out = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(png));
+    out->insert(out->end(), data, data + size);
+}
 }  // namespace
 
 bool WritePng(const Surface& s, const std::filesystem::path& file, std::optional<Pixel> transparent) {
     if (s.IsEmpty()) return false;
-    std::unique_ptr<FILE, FileCloser> f(std::fopen(file.c_str(), "wb"));
-    if (!f) return false;
+    // The picture is made in memory and written whole, so that a write that
+    // fails (a full disc, a file-size limit) leaves no part of a file behind.
+    std::error_code ec;
+    if (file.has_parent_path() && !std::filesystem::is_directory(file.parent_path(), ec)) return false;
+    std::vector<uint8_t> bytes;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, OnError, OnWarning);
     if (!png) return false;
     png_infop info = png_create_info_struct(png);
@@ -32,7 +41,7 @@ bool WritePng(const Surface& s, const std::filesystem::path& file, std::optional
         png_destroy_write_struct(&png, &info);
         return false;
     }
-    png_init_io(png, f.get());
+    png_set_write_fn(png, &bytes, AppendBytes, nullptr);
     png_set_IHDR(png, info, static_cast<png_uint_32>(s.Width()), static_cast<png_uint_32>(s.Height()), 8,
                  PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
@@ -55,7 +64,7 @@ bool WritePng(const Surface& s, const std::filesystem::path& file, std::optional
     }
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
-    return std::fflush(f.get()) == 0;
+    return WriteFileAtomic(file, bytes);
 }
 
 std::optional<Surface> ReadPng(const std::filesystem::path& file) {

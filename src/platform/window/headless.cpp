@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
+#include <vector>
 
 #include "platform/sound/audio.h"
 #include "platform/cp1252.h"
@@ -208,7 +209,8 @@ void HeadlessBackend::ModalLoopShown(int /*depth*/) {
 
 // Script lines (blank lines and '#' comments are skipped):
 //   wait MS | move X Y | click X Y | rclick X Y | down X Y | up X Y
-//   key VK | hold VK MS | text WORDS... | close | frame PATH | answer ID
+//   key VK | key VK+VK (a chord: the keys before the last held down around
+//   it, "key control+p") | hold VK MS | text WORDS... | close | frame PATH | answer ID
 //   file PATH (the next file dialog's answer; the rest of the line) | nofile
 // VK is a number or one of: return escape space back delete tab left right
 // up down home end f1, or a single letter or digit.
@@ -255,14 +257,26 @@ std::optional<std::string> HeadlessBackend::LoadScript(std::string_view text) {
         } else if (cmd == "key" || cmd == "hold") {
             std::string k;
             if (!(ls >> k)) return bad();
+            std::vector<uint32_t> held;
+            for (size_t plus; cmd == "key" && (plus = k.find('+')) != std::string::npos && plus > 0;
+                 k.erase(0, plus + 1)) {
+                auto modifier = key(k.substr(0, plus));
+                if (!modifier) return bad();
+                held.push_back(*modifier);
+            }
             auto vk = key(k);
             if (!vk) return bad();
+            for (uint32_t h : held) {
+                KeyDown(h, pending);
+                pending = 0;
+            }
             if (cmd == "key") Key(*vk, pending);
             else {
                 long long ms;
                 if (!(ls >> ms) || ms <= 0) return bad();
                 HoldKey(*vk, uint64_t(ms), pending);
             }
+            for (auto h = held.rbegin(); h != held.rend(); ++h) KeyUp(*h, 20);
             pending = 0;
         } else if (cmd == "text") {
             std::string rest;

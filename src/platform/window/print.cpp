@@ -258,6 +258,9 @@ PrintResult PrintJob::Finish(PrintMode mode) {
         fs::path file = NextPrintFile(folder, title_);
         if (!gfx::WritePng(*page, file)) {
             TraceF("Printing: cannot write %s\n", file.c_str());
+            // A printout is whole or not at all: its pages written so far go too.
+            for (const fs::path& written : result.files) fs::remove(written, ec);
+            result.files.clear();
             result.failed = true;
             return result;
         }

@@ -24,6 +24,7 @@
 #include "soccerclasses/world/globals.h"
 #include "soccerclasses/world/userport.h"
 #include "soccerclasses/world/worlddata.h"
+#include "ui/cuttext.h"
 #include "ui/listcontrol.h"
 #include "ui/tree.h"
 #include "ui/xmessages.h"
@@ -264,7 +265,7 @@ void CFinanceScreen::KeepTopRow(CListControl& list, bool before) {
 }
 
 void CFinanceScreen::FillPayroll() {
-    if (CXStatic* name = FindLabel(kClubName.x, kClubName.y)) name->SetText(m_pClub ? m_pClub->GetName() : "");
+    if (CXStatic* name = FindLabel(kClubName.x, kClubName.y)) name->SetText(CutToLabel(*name, m_pClub ? m_pClub->GetName() : ""));
     if (CXStatic* title = FindLabel(kTitle.x, kTitle.y))
         title->SetText(platform::LoadString(kPayrollTitle) + " " +
                        platform::LoadString(m_nSeasonView ? kSeasonWord : kWeeklyWord));
@@ -340,7 +341,7 @@ void CFinanceScreen::FillPayroll() {
 }
 
 void CFinanceScreen::FillFunding() {
-    if (CXStatic* name = FindLabel(kClubName.x, kClubName.y)) name->SetText(m_pClub ? m_pClub->GetName() : "");
+    if (CXStatic* name = FindLabel(kClubName.x, kClubName.y)) name->SetText(CutToLabel(*name, m_pClub ? m_pClub->GetName() : ""));
     if (!m_pClub) return;
     const double income = m_pClub->GetSeasonTransferIncome();
     const double spending = m_pClub->GetSeasonTransferSpending();
@@ -452,7 +453,7 @@ void CFinanceScreen::SetStaffFilter(uint8_t kind) {
 }
 
 void CFinanceScreen::FillJobCentre() {
-    if (CXStatic* name = FindLabel(kClubName.x, kClubName.y)) name->SetText(m_pClub ? m_pClub->GetName() : "");
+    if (CXStatic* name = FindLabel(kClubName.x, kClubName.y)) name->SetText(CutToLabel(*name, m_pClub ? m_pClub->GetName() : ""));
     CListControl* staff = GetPageList(0);
     CListControl* market = GetPageList(1);
     if (!staff || !market) return;

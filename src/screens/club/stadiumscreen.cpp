@@ -14,6 +14,7 @@
 #include "soccerclasses/clubs/club.h"
 #include "soccerclasses/world/userport.h"
 #include "soccerclasses/world/worlddata.h"
+#include "ui/cuttext.h"
 #include "ui/tree.h"
 
 using namespace platform::win;
@@ -254,7 +255,7 @@ void CStadiumScreen::PlacePlanParts() {
 
 void CStadiumScreen::DrawPlan() {
     m_bOwnClub = m_pClub && m_pClub == UserClub();
-    if (CXStatic* name = FindLabelAt(20, 5)) name->SetText(m_pClub ? m_pClub->GetName() : "");
+    if (CXStatic* name = FindLabelAt(20, 5)) name->SetText(CutToLabel(*name, m_pClub ? m_pClub->GetName() : ""));
     const CStadium* stadium = m_pClub ? m_pClub->GetStadium() : nullptr;
     if (CXStatic* cap = FindLabelAt(500, 5)) cap->SetText(stadium ? std::to_string(stadium->GetCapacity()) : "-");
     if (CXButton* b = FindButton(kImprove)) b->Enable(m_bOwnClub && s_nSelected >= 1 && s_nSelected <= 8);

@@ -19,6 +19,7 @@
 #include "soccerclasses/people/employee.h"
 #include "soccerclasses/world/country.h"
 #include "soccerclasses/world/worlddata.h"
+#include "ui/cuttext.h"
 #include "ui/listcontrol.h"
 #include "ui/tree.h"
 #include "ui/xmessages.h"
@@ -251,7 +252,7 @@ void CFixtureScreen::FillLeagueSchedule() {
     CListControl* list = GetFixtureList();
     if (!list) return;
     list->ResetContent();
-    if (CXStatic* h = GetHeading()) h->SetText(m_pClub ? m_pClub->GetName() : std::string());
+    if (CXStatic* h = GetHeading()) h->SetText(CutToLabel(*h, m_pClub ? m_pClub->GetName() : std::string()));
     if (!m_pClub) {
         ShowListOrNoData(false);
         return;

@@ -13,6 +13,7 @@
 #include "soccerclasses/world/globals.h"
 #include "soccerclasses/world/userport.h"
 #include "soccerclasses/world/worlddata.h"
+#include "ui/cuttext.h"
 #include "ui/listcontrol.h"
 #include "ui/tree.h"
 #include "ui/xbutton.h"
@@ -95,7 +96,7 @@ void CFixtureScreen::SetUpFriendlies() {
     m_nOwnIndex = world->GetClubList().GetIndex(m_pClub);
     m_nArrangeDay = m_pClub->GetFirstFreeFriendlyDay();
     m_nArrangeSlot = m_nArrangeDay >= 0 ? m_pClub->GetFriendlySlot(m_nArrangeDay) : -1;
-    if (CXStatic* h = GetHeading()) h->SetText(m_pClub->GetName());
+    if (CXStatic* h = GetHeading()) h->SetText(CutToLabel(*h, m_pClub->GetName()));
     FillFriendlies();
     EnableArrangeButtons(false);
     SetFriendlyDetails(nullptr);

@@ -29,6 +29,7 @@
 #include "soccerclasses/world/country.h"
 #include "soccerclasses/world/federation.h"
 #include "soccerclasses/world/worlddata.h"
+#include "ui/cuttext.h"
 #include "ui/listcontrol.h"
 #include "ui/tree.h"
 #include "ui/xmessages.h"
@@ -582,8 +583,15 @@ void CInfoScreen::FillSummary() {
         if (CXStatic* none = GetNoDataLabel()) none->Show(true);
         return;
     }
-    set(33, 119, f->GetHomeTeamName());
-    set(310, 119, f->GetAwayTeamName());
+    // A name too long for its place is cut a blank clear of its score.
+    auto name = [&](int x, const std::string& text) {
+        CXStatic* l = FindLabel(x, 119);
+        if (!l) return;
+        const platform::gfx::FontRef font = l->GetFont();
+        l->SetText(CutToLabel(*l, text, LabelTextRoom(*l) - (font ? font->Measure(" ") : 0)));
+    };
+    name(33, f->GetHomeTeamName());
+    name(310, f->GetAwayTeamName());
     if (m_pFirstLeg) {
         set(234, 119, "(" + std::to_string(m_pFirstLeg->m_AwayGoals) + ")" + std::to_string(f->m_HomeGoals));
         set(511, 119, "(" + std::to_string(m_pFirstLeg->m_HomeGoals) + ")" + std::to_string(f->m_AwayGoals));

@@ -18,6 +18,7 @@
 #include "soccerclasses/world/globals.h"
 #include "soccerclasses/world/userport.h"
 #include "soccerclasses/world/worlddata.h"
+#include "ui/cuttext.h"
 #include "ui/tree.h"
 #include "ui/xbutton.h"
 #include "ui/xstatic.h"
@@ -113,7 +114,8 @@ void CManagerScreen::SetVacancyValues(const CClub* club) {
     constexpr int kValueY[4] = {151, 203, 255, 307};
     for (int i = 0; i < 4; ++i)
         if (CXStatic* v = FindLabel(30, kValueY[i])) v->SetText(values[i]);
-    if (CXStatic* name = GetClubNameLabel()) name->SetText(club ? club->GetName() : platform::LoadString(kVacNoClub));
+    if (CXStatic* name = GetClubNameLabel())
+        name->SetText(CutToLabel(*name, club ? club->GetName() : platform::LoadString(kVacNoClub)));
 }
 
 void CManagerScreen::SetUpVacancies() {

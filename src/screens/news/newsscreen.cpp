@@ -11,6 +11,7 @@
 #include "soccerclasses/people/employee.h"
 #include "soccerclasses/world/country.h"
 #include "soccerclasses/world/worlddata.h"
+#include "ui/cuttext.h"
 #include "ui/listcontrol.h"
 #include "ui/tree.h"
 #include "ui/xmessages.h"
@@ -229,7 +230,7 @@ void CNewsScreen::ShowMessages() {
         if (CHumanManager* user = world->GetCurrentUser()) user->GetNewsLines(m_ShownLines, date);
     }
     SetRedraw(false);
-    if (CXStatic* label = GetNameLabel()) label->SetText(name);
+    if (CXStatic* label = GetNameLabel()) label->SetText(CutToLabel(*label, name));
     std::string shown;
     m_ShownDate.FormatDate(shown);
     if (CXStatic* label = GetDateLabel()) label->SetText(shown);

@@ -29,6 +29,7 @@
 #include "soccerclasses/world/globals.h"
 #include "soccerclasses/world/scriptedport.h"
 #include "soccerclasses/world/worlddata.h"
+#include "ui/cuttext.h"
 
 using namespace platform::win;
 using platform::gfx::ColourRef;
@@ -112,8 +113,6 @@ std::string Padded(const std::string& s, size_t width, char pad) {
     out.append(width - out.size(), pad);
     return out;
 }
-
-std::string Cut(const std::string& s, size_t n) { return s.size() > n ? s.substr(0, n) : s; }
 
 // A line with a capital that carries a mark above it (Windows-1252: À to Þ
 // but ×, and Š, Ž, Ÿ).
@@ -800,11 +799,11 @@ int CNewsScreen::ListRows(const std::vector<NewspaperRow>& rows, int left, int r
             // Appended, not " " + ...: GCC 12 misreports a prefixed temporary at -O3 (bug 105329).
             std::string mid = " ";
             mid += std::to_string(r.homeGoals) + " - " + std::to_string(r.awayGoals) + " ";
-            const size_t room = maxChars > mid.size() ? (maxChars - mid.size()) / 2 : 1;
-            text = Cut(r.home, room) + mid + Cut(r.away, room);
+            const int room = maxChars > mid.size() ? static_cast<int>(maxChars - mid.size()) / 2 : 1;
+            text = CutToCharacters(r.home, room) + mid + CutToCharacters(r.away, room);
         } else {
-            const size_t room = maxChars > 3 ? (maxChars - 3) / 2 : 1;
-            text = Cut(r.home, room) + " v " + Cut(r.away, room);
+            const int room = maxChars > 3 ? static_cast<int>(maxChars - 3) / 2 : 1;
+            text = CutToCharacters(r.home, room) + " v " + CutToCharacters(r.away, room);
         }
         PaperLabel(x, y, x + columnWidth, y + step, height, kTableText, true, false, text, kCourier);
     }
@@ -881,7 +880,7 @@ void CNewsScreen::BuildTableSpread(int d) {
         char numbers[32];
         std::snprintf(numbers, sizeof numbers, "%2d %3d ", std::min(c->GetGamesPlayed(), 99), static_cast<int>(c->GetPoints()));
         PaperLabel(11, y, 240, y + 10, 9, kTableText, true, false,
-                   Padded(c->GetName(), 19, '.') + numbers + c->GetFormText(), kCourier);
+                   Padded(CutToCharacters(c->GetName(), 19), 19, '.') + numbers + c->GetFormText(), kCourier);
         y += 10;
     }
 
@@ -900,8 +899,14 @@ void CNewsScreen::BuildTableSpread(int d) {
     int row = heads + 14;
     for (size_t i = 0; i < m_TeamOfWeek[d].size(); ++i, row += 12) {
         PaperLabel(309, row, 328, row + 12, 8, kNumberText, true, false, std::to_string(i + 1), kArial);
-        PaperLabel(330, row, 450, row + 12, 9, kTableText, false, false, m_TeamOfWeek[d][i].first, kArial);
-        PaperLabel(450, row, 594, row + 12, 9, kTableText, false, false, m_TeamOfWeek[d][i].second, kArial);
+        // A name too long for its column would wrap out of the row.
+        auto name = [&](int left, int right, const std::string& text) {
+            CXStatic* label = PaperLabel(left, row, right, row + 12, 9, kTableText, false, false, text, kArial);
+            if (!label) return;
+            if (const std::string shown = CutToLabel(*label, text); shown != text) label->SetText(shown);
+        };
+        name(330, 450, m_TeamOfWeek[d][i].first);
+        name(450, 594, m_TeamOfWeek[d][i].second);
     }
     const int below = std::max(row + 8, 240);
     const int hf = HeadlineBox(m_Feature[(2 + d) % m_Feature.size()], 309, below, 420, 20, kHaettenschweiler);
@@ -941,7 +946,7 @@ std::vector<NewspaperScorer> CNewsScreen::LeadingScorers(const CDivision& divisi
 std::string CNewsScreen::ScorerRow(const NewspaperScorer& s) {
     // The numbers end under the heading's L, C and T.
     char row[64];
-    std::snprintf(row, sizeof row, "%-15.14s%2d%3d%4d", s.surname.c_str(), std::clamp(s.league, 0, 99),
+    std::snprintf(row, sizeof row, "%-15s%2d%3d%4d", CutToCharacters(s.surname, 14).c_str(), std::clamp(s.league, 0, 99),
                   std::clamp(s.cup, 0, 99), std::clamp(s.total, 0, 999));
     return row;
 }

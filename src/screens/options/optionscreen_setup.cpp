@@ -23,6 +23,7 @@
 #include "soccerclasses/world/gameflags.h"
 #include "soccerclasses/world/userport.h"
 #include "soccerclasses/world/worlddata.h"
+#include "ui/cuttext.h"
 #include "ui/listcontrol.h"
 #include "ui/tree.h"
 #include "ui/xbutton.h"
@@ -316,7 +317,7 @@ void COptionScreen::SetUpClubNegotiation() {
 void COptionScreen::OnClubChosen(CClub* club, int index) {
     m_pChosenClub = club;
     m_nChosenClub = index;
-    if (CXStatic* name = FindLabel(30, 61)) name->SetText(club->GetName());
+    if (CXStatic* name = FindLabel(30, 61)) name->SetText(CutToLabel(*name, club->GetName()));
     if (CXStatic* v = FindLabel(314, 140)) v->SetText(club->GetStadiumName());
     if (CXStatic* v = FindLabel(314, 163)) v->SetText(std::to_string(club->GetStadiumCapacity()));
     if (CXStatic* v = FindLabel(314, 186)) v->SetText(club->FormatBankBalance());

@@ -10,6 +10,7 @@
 #include "soccerclasses/people/player.h"
 #include "soccerclasses/world/country.h"
 #include "soccerclasses/world/worlddata.h"
+#include "ui/cuttext.h"
 #include "ui/listcontrol.h"
 #include "ui/tree.h"
 
@@ -45,7 +46,7 @@ void CPlayerScreen::BuildClubTransfersPage() {
         ShowNoDataAvailable();
         return;
     }
-    SetLabel(GetPageLabel(0), club->GetName());
+    if (CXStatic* name = GetPageLabel(0)) name->SetText(CutToLabel(*name, club->GetName()));
     SetLabel(GetPageLabel(1), platform::LoadString(m_nTransfersView ? 518 : 517));
     // Both figures of sales, the highest and each one's, are what reached
     // the club's bank, as Accounts books them.
@@ -101,7 +102,7 @@ void CPlayerScreen::BuildBidsPage() {
     if (!list) return;
     list->m_bSelectable = 1;
     list->ResetContent();
-    SetLabel(GetPageLabel(0), club ? club->GetName() : "");
+    if (CXStatic* name = GetPageLabel(0)) name->SetText(CutToLabel(*name, club ? club->GetName() : ""));
     if (user) user->FillNegotiationList(*list);
     for (int r = 0; r < list->GetRowCount(); ++r) list->SetRowData2(r, kPersonListPlayers);
     if (club) BuildClubKitSurface(reinterpret_cast<uintptr_t>(club));

@@ -18,5 +18,5 @@ std::string FitPageText(const CScreen& page, int font, const std::string& text, 
 }
 
 void SetFittedLabelText(CXStatic& label, const std::string& text) {
-    label.SetText(CutWithDot(label.GetFont(), text, label.WindowRect().Width()));
+    label.SetText(CutToLabel(label, text));
 }

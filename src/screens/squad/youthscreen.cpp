@@ -13,6 +13,7 @@
 #include "soccerclasses/people/employee.h"
 #include "soccerclasses/world/country.h"
 #include "soccerclasses/world/worlddata.h"
+#include "ui/cuttext.h"
 #include "ui/listcontrol.h"
 #include "ui/tree.h"
 
@@ -264,7 +265,8 @@ void CYouthScreen::DrawClubInformation(bool inPlace) {
     auto set = [this](ClubInfoPlace at, const std::string& text) {
         if (CXStatic* l = FindLabel(at.x, at.y)) l->SetText(text);
     };
-    set(kYouthClubName, club ? club->GetName() : "");
+    if (CXStatic* name = FindLabel(kYouthClubName.x, kYouthClubName.y))
+        name->SetText(CutToLabel(*name, club ? club->GetName() : ""));
     if (club) {
         const std::string founded = club->GetFoundedYearText();
         set(kManagerValue, club->GetManagerNameOrNone());
@@ -329,7 +331,7 @@ void CYouthScreen::DrawClubInformation(bool inPlace) {
 void CYouthScreen::DrawHonours() {
     CClub* club = m_pClub;
     if (CXStatic* name = FindLabel(kYouthClubName.x, kYouthClubName.y))
-        name->SetText(club ? club->GetName() : "");
+        name->SetText(CutToLabel(*name, club ? club->GetName() : ""));
     CListControl* list = GetHonoursList();
     if (list) {
         list->ResetContent();

@@ -13,6 +13,7 @@
 #include "soccerclasses/people/manager.h"
 #include "soccerclasses/world/country.h"
 #include "soccerclasses/world/worlddata.h"
+#include "ui/cuttext.h"
 
 using namespace platform::win;
 using platform::gfx::Canvas;
@@ -23,6 +24,8 @@ constexpr uint32_t kWhite = 0xFFFFFF;
 constexpr uint32_t kYellow = 0x00FFFF;
 constexpr uint32_t kBlue = 0xFF0000;
 constexpr int kTodayY = 424;
+// The table's club names start at kNameLeft; the games played end at kPlayedRight.
+constexpr int kNameLeft = 37, kPlayedRight = 142;
 
 // The current user's manager, or null.
 CManager* UserManager(CWorldData* w) {
@@ -168,6 +171,10 @@ void CNavigatorTree::DrawTable(Canvas& dc) {
                 rows.push_back({c->GetName(), c->LeagueRow().GetPlayed(), c->GetPoints(), index});
             }
         }
+        // A name stops a blank short of the widest figure under Pld.
+        int widest = regular8->Measure("00");
+        for (const TableRow& r : rows) widest = std::max(widest, regular8->Measure(platform::StrPrintf("%d", r.played)));
+        const int nameRoom = kPlayedRight - widest - regular8->Measure(" ") - kNameLeft;
         for (size_t p = 0; p < rows.size(); ++p) {
             const int y = TableRowTop(static_cast<int>(p), d->GetClubCount());
             if (y + 15 > kTodayY) break;
@@ -177,8 +184,9 @@ void CNavigatorTree::DrawTable(Canvas& dc) {
             const CClub* c = w->GetClub(rows[p].club);
             const uint32_t colour = c && c->IsHumanManaged() ? kYellow : kWhite;
             PanelText(dc, regular8, colour, platform::gfx::TA_RIGHT, 30, y, platform::StrPrintf("%d", int(p) + 1));
-            PanelText(dc, regular8, colour, platform::gfx::TA_LEFT, 37, y, rows[p].name);
-            PanelText(dc, regular8, colour, platform::gfx::TA_RIGHT, 142, y, platform::StrPrintf("%d", rows[p].played));
+            PanelText(dc, regular8, colour, platform::gfx::TA_LEFT, kNameLeft, y, CutWithDot(regular8, rows[p].name, nameRoom));
+            PanelText(dc, regular8, colour, platform::gfx::TA_RIGHT, kPlayedRight, y,
+                      platform::StrPrintf("%d", rows[p].played));
             PanelText(dc, regular8, colour, platform::gfx::TA_RIGHT, 167, y, platform::StrPrintf("%d", rows[p].points));
         }
     }

@@ -198,5 +198,23 @@ TEST_F(InputTest, ScriptFileSteps) {
     EXPECT_EQ(a.Count(WM_CHAR), 3);  // Return, h, é
 }
 
+// "key control+p": Control goes down before P and up after it, as a
+// player's hand makes the chord; a chord short of its last key is refused.
+TEST_F(InputTest, AScriptsChordHoldsItsFirstKeysAroundTheLast) {
+    EXPECT_TRUE(backend->LoadScript("key control+").has_value());
+    EXPECT_TRUE(backend->LoadScript("key control+nokey").has_value());
+    auto err = backend->LoadScript("key control+p\n");
+    ASSERT_FALSE(err.has_value()) << *err;
+    Ui::Get().SetFocus(&a);
+    RunToEnd();
+    std::vector<std::pair<uint32_t, uintptr_t>> keys;
+    for (auto& s : a.seen)
+        if (s.msg == WM_KEYDOWN || s.msg == WM_KEYUP) keys.emplace_back(s.msg, s.w);
+    const std::vector<std::pair<uint32_t, uintptr_t>> chord = {
+        {WM_KEYDOWN, VK_CONTROL}, {WM_KEYDOWN, 'P'}, {WM_KEYUP, 'P'}, {WM_KEYUP, VK_CONTROL}};
+    EXPECT_EQ(keys, chord);
+    EXPECT_GE(Ui::Get().GetKeyState(VK_CONTROL), 0) << "Control is up again";
+}
+
 }  // namespace
 }  // namespace wintest

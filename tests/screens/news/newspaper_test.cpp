@@ -1165,10 +1165,11 @@ TEST_F(Newspaper, LeadingScorersCountLeagueAndCupGoalsMostFirst) {
     EXPECT_EQ(top[2].cup, 4);
     EXPECT_EQ(top[2].total, 10);
 
-    // The numbers end under the heading's L, C and T; the name is cut to 14.
+    // The numbers end under the heading's L, C and T; the name is cut to 14
+    // places, its dot among them.
     const std::string heading = platform::LoadString(49038);
     const std::string row = CNewsScreen::ScorerRow(top[2]);
-    EXPECT_EQ(row.substr(0, 15), "Abernethy-Kilb ");
+    EXPECT_EQ(row.substr(0, 15), "Abernethy-Kil. ");
     EXPECT_EQ(row[heading.find('L')], '6');
     EXPECT_EQ(row[heading.find('C')], '4');
     EXPECT_EQ(row.substr(heading.find('T') - 1, 2), "10");

@@ -30,6 +30,7 @@
 #include "support/open_page.h"
 #include "support/test_env.h"
 #include "support/ui_loop.h"
+#include "ui/cuttext.h"
 #include "ui/xbitmap.h"
 #include "ui/xbutton.h"
 
@@ -173,7 +174,8 @@ TEST_F(LargestWorldPaper, TenPagesFillTheRowAndEveryPageKeepsToItsFrameAndPool) 
     }
     EXPECT_GT(fullest, 60) << "a spread of four tables of matches fills its pages";
 
-    // The top division's table spread: the rows in the padded format, in
+    // The top division's table spread: the rows in the padded format (a
+    // name longer than its 19 places cut with its dot among them), in
     // table order; on the right page, with the division's results of the
     // day, the team of the week and the leading scorers.
     page->ShowPaperPage(2);
@@ -184,7 +186,7 @@ TEST_F(LargestWorldPaper, TenPagesFillTheRowAndEveryPageKeepsToItsFrameAndPool) 
     EXPECT_TRUE(has("Team                P Pts   Form"));
     for (int i = 0; i < top.GetClubCount(); ++i) {
         const CClub* c = W().GetClub(top.GetFirstClub() + i);
-        std::string name = c->GetName().substr(0, 19);
+        std::string name = CutToCharacters(c->GetName(), 19);
         name.append(19 - name.size(), '.');
         const std::string games = std::to_string(c->GetGamesPlayed()), points = std::to_string(c->GetPoints());
         const std::string row = name + std::string(2 - games.size(), ' ') + games + " " +
