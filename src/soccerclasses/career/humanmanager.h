@@ -294,7 +294,8 @@ private:
     CSoccerSquadTraining m_Training;
     int32_t m_ManagerIndex = -1;
     // The season whose pre-season hint he was shown, plus one (0 none): the
-    // record's int32 after the manager's index, written as 0 before.
+    // record's int32 after the manager's index and the spare byte, written
+    // as 0 before.
     int32_t m_HintSeason = 0;
     int32_t m_Weeks = 0;
     uint8_t m_SquadInSelectionOrder = 0;

@@ -829,7 +829,8 @@ TEST_F(Board, AHumanClubsDayRunsTheBoardsBusinessNearTheSeasonsEnd) {
         SetRow(0, 6, 0, 0);
     }
     EXPECT_TRUE(port.AskedText("worst disciplinary record"));
-    EXPECT_TRUE(InboxHas(0, 163));
+    EXPECT_TRUE(InboxHas(0, 166)) << "the bottom of the Fair Play table, as the board says";
+    EXPECT_FALSE(InboxHas(0, 163));
     EXPECT_TRUE(port.AskedText(lastYear + " is approaching the end"));
     EXPECT_GT(moods, 20);  // drawn every day
     EXPECT_LT(moods, 60);
