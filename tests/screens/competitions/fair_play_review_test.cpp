@@ -39,11 +39,11 @@ constexpr int kPointsApart = 90;
 struct Case {
     const char* what;
     uint8_t country;
-    int clubs;             // in its top division
-    int rank;              // from the most points; -1 the club with the fewest
-    const char* box;       // what the board's box says; "" none
-    unsigned assistant;    // the assistant's line; 0 none of 51109-51112
-    unsigned secretary;    // the League Secretary's; 0 none of 51122-51125
+    int clubs;           // in its top division
+    int rank;            // from the most points; -1 the club with the fewest
+    const char* box;     // what the board's box says; "" none
+    unsigned assistant;  // the assistant's line; 0 none of 51109-51112
+    unsigned secretary;  // the League Secretary's; 0 none of 51122-51125
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.what; }

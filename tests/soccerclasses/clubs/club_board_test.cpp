@@ -662,8 +662,8 @@ protected:
 TEST_F(Discipline, TheRankDecidesTheBoardsWordsAndTheAdvisorsNote) {
     struct Size {
         int n;
-        std::set<int> calm;                // the ranks told "calm things down"
-        std::map<int, uint8_t> codes;      // rank -> inbox code; the rest none
+        std::set<int> calm;            // the ranks told "calm things down"
+        std::map<int, uint8_t> codes;  // rank -> inbox code; the rest none
     };
     const Size sizes[] = {
         {8, {}, {{0, 166}, {5, 164}, {6, 164}, {7, 163}}},
