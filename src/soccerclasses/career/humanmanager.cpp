@@ -440,7 +440,7 @@ void CHumanManager::StartNegotiation(std::string& reply, int player, double fee,
 void CHumanManager::Save(FILE* f) const {
     PutI32(f, m_ManagerIndex);
     PutU8(f, m_ReservedByte);
-    PutI32(f, m_Reserved);
+    PutI32(f, m_HintSeason);
     PutI32(f, m_Weeks);
     for (uint8_t r : m_Results) PutU8(f, r);
     for (int32_t w : m_WageHistory) PutI32(f, w);
@@ -480,7 +480,7 @@ void CHumanManager::Load(FILE* f) {
     m_FriendlyRefusals.clear();
     m_ManagerIndex = GetI32(f);
     m_ReservedByte = GetU8(f);
-    m_Reserved = GetI32(f);
+    m_HintSeason = GetI32(f);
     m_Weeks = GetI32(f);
     for (uint8_t& r : m_Results) r = GetU8(f);
     for (int32_t& w : m_WageHistory) w = GetI32(f);

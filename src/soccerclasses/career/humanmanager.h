@@ -295,7 +295,10 @@ private:
     CPlayerSearch m_Search;
     CSoccerSquadTraining m_Training;
     int32_t m_ManagerIndex = -1;
-    int32_t m_Reserved = 0;
+    // The season whose pre-season hint he was shown, plus one (0 none): the
+    // record's int32 after the manager's index and the spare byte, written
+    // as 0 before.
+    int32_t m_HintSeason = 0;
     int32_t m_Weeks = 0;
     uint8_t m_SquadInSelectionOrder = 0;
     uint8_t m_TransferFlag = 0;

@@ -62,9 +62,12 @@ bool CHumanManager::PreSeasonHint() {
     const bool friendliesNear = division && division->CountMatchDaysToFriendlyDay() == 2;
     if (!gameStart && !friendliesNear) return false;
     bool shown = false;
-    if (club->CountFreeFriendlySlots() == kRoutineFriendlySlots) {
+    // The game's first season has both days, a day apart: once a season.
+    const int32_t season = w->GetSeason() + 1;
+    if (club->CountFreeFriendlySlots() == kRoutineFriendlySlots && m_HintSeason != season) {
         m_MarkedPlayers.clear();
         UserMessageBoxText(platform::FormatMessageId(kPreSeasonText, {GetManagerName()}), kBoxNotice, -1);
+        m_HintSeason = season;
         shown = true;
     }
     // Posted once: left standing it would come back at every later hint
@@ -78,7 +81,8 @@ bool CHumanManager::PreSeasonHint() {
 
 bool CHumanManager::SeasonEndNotice() {
     CWorldData* w = GetWorldData();
-    const CClub* club = GetClub();
+    // Out of work, he has no club to act for in the close season.
+    const CClub* club = IsEmployed() ? GetClub() : nullptr;
     const CDivision* division = club ? club->GetDivision() : nullptr;
     if (!w || !division || division->GetCalendarSlot(w->GetMatchDay()) != CDivision::kLeagueEnd) return false;
     UserMessageBoxText(platform::FormatMessageId(kSeasonOverText, {GetManagerName()}), kBoxNotice, -1);

@@ -110,13 +110,24 @@ void CClub::ReviewDiscipline() {
         if (ranking.GetIndexAt(i) == self) rank = i;
     if (rank < 0) return;
 
+    // The board scolds from the most points down; "calm things down" is for
+    // the dirtier half alone, which a division of ten or fewer leaves no
+    // room for.
+    const bool dirtierHalf = 2 * rank < n - 1;
     unsigned text = 0;
+    if (rank == 0) text = 152;
+    else if (rank <= 4) text = 153;
+    else if (rank <= 9 && dirtierHalf) text = 154;
+    // The advisors speak of the Fair Play table, whose top is the club with
+    // the fewest points; each end's words stay in its own half, and none
+    // praises a club the board has just scolded.
+    const int fairPlay = n - 1 - rank;
+    const bool cleanerHalf = 2 * fairPlay < n - 1;
     uint8_t code = 0;
-    if (rank == 0) text = 152, code = 163;
-    else if (rank <= 4) text = 153, code = 164;
-    else if (rank <= 9) text = 154;
-    else if (rank == n - 5) code = 165;
-    else if (rank == n - 1) code = 166;
+    if (fairPlay == 0) code = 163;
+    else if (fairPlay <= 4 && cleanerHalf && !text) code = 164;
+    else if (rank == 0) code = 166;
+    else if (rank == 4 && dirtierHalf) code = 165;
     if (code && IsHumanManaged()) AddInboxMessage(code, "", "", "", -1);
     if (text) TellManager(FormatMessageId(text, {name_, GetManagerName()}));
 }

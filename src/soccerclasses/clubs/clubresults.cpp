@@ -114,6 +114,9 @@ int CClub::PromoteYouth(int youth, int contractYears) {
     CPlayer* p = w->GetPlayer(id);
     if (!p || id >= kEmptySlot) return -1;
     p->Person() = y->m_Person;
+    // A youth's status only ever holds a refused offer: the man signed
+    // starts his contract with none.
+    p->Person().SetStatus(CPerson::kStatusNone);
     p->Football().CopyFrom(y->m_Football);
     if (contractYears > 0) p->Person().SetContractYears(static_cast<uint8_t>(contractYears));
     SetPlayerId(static_cast<int>(slot - squad_.begin()), static_cast<uint16_t>(id));

@@ -27,6 +27,7 @@ constexpr int kYouthDeclinedIds[4][3] = {
 constexpr int kYouthReportCode = 64;
 constexpr int kYouthDeclineCode = 65;
 constexpr unsigned kYouthInfoButton = 61018;
+constexpr int kYouthRejectAnswer = 2;
 
 int ChangeKind(const std::array<int, 5>& a1, const std::array<int, 5>& b1, const std::array<int, 5>& a2,
                const std::array<int, 5>& b2, bool up) {
@@ -190,6 +191,9 @@ void CYouth::TrainAndReport(const CClub& club, ReportGate& gate) {
 
 void CYouth::OfferContractPrompt(const CClub& club, int squadSize) {
     if (squadSize >= 30 || m_Person.GetAge() != 18 || Random(5) != 1) return;
+    // Refused once, he is not asked about again: he leaves at the season's
+    // end. The day's draw stays, so that a refusal moves no later draw.
+    if (m_Person.GetStatus() == CPerson::kStatusNoTalks) return;
     const CManager* manager = club.GetManagerObject();
     const std::string managerName = manager ? manager->GetName() : std::string();
     const std::string text = platform::FormatMessageId(25, {managerName, GetName()});
@@ -202,7 +206,15 @@ void CYouth::OfferContractPrompt(const CClub& club, int squadSize) {
             GetUserPort().RunScreenModal(60, this, kPersonListYouths, 0, 0);
             continue;
         }
-        if (answer == kAnswerNo) GetUserPort().RunScreenModal(62, this, 0, kPersonListYouths, 0);
+        if (answer == kAnswerNo) {
+            // Signed on the page, he is gone from the list.
+            GetUserPort().RunScreenModal(62, this, 0, kPersonListYouths, 0);
+            return;
+        }
+        // "Reject Offer" (the third button answers 2). A youth has no
+        // contract to talk over: his status holds the refusal, and goes with
+        // him in the saved game. Unanswered, nothing is decided.
+        if (answer == kYouthRejectAnswer) m_Person.SetStatus(CPerson::kStatusNoTalks);
         return;
     }
 }

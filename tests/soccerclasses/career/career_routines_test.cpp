@@ -125,6 +125,8 @@ TEST_F(CareerRoutines, ThePreSeasonHintAndTheHeldBackMessage) {
     } cases[] = {
         {"two days before the friendlies", 10, 3, 0, true, true, true},
         {"the game's first day", start, 0, 0, true, true, true},
+        {"due again in a season whose hint was given", 10, 0, 0, true, false, true},
+        {"two days before the next season's friendlies", 10, 1, 0, true, true, true},
         {"a later season's first day", start, 2, 0, true, false, false},
         {"three days before the friendlies", 9, 3, 0, true, false, false},
         {"one friendly arranged", 10, 3, 1, true, false, true},
@@ -176,6 +178,11 @@ TEST_F(CareerRoutines, TheSeasonEndNoticeOnTheLeaguesLastDay) {
                                         ", the domestic season has finished. If you press 'Skip to next match' you "
                                         "will go straight to next season and will not be able to view end of season "
                                         "data or take any actions at the club in the close season.");
+    // Out of work, he has no club to act for: his last one's day says nothing.
+    CManager& m = *world.GetManagerList().GetAt(User().GetManagerIndex());
+    m.SetClubIndex(-1);
+    EXPECT_FALSE(world.GetUserList().SeasonEndNotices());
+    m.SetClubIndex(0);
     world.GetClock().SetMatchDay(11);
     EXPECT_FALSE(world.GetUserList().SeasonEndNotices());
     world.GetClock().SetMatchDay(10);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <set>
 #include <tuple>
 #include <string>
 #include <vector>
@@ -653,35 +655,51 @@ protected:
     }
 };
 
+// The board's words by the rank from the most points; "calm things down"
+// only in the dirtier half. The advisors' note by the Fair Play table, the
+// fewest points at its top: praise only for the cleaner half, and none for
+// a club the board scolds.
 TEST_F(Discipline, TheRankDecidesTheBoardsWordsAndTheAdvisorsNote) {
-    struct Case {
-        int n, rank;
-        const char* fragment;  // "" for no box
-        uint8_t code;          // 0 for none
+    struct Size {
+        int n;
+        std::set<int> calm;            // the ranks told "calm things down"
+        std::map<int, uint8_t> codes;  // rank -> inbox code; the rest none
     };
-    const Case cases[] = {
-        {20, 0, "worst disciplinary record", 163}, {20, 3, "the Chairman", 164}, {20, 4, "the Chairman", 164},
-        {20, 7, "calm things down", 0},            {20, 12, "", 0},             {20, 15, "", 165},
-        {20, 19, "", 166},                         {10, 9, "calm things down", 0}, {10, 5, "calm things down", 0},
+    const Size sizes[] = {
+        {8, {}, {{0, 166}, {5, 164}, {6, 164}, {7, 163}}},
+        {10, {}, {{0, 166}, {4, 165}, {5, 164}, {6, 164}, {7, 164}, {8, 164}, {9, 163}}},
+        {12, {5}, {{0, 166}, {4, 165}, {7, 164}, {8, 164}, {9, 164}, {10, 164}, {11, 163}}},
+        {14, {5, 6}, {{0, 166}, {4, 165}, {9, 164}, {10, 164}, {11, 164}, {12, 164}, {13, 163}}},
+        {16, {5, 6, 7}, {{0, 166}, {4, 165}, {11, 164}, {12, 164}, {13, 164}, {14, 164}, {15, 163}}},
+        {20, {5, 6, 7, 8, 9}, {{0, 166}, {4, 165}, {15, 164}, {16, 164}, {17, 164}, {18, 164}, {19, 163}}},
     };
-    for (const Case& c : cases) {
-        Rank(c.n, c.rank);
-        const size_t inbox = User(0).GetInbox().size();
-        ScriptedUserPort port;
-        C(0).ReviewDiscipline();
-        if (*c.fragment) {
-            ASSERT_EQ(port.Boxes().size(), 1u) << c.n << "/" << c.rank;
-            EXPECT_TRUE(port.AskedText(c.fragment)) << c.n << "/" << c.rank;
-            EXPECT_TRUE(port.AskedText(ManagerOf(0).GetName()));
-        } else {
-            EXPECT_TRUE(port.Boxes().empty()) << c.n << "/" << c.rank;
-        }
-        const auto& box = User(0).GetInbox();
-        if (c.code) {
-            ASSERT_EQ(box.size(), inbox + 1) << c.n << "/" << c.rank;
-            EXPECT_EQ(box.back().code, c.code);
-        } else {
-            EXPECT_EQ(box.size(), inbox) << c.n << "/" << c.rank;
+    for (const Size& size : sizes) {
+        for (int rank = 0; rank < size.n; ++rank) {
+            SCOPED_TRACE(testing::Message() << "rank " << rank << " of " << size.n);
+            const char* fragment = rank == 0                ? "worst disciplinary record"
+                                   : rank <= 4              ? "the Chairman, in association"
+                                   : size.calm.count(rank)  ? "calm things down"
+                                                            : "";
+            const auto found = size.codes.find(rank);
+            const uint8_t code = found == size.codes.end() ? 0 : found->second;
+            Rank(size.n, rank);
+            const size_t inbox = User(0).GetInbox().size();
+            ScriptedUserPort port;
+            C(0).ReviewDiscipline();
+            if (*fragment) {
+                ASSERT_EQ(port.Boxes().size(), 1u);
+                EXPECT_TRUE(port.AskedText(fragment)) << port.Boxes()[0].text;
+                EXPECT_TRUE(port.AskedText(ManagerOf(0).GetName()));
+            } else {
+                EXPECT_TRUE(port.Boxes().empty()) << port.Boxes()[0].text;
+            }
+            const auto& box = User(0).GetInbox();
+            if (code) {
+                ASSERT_EQ(box.size(), inbox + 1);
+                EXPECT_EQ(int(box.back().code), int(code));
+            } else {
+                EXPECT_EQ(box.size(), inbox) << int(box.back().code);
+            }
         }
     }
 }
@@ -811,7 +829,8 @@ TEST_F(Board, AHumanClubsDayRunsTheBoardsBusinessNearTheSeasonsEnd) {
         SetRow(0, 6, 0, 0);
     }
     EXPECT_TRUE(port.AskedText("worst disciplinary record"));
-    EXPECT_TRUE(InboxHas(0, 163));
+    EXPECT_TRUE(InboxHas(0, 166)) << "the bottom of the Fair Play table, as the board says";
+    EXPECT_FALSE(InboxHas(0, 163));
     EXPECT_TRUE(port.AskedText(lastYear + " is approaching the end"));
     EXPECT_GT(moods, 20);  // drawn every day
     EXPECT_LT(moods, 60);

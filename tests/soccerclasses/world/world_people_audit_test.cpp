@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/random.h"
 #include "soccerclasses/career/humanmanager.h"
 #include "soccerclasses/career/newspaperevents.h"
 #include "soccerclasses/career/scout.h"
@@ -447,6 +448,59 @@ TEST_F(WorldAudit, AnEighteenYearOldYouthIsOfferedToAHumanManager) {
     EXPECT_EQ(port.Screens()[0].screen, 60);
     EXPECT_EQ(port.Screens()[1].screen, 62);
     EXPECT_EQ(port.Screens()[1].object, &y);
+}
+
+// "Reject Offer" settles a youth for the season: he is not asked about
+// again, while his day still takes its draw, so that no later draw moves;
+// a question nobody answered settles nothing. Signed after all, he does not
+// carry the refusal into the squad.
+TEST_F(WorldAudit, AYouthRefusedIsNotAskedAgainAndHisDayDrawsAsBefore) {
+    MakeHuman(Club(0));
+    world.GetUser(0)->SetManagerIndex(Club(0).GetManager());
+    CYouthList& youths = Club(0).Youths();
+    youths.GenerateYouths(*world.GetCountry(1), *world.GetPopularity(0), 2);
+    ASSERT_GE(youths.GetSize(), 2);
+    for (int i = 0; i < youths.GetSize(); ++i) youths.GetAt(i)->m_Person.SetAge(17);
+    CYouth& refused = *youths.GetAt(0);
+    refused.m_Person.SetAge(18);
+    constexpr int kRejectOffer = 2;
+    constexpr int kAskingDraw = 10000;  // Random(5) gives 1: the day asks
+    ScriptedUserPort port;
+    port.AnswerNext(kRejectOffer);
+    for (int k = 0; k < 200 && port.Boxes().empty(); ++k) youths.OfferContracts(Club(0), 20);
+    ASSERT_EQ(port.Boxes().size(), 1u);
+    for (int k = 0; k < 200; ++k) youths.OfferContracts(Club(0), 20);
+    EXPECT_EQ(port.Boxes().size(), 1u) << "refused, he is not asked again";
+    {
+        platform::ScopedRandomScript script{kAskingDraw};
+        refused.OfferContractPrompt(Club(0), 20);
+        EXPECT_EQ(script.Pending(), 0) << "his day takes its draw as before";
+    }
+    EXPECT_EQ(port.Boxes().size(), 1u);
+
+    // Another youth's question unanswered (the program ending): asked again.
+    CYouth& other = *youths.GetAt(1);
+    other.m_Person.SetAge(18);
+    port.AnswerNext(kAnswerNone);
+    {
+        platform::ScopedRandomScript script{kAskingDraw};
+        other.OfferContractPrompt(Club(0), 20);
+    }
+    ASSERT_EQ(port.Boxes().size(), 2u);
+    port.AnswerNext(kRejectOffer);
+    {
+        platform::ScopedRandomScript script{kAskingDraw};
+        other.OfferContractPrompt(Club(0), 20);
+    }
+    ASSERT_EQ(port.Boxes().size(), 3u);
+    EXPECT_NE(port.Boxes()[2].text.find(other.GetName()), std::string::npos) << port.Boxes()[2].text;
+
+    // Signed on the contract page after all: his status is a player's own.
+    const std::string name = refused.GetName();
+    const int id = Club(0).PromoteYouth(youths.FindIndex(&refused), 3);
+    ASSERT_GE(id, 0);
+    EXPECT_EQ(world.GetPlayer(id)->GetName(), name);
+    EXPECT_EQ(world.GetPlayer(id)->Person().GetStatus(), CPerson::kStatusNone);
 }
 
 TEST_F(WorldAudit, OnlyAFollowedCountryKeepsJobMarkets) {

@@ -463,10 +463,10 @@ TEST(WorldDayStep, NinePhasesInOrderAndTheClockMovesToTheNextMatchDay) {
 }
 
 // Skip from a new game's first day: the friendlies hint is given two match
-// days before the first friendly and again on the season's first day of the
-// game's first season, each time stopping the run of days; the third Skip
-// goes on to the club's first match with no hint on the way.
-TEST(WorldDayStep, ThePreSeasonHintStopsTheSkipOnItsTwoDaysOnly) {
+// days before the first friendly, stopping the run of days; the game's first
+// season has its first day due too, the next day, where the hint once given
+// is not given again: the second Skip goes on to the club's first match.
+TEST(WorldDayStep, ThePreSeasonHintStopsTheSkipOnceInTheFirstSeason) {
     constexpr uint8_t kHintCountry = 150;  // Scotland, a season from July
     testsupport::GameDriver game({kHintCountry});
     CClub* club = game.HumanManagesTopClub(kHintCountry);
@@ -493,13 +493,12 @@ TEST(WorldDayStep, ThePreSeasonHintStopsTheSkipOnItsTwoDaysOnly) {
         trace += w.GetDateText() + " (" + std::to_string(hints()) + ") ";
     }
     ASSERT_TRUE(w.GetUserList().IsHumanMatchDay(w.GetMatchTime(), match)) << trace;
-    ASSERT_EQ(stops.size(), 3u) << trace;
-    // The run of the days before each stop ended on the day the hint was due.
+    ASSERT_EQ(stops.size(), 2u) << trace;
+    // The run of the days before the stop ended on the day the hint was due.
     EXPECT_EQ(division->CountMatchDaysToFriendlyDay(stops[0].matchDay - 1), 2) << trace;
     EXPECT_EQ(stops[0].hints, 1) << trace;
-    EXPECT_EQ(stops[1].matchDay - 1, seasonStart) << trace;
-    EXPECT_EQ(stops[1].hints, 2) << trace;
-    EXPECT_EQ(stops[2].hints, 2) << "no hint on the way to the first match: " << trace;
+    EXPECT_GT(stops[1].matchDay - 1, seasonStart) << "the season's first day passed: " << trace;
+    EXPECT_EQ(stops[1].hints, 1) << "no hint on the way to the first match: " << trace;
 }
 
 TEST(WorldDayStep, DaysKeepTheInvariantsAndTwoRunsSaveTheSameGame) {
