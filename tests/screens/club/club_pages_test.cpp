@@ -403,7 +403,9 @@ TEST_F(ClubPages, EveryTextAndHelpTopicOfThePagesExists) {
     for (const auto& [first, last] : ranges)
         for (uint32_t id = first; id <= last; ++id) ids.push_back(id);
     for (uint32_t id : ids) EXPECT_FALSE(platform::LoadString(id).empty()) << "string " << id;
-    EXPECT_EQ(platform::LoadString(33234), platform::LoadString(33235));
+    // A promotion by place (203) is no title; the champions' promotion (204) is.
+    EXPECT_EQ(platform::LoadString(33234).find("win the league"), std::string::npos);
+    EXPECT_NE(platform::LoadString(33235).find("win the league"), std::string::npos);
     EXPECT_EQ(platform::LoadString(19999), "UNKNOWN");
     for (int context : {102, 10, 72, 35, 110, 73, 104, 8, 22, 26, 39, 29, 34, 114}) {
         const HelpTopic& topic = HelpTopicFor(context);
