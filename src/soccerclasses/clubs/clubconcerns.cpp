@@ -110,13 +110,13 @@ void CClub::ReviewDiscipline() {
         if (ranking.GetIndexAt(i) == self) rank = i;
     if (rank < 0) return;
 
-    // The board scolds from the most points down; "calm things down" is for
-    // the dirtier half alone, which a division of ten or fewer leaves no
-    // room for.
+    // The board scolds from the most points down, and below the worst only
+    // the dirtier half: "calm things down" is left no room by a division of
+    // ten or fewer, the chairman's urging none below the middle of a small one.
     const bool dirtierHalf = 2 * rank < n - 1;
     unsigned text = 0;
     if (rank == 0) text = 152;
-    else if (rank <= 4) text = 153;
+    else if (rank <= 4 && dirtierHalf) text = 153;
     else if (rank <= 9 && dirtierHalf) text = 154;
     // The advisors speak of the Fair Play table, whose top is the club with
     // the fewest points; each end's words stay in its own half, and none

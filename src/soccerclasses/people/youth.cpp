@@ -228,7 +228,13 @@ void CYouthList::TrainAll(const CClub& club) {
 
 void CYouthList::OfferContracts(const CClub& club, int squadSize) {
     if (!club.IsHumanManaged()) return;
-    for (const auto& y : youths_) y->OfferContractPrompt(club, squadSize);
+    // A youth signed on the page his box opens leaves the list while it is
+    // walked: walk a copy, and pass over any youth no longer in the list.
+    std::vector<const CYouth*> asked;
+    asked.reserve(youths_.size());
+    for (const auto& y : youths_) asked.push_back(y.get());
+    for (const CYouth* y : asked)
+        if (const int at = FindIndex(y); at != 0xFFFF) youths_[size_t(at)]->OfferContractPrompt(club, squadSize);
 }
 
 void CYouthList::SeasonEnd() {

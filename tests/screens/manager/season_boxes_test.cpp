@@ -7,9 +7,11 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "screens/player/playerscreen.h"
 #include "soccerclasses/career/humanmanager.h"
 #include "soccerclasses/clubs/club.h"
 #include "soccerclasses/competitions/division.h"
@@ -21,6 +23,7 @@
 #include "soccerclasses/people/youth.h"
 #include "soccerclasses/world/country.h"
 #include "support/game_driver.h"
+#include "support/player_page_button.h"
 #include "support/test_env.h"
 #include "support/unattended_days.h"
 
@@ -33,6 +36,8 @@ const std::string kSeasonOver = ", the domestic season has finished.";
 const std::string kYouthAsked = "Youth player ";
 const std::string kPreSeasonHint = ", the new season is approaching.";
 constexpr int kRejectOffer = 2;  // the youth box's third button
+constexpr unsigned kNegotiate = 940;
+const std::string kSignedUp = " accepts your offer";
 
 class SeasonBoxes : public testsupport::UnattendedDaysTest {
 protected:
@@ -147,6 +152,101 @@ TEST_F(SeasonBoxes, AYouthRefusedIsNotAskedAboutAgainThatSeason) {
     EXPECT_EQ(asked[first], 1);
     EXPECT_EQ(asked[second], 1);
     EXPECT_EQ(asked[youngest], 1) << "asked once, in the season he is 18";
+}
+
+// Three youths of 18 and a younger one last in the list, near the season's
+// end. The first asked about is signed from his box: "Negotiate", and on
+// the contract page "Make Offer" with his own terms, then "Exit Screen".
+// The day goes on past him to the youths after him, asked in the list's
+// order; refused, each of them is asked once at most.
+TEST_F(SeasonBoxes, AYouthSignedFromHisBoxLeavesTheOthersAskedInTurn) {
+    ASSERT_NO_FATAL_FAILURE(NewGame());
+    ASSERT_NO_FATAL_FAILURE(RunTo(30));
+    int own = -1;
+    for (int i = 0; i < top->GetClubCount() && own < 0; ++i)
+        if (W().GetClub(top->GetFirstClub() + i)->GetSquadSize() < 28) own = top->GetFirstClub() + i;
+    ASSERT_GE(own, 0);
+    Join(0, kScotland, own);
+    CClub& club = *W().GetClub(own);
+    CYouthList& youths = club.Youths();
+    while (youths.GetSize() > 0) youths.DeleteAt(0);
+    for (int k = 0; k < 4; ++k) youths.AddRandomYouth(*club.GetCountry(), *club.GetPopularity(), k % 3 + 1);
+    ASSERT_EQ(youths.GetSize(), 4);
+    std::vector<std::string> names;
+    for (int k = 0; k < 4; ++k) {
+        youths.GetAt(k)->m_Person.SetAge(k < 3 ? 18 : 17);
+        names.push_back(youths.GetAt(k)->GetName());
+    }
+    ASSERT_EQ(std::set<std::string>(names.begin(), names.end()).size(), 4u);
+    // Each question as (day, place in the list); the first answered
+    // "Negotiate", the rest "Reject Offer".
+    std::vector<std::pair<int, int>> asked;
+    std::string negotiated;
+    boxButton = [&](const CUserMessageBoxDlg& box) {
+        const std::string text = box.ShownText();
+        const size_t at = text.find(kYouthAsked);
+        if (at == std::string::npos) return -1;
+        int who = -1;
+        for (int k = 0; k < 4; ++k)
+            if (text.compare(at + kYouthAsked.size(), names[size_t(k)].size(), names[size_t(k)]) == 0) who = k;
+        asked.emplace_back(W().GetClock().GetDays(), who);
+        if (!negotiated.empty() || who < 0) return kRejectOffer;
+        negotiated = names[size_t(who)];
+        const auto& labels = box.GetButtonLabels();
+        const auto it = std::find(labels.begin(), labels.end(), platform::LoadString(kNegotiate));
+        return it == labels.end() ? -1 : static_cast<int>(it - labels.begin());
+    };
+    // A youth's contract page: his terms offered as they stand, then left.
+    // Other talks the days open are broken off.
+    int pages = 0;
+    std::string talksWith, reply;
+    auto press = [&](int button) {
+        auto* page = dynamic_cast<CPlayerScreen*>(manager->GetCurrentPage());
+        platform::win::Point at;
+        ASSERT_NO_FATAL_FAILURE(testsupport::PlayerPageButtonMiddle(*app->GetMainFrame(), page, button, at));
+        backend->Click(at, platform::win::MouseButton::Left, 20);
+    };
+    onPage = [&] {
+        auto* page = dynamic_cast<CPlayerScreen*>(manager->GetCurrentPage());
+        if (!page || page->GetPage() != CPlayerScreen::kContractPage || page->m_nSubjectKind != kPersonListYouths)
+            return false;
+        ++pages;
+        talksWith = page->GetPageLabel(1)->GetText();
+        press(1);  // Make Offer
+        backend->Call([&] {
+            auto* talks = dynamic_cast<CPlayerScreen*>(manager->GetCurrentPage());
+            if (talks && !talks->GetReplyLines().empty()) reply = talks->GetReplyLines().front();
+            press(1);  // Exit Screen
+        }, platform::win::kDoubleClickMs + 300);
+        return true;
+    };
+    StartAtDesk(0);
+    for (int step = 0; step < 60 && BoxesSaying(kSeasonOver) == 0; ++step) ASSERT_NO_FATAL_FAILURE(MoveOn());
+    ASSERT_EQ(BoxesSaying(kSeasonOver), 1) << "the season played to its last day";
+
+    ASSERT_FALSE(negotiated.empty()) << "no youth was asked about";
+    EXPECT_EQ(pages, 1);
+    EXPECT_EQ(talksWith, negotiated + " - " + club.GetName());
+    EXPECT_EQ(reply.rfind(negotiated + kSignedUp, 0), 0u) << reply;
+    bool inSquad = false;
+    for (int s = 0; s < kSquadSlots; ++s)
+        if (const CPlayer* p = club.PlayerInSlot(s); p && p->GetName() == negotiated) inSquad = true;
+    EXPECT_TRUE(inSquad) << negotiated << " signed";
+    for (int i = 0; i < club.Youths().GetSize(); ++i) EXPECT_NE(club.Youths().GetAt(i)->GetName(), negotiated);
+    EXPECT_EQ(club.Youths().GetSize(), 3);
+    // Each asked at most once, the younger never; a day's questions in the
+    // list's order.
+    std::map<int, int> times;
+    for (const auto& [day, who] : asked) {
+        EXPECT_GE(who, 0);
+        ++times[who];
+    }
+    for (int k = 0; k < 3; ++k) EXPECT_LE(times[k], 1) << names[size_t(k)];
+    EXPECT_EQ(times[3], 0) << "17 this season";
+    for (size_t i = 1; i < asked.size(); ++i)
+        if (asked[i].first == asked[i - 1].first) {
+            EXPECT_GT(asked[i].second, asked[i - 1].second) << "in the list's order";
+        }
 }
 
 // Two managers in the hot seat. The first, whose board has lost faith in

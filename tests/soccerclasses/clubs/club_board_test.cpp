@@ -655,29 +655,31 @@ protected:
     }
 };
 
-// The board's words by the rank from the most points; "calm things down"
+// The board's words by the rank from the most points; below the worst,
 // only in the dirtier half. The advisors' note by the Fair Play table, the
 // fewest points at its top: praise only for the cleaner half, and none for
 // a club the board scolds.
 TEST_F(Discipline, TheRankDecidesTheBoardsWordsAndTheAdvisorsNote) {
     struct Size {
         int n;
+        int urged;                     // ranks 1 to this are urged by the chairman
         std::set<int> calm;            // the ranks told "calm things down"
         std::map<int, uint8_t> codes;  // rank -> inbox code; the rest none
     };
     const Size sizes[] = {
-        {8, {}, {{0, 166}, {5, 164}, {6, 164}, {7, 163}}},
-        {10, {}, {{0, 166}, {4, 165}, {5, 164}, {6, 164}, {7, 164}, {8, 164}, {9, 163}}},
-        {12, {5}, {{0, 166}, {4, 165}, {7, 164}, {8, 164}, {9, 164}, {10, 164}, {11, 163}}},
-        {14, {5, 6}, {{0, 166}, {4, 165}, {9, 164}, {10, 164}, {11, 164}, {12, 164}, {13, 163}}},
-        {16, {5, 6, 7}, {{0, 166}, {4, 165}, {11, 164}, {12, 164}, {13, 164}, {14, 164}, {15, 163}}},
-        {20, {5, 6, 7, 8, 9}, {{0, 166}, {4, 165}, {15, 164}, {16, 164}, {17, 164}, {18, 164}, {19, 163}}},
+        {8, 3, {}, {{0, 166}, {4, 164}, {5, 164}, {6, 164}, {7, 163}}},
+        {9, 3, {}, {{0, 166}, {5, 164}, {6, 164}, {7, 164}, {8, 163}}},
+        {10, 4, {}, {{0, 166}, {4, 165}, {5, 164}, {6, 164}, {7, 164}, {8, 164}, {9, 163}}},
+        {12, 4, {5}, {{0, 166}, {4, 165}, {7, 164}, {8, 164}, {9, 164}, {10, 164}, {11, 163}}},
+        {14, 4, {5, 6}, {{0, 166}, {4, 165}, {9, 164}, {10, 164}, {11, 164}, {12, 164}, {13, 163}}},
+        {16, 4, {5, 6, 7}, {{0, 166}, {4, 165}, {11, 164}, {12, 164}, {13, 164}, {14, 164}, {15, 163}}},
+        {20, 4, {5, 6, 7, 8, 9}, {{0, 166}, {4, 165}, {15, 164}, {16, 164}, {17, 164}, {18, 164}, {19, 163}}},
     };
     for (const Size& size : sizes) {
         for (int rank = 0; rank < size.n; ++rank) {
             SCOPED_TRACE(testing::Message() << "rank " << rank << " of " << size.n);
             const char* fragment = rank == 0                ? "worst disciplinary record"
-                                   : rank <= 4              ? "the Chairman, in association"
+                                   : rank <= size.urged     ? "the Chairman, in association"
                                    : size.calm.count(rank)  ? "calm things down"
                                                             : "";
             const auto found = size.codes.find(rank);
