@@ -195,8 +195,8 @@ TEST_F(GreekLongNames, ThePapersResultAndFixtureRowsEndACutNameWithADot) {
     EXPECT_TRUE(resultsRead) << "a day's full round of results";
 }
 
-// The table spread: a name longer than the table's 19 places is cut with
-// its dot inside them, and the games played and points stand where every
+// The table spread: a name longer than the table's 18 places is cut with
+// its dot inside them, a leader dot follows every name, and the games played and points stand where every
 // other row has them.
 TEST_F(GreekLongNames, ThePapersLeagueTableCutsALongNameInsideItsPlaces) {
     ASSERT_NO_FATAL_FAILURE(PlayLeagueGames(3));
@@ -217,15 +217,17 @@ TEST_F(GreekLongNames, ThePapersLeagueTableCutsALongNameInsideItsPlaces) {
         const std::string text = rows.at(static_cast<size_t>(c->GetTablePosition()) + 1)->GetText();
         SCOPED_TRACE(text);
         ASSERT_GT(text.size(), 19u);
-        // A shorter name's padding dots go; a cut one keeps its own.
-        const std::string name = text.substr(0, std::min<size_t>(19, full.size()));
+        // A shorter name's padding dots go; a cut one keeps its own, and at
+        // least one leader dot stands between the name and the figures.
+        const std::string name = text.substr(0, std::min<size_t>(18, full.size()));
         EXPECT_TRUE(ShownAs(name, full));
-        longer += full.size() > 19;
+        EXPECT_EQ(text[18], '.') << "a blank's room before the games played";
+        longer += full.size() > 18;
         char numbers[16];
         std::snprintf(numbers, sizeof numbers, "%2d %3d ", c->GetGamesPlayed(), static_cast<int>(c->GetPoints()));
         EXPECT_EQ(text.substr(19, 7), numbers) << "the games played and points in their places";
     }
-    EXPECT_GE(longer, 2) << "Olympiakos Piraeus Nikaia and Apollon Thessaloniki Kalamaria are longer than 19 letters";
+    EXPECT_GE(longer, 2) << "Olympiakos Piraeus Nikaia and Apollon Thessaloniki Kalamaria are longer than 18 letters";
 }
 
 // The summary of Apollon Thessaloniki Kalamaria's match, opened from the

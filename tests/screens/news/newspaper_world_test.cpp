@@ -186,7 +186,7 @@ TEST_F(LargestWorldPaper, TenPagesFillTheRowAndEveryPageKeepsToItsFrameAndPool) 
     EXPECT_TRUE(has("Team                P Pts   Form"));
     for (int i = 0; i < top.GetClubCount(); ++i) {
         const CClub* c = W().GetClub(top.GetFirstClub() + i);
-        std::string name = CutToCharacters(c->GetName(), 19);
+        std::string name = CutToCharacters(c->GetName(), 18);
         name.append(19 - name.size(), '.');
         const std::string games = std::to_string(c->GetGamesPlayed()), points = std::to_string(c->GetPoints());
         const std::string row = name + std::string(2 - games.size(), ' ') + games + " " +
