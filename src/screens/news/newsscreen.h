@@ -146,8 +146,6 @@ public:
     const std::vector<int>& GetPageList() const { return m_PageList; }
     const NewspaperRolls& GetFoldedRolls() const { return m_Folded; }
     const std::vector<std::string>& GetHeadlinePool() const { return m_Pool; }
-    // The day's headlines the back page gives in brief.
-    const std::vector<std::string>& GetBriefHeadlines() const { return m_Brief; }
     const std::string& GetGossip() const { return m_Gossip; }
     const std::vector<std::string>& GetLongHeadlines() const { return m_Long; }
     const std::vector<std::string>& GetShortHeadlines() const { return m_Short; }

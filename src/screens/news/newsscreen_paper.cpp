@@ -447,7 +447,7 @@ void CNewsScreen::CollectCupMatches() {
 }
 
 std::vector<CNewsScreen::StorySlot> CNewsScreen::ShownStorySlots(bool backStories) {
-    // The short and the feature boxes keep to their own faces.
+    // A long box takes any headline face; a short or feature box its own.
     const StorySlot longBox{&m_Long, 0, kLongWidth, kLongFaces, kLongChars};
     std::vector<StorySlot> slots;
     auto add = [&](StorySlot slot, size_t index) {
@@ -869,9 +869,13 @@ void CNewsScreen::BuildBackPage() {
             for (const std::string& item : items) block += item + " ** ";
             return block;
         };
-        // The block keeps to the page: the last items give way.
+        // The block keeps to the page: its text steps down to 7 px, and then
+        // the last items give way.
         if (CXStatic* label = PaperLabel(159, 84, 444, kTextBottom, 10, kBlack, false, false, join(), kArial)) {
-            while (items.size() > 1 && label->WrappedHeight(join()) > label->WindowRect().Height()) items.pop_back();
+            const int room = label->WindowRect().Height();
+            for (int h = 10; h > 7 && label->WrappedHeight(join()) > room; --h)
+                label->SetFont(label->GetFont()->Requested().face, PaperPoints(h - 1), false);
+            while (items.size() > 1 && label->WrappedHeight(join()) > room) items.pop_back();
             label->SetText(join());
         }
     } else {

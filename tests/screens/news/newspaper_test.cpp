@@ -1321,7 +1321,8 @@ TEST_F(Newspaper, AStoryLeadsForTheWeekFromItsDayWithTheFirstHeadlineBesideIt) {
 // The day's headlines take the places the pages show before any filler
 // does, the first headline the lead; what no story takes goes to the back
 // page in brief, in place of its stories, and then no long place shows a
-// filler. A few headlines or a dozen, over many days' layouts.
+// filler. A few headlines, a dozen, or sixty, whose brief steps its text
+// down to keep to the page, over many days' layouts.
 TEST_F(Newspaper, TheDaysHeadlinesTakeTheShownPlacesBeforeFillersAndTheRestGoInBrief) {
     CDivision& d = *world.GetDivision(0);
     const int manager = Club().GetManager();
@@ -1330,7 +1331,7 @@ TEST_F(Newspaper, TheDaysHeadlinesTakeTheShownPlacesBeforeFillersAndTheRestGoInB
     for (unsigned id = 20016; id <= 20093; ++id) longFillers.push_back(platform::LoadString(id));
     std::set<bool> briefSeen;
     ASSERT_NE(OpenFirstCountrysPaper(), nullptr);
-    for (int count : {3, 12}) {
+    for (int count : {3, 12, 60}) {
         d.m_NewsPaperEvents.Reset();
         for (int i = 0; i < count; ++i) d.m_NewsPaperEvents.AddSackedManager(manager);
         for (uint32_t n = 1; n <= 10; ++n) {
