@@ -188,7 +188,8 @@ TEST_P(PaperOverASeason, LeadsWithTheDaysNewsPrintsAllOfItAndAnnouncesTheChampio
         } else {
             shieldWeekAfter += storyOfAStep && !story.empty() && age < 14;
             auto first = std::find_if(events.begin(), events.end(), [](const DayEvent& e) {
-                return std::any_of(e.variants.begin(), e.variants.end(), [](const std::string& v) { return v.size() <= 49; });
+                return std::any_of(e.variants.begin(), e.variants.end(),
+                                   [](const std::string& v) { return v.size() <= 49; });
             });
             if (first != events.end())
                 EXPECT_NE(std::find(first->variants.begin(), first->variants.end(), lead), first->variants.end())

@@ -1285,7 +1285,8 @@ TEST_F(Newspaper, AStoryLeadsForTheWeekFromItsDayWithTheFirstHeadlineBesideIt) {
         bool leads;
     };
     std::set<bool> across;  // the front page's second story across the page, or not
-    for (const Case c : {Case{0, true}, Case{3, true}, Case{6, true}, Case{7, false}, Case{10, false}, Case{60, false}}) {
+    const Case cases[] = {{0, true}, {3, true}, {6, true}, {7, false}, {10, false}, {60, false}};
+    for (const Case c : cases) {
         world.GetClock().AddDays(-c.daysAgo);
         world.GetCountry(0)->SetPaperStory(story);
         world.GetClock().AddDays(c.daysAgo);
@@ -1296,7 +1297,8 @@ TEST_F(Newspaper, AStoryLeadsForTheWeekFromItsDayWithTheFirstHeadlineBesideIt) {
             g_bNewspaperRefresh = 1;
             CNewsScreen* page = OpenPaper();
             ASSERT_NE(page, nullptr);
-            const std::string fact = d.m_NewsPaperEvents.GetBigWinHeadline(page->GetFoldedRolls().variant[0], d.m_Fixtures);
+            const std::string fact =
+                d.m_NewsPaperEvents.GetBigWinHeadline(page->GetFoldedRolls().variant[0], d.m_Fixtures);
             ASSERT_FALSE(fact.empty());
             SCOPED_TRACE(testing::Message() << c.daysAgo << " days, seed " << seed << ", " << fact);
             std::string lead;
@@ -1380,7 +1382,8 @@ TEST_F(Newspaper, AHeadlineTooLongForEveryBoxIsPrintedInBrief) {
     CDivision& division = *world.GetDivision(0);
     const int first = division.GetFirstClub();
     SetClubNameSource([first](int club) {
-        return std::string(club == first ? "Athletic Club Of Greater Harwick Town" : "Port Ellis And District Wanderers Rovers");
+        return std::string(club == first ? "Athletic Club Of Greater Harwick Town"
+                                         : "Port Ellis And District Wanderers Rovers");
     });
     division.m_NewsPaperEvents.Reset();
     division.m_NewsPaperEvents.SetChampion(first);

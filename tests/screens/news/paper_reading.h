@@ -79,7 +79,8 @@ inline int TimesPrinted(const std::vector<ShownPage>& pages, const std::string& 
 // Whether the page prints the headline as an item of its news in brief.
 inline bool InBrief(const ShownPage& page, const std::string& text) {
     for (const ShownLabel& l : page)
-        if (l.text.rfind(text + " ** ", 0) == 0 || l.text.find(" ** " + text + " ** ") != std::string::npos) return true;
+        if (l.text.rfind(text + " ** ", 0) == 0 || l.text.find(" ** " + text + " ** ") != std::string::npos)
+            return true;
     return false;
 }
 
