@@ -128,6 +128,32 @@ std::string Padded(const std::string& s, size_t width, char pad) {
 
 std::string Cut(const std::string& s, size_t n) { return s.size() > n ? s.substr(0, n) : s; }
 
+// A line with a capital that carries a mark above it (Windows-1252: À to Þ
+// but ×, and Š, Ž, Ÿ).
+bool ReachesAboveCapitals(const std::string& line) {
+    return std::any_of(line.begin(), line.end(), [](char ch) {
+        const auto c = static_cast<unsigned char>(ch);
+        return (c >= 0xC0 && c <= 0xDE && c != 0xD7) || c == 0x8A || c == 0x8E || c == 0x9F;
+    });
+}
+
+// The words of `text` that fill whole lines of the label, as it wraps them:
+// a column's last line must not be cut at its foot. Fewer words never take
+// more lines, so the longest that fits is found by halving.
+std::string WholeLines(CXStatic& label, const std::string& text) {
+    const int room = label.WindowRect().Height();
+    if (label.WrappedHeight(text) <= room) return text;
+    std::vector<size_t> ends;
+    for (size_t i = text.find(' '); i != std::string::npos; i = text.find(' ', i + 1)) ends.push_back(i);
+    size_t fits = 0, over = ends.size();  // ends[fits - 1] fits (none when 0); ends[over] does not
+    while (fits < over) {
+        const size_t mid = (fits + over + 1) / 2;
+        if (label.WrappedHeight(text.substr(0, ends[mid - 1])) <= room) fits = mid;
+        else over = mid - 1;
+    }
+    return fits == 0 ? std::string() : text.substr(0, ends[fits - 1]);
+}
+
 // A headline's lines as its box sets them: one below 31 characters, else
 // two, split at the first blank from its middle on.
 std::vector<std::string> HeadlineLines(const std::string& text) {
@@ -181,32 +207,6 @@ bool StoryIsNews(const CCountry& country, const CMatchTime& today) {
     if (country.GetPaperStory().empty()) return false;
     const int age = today.GetDays() - country.GetPaperStoryDay();
     return age >= 0 && age < kStoryDays;
-}
-
-// A line with a capital that carries a mark above it (Windows-1252: À to Þ
-// but ×, and Š, Ž, Ÿ).
-bool ReachesAboveCapitals(const std::string& line) {
-    return std::any_of(line.begin(), line.end(), [](char ch) {
-        const auto c = static_cast<unsigned char>(ch);
-        return (c >= 0xC0 && c <= 0xDE && c != 0xD7) || c == 0x8A || c == 0x8E || c == 0x9F;
-    });
-}
-
-// The words of `text` that fill whole lines of the label, as it wraps them:
-// a column's last line must not be cut at its foot. Fewer words never take
-// more lines, so the longest that fits is found by halving.
-std::string WholeLines(CXStatic& label, const std::string& text) {
-    const int room = label.WindowRect().Height();
-    if (label.WrappedHeight(text) <= room) return text;
-    std::vector<size_t> ends;
-    for (size_t i = text.find(' '); i != std::string::npos; i = text.find(' ', i + 1)) ends.push_back(i);
-    size_t fits = 0, over = ends.size();  // ends[fits - 1] fits (none when 0); ends[over] does not
-    while (fits < over) {
-        const size_t mid = (fits + over + 1) / 2;
-        if (label.WrappedHeight(text.substr(0, ends[mid - 1])) <= room) fits = mid;
-        else over = mid - 1;
-    }
-    return fits == 0 ? std::string() : text.substr(0, ends[fits - 1]);
 }
 
 NewspaperRolls& RawRolls() {
