@@ -205,7 +205,22 @@ private:
     void CollectCupMatches();
     void CollectLeagueMatches(const CDivision& division, int d);
     void AddToPool(const std::string& text);
-    std::string TakeFromPool(size_t maxLength);
+    // A place of a story table that a page of the day's paper prints: its
+    // headline box's width, the faces the box may take (a bit for each) and
+    // the longest headline it takes.
+    struct StorySlot {
+        std::vector<std::string>* table;
+        size_t index;
+        int width;
+        unsigned faces;
+        size_t maxChars;
+    };
+    // The story places the day's pages print, in the order a reader meets
+    // them: the front page, the back page (when it has its stories), then
+    // the spreads.
+    std::vector<StorySlot> ShownStorySlots(bool backStories);
+    // The rows of division d's fixtures and results spread, cup ties first.
+    void SpreadRows(int d, std::vector<NewspaperRow>& fixtures, std::vector<NewspaperRow>& results) const;
     std::string Filler(int kind);
     void PlacePageButtons();
     void MakeMastheads();
@@ -237,6 +252,10 @@ private:
     std::string m_Gossip;
     std::vector<std::string> m_Short, m_Feature, m_Long, m_Words;
     std::vector<std::string> m_PaperNews;
+    // Whether the back page is one block of news in brief: the day's
+    // headlines that no other page's story took, then the country's news.
+    bool m_BackBlock = false;
+    std::vector<std::string> m_Brief;
     std::vector<NewspaperRow> m_Fixtures[2][4], m_Results[2][4];  // [cup][slot]
     std::vector<std::pair<std::string, std::string>> m_TeamOfWeek[4];
     std::vector<CXStatic*> m_PageLabels;

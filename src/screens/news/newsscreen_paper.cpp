@@ -7,6 +7,7 @@
 
 #include "platform/cp1252.h"
 #include "platform/files.h"
+#include "platform/gfx/font.h"
 #include "platform/msgformat.h"
 #include "platform/stringtable.h"
 #include "platform/trace.h"
@@ -93,6 +94,18 @@ const char* const kFillerLines[20] = {
     "the captain lifted the spirits of the dressing room at half time",
 };
 
+// The paper's faces by name, in the order of its face numbers.
+const char* const kFaceNames[6] = {"Haettenschweiler", "Arial",         "Arial Black",
+                                   "Times New Roman",  "MS Sans Serif", "Courier New"};
+
+// The size a headline box steps down to and no further.
+constexpr int kSmallestHeadline = 12;
+// The longest headline a long box takes: its two lines keep their size and
+// leave room for the byline and the picture under them.
+constexpr size_t kLongChars = 49;
+// A story leads the paper for the week from the day it was written.
+constexpr int kStoryDays = 7;
+
 // The paper's faces as the label pool's font choices.
 int FontChoice(int face) {
     switch (face) {
@@ -138,6 +151,61 @@ std::string WholeLines(CXStatic& label, const std::string& text) {
         else over = mid - 1;
     }
     return fits == 0 ? std::string() : text.substr(0, ends[fits - 1]);
+}
+
+// A headline's lines as its box sets them: one below 31 characters, else
+// two, split at the first blank from its middle on.
+std::vector<std::string> HeadlineLines(const std::string& text) {
+    if (text.size() < 31) return {text};
+    size_t cut = text.find(' ', text.size() / 2);
+    if (cut == std::string::npos) cut = text.rfind(' ');
+    if (cut == std::string::npos) return {text};
+    return {text.substr(0, cut), text.substr(cut + 1)};
+}
+
+// Whether each of a headline's lines fits a box `width` across at the
+// smallest size the box steps down to, in every face of `faces` (a bit for
+// each face number).
+bool HeadlineFits(const std::string& text, int width, unsigned faces) {
+    const std::vector<std::string> lines = HeadlineLines(text);
+    for (int face = 0; face < 6; ++face) {
+        if (!(faces & (1u << face))) continue;
+        const auto font = platform::gfx::Font::Create(
+            kFaceNames[face], -platform::gfx::MulDiv(PaperPoints(kSmallestHeadline), platform::gfx::kLogPixelsY, 72),
+            700);
+        for (const std::string& line : lines)
+            if (font->Measure(line) > width) return false;
+    }
+    return true;
+}
+
+// A long box may take any of the headline faces.
+constexpr unsigned kLongFaces = 1u << CNewsScreen::kArial | 1u << CNewsScreen::kHaettenschweiler |
+                                1u << CNewsScreen::kTimes | 1u << CNewsScreen::kArialBlack;
+constexpr int kLongWidth = 285;
+
+// A builder's headline at `variant`; when that is longer than a long box
+// takes, the next of its texts that is not, or the shortest of them when
+// every one is.
+template <class Build>
+std::string FittingHeadline(int variant, Build&& build) {
+    std::string best = build(variant);
+    if (best.size() <= kLongChars) return best;
+    for (int i = 1; i < 10; ++i) {
+        std::string s = build((variant + i) % 10);
+        if (s.empty()) continue;
+        if (s.size() <= kLongChars) return s;
+        if (s.size() < best.size()) best = std::move(s);
+    }
+    return best;
+}
+
+// Whether the country's story is news on `today`: written less than a week
+// before.
+bool StoryIsNews(const CCountry& country, const CMatchTime& today) {
+    if (country.GetPaperStory().empty()) return false;
+    const int age = today.GetDays() - country.GetPaperStoryDay();
+    return age >= 0 && age < kStoryDays;
 }
 
 NewspaperRolls& RawRolls() {
@@ -273,16 +341,6 @@ void CNewsScreen::AddToPool(const std::string& text) {
     if (!text.empty() && static_cast<int>(m_Pool.size()) < kPoolSize) m_Pool.push_back(text);
 }
 
-std::string CNewsScreen::TakeFromPool(size_t maxLength) {
-    for (auto it = m_Pool.begin(); it != m_Pool.end(); ++it)
-        if (!it->empty() && it->size() <= maxLength) {
-            std::string s = *it;
-            m_Pool.erase(it);
-            return s;
-        }
-    return {};
-}
-
 std::string CNewsScreen::Filler(int kind) {
     int n = m_Folded.fillerOffset[kind] + m_FillerUsed[kind]++ + m_nPaperK;
     const int count = kFillerTop[kind] + 1;
@@ -296,22 +354,22 @@ void CNewsScreen::AddDivisionHeadlines(const CDivision& division, int d) {
     const uint8_t* v = m_Folded.variant;
     auto wrap = [](int x) { return x % 10; };
     for (int i = 0, var = v[12]; i < e.m_Sacked.GetSize(); ++i, var = wrap(var + 1))
-        AddToPool(e.GetManagerSackedHeadline(var, i));
+        AddToPool(FittingHeadline(var, [&](int k) { return e.GetManagerSackedHeadline(k, i); }));
     for (int i = 0, var = v[14]; i < e.m_NewManagers.GetSize(); ++i, var = wrap(var + 1))
-        AddToPool(e.GetNewManagerHeadline(var, i));
-    AddToPool(e.GetManagerOfTheMonthHeadline(v[d + 10]));
-    AddToPool(e.GetChampionsHeadline(v[d + 4]));
-    AddToPool(e.GetShockWinHeadline(v[d + 2], f));
-    AddToPool(e.GetCupUpsetHeadline(v[d + 3], f));
-    AddToPool(e.GetBigWinHeadline(v[d], f));
-    AddToPool(e.GetDrawHeadline(v[d + 1], f));
-    AddToPool(e.GetSuspensionHeadline(v[d + 8]));
-    AddToPool(e.GetInjuryHeadline(v[d + 6]));
-    AddToPool(e.GetTransferHeadline(v[d + 10]));
-    AddToPool(e.GetReturnFromInjuryHeadline(v[d + 7]));
-    AddToPool(e.GetTopScorerHeadline(v[d + 9]));
-    AddToPool(e.GetPlayerOfTheSeasonHeadline(v[d + 11]));
-    AddToPool(e.GetRunnersUpHeadline(v[d + 5]));
+        AddToPool(FittingHeadline(var, [&](int k) { return e.GetNewManagerHeadline(k, i); }));
+    AddToPool(FittingHeadline(v[d + 10], [&](int k) { return e.GetManagerOfTheMonthHeadline(k); }));
+    AddToPool(FittingHeadline(v[d + 4], [&](int k) { return e.GetChampionsHeadline(k); }));
+    AddToPool(FittingHeadline(v[d + 2], [&](int k) { return e.GetShockWinHeadline(k, f); }));
+    AddToPool(FittingHeadline(v[d + 3], [&](int k) { return e.GetCupUpsetHeadline(k, f); }));
+    AddToPool(FittingHeadline(v[d], [&](int k) { return e.GetBigWinHeadline(k, f); }));
+    AddToPool(FittingHeadline(v[d + 1], [&](int k) { return e.GetDrawHeadline(k, f); }));
+    AddToPool(FittingHeadline(v[d + 8], [&](int k) { return e.GetSuspensionHeadline(k); }));
+    AddToPool(FittingHeadline(v[d + 6], [&](int k) { return e.GetInjuryHeadline(k); }));
+    AddToPool(FittingHeadline(v[d + 10], [&](int k) { return e.GetTransferHeadline(k); }));
+    AddToPool(FittingHeadline(v[d + 7], [&](int k) { return e.GetReturnFromInjuryHeadline(k); }));
+    AddToPool(FittingHeadline(v[d + 9], [&](int k) { return e.GetTopScorerHeadline(k); }));
+    AddToPool(FittingHeadline(v[d + 11], [&](int k) { return e.GetPlayerOfTheSeasonHeadline(k); }));
+    AddToPool(FittingHeadline(v[d + 5], [&](int k) { return e.GetRunnersUpHeadline(k); }));
 }
 
 namespace {
@@ -387,21 +445,82 @@ void CNewsScreen::CollectCupMatches() {
                 if (const CCup* cup = fed->GetCup(i)) collect(*cup);
 }
 
+std::vector<CNewsScreen::StorySlot> CNewsScreen::ShownStorySlots(bool backStories) {
+    // A long box takes any headline face; a short or feature box its own.
+    const StorySlot longBox{&m_Long, 0, kLongWidth, kLongFaces, kLongChars};
+    std::vector<StorySlot> slots;
+    auto add = [&](StorySlot slot, size_t index) {
+        slot.index = index % slot.table->size();
+        slots.push_back(slot);
+    };
+    // A story page: its lead (the front page's unless the country's story
+    // leads), then its second story across the page or its two side by side.
+    auto storyPage = [&](bool back) {
+        const size_t set = back ? 1 : 0;
+        if (back || m_Gossip.empty()) add(longBox, back ? 2 : 0);
+        if ((back ? m_Folded.backVariant : m_Folded.frontVariant) < 2) {
+            add(longBox, back ? 3 : 1);
+        } else {
+            add({&m_Short, 0, 166, 1u << kArialBlack, 23}, set);
+            add({&m_Feature, 0, 111, 1u << kHaettenschweiler, 20}, set);
+        }
+    };
+    storyPage(false);
+    if (backStories) storyPage(true);
+    for (int code : m_PageList) {
+        if (code >= kFixturesBase) {
+            const int d = code - kFixturesBase;
+            std::vector<NewspaperRow> fixtures, results;
+            SpreadRows(d, fixtures, results);
+            // A story stands over a list that leaves it room.
+            if (ListLayout(static_cast<int>(fixtures.size()), false).headingY > 63) add(longBox, size_t(4 + 2 * d));
+            if (ListLayout(static_cast<int>(results.size()), true).headingY > 63) add(longBox, size_t(5 + 2 * d));
+        } else if (code >= kTableBase) {
+            const int d = code - kTableBase;
+            if (m_Results[0][d].empty() && m_Results[1][d].empty()) add(longBox, size_t(12 + d));
+            else add({&m_Feature, 0, 111, 1u << kHaettenschweiler, 20}, size_t(2 + d));
+        }
+    }
+    return slots;
+}
+
 void CNewsScreen::FillStoryTables() {
-    m_Short.clear();
-    m_Feature.clear();
-    m_Long.clear();
     m_Words.clear();
     std::fill(std::begin(m_FillerUsed), std::end(m_FillerUsed), 0);
-    for (int i = 0; i < kShortCount; ++i) {
-        std::string s = TakeFromPool(23);
-        m_Short.push_back(s.empty() ? Filler(0) : s);
+    // The day's news first, in its order, each to the first place a reader
+    // sees that it fits; the fillers take only what is left. News that no
+    // story takes goes to the back page in brief, ahead of the country's
+    // news of the day, in place of its stories.
+    std::vector<std::string> left;
+    auto place = [&](bool backStories) {
+        m_Short.assign(kShortCount, {});
+        m_Feature.assign(kFeatureCount, {});
+        m_Long.assign(kLongCount, {});
+        left.clear();
+        const std::vector<StorySlot> slots = ShownStorySlots(backStories);
+        for (const std::string& text : m_Pool) {
+            auto free = std::find_if(slots.begin(), slots.end(), [&](const StorySlot& slot) {
+                return (*slot.table)[slot.index].empty() && text.size() <= slot.maxChars &&
+                       HeadlineFits(text, slot.width, slot.faces);
+            });
+            if (free == slots.end()) left.push_back(text);
+            else (*free->table)[free->index] = text;
+        }
+    };
+    m_BackBlock = !m_PaperNews.empty();
+    if (!m_BackBlock) {
+        place(true);
+        m_BackBlock = !left.empty();
     }
-    for (int i = 0; i < kFeatureCount; ++i) m_Feature.push_back(Filler(1));
-    for (int i = 0; i < kLongCount; ++i) {
-        std::string s = TakeFromPool(49);
-        m_Long.push_back(s.empty() ? Filler(2) : s);
-    }
+    if (m_BackBlock) place(false);
+    m_Pool = left;
+    m_Brief = m_BackBlock ? left : std::vector<std::string>{};
+    for (std::string& s : m_Short)
+        if (s.empty()) s = Filler(0);
+    for (std::string& s : m_Feature)
+        if (s.empty()) s = Filler(1);
+    for (std::string& s : m_Long)
+        if (s.empty()) s = Filler(2);
     for (int i = 0; i < kWordCount; ++i) m_Words.push_back(Filler(3));
 }
 
@@ -467,7 +586,7 @@ void CNewsScreen::BuildNewspaper() {
         for (int i = 0; i < CTeamOfTheWeek::kPlaces; ++i)
             if (const CPlayerOfTheWeek* e = division->GetWeeklyBestEntry(i))
                 m_TeamOfWeek[d].emplace_back(e->m_Player, e->m_Club);
-        if (!m_pCountry->GetPaperStory().empty() && m_Gossip.empty()) m_Gossip = m_pCountry->GetPaperStory();
+        if (m_Gossip.empty() && StoryIsNews(*m_pCountry, world->GetMatchTime())) m_Gossip = m_pCountry->GetPaperStory();
         AddDivisionHeadlines(*division, d);
         CollectLeagueMatches(*division, d);
         const bool matches = !m_Fixtures[0][d].empty() || !m_Results[0][d].empty() ||
@@ -589,18 +708,7 @@ int CNewsScreen::LeadFace() {
 }
 
 int CNewsScreen::HeadlineBox(const std::string& text, int l, int t, int r, int boxHeight, int face) {
-    std::vector<std::string> lines;
-    if (text.size() < 31) {
-        lines.push_back(text);
-    } else {
-        size_t cut = text.find(' ', text.size() / 2);
-        if (cut == std::string::npos) cut = text.rfind(' ');
-        if (cut == std::string::npos) lines.push_back(text);
-        else {
-            lines.push_back(text.substr(0, cut));
-            lines.push_back(text.substr(cut + 1));
-        }
-    }
+    const std::vector<std::string> lines = HeadlineLines(text);
     const int height = lines.size() == 1 ? boxHeight : (boxHeight + 6) / 2;
     // The shadow first, a pixel down and right, so the headline prints over it.
     std::vector<std::pair<CXStatic*, CXStatic*>> made;  // label, shadow
@@ -616,7 +724,7 @@ int CNewsScreen::HeadlineBox(const std::string& text, int l, int t, int r, int b
     // it, so that the second keeps its place under the first.
     int h = height;
     for (auto& [label, shadow] : made)
-        for (; h > 12 && label->GetTextExtent().cx > r - l; --h)
+        for (; h > kSmallestHeadline && label->GetTextExtent().cx > r - l; --h)
             label->SetFont(label->GetFont()->Requested().face, PaperPoints(h - 1), true);
     // The second line stands 6 px closer at the box's own size, less as the
     // size steps down; one with accented capitals, which reach up into that
@@ -752,10 +860,23 @@ void CNewsScreen::BuildFrontPage() {
 }
 
 void CNewsScreen::BuildBackPage() {
-    if (!m_PaperNews.empty()) {
-        std::string block;
-        for (size_t i = 0; i < m_PaperNews.size() && i < 10; ++i) block += m_PaperNews[i] + " ** ";
-        PaperLabel(159, 84, 444, kTextBottom, 10, kBlack, false, false, block, kArial);
+    if (m_BackBlock) {
+        std::vector<std::string> items = m_Brief;
+        for (size_t i = 0; i < m_PaperNews.size() && i < 10; ++i) items.push_back(m_PaperNews[i]);
+        auto join = [&] {
+            std::string block;
+            for (const std::string& item : items) block += item + " ** ";
+            return block;
+        };
+        // The block keeps to the page: its text steps down to 7 px, and then
+        // the last items give way.
+        if (CXStatic* label = PaperLabel(159, 84, 444, kTextBottom, 10, kBlack, false, false, join(), kArial)) {
+            const int room = label->WindowRect().Height();
+            for (int h = 10; h > 7 && label->WrappedHeight(join()) > room; --h)
+                label->SetFont(label->GetFont()->Requested().face, PaperPoints(h - 1), false);
+            while (items.size() > 1 && label->WrappedHeight(join()) > room) items.pop_back();
+            label->SetText(join());
+        }
     } else {
         BuildStoryPage(true);
     }
@@ -810,12 +931,11 @@ int CNewsScreen::ListRows(const std::vector<NewspaperRow>& rows, int left, int r
     return headingY;
 }
 
-void CNewsScreen::BuildFixturesSpread(int d) {
-    std::vector<NewspaperRow> fixtures, results;
+void CNewsScreen::SpreadRows(int d, std::vector<NewspaperRow>& fixtures, std::vector<NewspaperRow>& results) const {
     auto append = [](std::vector<NewspaperRow>& to, const std::vector<NewspaperRow>& from) {
         to.insert(to.end(), from.begin(), from.end());
     };
-    const CDivision* division = m_pCountry->GetDivision(d);
+    const CDivision* division = m_pCountry ? m_pCountry->GetDivision(d) : nullptr;
     if (d == 0) {
         append(fixtures, m_Fixtures[1][0]);
         append(results, m_Results[1][0]);
@@ -826,6 +946,11 @@ void CNewsScreen::BuildFixturesSpread(int d) {
     if (!m_Results[0][d].empty()) results.push_back(heading);
     append(fixtures, m_Fixtures[0][d]);
     append(results, m_Results[0][d]);
+}
+
+void CNewsScreen::BuildFixturesSpread(int d) {
+    std::vector<NewspaperRow> fixtures, results;
+    SpreadRows(d, fixtures, results);
     struct Side {
         const std::vector<NewspaperRow>& rows;
         int left, right;

@@ -139,9 +139,16 @@ public:
     uint8_t GetTierValue() const { return m_RecordBytes[2]; }
     uint8_t GetShieldQualification() const { return m_RecordBytes[3]; }
     uint8_t GetPlayOffKindFlag() const { return m_RecordBytes[4]; }
-    void SetChampion(int club) { m_Champion = club; }
+    // The season's first two, which the day's newspaper events announce too.
+    void SetChampion(int club) {
+        m_Champion = club;
+        m_NewsPaperEvents.SetChampion(club);
+    }
     int GetChampion() const { return m_Champion; }
-    void SetRunnerUp(int club) { m_RunnerUp = club; }
+    void SetRunnerUp(int club) {
+        m_RunnerUp = club;
+        m_NewsPaperEvents.SetRunnerUp(club);
+    }
     const CPlayerOfTheWeek* GetWeeklyBestEntry(int i) const { return m_TeamOfTheWeek->GetEntry(i); }
     void AddClubsTo(CExtDWordArray& out) const {
         for (int c = 0; c < m_ClubCount; ++c) out.Add(static_cast<uint32_t>(m_FirstClub + c));

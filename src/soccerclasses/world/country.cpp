@@ -270,6 +270,12 @@ int CCountry::LastClubIndex() const {
     return top->GetFirstClub() + count - 1;
 }
 
+void CCountry::SetPaperStory(const std::string& text) {
+    m_PaperStory = text;
+    const CWorldData* w = GetWorldData();
+    m_PaperStoryDay = w ? w->GetMatchTime().GetDays() : 0;
+}
+
 std::string CCountry::GetNewspaperText(int i) const {
     switch (i) {
         case 1: return m_Text1;

@@ -13,6 +13,7 @@
 #include "platform/stringtable.h"
 #include "platform/trace.h"
 #include "screens/news/newsscreen.h"
+#include "screens/news/paper_reading.h"
 #include "screens/squad/squad_fixture.h"
 #include "shell/screenglobals.h"
 #include "soccerclasses/competitions/cup.h"
@@ -965,7 +966,9 @@ TEST_F(Newspaper, TheHeadlinePoolFollowsTheBuildersOrderAndFillersFillTheRest) {
 
 // Sacked managers come first, from v[12], each next one a variant on and 9
 // wrapping to 0; then the new managers from v[14]; then the division's
-// other events in their order.
+// other events in their order. A variant whose text is longer than a long
+// box takes (49 characters) gives way to the next of its kind that is not:
+// "HALLORAN APPOINTED AS HARWICK ALBION'S NEW MANAGER" has 50.
 TEST_F(Newspaper, SackedAndNewManagersLeadThePoolWithTheirVariantsWrapping) {
     CDivision& d = *world.GetDivision(0);
     const int manager = Club().GetManager();
@@ -976,27 +979,42 @@ TEST_F(Newspaper, SackedAndNewManagersLeadThePoolWithTheirVariantsWrapping) {
     d.m_NewsPaperEvents.SetChampion(0);
     CNewsScreen* page = OpenPaper();
     bool wrapped = false;
-    for (uint32_t seed = 1; seed <= 60 && !wrapped; ++seed) {
+    int gaveWay = 0;
+    for (uint32_t seed = 1; seed <= 60 && !(wrapped && gaveWay > 0); ++seed) {
         platform::SeedRandom(seed);
         g_bNewspaperRefresh = 1;
         page->BuildNewspaper();
         const uint8_t* v = page->GetFoldedRolls().variant;
         SCOPED_TRACE(testing::Message() << "v[12] " << int(v[12]) << ", v[14] " << int(v[14]));
-        // The pool as the build left it is emptied by the story tables: build it again.
+        // What the build left in the pool stays: build it again after it.
         const size_t before = page->GetHeadlinePool().size();
         page->AddDivisionHeadlines(d, 0);
         const std::vector<std::string> pool(page->GetHeadlinePool().begin() + long(before), page->GetHeadlinePool().end());
         const CNewsPaperEvents& e = d.m_NewsPaperEvents;
+        auto fitting = [&](int variant, auto&& build) {
+            for (int k = 0; k < 10; ++k) {
+                const std::string text = build((variant + k) % 10);
+                if (text.size() <= 49) {
+                    gaveWay += k > 0;
+                    return text;
+                }
+            }
+            return std::string();
+        };
         const std::vector<std::string> want = {
-            e.GetManagerSackedHeadline(v[12], 0), e.GetManagerSackedHeadline((v[12] + 1) % 10, 1),
-            e.GetManagerSackedHeadline((v[12] + 2) % 10, 2), e.GetNewManagerHeadline(v[14], 0),
-            e.GetNewManagerHeadline((v[14] + 1) % 10, 1), e.GetChampionsHeadline(v[4]),
+            fitting(v[12], [&](int k) { return e.GetManagerSackedHeadline(k, 0); }),
+            fitting((v[12] + 1) % 10, [&](int k) { return e.GetManagerSackedHeadline(k, 1); }),
+            fitting((v[12] + 2) % 10, [&](int k) { return e.GetManagerSackedHeadline(k, 2); }),
+            fitting(v[14], [&](int k) { return e.GetNewManagerHeadline(k, 0); }),
+            fitting((v[14] + 1) % 10, [&](int k) { return e.GetNewManagerHeadline(k, 1); }),
+            fitting(v[4], [&](int k) { return e.GetChampionsHeadline(k); }),
         };
         for (const std::string& w : want) ASSERT_FALSE(w.empty());
         EXPECT_EQ(pool, want);
-        wrapped = v[12] >= 8;
+        wrapped = wrapped || v[12] >= 8;
     }
     EXPECT_TRUE(wrapped) << "no day's rolls put the sacked managers' variants past 9";
+    EXPECT_GT(gaveWay, 0) << "no day's rolls asked for a text longer than 49 characters";
 }
 
 // The masthead labels each page shows: the front page its two texts, the
@@ -1326,6 +1344,174 @@ TEST_F(Newspaper, GossipAboutAYoungTopDivisionPlayerLeadsTheFrontPage) {
         EXPECT_TRUE(page->GetGossip().empty()) << age;
         EXPECT_TRUE(Club().GetCountry()->GetPaperStory().empty()) << age;
     }
+}
+
+// The country's story (the shield's result, the gossip) leads the front
+// page for the week from the day it was written, and no longer: then the
+// day's first headline leads. While the story leads, that headline is
+// printed all the same, as the front page's second story when it runs
+// across the page.
+TEST_F(Newspaper, AStoryLeadsForTheWeekFromItsDayWithTheFirstHeadlineBesideIt) {
+    CDivision& d = *world.GetDivision(0);
+    auto f = std::make_unique<CFixture>();
+    f->Set(0, 0, 1, 5, 3, 0);
+    f->m_HomeGoals = 5;
+    f->m_AwayGoals = 0;
+    d.m_Fixtures.Add(std::move(f));
+    d.m_NewsPaperEvents.Reset();
+    d.m_NewsPaperEvents.SetResult(d.m_Fixtures.GetSize() - 1, d.m_Fixtures);
+    const std::string story = "HARWICK ALBION BEAT PORT ELLIS IN THE SHIELD";
+    ASSERT_NE(OpenFirstCountrysPaper(), nullptr);
+    struct Case {
+        int daysAgo;
+        bool leads;
+    };
+    std::set<bool> across;  // the front page's second story across the page, or not
+    const Case cases[] = {{0, true}, {3, true}, {6, true}, {7, false}, {10, false}, {60, false}};
+    for (const Case c : cases) {
+        world.GetClock().AddDays(-c.daysAgo);
+        world.GetCountry(0)->SetPaperStory(story);
+        world.GetClock().AddDays(c.daysAgo);
+        // Seeds far apart: the first draw of seeds side by side is alike.
+        for (uint32_t n = 1; n <= 8; ++n) {
+            const uint32_t seed = n * 1000003u;
+            platform::SeedRandom(seed);
+            g_bNewspaperRefresh = 1;
+            CNewsScreen* page = OpenPaper();
+            ASSERT_NE(page, nullptr);
+            const std::string fact =
+                d.m_NewsPaperEvents.GetBigWinHeadline(page->GetFoldedRolls().variant[0], d.m_Fixtures);
+            ASSERT_FALSE(fact.empty());
+            SCOPED_TRACE(testing::Message() << c.daysAgo << " days, seed " << seed << ", " << fact);
+            std::string lead;
+            for (CXStatic* l : page->GetLeadHeadlineLines()) lead += (lead.empty() ? "" : " ") + l->GetText();
+            EXPECT_EQ(lead, c.leads ? story : fact);
+            const std::vector<papertest::ShownPage> pages = papertest::ReadEveryPage(*page);
+            EXPECT_EQ(papertest::TimesPrinted(pages, fact), 1) << "the day's first headline";
+
+            EXPECT_EQ(papertest::TimesPrinted(pages, story), c.leads ? 1 : 0) << "the story";
+            if (c.leads && page->GetFoldedRolls().frontVariant < 2) {
+                EXPECT_EQ(papertest::TimesPrinted(pages.front(), fact), 1) << "the front page's second story";
+                across.insert(true);
+            } else if (c.leads) {
+                across.insert(false);
+            }
+        }
+    }
+    EXPECT_EQ(across.size(), 2u) << "the second story both across the page and beside the third";
+    world.GetCountry(0)->SetPaperStory("");
+}
+
+// The day's headlines take the places the pages show before any filler
+// does, the first headline the lead; what no story takes goes to the back
+// page in brief, in place of its stories, and then no long place shows a
+// filler. A few headlines, a dozen, or sixty, whose brief steps its text
+// down to keep to the page, over many days' layouts.
+TEST_F(Newspaper, TheDaysHeadlinesTakeTheShownPlacesBeforeFillersAndTheRestGoInBrief) {
+    CDivision& d = *world.GetDivision(0);
+    const int manager = Club().GetManager();
+    ASSERT_GE(manager, 0);
+    std::vector<std::string> longFillers;
+    for (unsigned id = 20016; id <= 20093; ++id) longFillers.push_back(platform::LoadString(id));
+    std::set<bool> briefSeen;
+    ASSERT_NE(OpenFirstCountrysPaper(), nullptr);
+    for (int count : {3, 12, 60}) {
+        d.m_NewsPaperEvents.Reset();
+        for (int i = 0; i < count; ++i) d.m_NewsPaperEvents.AddSackedManager(manager);
+        for (uint32_t n = 1; n <= 10; ++n) {
+            const uint32_t seed = n * 1000003u;
+            platform::SeedRandom(seed);
+            g_bNewspaperRefresh = 1;
+            CNewsScreen* page = OpenPaper();
+            ASSERT_NE(page, nullptr);
+            SCOPED_TRACE(testing::Message() << count << " headlines, seed " << seed);
+            // The day's headlines as the sacked managers give them, each a
+            // variant on from v[12].
+            std::map<std::string, int> want;
+            std::string first;
+            for (int i = 0; i < count; ++i) {
+                const std::string h =
+                    d.m_NewsPaperEvents.GetManagerSackedHeadline((page->GetFoldedRolls().variant[12] + i) % 10, i);
+                ASSERT_LE(h.size(), 49u);
+                ++want[h];
+                if (i == 0) first = h;
+            }
+            std::string lead;
+            for (CXStatic* l : page->GetLeadHeadlineLines()) lead += (lead.empty() ? "" : " ") + l->GetText();
+            EXPECT_EQ(lead, first);
+            const std::vector<papertest::ShownPage> pages = papertest::ReadEveryPage(*page);
+            bool inBrief = false;
+            for (const auto& [h, n] : want) {
+                EXPECT_EQ(papertest::TimesPrinted(pages, h), n) << h;
+                inBrief = inBrief || papertest::InBrief(pages.back(), h);
+            }
+            briefSeen.insert(inBrief);
+            if (inBrief) {
+                for (const std::string& f : longFillers) EXPECT_EQ(papertest::TimesPrinted(pages, f), 0) << f;
+            }
+        }
+    }
+    EXPECT_EQ(briefSeen.size(), 2u) << "days with and without news in brief";
+    d.m_NewsPaperEvents.Reset();
+}
+
+// A headline whose every text is too long for a long box (49 characters)
+// is printed all the same, in brief on the back page.
+TEST_F(Newspaper, AHeadlineTooLongForEveryBoxIsPrintedInBrief) {
+    struct RestoreNames {
+        ~RestoreNames() { SetClubNameSource({}); }
+    } restoreNames;
+    CDivision& division = *world.GetDivision(0);
+    const int first = division.GetFirstClub();
+    SetClubNameSource([first](int club) {
+        return std::string(club == first ? "Athletic Club Of Greater Harwick Town"
+                                         : "Port Ellis And District Wanderers Rovers");
+    });
+    division.m_NewsPaperEvents.Reset();
+    division.m_NewsPaperEvents.SetChampion(first);
+    division.m_NewsPaperEvents.SetRunnerUp(first + 1);
+    CNewsScreen* page = OpenFirstCountrysPaper();
+    ASSERT_NE(page, nullptr);
+    const std::string champions = division.m_NewsPaperEvents.GetChampionsHeadline(page->GetFoldedRolls().variant[4]);
+    std::string runnersUp;
+    for (int v = 0; v < 10; ++v) {
+        const std::string h = division.m_NewsPaperEvents.GetRunnersUpHeadline(v);
+        ASSERT_GT(h.size(), 49u) << h;
+        if (runnersUp.empty() || h.size() < runnersUp.size()) runnersUp = h;
+    }
+    const std::vector<papertest::ShownPage> pages = papertest::ReadEveryPage(*page);
+    EXPECT_EQ(papertest::TimesPrinted(pages, champions), 1) << champions;
+    EXPECT_EQ(papertest::TimesPrinted(pages, runnersUp), 1) << "the shortest of its texts: " << runnersUp;
+    EXPECT_TRUE(papertest::InBrief(pages.back(), runnersUp)) << runnersUp;
+    division.m_NewsPaperEvents.Reset();
+}
+
+// The fillers are the paper's own words around the news: none claims that
+// anything happened to a club, and none speaks of relegation or promotion,
+// which a league without either would print.
+TEST_F(Newspaper, NoFillerClaimsAnEventOrSpeaksOfRelegationOrPromotion) {
+    const std::vector<std::string> words = {
+        "WIN",     "WINS",      "WINNER",   "WON",      "BEAT",      "BEATEN",     "DEFEAT",    "DRAW",
+        "DREW",    "LOSE",      "LOST",     "LOSS",     "THRILLER",  "VICTORY",    "FINAL",     "EXIT",
+        "SACK",    "SACKED",    "SIGN",     "SIGNS",    "SIGNED",    "SIGNING",    "FEE",       "TRANSFER",
+        "INJURY",  "INJURED",   "BAN",      "RECORD",   "CHAMPIONS", "RELEGATION", "PROMOTION", "DROP",
+        "SHOCK",   "CRISIS",    "FURY",     "ROW",      "FINE",      "DEAL",       "DEBUT",     "CLUB",
+        "HAT TRICK", "TOP SIX",  "TITLE RACE", "BEAT THE DROP", "UNBEATEN", "GALORE", "WINNER",
+    };
+    struct Kind {
+        unsigned first;
+        int count;
+    };
+    for (const Kind k : {Kind{20016, 78}, Kind{20200, 35}, Kind{20400, 43}, Kind{20600, 11}})
+        for (int i = 0; i < k.count; ++i) {
+            const std::string text = platform::LoadString(k.first + unsigned(i));
+            // Word by word: "WINGERS" is no win.
+            std::string padded = " ";
+            for (char c : text) padded += std::isalpha(static_cast<unsigned char>(c)) ? c : ' ';
+            padded += ' ';
+            for (const std::string& w : words)
+                EXPECT_EQ(padded.find(" " + w + " "), std::string::npos) << k.first + unsigned(i) << " " << text;
+        }
 }
 
 }  // namespace

@@ -118,6 +118,25 @@ TEST_F(CountryProcessing, SeasonEndMovesClubsByPromotionPlacesAndRanksTheFinalTa
     for (int c = 0; c < 12; ++c) EXPECT_EQ(world.GetClub(c)->LeagueRow().m_Position, c % 4) << c;
 }
 
+// The season's end gives every division's newspaper events its champion
+// and runner-up, whose headlines the paper prints: each names its club
+// after the clubs going up and down have changed places.
+TEST_F(CountryProcessing, SeasonEndAnnouncesEveryDivisionsChampionAndRunnerUp) {
+    world.GetDivision(0)->m_ExchangeCount = 1;
+    world.GetDivision(2)->m_ExchangeCount = 3;
+    for (int d : {0, 2, 3}) world.GetDivision(d)->m_NewsPaperEvents.Reset();
+    ASSERT_TRUE(Country().EndOfSeason());
+    const struct {
+        int division;
+        const char *champion, *runnerUp;
+    } cases[] = {{0, "A3", "A2"}, {2, "B3", "B2"}, {3, "C3", "C2"}};
+    for (const auto& c : cases) {
+        const CNewsPaperEvents& e = world.GetDivision(c.division)->m_NewsPaperEvents;
+        EXPECT_EQ(e.GetChampionsHeadline(0), std::string(c.champion) + " ARE CHAMPIONS") << c.division;
+        EXPECT_EQ(e.GetRunnersUpHeadline(1), std::string(c.runnerUp) + " COULDN'T CATCH " + c.champion) << c.division;
+    }
+}
+
 // Each place a season ends in moves the club's standing: titles, runners-up,
 // promotion in its own right, relegation and the very bottom.
 TEST_F(CountryProcessing, SeasonEndPlacesMoveEveryClubsReputation) {

@@ -1,0 +1,87 @@
+#pragma once
+// Reading the paper as its pages draw it: every page of the day's page list
+// turned to and its labels taken down, and how often a headline is printed
+// on a page: in one label, in the two lines its box splits it into, or as an
+// item of the back page's news in brief. A headline's shadow is not counted.
+#include <string>
+#include <vector>
+
+#include "platform/window/geometry.h"
+#include "screens/news/newsscreen.h"
+
+namespace papertest {
+
+struct ShownLabel {
+    std::string text;
+    platform::win::Rect at;
+};
+using ShownPage = std::vector<ShownLabel>;
+
+// The pages of the day's page list in its order, front first; the paper is
+// left on its front page.
+inline std::vector<ShownPage> ReadEveryPage(CNewsScreen& paper) {
+    std::vector<ShownPage> pages;
+    for (int code : std::vector<int>(paper.GetPageList())) {
+        const int number = code == 1 ? 0 : code == 2 ? 9 : code >= 20 ? 1 + 2 * (code - 20) : 2 + 2 * (code - 10);
+        paper.ShowPaperPage(number);
+        ShownPage shown;
+        for (CXStatic* l : paper.GetShownPaperLabels()) shown.push_back({l->GetText(), l->WindowRect()});
+        pages.push_back(std::move(shown));
+    }
+    paper.ShowPaperPage(0);
+    return pages;
+}
+
+// A label printed a pixel down and right of another of the same text.
+inline bool IsShadow(const ShownPage& page, const ShownLabel& l) {
+    for (const ShownLabel& o : page)
+        if (o.text == l.text && o.at.left == l.at.left - 1 && o.at.top == l.at.top - 1) return true;
+    return false;
+}
+
+inline int TimesPrinted(const ShownPage& page, const std::string& text) {
+    if (text.empty()) return 0;
+    // The headline box's lines: one below 31 characters, else two, split at
+    // the first blank from the middle on.
+    std::vector<std::string> lines{text};
+    if (text.size() >= 31) {
+        size_t cut = text.find(' ', text.size() / 2);
+        if (cut == std::string::npos) cut = text.rfind(' ');
+        if (cut != std::string::npos) lines = {text.substr(0, cut), text.substr(cut + 1)};
+    }
+    int n = 0;
+    for (const ShownLabel& l : page) {
+        // News in brief: items each followed by " ** ".
+        const std::string item = text + " ** ";
+        for (size_t at = l.text.find(item); at != std::string::npos; at = l.text.find(item, at + 1))
+            n += at == 0 || (at >= 4 && l.text.compare(at - 4, 4, " ** ") == 0);
+        if (IsShadow(page, l) || l.text != lines[0]) continue;
+        if (lines.size() == 1) {
+            ++n;
+            continue;
+        }
+        for (const ShownLabel& b : page)
+            if (b.text == lines[1] && !IsShadow(page, b) && b.at.left == l.at.left && b.at.top > l.at.top &&
+                b.at.top < l.at.top + 60) {
+                ++n;
+                break;
+            }
+    }
+    return n;
+}
+
+inline int TimesPrinted(const std::vector<ShownPage>& pages, const std::string& text) {
+    int n = 0;
+    for (const ShownPage& p : pages) n += TimesPrinted(p, text);
+    return n;
+}
+
+// Whether the page prints the headline as an item of its news in brief.
+inline bool InBrief(const ShownPage& page, const std::string& text) {
+    for (const ShownLabel& l : page)
+        if (l.text.rfind(text + " ** ", 0) == 0 || l.text.find(" ** " + text + " ** ") != std::string::npos)
+            return true;
+    return false;
+}
+
+}  // namespace papertest
