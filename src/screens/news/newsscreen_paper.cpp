@@ -353,12 +353,15 @@ void CNewsScreen::AddDivisionHeadlines(const CDivision& division, int d) {
     const CFixtureList& f = division.m_Fixtures;
     const uint8_t* v = m_Folded.variant;
     auto wrap = [](int x) { return x % 10; };
+    // A season's end leads with its title race: the champions and the runners-up
+    // come before the day's sackings, which a last day brings in numbers.
+    AddToPool(FittingHeadline(v[d + 4], [&](int k) { return e.GetChampionsHeadline(k); }));
+    AddToPool(FittingHeadline(v[d + 5], [&](int k) { return e.GetRunnersUpHeadline(k); }));
     for (int i = 0, var = v[12]; i < e.m_Sacked.GetSize(); ++i, var = wrap(var + 1))
         AddToPool(FittingHeadline(var, [&](int k) { return e.GetManagerSackedHeadline(k, i); }));
     for (int i = 0, var = v[14]; i < e.m_NewManagers.GetSize(); ++i, var = wrap(var + 1))
         AddToPool(FittingHeadline(var, [&](int k) { return e.GetNewManagerHeadline(k, i); }));
     AddToPool(FittingHeadline(v[d + 10], [&](int k) { return e.GetManagerOfTheMonthHeadline(k); }));
-    AddToPool(FittingHeadline(v[d + 4], [&](int k) { return e.GetChampionsHeadline(k); }));
     AddToPool(FittingHeadline(v[d + 2], [&](int k) { return e.GetShockWinHeadline(k, f); }));
     AddToPool(FittingHeadline(v[d + 3], [&](int k) { return e.GetCupUpsetHeadline(k, f); }));
     AddToPool(FittingHeadline(v[d], [&](int k) { return e.GetBigWinHeadline(k, f); }));
@@ -369,7 +372,6 @@ void CNewsScreen::AddDivisionHeadlines(const CDivision& division, int d) {
     AddToPool(FittingHeadline(v[d + 7], [&](int k) { return e.GetReturnFromInjuryHeadline(k); }));
     AddToPool(FittingHeadline(v[d + 9], [&](int k) { return e.GetTopScorerHeadline(k); }));
     AddToPool(FittingHeadline(v[d + 11], [&](int k) { return e.GetPlayerOfTheSeasonHeadline(k); }));
-    AddToPool(FittingHeadline(v[d + 5], [&](int k) { return e.GetRunnersUpHeadline(k); }));
 }
 
 namespace {

@@ -113,12 +113,13 @@ protected:
                     if (std::string s = build(v); !s.empty()) ev.variants.push_back(s);
                 if (!ev.variants.empty()) out.push_back(std::move(ev));
             };
+            add("champions", [&](int v) { return e.GetChampionsHeadline(v); });
+            add("runners-up", [&](int v) { return e.GetRunnersUpHeadline(v); });
             for (int i = 0; i < e.m_Sacked.GetSize(); ++i)
                 add("sacked", [&](int v) { return e.GetManagerSackedHeadline(v, i); });
             for (int i = 0; i < e.m_NewManagers.GetSize(); ++i)
                 add("new manager", [&](int v) { return e.GetNewManagerHeadline(v, i); });
             add("manager of the month", [&](int v) { return e.GetManagerOfTheMonthHeadline(v); });
-            add("champions", [&](int v) { return e.GetChampionsHeadline(v); });
             add("shock win", [&](int v) { return e.GetShockWinHeadline(v, f); });
             add("cup upset", [&](int v) { return e.GetCupUpsetHeadline(v, f); });
             add("big win", [&](int v) { return e.GetBigWinHeadline(v, f); });
@@ -128,7 +129,6 @@ protected:
             add("transfer", [&](int v) { return e.GetTransferHeadline(v); });
             add("back from injury", [&](int v) { return e.GetReturnFromInjuryHeadline(v); });
             add("top scorer", [&](int v) { return e.GetTopScorerHeadline(v); });
-            add("runners-up", [&](int v) { return e.GetRunnersUpHeadline(v); });
         }
         return out;
     }
@@ -251,6 +251,12 @@ TEST_P(PaperOverASeason, LeadsWithTheDaysNewsPrintsAllOfItAndAnnouncesTheChampio
                 ASSERT_FALSE(champions.variants[0].empty()) << division.GetName();
                 EXPECT_FALSE(PrintedVariant(pages, champions).empty()) << champions.variants[0];
                 EXPECT_FALSE(PrintedVariant(pages, runnersUp).empty()) << runnersUp.variants[0];
+                // The top division's title leads the day, unless a week-old story still does.
+                if (d == 0 && (story.empty() || today - storyDay >= 7)) {
+                    EXPECT_NE(std::find(champions.variants.begin(), champions.variants.end(), lead),
+                              champions.variants.end())
+                        << "the lead " << lead;
+                }
             }
         }
     }

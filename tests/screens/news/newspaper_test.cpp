@@ -969,7 +969,7 @@ TEST_F(Newspaper, TheHeadlinePoolFollowsTheBuildersOrderAndFillersFillTheRest) {
 // other events in their order. A variant whose text is longer than a long
 // box takes (49 characters) gives way to the next of its kind that is not:
 // "HALLORAN APPOINTED AS HARWICK ALBION'S NEW MANAGER" has 50.
-TEST_F(Newspaper, SackedAndNewManagersLeadThePoolWithTheirVariantsWrapping) {
+TEST_F(Newspaper, TheChampionsThenSackedAndNewManagersLeadThePoolWithTheirVariantsWrapping) {
     CDivision& d = *world.GetDivision(0);
     const int manager = Club().GetManager();
     ASSERT_GE(manager, 0);
@@ -1002,12 +1002,12 @@ TEST_F(Newspaper, SackedAndNewManagersLeadThePoolWithTheirVariantsWrapping) {
             return std::string();
         };
         const std::vector<std::string> want = {
+            fitting(v[4], [&](int k) { return e.GetChampionsHeadline(k); }),
             fitting(v[12], [&](int k) { return e.GetManagerSackedHeadline(k, 0); }),
             fitting((v[12] + 1) % 10, [&](int k) { return e.GetManagerSackedHeadline(k, 1); }),
             fitting((v[12] + 2) % 10, [&](int k) { return e.GetManagerSackedHeadline(k, 2); }),
             fitting(v[14], [&](int k) { return e.GetNewManagerHeadline(k, 0); }),
             fitting((v[14] + 1) % 10, [&](int k) { return e.GetNewManagerHeadline(k, 1); }),
-            fitting(v[4], [&](int k) { return e.GetChampionsHeadline(k); }),
         };
         for (const std::string& w : want) ASSERT_FALSE(w.empty());
         EXPECT_EQ(pool, want);
