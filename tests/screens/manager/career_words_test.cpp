@@ -377,8 +377,8 @@ TEST_F(CareerWords, AfterTheFriendliesAndTheOpeningGameTheyTalkOfTheGamePlayed) 
 
 // ---- The coaches and the chairman over the first weeks ----------------------
 
-// The coaches' reports name the man once, with one blank after his name, on
-// the Squad hub and on the coach's own page; the chairman's and the fans'
+// The coaches' reports name the man with one blank after his name, on the
+// Squad hub and on the coach's own page; the chairman's and the fans'
 // cup lines name the cup once, not "Scotland League Cup Cup".
 TEST_F(CareerWords, CoachesReportsAndCupLinesReadAsSentences) {
     ASSERT_NO_FATAL_FAILURE(NewGame(0));
@@ -398,7 +398,7 @@ TEST_F(CareerWords, CoachesReportsAndCupLinesReadAsSentences) {
             const auto hub = AdvisorSays(kSquadSection, job);
             const auto page = StaffComments(kSquadSection, job);
             for (const auto& n : notes) {
-                ASSERT_EQ(n.text2.rfind(' ', 0), 0u) << "a report follows a name: " << n.text2;
+                ASSERT_EQ(n.text2.rfind(' ', 0), 0u) << "a report is written to follow a name: " << n.text2;
                 const std::string sentence = n.text1 + n.text2;
                 for (const auto* lines : {&hub, &page}) {
                     EXPECT_EQ(std::count(lines->begin(), lines->end(), sentence), 1) << testing::PrintToString(*lines);
