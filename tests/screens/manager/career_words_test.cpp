@@ -330,16 +330,16 @@ TEST_F(CareerWords, AfterTheFriendliesAndTheOpeningGameTheyTalkOfTheGamePlayed) 
         SCOPED_TRACE(testing::Message() << "day " << today << ", code " << int(m.code) << " against " << m.text1);
         const auto assistant = StaffComments(kSquadSection, CBasicEmployee::kAssistantManager);
         const auto fan = AdvisorSays(kFixturesSection, kFan);
-        const CFixture* game = nullptr;
         if (m.code <= 221) {
+            const CFixture* friendly = nullptr;
             const CFriendlyMatchList& list = W().GetFriendlyMatchList();
             for (int i = 0; i < list.GetSize(); ++i)
-                if (list.GetMatchDay(i) == today && list.GetAt(i)->IsClubInvolved(own)) game = list.GetAt(i);
-            ASSERT_NE(game, nullptr);
-            const bool home = game->m_Home == own;
-            const int other = home ? game->m_Away : game->m_Home;
-            const int goalsFor = home ? game->m_HomeGoals : game->m_AwayGoals;
-            const int goalsAgainst = home ? game->m_AwayGoals : game->m_HomeGoals;
+                if (list.GetMatchDay(i) == today && list.GetAt(i)->IsClubInvolved(own)) friendly = list.GetAt(i);
+            ASSERT_NE(friendly, nullptr);
+            const bool home = friendly->m_Home == own;
+            const int other = home ? friendly->m_Away : friendly->m_Home;
+            const int goalsFor = home ? friendly->m_HomeGoals : friendly->m_AwayGoals;
+            const int goalsAgainst = home ? friendly->m_AwayGoals : friendly->m_HomeGoals;
             EXPECT_EQ(m.code, FriendlyCode(goalsFor, goalsAgainst, club->GetPopularityIndex(),
                                            W().GetClub(other)->GetPopularityIndex()))
                 << goalsFor << "-" << goalsAgainst << ", sizes " << int(club->GetPopularityIndex()) << " and "
@@ -445,15 +445,15 @@ TEST_F(CareerWords, TheFanzineSaysWhatEachTransferWas) {
     club->SetBankBalance(1e9);
     club->SetBudgetPercentage(100);
     const int own = ClubIndex(*club);
-    // A computer club of the country other than the user's, with men to spare.
+    // The other clubs of his division, computer clubs all, with money to spend.
     std::vector<CClub*> others;
     for (int p = 0; p < Top().GetClubCount(); ++p)
         if (Top().GetClubIndexAtPosition(p) != own) others.push_back(W().GetClub(Top().GetClubIndexAtPosition(p)));
     for (CClub* o : others) o->SetBankBalance(1e9);
-    // Our men, for the sales: the one who settled longest first.
-    auto ourMan = [&](int skip) -> CPlayer* {
-        for (int s = 29; s >= 0; --s)
-            if (CPlayer* p = W().GetPlayer(club->GetPlayerId(s)); p && !p->IsOnLoan() && p->GetAge() < 30 && skip-- == 0) return p;
+    // A man of ours below thirty, not on loan.
+    auto ourMan = [&]() -> CPlayer* {
+        for (int s = 0; s < 30; ++s)
+            if (CPlayer* p = W().GetPlayer(club->GetPlayerId(s)); p && !p->IsOnLoan() && p->GetAge() < 30) return p;
         return nullptr;
     };
     auto byFee = [&](bool dear) -> CPlayer* {
@@ -555,7 +555,7 @@ TEST_F(CareerWords, TheFanzineSaysWhatEachTransferWas) {
          {"record", "loan", "leave", "missed"}},
         {"a man released", 90,
          [&](CPlayer*& man) {
-             man = ourMan(0);
+             man = ourMan();
              man->Person().SetAge(25);
              club->ReleasePlayer(static_cast<uint16_t>(CClub::FindWorldIndex(*man)), 0);
          },
@@ -563,7 +563,7 @@ TEST_F(CareerWords, TheFanzineSaysWhatEachTransferWas) {
          {"joined", "welcome", "money"}},
         {"a man retired", 91,
          [&](CPlayer*& man) {
-             man = ourMan(0);
+             man = ourMan();
              man->Person().SetAge(37);
              club->ReleasePlayer(static_cast<uint16_t>(CClub::FindWorldIndex(*man)), 0);
          },
@@ -578,7 +578,7 @@ TEST_F(CareerWords, TheFanzineSaysWhatEachTransferWas) {
          {"out on loan", "leave"}},
         {"a man lent", 93,
          [&](CPlayer*& man) {
-             man = ourMan(0);
+             man = ourMan();
              others[5]->BorrowPlayer(*club, static_cast<uint16_t>(CClub::FindWorldIndex(*man)), 6);
          },
          {"out on loan"},
@@ -595,7 +595,7 @@ TEST_F(CareerWords, TheFanzineSaysWhatEachTransferWas) {
          {"loan", "leave"}},
         {"a man whose contract ran out", 96,
          [&](CPlayer*& man) {
-             man = ourMan(0);
+             man = ourMan();
              man->Person().SetWeeksAtClub(40);
              man->Person().SetContractYears(0);
              man->Person().SetAge(27);
