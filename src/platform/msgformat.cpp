@@ -147,7 +147,8 @@ namespace {
 bool SameLetters(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
     return true;
 }
 
@@ -176,7 +177,8 @@ std::string FormatNamesMessage(std::string_view format, const std::string& t1, c
             const size_t after = at + mark.size();
             for (std::string_view word : kNameWords) {
                 const size_t end = after + 1 + word.size();
-                if (end > f.size() || f[after] != ' ' || !SameLetters(std::string_view(f).substr(after + 1, word.size()), word))
+                if (end > f.size() || f[after] != ' ' ||
+                    !SameLetters(std::string_view(f).substr(after + 1, word.size()), word))
                     continue;
                 if ((end < f.size() && IsLetter(f[end])) || !HoldsWord(*names[n - 1], word)) continue;
                 f.erase(after, 1 + word.size());

@@ -93,7 +93,8 @@ TEST(MessageFormat, ANameIsNotFollowedByAWordItHolds) {
         const char* name;
         const char* read;
     } cases[] = {
-        {"knocked out of the %1!s! Cup so soon.", "Scotland League Cup", "knocked out of the Scotland League Cup so soon."},
+        {"knocked out of the %1!s! Cup so soon.", "Scotland League Cup",
+         "knocked out of the Scotland League Cup so soon."},
         {"knocked out of the %1!s! Cup so soon.", "National", "knocked out of the National Cup so soon."},
         {"has lost the %1!s! Cup Final.", "Norway Cup", "has lost the Norway Cup Final."},
         {"the new season in the %1!s! division.", "Second Division", "the new season in the Second Division."},
@@ -103,7 +104,8 @@ TEST(MessageFormat, ANameIsNotFollowedByAWordItHolds) {
         {"the %1!s! Cup", "Cupar Athletic", "the Cupar Athletic Cup"},
         {"%2!s! and the %1!s! Cup", "Scotland Cup", "Rovers and the Scotland Cup"},
     };
-    for (const Case& c : cases) EXPECT_EQ(platform::FormatNamesMessage(c.format, c.name, "Rovers", ""), c.read) << c.format;
+    for (const Case& c : cases)
+        EXPECT_EQ(platform::FormatNamesMessage(c.format, c.name, "Rovers", ""), c.read) << c.format;
     // The advisors' own texts, read through the string table.
     EXPECT_EQ(platform::FormatNamesMessageId(33039, "Scotland League Cup", "", ""),
               "The board are disappointed that the club has been knocked out of the Scotland League Cup.  They will be "

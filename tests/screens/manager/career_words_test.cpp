@@ -352,8 +352,8 @@ TEST_F(CareerWords, AfterTheFriendliesAndTheOpeningGameTheyTalkOfTheGamePlayed) 
         // The assistant's line of the game and the fan's.
         const std::string line = m.code <= 221 ? S(33273 + (m.code - 213u)) : S(33282 + (m.code - 225u));
         ASSERT_EQ(std::count(assistant.begin(), assistant.end(), line), 1) << testing::PrintToString(assistant);
-        const std::string fans = platform::FormatMessageId(m.code <= 221 ? 33255 + (m.code - 212u) : 33267 + (m.code - 225u),
-                                                           {m.text1});
+        const unsigned fansText = m.code <= 221 ? 33255 + (m.code - 212u) : 33267 + (m.code - 225u);
+        const std::string fans = platform::FormatMessageId(fansText, {m.text1});
         ASSERT_EQ(std::count(fan.begin(), fan.end(), fans), 1) << testing::PrintToString(fan);
         const int row = m.code <= 221 ? (m.code - 213) / 3 : m.code - 225;
         for (const std::string& said : {line, fans}) {
@@ -391,8 +391,9 @@ TEST_F(CareerWords, CoachesReportsAndCupLinesReadAsSentences) {
         ASSERT_NO_FATAL_FAILURE(PlayDay());
         SCOPED_TRACE(testing::Message() << "day " << W().GetMatchDay());
         for (uint8_t job : {CBasicEmployee::kHeadCoach, CBasicEmployee::kYouthCoach}) {
-            const auto notes = Inbox(job == CBasicEmployee::kHeadCoach ? 42 : 64, job == CBasicEmployee::kHeadCoach ? 43 : 65);
-            bool& done = heard[job == CBasicEmployee::kHeadCoach ? 0 : 1];
+            const bool head = job == CBasicEmployee::kHeadCoach;
+            const auto notes = Inbox(head ? 42 : 64, head ? 43 : 65);
+            bool& done = heard[head ? 0 : 1];
             if (notes.empty() || done) continue;
             done = true;
             const auto hub = AdvisorSays(kSquadSection, job);
@@ -589,7 +590,8 @@ TEST_F(CareerWords, TheFanzineSaysWhatEachTransferWas) {
              man->Person().SetWeeksAtClub(40);
              man->Person().SetContractYears(0);
              man->Person().SetAge(27);
-             ASSERT_TRUE(club->ApproachForPlayer(static_cast<uint32_t>(CClub::FindWorldIndex(*man)), ClubIndex(*others[6])));
+             const auto index = static_cast<uint32_t>(CClub::FindWorldIndex(*man));
+             ASSERT_TRUE(club->ApproachForPlayer(index, ClubIndex(*others[6])));
          },
          {"free"},
          {"loan", "leave"}},
