@@ -37,6 +37,13 @@ std::string FormatMessage(std::string_view format, std::initializer_list<MsgArg>
 // number's form (CountNouns).
 std::string FormatMessageId(uint32_t id, std::initializer_list<MsgArg> args);
 std::string CountNouns(std::string text);
+// As FormatMessageId with three text inserts, but a word that a text puts
+// after a name ("the %1!s! Cup", "the %1!s! division") is left out where
+// the name holds it already ("Scotland League Cup", "Second Division"), so
+// that the sentence says it once.
+std::string FormatNamesMessage(std::string_view format, const std::string& t1, const std::string& t2,
+                               const std::string& t3);
+std::string FormatNamesMessageId(uint32_t id, const std::string& t1, const std::string& t2, const std::string& t3);
 
 std::string StrPrintf(const char* format, ...) __attribute__((format(printf, 1, 2)));
 

@@ -197,7 +197,8 @@ void StandPlan::StartWorks(CClub& club) const {
     st.newLayout.boxes = Byte(boxes);
     if (!IsCorner()) return;
     // The ground's floodlights are one set: the other corners follow, at
-    // no further charge and with no places closed or gained.
+    // no further charge and with no places closed or gained, and within the
+    // order the chairman has already endorsed.
     for (int other : {0, 2, 5, 7}) {
         if (other == stand - 1) continue;
         CStand& c = stadium->stands[other];
@@ -211,6 +212,5 @@ void StandPlan::StartWorks(CClub& club) const {
         c.weeksLeft = kFloodlightWeeks;
         c.secondFigure = kFloodlightCost;
         c.seatsBeingAdded = 0;
-        if (manager) manager->AddMessage(67, weeksText, costText, "", -1);
     }
 }

@@ -147,8 +147,11 @@ void CHumanManager::PostManagerState(const CManager& m, const CClub& club) {
     uint8_t code = inbox::kBankInCredit;
     if (balance < -(yearly * 50)) code = inbox::kBankDeepOverdrawn;
     else if (balance < -(yearly * 20)) code = inbox::kBankOverdrawn;
-    else if (balance < 0 && m.m_PreviousSavings >= 0) code = inbox::kBankJustOverdrawn;
-    else if (balance > 0 && m.m_PreviousSavings <= 0) code = inbox::kBankBackInCredit;
+    // An overdraft within the first limit is one however long it has run;
+    // and only an account that was overdrawn is in order again: a new
+    // game's savings start at nothing.
+    else if (balance < 0) code = inbox::kBankJustOverdrawn;
+    else if (balance > 0 && m.m_PreviousSavings < 0) code = inbox::kBankBackInCredit;
     // The bank manager's three overdrawn lines name "an overdraft of %1":
     // what he is overdrawn by, not a negative sum.
     const bool overdrawn = code == inbox::kBankJustOverdrawn || code == inbox::kBankOverdrawn ||

@@ -99,7 +99,7 @@ bool CHumanManager::GetMessages(uint8_t code, unsigned textId, CMessageLines& li
             lines.AddLine(platform::LoadString(textId));
             break;
         } else if (id == -1 || id == m.id) {
-            lines.AddLine(platform::FormatMessageId(textId, {m.text1, m.text2, m.text3}));
+            lines.AddLine(platform::FormatNamesMessageId(textId, m.text1, m.text2, m.text3));
         }
     }
     return found;

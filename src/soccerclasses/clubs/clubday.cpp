@@ -1,9 +1,13 @@
 // The club's daily and weekly steps, the board's handling of an overdrawn
 // account, and a computer club's search for players.
 #include <algorithm>
+#include <array>
 #include <bit>
+#include <string>
+#include <vector>
 
 #include "platform/msgformat.h"
+#include "platform/stringtable.h"
 #include "platform/trace.h"
 #include "soccerclasses/career/humanmanager.h"
 #include "soccerclasses/clubs/club.h"
@@ -18,6 +22,26 @@
 using platform::FormatMessageId;
 
 namespace {
+
+constexpr unsigned kStandNames = 23419;  // "North West Stand" .. "South East Stand"
+
+// The stands whose works the week finished, for the fans' "improvement to
+// the %1": those built on, or when only floodlights were, the corners that
+// took them.
+std::string FinishedStands(const CStadium& ground, const std::array<uint8_t, 8>& before) {
+    std::vector<int> done;
+    for (uint8_t state : {uint8_t(1), uint8_t(2)}) {
+        for (int i = 0; i < 8; ++i)
+            if (before[size_t(i)] == state && ground.stands[i].workState == 0) done.push_back(i);
+        if (!done.empty()) break;
+    }
+    std::string names;
+    for (size_t k = 0; k < done.size(); ++k) {
+        if (k > 0) names += k + 1 == done.size() ? " and the " : ", the ";
+        names += platform::LoadString(kStandNames + static_cast<unsigned>(done[k]));
+    }
+    return names;
+}
 
 constexpr int kOverdraftChance[10] = {80, 70, 60, 50, 35, 20, 10, 5, 0, 0};
 // Random picks of a filled slot give up after this many draws.
@@ -257,8 +281,11 @@ void CClub::ProcessWeek(bool quiet) {
             else
                 ++i;
         }
-        if (CStadium* s = GetStadium(); s && s->AdvanceWorks() && IsHumanManaged())
-            AddInboxMessage(68, name_, "", "", -1);
+        if (CStadium* s = GetStadium()) {
+            std::array<uint8_t, 8> before{};
+            for (int i = 0; i < 8; ++i) before[size_t(i)] = s->stands[i].workState;
+            if (s->AdvanceWorks() && IsHumanManaged()) AddInboxMessage(68, FinishedStands(*s, before), "", "", -1);
+        }
         ProcessWeeklyAccounts();
     }
     ProcessWeekSquad(quiet);

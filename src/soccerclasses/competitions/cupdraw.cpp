@@ -358,7 +358,9 @@ void CCupRound::AnnounceDraw(const CExtDWordArray& entrants, const CCup& cup) {
         CClub* c = club >= 0 && club < w->GetClubCount() ? w->GetClub(club) : nullptr;
         CHumanManager* h = c ? c->GetHumanManager() : nullptr;
         if (!h) continue;
-        h->AddMessage(code, title, "", "", -1);
+        // The quarter-finals' words name the cup ("the quarter-finals of
+        // the %1"); the other draws' the round.
+        h->AddMessage(code, code == 15 ? cup.m_Name : title, "", "", -1);
         if (n == 2) continue;
         const int partner = i % 2 ? i - 1 : i + 1;
         if (partner >= n) continue;

@@ -13,7 +13,9 @@
 namespace {
 
 // The message code by the result for the club and the popularity gap: rows
-// won, lost, level; columns close (below 10), winner's index higher, lower.
+// won, lost, level; columns close (below 10), then the index read (the
+// winner's, or the club's own for a level score) higher or lower than the
+// other's. A higher index is a smaller club.
 constexpr uint8_t kFriendlyCodes[3][3] = {{214, 213, 215}, {217, 218, 216}, {220, 219, 221}};
 
 // The club's eleven of the friendly are counted as a cup tie counts its
@@ -95,12 +97,14 @@ void CFriendlyMatchList::SendResultMessages(const CFixture& f) {
         CHumanManager* h = clubs[side]->GetHumanManager();
         if (!h) continue;
         const int row = f.IsDraw() ? 2 : side == winnerSide ? 0 : 1;
-        // The columns are read from the winner's side (for a level score the
-        // side GetWinner gives): a favourite's win is 213 for him and 218 for
-        // the club he beat.
-        const int winnerPop = clubs[winnerSide]->GetPopularityIndex();
-        const int loserPop = clubs[1 - winnerSide]->GetPopularityIndex();
-        const int column = d < 10 ? 0 : winnerPop > loserPop ? 1 : 2;
+        // A win or a defeat is read from the winner's side: an outsider's
+        // win is 213 for him and 218 for the club he beat. A level score
+        // has no winner: each club's is read from its own side, so that
+        // the smaller club holds the bigger (219) and the bigger is held (221).
+        const int from = row == 2 ? side : winnerSide;
+        const int ownPop = clubs[from]->GetPopularityIndex();
+        const int otherPop = clubs[1 - from]->GetPopularityIndex();
+        const int column = d < 10 ? 0 : ownPop > otherPop ? 1 : 2;
         h->AddMessage(kFriendlyCodes[row][column], clubs[1 - side]->GetName(), "", "", -1);
     }
 }

@@ -41,10 +41,15 @@ namespace {
 
 DealAnswer AskHumanAboutBid(const CClub& seller, const CPlayer& player, double bid, uint8_t sellOn,
                              const CClub& buyer) {
+    // A bid without a sell-on names no clause, as a computer club's does.
+    const std::string money = seller.FormatMoney(bid);
     const std::string text =
-        bid > 0 ? FormatMessageId(61, {buyer.GetName(), player.GetName(), seller.FormatMoney(bid), seller.GetName(),
-                                       seller.GetManagerName(), int(sellOn)})
-                : FormatMessageId(62, {buyer.GetName(), player.GetName(), seller.GetName(), seller.GetManagerName()});
+        bid > 0 && sellOn > 0
+            ? FormatMessageId(61, {buyer.GetName(), player.GetName(), money, seller.GetName(), seller.GetManagerName(),
+                                   int(sellOn)})
+        : bid > 0 ? FormatMessageId(10202, {buyer.GetName(), player.GetName(), money, seller.GetName(),
+                                            seller.GetManagerName()})
+                  : FormatMessageId(62, {buyer.GetName(), player.GetName(), seller.GetName(), seller.GetManagerName()});
     CUserDeskScope desk(seller);
     if (UserMessageBoxText(text, kBoxYesNo | kBoxEnterDeclines, CClub::FindWorldIndex(player), &player.Person()) ==
         kAnswerYes)

@@ -280,7 +280,7 @@ TEST_F(StadiumPages, FloodlightsReachTheOtherCornersFreeWithoutClosingPlaces) {
     EXPECT_EQ(StandOf(6).workState, 1) << "a corner in work keeps its own works";
     EXPECT_EQ(StandOf(6).weeksLeft, 13);
     EXPECT_EQ(StandOf(6).newLayout.boxes, 1);
-    EXPECT_EQ(InboxCount(67), messages + 3) << "the main stand and the two corners that started works";
+    EXPECT_EQ(InboxCount(67), messages + 1) << "one order, endorsed once, however many corners it reaches";
     EXPECT_EQ(Ground().CountStandsInWork(), 2);
     for (int week = 0; week < 9; ++week) Ground().AdvanceWorks();
     EXPECT_EQ(StandOf(3).layout.boxes, 1);

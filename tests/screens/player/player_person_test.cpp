@@ -396,7 +396,9 @@ TEST_F(PersonPage, APlayersOwnWordsAreHisAlone) {
 
 // A man's own words say what the day's notes noted of him: his run of
 // missed matches, or else his condition. Each is read as a player reads it,
-// on his page's "Player Comment".
+// on his page's "Player Comment". His condition is his fitness for a match,
+// which falls while he does not play, not his tiredness: a man out of the
+// side for weeks, rested to the full, is short of games, not in need of rest.
 TEST_F(PersonPage, AMansOwnWordsSayWhatTheDaysNoteIsAbout) {
     struct Case {
         int missed, fitness;
@@ -404,22 +406,23 @@ TEST_F(PersonPage, AMansOwnWordsSayWhatTheDaysNoteIsAbout) {
     } cases[] = {
         {10, 50, "I've missed ten matches in a row now"},
         {20, 50, "Twenty matches without a game!"},
-        {0, 5, "I've never felt so tired"},
+        {0, 5, "nowhere near match fit"},
         {0, 95, "I've never felt fitter"},
         {0, 85, "I'm in great shape"},
         {0, 75, "I'm feeling sharp"},
         {0, 65, "I'm fit and ready"},
         {0, 55, "short of match sharpness"},
-        {0, 45, "feeling the pace a little"},
-        {0, 35, "My legs are getting heavy"},
-        {0, 25, "I'm running on empty"},
-        {0, 15, "I'm shattered"},
+        {0, 45, "short of match fitness"},
+        {0, 35, "well short of match fitness"},
+        {0, 25, "lost my match sharpness"},
+        {0, 15, "badly short of match fitness"},
     };
     CPlayer* man = Sign(Club(), CSoccerPlayer::kDefender, "Words");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.words);
         man->m_MissedRun = static_cast<uint8_t>(c.missed);
         man->Football().m_Fitness = static_cast<uint8_t>(c.fitness);
+        man->Football().m_Energy = 99;
         User().ClearMessages();
         User().UpdateAdvisors();
         CPlayerScreen* page = Open(60, man, 0);
@@ -427,6 +430,8 @@ TEST_F(PersonPage, AMansOwnWordsSayWhatTheDaysNoteIsAbout) {
         const std::vector<std::string>& lines = page->GetPersonPanelLines();
         ASSERT_EQ(lines.size(), 1u);
         EXPECT_NE(lines[0].find(c.words), std::string::npos) << lines[0];
+        for (const char* tired : {"tired", "rest", "legs", "empty", "shattered", "easier week", "pace"})
+            EXPECT_EQ(lines[0].find(tired), std::string::npos) << lines[0];
     }
 }
 

@@ -202,8 +202,9 @@ TEST_F(SquadHub, AStoredInjuryNewsLineWinsOverThePhysiosReport) {
 }
 
 TEST_F(SquadHub, TheYouthCoachAndTheAssistantShowTheirCodesElseTheirFallbacks) {
-    User().AddMessage(64, "R.Young", "is coming on well.", "", -1);
-    User().AddMessage(65, "T.Small", "has slowed down.", "", -1);
+    // The coach's words begin with a blank to follow the youth's name.
+    User().AddMessage(64, "R.Young", " is coming on well.", "", -1);
+    User().AddMessage(65, "T.Small", " has slowed down.", "", -1);
     EXPECT_EQ(Advise(CBasicEmployee::kYouthCoach),
               (std::vector<std::string>{"R.Young is coming on well.", "T.Small has slowed down."}));
     User().ClearMessages();
@@ -256,9 +257,9 @@ TEST_F(SquadHub, ASectionHubAsksItsCodesInOrderAndStoresItsFallbackOnce) {
         std::vector<std::string> lines;
     };
     const Case cases[] = {
-        {"the first group in its order", {{12, "b"}, {11, "a"}, {13, "c"}}, {"a ", "b "}},
-        {"the later group only when the first said nothing", {{13, "c"}}, {"c "}},
-        {"the fallback", {}, {" "}},
+        {"the first group in its order", {{12, "b"}, {11, "a"}, {13, "c"}}, {"a", "b"}},
+        {"the later group only when the first said nothing", {{13, "c"}}, {"c"}},
+        {"the fallback", {}, {""}},
     };
     for (const Case& c : cases) {
         User().ClearMessages();

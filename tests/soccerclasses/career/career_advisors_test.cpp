@@ -188,8 +188,10 @@ TEST_F(AdvisorsReport, TheManagersBankAccountWithinItsLimits) {
         {"at the middle limit", -6000, 0, {49}, 6000},
         {"above the upper limit", -2401, 5, {49}, 2401},
         {"freshly overdrawn", -2400, 0, {48}, 2400},
-        {"still overdrawn", -100, -5, {53}, -100},
-        {"back in credit", 5, 0, {52}, 5},
+        {"still overdrawn", -100, -5, {48}, 100},
+        {"a second week overdrawn by more", -2400, -100, {48}, 2400},
+        {"back in credit", 5, -3, {52}, 5},
+        {"in credit from nothing, as a new game's savings start", 5, 0, {53}, 5},
         {"in credit", 5, 3, {53}, 5},
         {"nothing at all", 0, 0, {53}, 0},
     };

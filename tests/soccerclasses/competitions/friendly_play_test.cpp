@@ -62,11 +62,12 @@ TEST_F(FriendlyPlay, MessagesByResultAndPopularityGap) {
         int homePop, awayPop, hg, ag;
         uint8_t homeCode, awayCode;
     } cases[] = {
-        {30, 15, 2, 0, 213, 218},  // the bigger club wins: 213, the smaller loses: 218
+        // A higher index is a smaller club.
+        {30, 15, 2, 0, 213, 218},  // the smaller club wins: 213, the bigger loses: 218
         {15, 30, 2, 0, 215, 216},
         {20, 25, 1, 0, 214, 217},  // close clubs
-        {30, 15, 1, 1, 221, 221},  // level: the away side is the winner, the smaller club
-        {15, 30, 2, 2, 219, 219},
+        {30, 15, 1, 1, 219, 221},  // level: each club's own side, the smaller holds the bigger
+        {15, 30, 2, 2, 221, 219},
         {20, 22, 0, 0, 220, 220},
     };
     MakeUser(Club(0), 0);
