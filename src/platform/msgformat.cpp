@@ -1,5 +1,6 @@
 #include "platform/msgformat.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdarg>
 #include <cstdio>
@@ -163,6 +164,15 @@ bool HoldsWord(std::string_view name, std::string_view word) {
     return false;
 }
 
+// Whether a competition's or a division's `name` already says what `word`
+// would add: a shield, a super cup or the play-offs is a cup of its own.
+bool NameSays(std::string_view name, std::string_view word) {
+    static constexpr std::string_view kCupNames[] = {"Cup", "Supercup", "Shield", "Play-offs"};
+    if (!SameLetters(word, "Cup")) return HoldsWord(name, word);
+    return std::any_of(std::begin(kCupNames), std::end(kCupNames),
+                       [&](std::string_view cup) { return HoldsWord(name, cup); });
+}
+
 }  // namespace
 
 std::string FormatNamesMessage(std::string_view format, const std::string& t1, const std::string& t2,
@@ -180,7 +190,7 @@ std::string FormatNamesMessage(std::string_view format, const std::string& t1, c
                 if (end > f.size() || f[after] != ' ' ||
                     !SameLetters(std::string_view(f).substr(after + 1, word.size()), word))
                     continue;
-                if ((end < f.size() && IsLetter(f[end])) || !HoldsWord(*names[n - 1], word)) continue;
+                if ((end < f.size() && IsLetter(f[end])) || !NameSays(*names[n - 1], word)) continue;
                 f.erase(after, 1 + word.size());
                 break;
             }

@@ -103,6 +103,12 @@ TEST(MessageFormat, ANameIsNotFollowedByAWordItHolds) {
         {"the %1!s! Cupboard", "Scotland Cup", "the Scotland Cup Cupboard"},
         {"the %1!s! Cup", "Cupar Athletic", "the Cupar Athletic Cup"},
         {"%2!s! and the %1!s! Cup", "Scotland Cup", "Rovers and the Scotland Cup"},
+        // A shield, a super cup and the play-offs are cups of their own.
+        {"won the %1!s! Cup.", "Charity Shield", "won the Charity Shield."},
+        {"won the %1!s! Cup.", "German Supercup", "won the German Supercup."},
+        {"won the %1!s! Cup.", "Greece Super Cup", "won the Greece Super Cup."},
+        {"the %1!s! Cup Final.", "First Division Play-offs", "the First Division Play-offs Final."},
+        {"the %1!s! division.", "Shield Division", "the Shield Division."},
     };
     for (const Case& c : cases)
         EXPECT_EQ(platform::FormatNamesMessage(c.format, c.name, "Rovers", ""), c.read) << c.format;

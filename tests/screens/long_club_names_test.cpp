@@ -195,8 +195,8 @@ TEST_F(GreekLongNames, ThePapersResultAndFixtureRowsEndACutNameWithADot) {
     EXPECT_TRUE(resultsRead) << "a day's full round of results";
 }
 
-// The table spread: a name longer than the table's 18 places is cut with
-// its dot inside them, a leader dot follows every name, and the games played and points stand where every
+// The table spread: a name longer than the table's 19 places is cut with
+// its dot inside them, a blank follows every name, and the games played and points stand where every
 // other row has them.
 TEST_F(GreekLongNames, ThePapersLeagueTableCutsALongNameInsideItsPlaces) {
     ASSERT_NO_FATAL_FAILURE(PlayLeagueGames(3));
@@ -209,7 +209,7 @@ TEST_F(GreekLongNames, ThePapersLeagueTableCutsALongNameInsideItsPlaces) {
     ASSERT_EQ(paper->GetPaperPage(), 2);
     const std::vector<CXStatic*> rows = CourierRows(*paper, 11, 240);
     ASSERT_GE(rows.size(), 19u) << "the heading and the league's 18 clubs";
-    ASSERT_EQ(rows.front()->GetText().find('P'), 20u) << "the heading's P over the games played's last figure";
+    ASSERT_EQ(rows.front()->GetText().find('P'), 21u) << "the heading's P over the games played's last figure";
     int longer = 0;
     for (int i = 0; i < top->GetClubCount(); ++i) {
         const CClub* c = W().GetClub(top->GetFirstClub() + i);
@@ -217,17 +217,17 @@ TEST_F(GreekLongNames, ThePapersLeagueTableCutsALongNameInsideItsPlaces) {
         const std::string text = rows.at(static_cast<size_t>(c->GetTablePosition()) + 1)->GetText();
         SCOPED_TRACE(text);
         ASSERT_GT(text.size(), 19u);
-        // A shorter name's padding dots go; a cut one keeps its own, and at
-        // least one leader dot stands between the name and the figures.
-        const std::string name = text.substr(0, std::min<size_t>(18, full.size()));
+        // A shorter name's padding dots go; a cut one keeps its own, and a
+        // blank stands between the name and the figures.
+        const std::string name = text.substr(0, std::min<size_t>(19, full.size()));
         EXPECT_TRUE(ShownAs(name, full));
-        EXPECT_EQ(text[18], '.') << "a blank's room before the games played";
-        longer += full.size() > 18;
+        EXPECT_EQ(text[19], ' ') << "a blank before the games played";
+        longer += full.size() > 19;
         char numbers[16];
         std::snprintf(numbers, sizeof numbers, "%2d %3d ", c->GetGamesPlayed(), static_cast<int>(c->GetPoints()));
-        EXPECT_EQ(text.substr(19, 7), numbers) << "the games played and points in their places";
+        EXPECT_EQ(text.substr(20, 7), numbers) << "the games played and points in their places";
     }
-    EXPECT_GE(longer, 2) << "Olympiakos Piraeus Nikaia and Apollon Thessaloniki Kalamaria are longer than 18 letters";
+    EXPECT_GE(longer, 2) << "Olympiakos Piraeus Nikaia and Apollon Thessaloniki Kalamaria are longer than 19 letters";
 }
 
 // The summary of Apollon Thessaloniki Kalamaria's match, opened from the

@@ -1006,10 +1006,10 @@ void CNewsScreen::BuildTableSpread(int d) {
         if (y + 10 > kTextBottom) break;
         char numbers[32];
         std::snprintf(numbers, sizeof numbers, "%2d %3d ", std::min(c->GetGamesPlayed(), 99), static_cast<int>(c->GetPoints()));
-        // The name keeps one leader dot before the figures, so that a
+        // A blank between the name's 19 places and the figures, so that a
         // 19-letter name never runs into a two-figure games played.
         PaperLabel(11, y, 240, y + 10, 9, kTableText, true, false,
-                   Padded(CutToCharacters(c->GetName(), 18), 19, '.') + numbers + c->GetFormText(), kCourier);
+                   Padded(CutToCharacters(c->GetName(), 19), 19, '.') + " " + numbers + c->GetFormText(), kCourier);
         y += 10;
     }
 

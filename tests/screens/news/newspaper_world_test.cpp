@@ -183,13 +183,13 @@ TEST_F(LargestWorldPaper, TenPagesFillTheRowAndEveryPageKeepsToItsFrameAndPool) 
     std::vector<std::string> texts;
     for (CXStatic* l : page->GetShownPaperLabels()) texts.push_back(l->GetText());
     auto has = [&](const std::string& t) { return std::find(texts.begin(), texts.end(), t) != texts.end(); };
-    EXPECT_TRUE(has("Team                P Pts   Form"));
+    EXPECT_TRUE(has("Team                 P Pts   Form"));
     for (int i = 0; i < top.GetClubCount(); ++i) {
         const CClub* c = W().GetClub(top.GetFirstClub() + i);
-        std::string name = CutToCharacters(c->GetName(), 18);
+        std::string name = CutToCharacters(c->GetName(), 19);
         name.append(19 - name.size(), '.');
         const std::string games = std::to_string(c->GetGamesPlayed()), points = std::to_string(c->GetPoints());
-        const std::string row = name + std::string(2 - games.size(), ' ') + games + " " +
+        const std::string row = name + " " + std::string(2 - games.size(), ' ') + games + " " +
                                 std::string(3 - points.size(), ' ') + points + " " + c->GetFormText();
         EXPECT_TRUE(has(row)) << row;
     }
