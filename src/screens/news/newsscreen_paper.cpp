@@ -723,11 +723,18 @@ int CNewsScreen::HeadlineBox(const std::string& text, int l, int t, int r, int b
         made.emplace_back(label, shadow);
     }
     // The size steps down until every line fits the box; the lines share
-    // it, so that the second keeps its place under the first.
+    // it, so that the second keeps its place under the first. A line fits
+    // when the label would not wrap it: its wrap counts the last letter's
+    // overhang too, and a wrapped line's last words fall below the box.
     int h = height;
-    for (auto& [label, shadow] : made)
-        for (; h > kSmallestHeadline && label->GetTextExtent().cx > r - l; --h)
+    auto overflows = [&](CXStatic* label, const std::string& line) {
+        return label->GetTextExtent().cx > r - l || label->WrappedHeight(line) > label->GetTextExtent().cy;
+    };
+    for (size_t i = 0; i < made.size(); ++i) {
+        CXStatic* label = made[i].first;
+        for (; h > kSmallestHeadline && overflows(label, lines[i]); --h)
             label->SetFont(label->GetFont()->Requested().face, PaperPoints(h - 1), true);
+    }
     // The second line stands 6 px closer at the box's own size, less as the
     // size steps down; one with accented capitals, which reach up into that
     // room, stands a plain line below, clear of the first.

@@ -356,13 +356,15 @@ TEST_F(Newspaper, TheStoryPagesPlaceTheirStoriesRulesAndPicturesByTheRolls) {
                 EXPECT_TRUE(labelAt(*page, secondX, h + 236, page->GetShortHeadlines()[size_t(set)]));
                 EXPECT_TRUE(labelAt(*page, thirdX, h + 236, page->GetFeatureHeadlines()[size_t(set)]));
                 // The feature's narrow box takes the condensed display face,
-                // in which it fits without stepping below 16 px.
+                // in which it fits on its one line without stepping below
+                // 15 px: no word of it wraps below the box.
                 int features = 0;
                 for (CXStatic* l : page->GetShownPaperLabels()) {
                     if (l->GetText() != page->GetFeatureHeadlines()[size_t(set)] || l->WindowRect().top < h + 236) continue;
                     ++features;
                     EXPECT_EQ(l->GetFont()->Requested().face, "Haettenschweiler");
-                    EXPECT_LE(l->GetFont()->Requested().height, -16) << l->GetText();
+                    EXPECT_LE(l->GetFont()->Requested().height, -15) << l->GetText();
+                    EXPECT_LE(l->WrappedHeight(l->GetText()), l->GetTextExtent().cy) << l->GetText();
                     EXPECT_LE(l->GetTextExtent().cx, std::min(thirdX + 111, 444) - thirdX) << l->GetText();
                 }
                 EXPECT_EQ(features, 2) << "the feature and its shadow";
