@@ -57,6 +57,7 @@
 #include "soccerclasses/people/player.h"
 #include "soccerclasses/world/country.h"
 #include "soccerclasses/world/gameflags.h"
+#include "human/team_check.h"
 #include "support/game_driver.h"
 #include "sweep/advisor_texts.h"
 #include "sweep/paper_reader.h"
@@ -208,47 +209,9 @@ std::vector<Choice> CandidateClubs(CWorldData& w, const CCountry& country) {
 
 // ---- the team check, as the player answers it (vt_humanbench's way) ----
 
-// The first sheet place (1-based) the check would name, 0 when it passes.
-int NamedPlace(const CClub& club, const CHumanManager& h, int wanted) {
-    for (int k = 1; k <= wanted; ++k) {
-        int slot = -1;
-        for (int s = 0; s < CHumanManager::kSquadSlots && slot < 0; ++s)
-            if (h.GetSelectedPlayer(s) == k && club.GetPlayerId(s) != kEmptySlot) slot = s;
-        if (slot < 0) return k;
-        const CPlayer* p = club.GetPlayer(slot);
-        if (!p || p->IsInjured() || GetPlayerSuspension(*p) > 0) return k;
-    }
-    return 0;
-}
-
-// The best available man off the sheet of the position, else any outfield
-// man, else anyone; -1 none.
-int BestAvailable(const CClub& club, const CHumanManager& h, int wanted, int position) {
-    auto best = [&](auto fits) {
-        int found = -1, ability = -1;
-        for (int s = 0; s < CHumanManager::kSquadSlots; ++s) {
-            const int sel = h.GetSelectedPlayer(s);
-            if (sel >= 1 && sel <= wanted) continue;
-            const CPlayer* p = club.GetPlayer(s);
-            if (!p || !IsPlayerAvailable(*p) || !fits(*p)) continue;
-            if (p->GetMatchAbility() > ability) ability = p->GetMatchAbility(), found = s;
-        }
-        return found;
-    };
-    int s = position >= 0 ? best([&](const CPlayer& p) { return p.GetPosition() == position; }) : -1;
-    if (s < 0 && position != 0) s = best([](const CPlayer& p) { return p.GetPosition() != 0; });
-    if (s < 0) s = best([](const CPlayer&) { return true; });
-    return s;
-}
-
-int PlacePosition(const CClub& club, const CHumanManager& h, int k) {
-    for (int s = 0; s < CHumanManager::kSquadSlots; ++s)
-        if (h.GetSelectedPlayer(s) == k)
-            if (const CPlayer* p = club.GetPlayer(s)) return p->GetPosition();
-    if (k == 1) return 0;
-    if (k > 11) return -1;
-    return CClub::GetFormationPosition(h.GetCurrentTactic(), k - 1);
-}
+using benchhuman::BestAvailable;
+using benchhuman::NamedPlace;
+using benchhuman::PlacePosition;
 
 // Before a day his club plays: too few fit men, he promotes his best youths;
 // a man the check names makes way for the best available of his position.

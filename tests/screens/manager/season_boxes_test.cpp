@@ -77,6 +77,20 @@ protected:
         g_nTreeSelectionLevel = 0;
         Command(kManagerScreens);
     }
+    // The manager joins the first top-division club with room for a signing,
+    // and its youths are `count` new ones, the k-th of age group k % 3 + 1.
+    CClub* JoinWithNewYouths(int count) {
+        int own = -1;
+        for (int i = 0; i < top->GetClubCount() && own < 0; ++i)
+            if (W().GetClub(top->GetFirstClub() + i)->GetSquadSize() < 28) own = top->GetFirstClub() + i;
+        if (own < 0) return nullptr;
+        Join(0, kScotland, own);
+        CClub& club = *W().GetClub(own);
+        CYouthList& youths = club.Youths();
+        while (youths.GetSize() > 0) youths.DeleteAt(0);
+        for (int k = 0; k < count; ++k) youths.AddRandomYouth(*club.GetCountry(), *club.GetPopularity(), k % 3 + 1);
+        return youths.GetSize() == count ? &club : nullptr;
+    }
     int BoxesSaying(const std::string& words, size_t from = 0) const {
         int n = 0;
         for (size_t i = from; i < boxTexts.size(); ++i) n += boxTexts[i].find(words) != std::string::npos;
@@ -95,16 +109,10 @@ TEST_F(SeasonBoxes, AYouthRefusedIsNotAskedAboutAgainThatSeason) {
     ASSERT_NO_FATAL_FAILURE(NewGame());
     // Before the last weeks, when the club asks about its youths of 18.
     ASSERT_NO_FATAL_FAILURE(RunTo(30));
-    int own = -1;
-    for (int i = 0; i < top->GetClubCount() && own < 0; ++i)
-        if (W().GetClub(top->GetFirstClub() + i)->GetSquadSize() < 28) own = top->GetFirstClub() + i;
-    ASSERT_GE(own, 0);
-    Join(0, kScotland, own);
-    CClub& club = *W().GetClub(own);
+    CClub* joined = JoinWithNewYouths(3);
+    ASSERT_NE(joined, nullptr);
+    CClub& club = *joined;
     CYouthList& youths = club.Youths();
-    while (youths.GetSize() > 0) youths.DeleteAt(0);
-    for (int k = 0; k < 3; ++k) youths.AddRandomYouth(*club.GetCountry(), *club.GetPopularity(), k + 1);
-    ASSERT_EQ(youths.GetSize(), 3);
     const std::string first = youths.GetAt(0)->GetName(), second = youths.GetAt(1)->GetName(),
                       youngest = youths.GetAt(2)->GetName();
     ASSERT_NE(first, second);
@@ -162,16 +170,10 @@ TEST_F(SeasonBoxes, AYouthRefusedIsNotAskedAboutAgainThatSeason) {
 TEST_F(SeasonBoxes, AYouthSignedFromHisBoxLeavesTheOthersAskedInTurn) {
     ASSERT_NO_FATAL_FAILURE(NewGame());
     ASSERT_NO_FATAL_FAILURE(RunTo(30));
-    int own = -1;
-    for (int i = 0; i < top->GetClubCount() && own < 0; ++i)
-        if (W().GetClub(top->GetFirstClub() + i)->GetSquadSize() < 28) own = top->GetFirstClub() + i;
-    ASSERT_GE(own, 0);
-    Join(0, kScotland, own);
-    CClub& club = *W().GetClub(own);
+    CClub* joined = JoinWithNewYouths(4);
+    ASSERT_NE(joined, nullptr);
+    CClub& club = *joined;
     CYouthList& youths = club.Youths();
-    while (youths.GetSize() > 0) youths.DeleteAt(0);
-    for (int k = 0; k < 4; ++k) youths.AddRandomYouth(*club.GetCountry(), *club.GetPopularity(), k % 3 + 1);
-    ASSERT_EQ(youths.GetSize(), 4);
     std::vector<std::string> names;
     for (int k = 0; k < 4; ++k) {
         youths.GetAt(k)->m_Person.SetAge(k < 3 ? 18 : 17);

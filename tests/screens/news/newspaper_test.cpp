@@ -84,6 +84,14 @@ private:
 
 class Newspaper : public SquadPages {
 protected:
+    // A played league fixture of the division with this score; its index.
+    static int AddScore(CDivision& d, int home, int away) {
+        auto f = std::make_unique<CFixture>();
+        f->Set(0, 0, 1, 5, 3, 0);
+        f->m_HomeGoals = static_cast<uint8_t>(home);
+        f->m_AwayGoals = static_cast<uint8_t>(away);
+        return d.m_Fixtures.Add(std::move(f));
+    }
     void SetUp() override {
         SquadPages::SetUp();
         g_nTreeSelectionKind = 0;
@@ -935,16 +943,8 @@ TEST_F(Newspaper, AnEmptyListSaysSoUnderItsHeading) {
 TEST_F(Newspaper, TheHeadlinePoolFollowsTheBuildersOrderAndFillersFillTheRest) {
     CNewsScreen* page = OpenPaper();
     CDivision& d = *world.GetDivision(0);
-    auto f = std::make_unique<CFixture>();
-    f->Set(0, 0, 1, 5, 3, 0);
-    f->m_HomeGoals = 5;
-    f->m_AwayGoals = 0;
-    d.m_Fixtures.Add(std::move(f));
-    auto g = std::make_unique<CFixture>();
-    g->Set(0, 0, 1, 5, 3, 0);
-    g->m_HomeGoals = 3;
-    g->m_AwayGoals = 3;
-    d.m_Fixtures.Add(std::move(g));
+    AddScore(d, 5, 0);
+    AddScore(d, 3, 3);
     d.m_NewsPaperEvents.Reset();
     d.m_NewsPaperEvents.SetResult(0, d.m_Fixtures);
     d.m_NewsPaperEvents.SetResult(1, d.m_Fixtures);
@@ -1239,13 +1239,7 @@ TEST_F(Newspaper, TheDaysHeadlinesReadAsEnglishOnThePage) {
     Club().SetName("Harwick 1898");
     const uint16_t hurt = Sign(CSoccerPlayer::kDefender, "Dixon");
     const uint16_t bought = Sign(CSoccerPlayer::kAttacker, "Harris");
-    auto add = [&d](int h, int a) {
-        auto f = std::make_unique<CFixture>();
-        f->Set(0, 0, 1, 5, 3, 0);
-        f->m_HomeGoals = static_cast<uint8_t>(h);
-        f->m_AwayGoals = static_cast<uint8_t>(a);
-        return d.m_Fixtures.Add(std::move(f));
-    };
+    auto add = [&d](int h, int a) { return AddScore(d, h, a); };
     CNewsPaperEvents& e = d.m_NewsPaperEvents;
     e.Reset();
     e.SetResult(add(3, 3), d.m_Fixtures);
@@ -1355,13 +1349,9 @@ TEST_F(Newspaper, GossipAboutAYoungTopDivisionPlayerLeadsTheFrontPage) {
 // across the page.
 TEST_F(Newspaper, AStoryLeadsForTheWeekFromItsDayWithTheFirstHeadlineBesideIt) {
     CDivision& d = *world.GetDivision(0);
-    auto f = std::make_unique<CFixture>();
-    f->Set(0, 0, 1, 5, 3, 0);
-    f->m_HomeGoals = 5;
-    f->m_AwayGoals = 0;
-    d.m_Fixtures.Add(std::move(f));
+    const int win = AddScore(d, 5, 0);
     d.m_NewsPaperEvents.Reset();
-    d.m_NewsPaperEvents.SetResult(d.m_Fixtures.GetSize() - 1, d.m_Fixtures);
+    d.m_NewsPaperEvents.SetResult(win, d.m_Fixtures);
     const std::string story = "HARWICK ALBION BEAT PORT ELLIS IN THE SHIELD";
     ASSERT_NE(OpenFirstCountrysPaper(), nullptr);
     struct Case {
