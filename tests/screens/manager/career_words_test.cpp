@@ -514,14 +514,17 @@ TEST_F(CareerWords, TheFanzineSaysWhatEachTransferWas) {
     struct Case {
         const char* what;
         uint8_t code;
-        std::function<void(CPlayer*&)> event;  // gives the man it was about
+        // Gives the man it was about and his name, taken before a release or a
+        // retirement takes him out of the world.
+        std::function<void(CPlayer*&, std::string&)> event;
         std::vector<const char*> says, never;
     };
     const double recordPaid = club->Records().GetRecordFeePaid();
     std::vector<Case> cases = {
         {"a record sale", 88,
-         [&](CPlayer*& man) {
+         [&](CPlayer*& man, std::string& name) {
              man = dearest();
+             name = man->GetName();
              settle(*man);
              ASSERT_GT(man->GetTransferFee(*club->GetCountry()), club->Records().GetRecordFeeReceived())
                  << "he would bring a record";
@@ -530,8 +533,9 @@ TEST_F(CareerWords, TheFanzineSaysWhatEachTransferWas) {
          {"record"},
          {"cheap", "loan", "join"}},
         {"a sale", 86,
-         [&](CPlayer*& man) {
+         [&](CPlayer*& man, std::string& name) {
              man = cheapest();
+             name = man->GetName();
              settle(*man);
              ASSERT_LT(man->GetTransferFee(*club->GetCountry()), club->Records().GetRecordFeeReceived());
              ASSERT_NO_FATAL_FAILURE(sell(*man, *others[1]));
@@ -539,54 +543,61 @@ TEST_F(CareerWords, TheFanzineSaysWhatEachTransferWas) {
          {"sold"},
          {"record", "loan", "join", "welcome"}},
         {"a record purchase", 89,
-         [&](CPlayer*& man) {
+         [&](CPlayer*& man, std::string& name) {
              man = theirMan(*others[2]);
+             name = man->GetName();
              settle(*man);
              ASSERT_NO_FATAL_FAILURE(buy(*others[2], *man, std::max(recordPaid, 1e6) * 2));
          },
          {"record"},
          {"move on", "loan", "leave"}},
         {"a purchase", 87,
-         [&](CPlayer*& man) {
+         [&](CPlayer*& man, std::string& name) {
              man = theirMan(*others[3]);
+             name = man->GetName();
              settle(*man);
              ASSERT_NO_FATAL_FAILURE(buy(*others[3], *man, 1000));
          },
          {"signed"},
          {"record", "loan", "leave", "missed"}},
         {"a man released", 90,
-         [&](CPlayer*& man) {
+         [&](CPlayer*& man, std::string& name) {
              man = ourMan();
+             name = man->GetName();
              man->Person().SetAge(25);
              club->ReleasePlayer(static_cast<uint16_t>(CClub::FindWorldIndex(*man)), 0);
          },
          {"released"},
          {"joined", "welcome", "money"}},
         {"a man retired", 91,
-         [&](CPlayer*& man) {
+         [&](CPlayer*& man, std::string& name) {
              man = ourMan();
+             name = man->GetName();
              man->Person().SetAge(37);
              club->ReleasePlayer(static_cast<uint16_t>(CClub::FindWorldIndex(*man)), 0);
          },
          {"retire"},
          {"money", "joined", "welcome"}},
         {"a man borrowed", 92,
-         [&](CPlayer*& man) {
+         [&](CPlayer*& man, std::string& name) {
              man = theirMan(*others[4]);
+             name = man->GetName();
              club->BorrowPlayer(*others[4], static_cast<uint16_t>(CClub::FindWorldIndex(*man)), 6);
          },
          {"on loan"},
          {"out on loan", "leave"}},
         {"a man lent", 93,
-         [&](CPlayer*& man) {
+         [&](CPlayer*& man, std::string& name) {
              man = ourMan();
+             name = man->GetName();
              others[5]->BorrowPlayer(*club, static_cast<uint16_t>(CClub::FindWorldIndex(*man)), 6);
          },
          {"out on loan"},
          {"good enough", "join"}},
         {"a free agent signed", 95,
-         [&](CPlayer*& man) {
+         [&](CPlayer*& man, std::string& name) {
              man = theirMan(*others[6]);
+             name = man->GetName();
              man->Person().SetWeeksAtClub(40);
              man->Person().SetContractYears(0);
              man->Person().SetAge(27);
@@ -596,8 +607,9 @@ TEST_F(CareerWords, TheFanzineSaysWhatEachTransferWas) {
          {"free"},
          {"loan", "leave"}},
         {"a man whose contract ran out", 96,
-         [&](CPlayer*& man) {
+         [&](CPlayer*& man, std::string& name) {
              man = ourMan();
+             name = man->GetName();
              man->Person().SetWeeksAtClub(40);
              man->Person().SetContractYears(0);
              man->Person().SetAge(27);
@@ -610,7 +622,8 @@ TEST_F(CareerWords, TheFanzineSaysWhatEachTransferWas) {
         SCOPED_TRACE(c.what);
         User().ClearMessages();
         CPlayer* man = nullptr;
-        c.event(man);
+        std::string name;
+        c.event(man, name);
         if (HasFatalFailure()) return;
         ASSERT_NE(man, nullptr);
         const auto posted = Inbox(86, 97);
@@ -618,7 +631,7 @@ TEST_F(CareerWords, TheFanzineSaysWhatEachTransferWas) {
         EXPECT_EQ(posted[0].code, c.code);
         const auto said = AdvisorSays(kPlayerSection, kFanzine);
         ASSERT_EQ(said.size(), 1u) << testing::PrintToString(said);
-        EXPECT_TRUE(Says(said[0], man->GetName())) << said[0];
+        EXPECT_TRUE(Says(said[0], name)) << said[0];
         for (const char* w : c.says) EXPECT_TRUE(Says(said[0], w)) << "\"" << said[0] << "\" says " << w;
         for (const char* w : c.never) EXPECT_FALSE(Says(said[0], w)) << "\"" << said[0] << "\" never says " << w;
         // A man who came on loan speaks of his loan, not of being unhappy.
