@@ -219,10 +219,7 @@ private:
         // Too few fit men: the check tells him to promote youths, and he
         // promotes the best he has; with none left he plays whom he has.
         while (club->CountAvailablePlayers() < wanted) {
-            int best = -1, ability = -1;
-            for (int y = 0; y < club->Youths().GetSize(); ++y)
-                if (club->Youths().GetAt(y)->m_Football.GetAbility() > ability)
-                    ability = club->Youths().GetAt(y)->m_Football.GetAbility(), best = y;
+            const int best = benchhuman::BestYouth(*club);
             if (best < 0 || club->PromoteYouth(best, 3) < 0) {
                 ++m_Checks.tooFew;
                 return;

@@ -7,6 +7,7 @@
 #include "soccerclasses/clubs/club.h"
 #include "soccerclasses/clubs/clubplayers.h"
 #include "soccerclasses/people/player.h"
+#include "soccerclasses/people/youth.h"
 
 namespace benchhuman {
 
@@ -53,6 +54,16 @@ inline int PlacePosition(const CClub& club, const CHumanManager& h, int k) {
     if (k == 1) return 0;
     if (k > 11) return -1;
     return CClub::GetFormationPosition(h.GetCurrentTactic(), k - 1);
+}
+
+// The club's youth of the best ability, whom a manager short of fit men
+// promotes first; -1 when it has none.
+inline int BestYouth(const CClub& club) {
+    int best = -1, ability = -1;
+    for (int y = 0; y < club.Youths().GetSize(); ++y)
+        if (club.Youths().GetAt(y)->m_Football.GetAbility() > ability)
+            ability = club.Youths().GetAt(y)->m_Football.GetAbility(), best = y;
+    return best;
 }
 
 }  // namespace benchhuman

@@ -221,10 +221,7 @@ void ReadyTheTeam(CWorldData& w, CHumanManager& h) {
     if (!club || !h.GetManager()->FindMatchOn(w.GetMatchDay(), match)) return;
     const int wanted = 11 + match.substitutes;
     while (club->CountAvailablePlayers() < wanted) {
-        int best = -1, ability = -1;
-        for (int y = 0; y < club->Youths().GetSize(); ++y)
-            if (club->Youths().GetAt(y)->m_Football.GetAbility() > ability)
-                ability = club->Youths().GetAt(y)->m_Football.GetAbility(), best = y;
+        const int best = benchhuman::BestYouth(*club);
         if (best < 0 || club->PromoteYouth(best, 3) < 0) return;
     }
     for (int tries = 0; tries < 40 && !h.CheckTeamReady(); ++tries) {
