@@ -14,6 +14,10 @@
 class CCountry;
 class CClub;
 class CDivision;
+namespace newspaper {
+enum class StoryPlace : uint8_t;
+struct StoryPlaceRow;
+}  // namespace newspaper
 
 // The layout rolls of the paper: drawn on the first build after the game
 // has advanced and kept until it advances again.
@@ -151,6 +155,17 @@ public:
     const std::vector<std::string>& GetShortHeadlines() const { return m_Short; }
     const std::vector<std::string>& GetFeatureHeadlines() const { return m_Feature; }
     const std::vector<std::string>& GetOneWordLabels() const { return m_Words; }
+    // The headlines of the day's story places, each with the page that
+    // prints it (0 the front, 9 the back, 1 to 8 the spreads), in the order
+    // the day's headlines took them.
+    struct PlacedStory {
+        int page;
+        newspaper::StoryPlace place;
+        std::string text;
+    };
+    std::vector<PlacedStory> GetPlacedStories();
+    // The lines the body columns walk through.
+    static const std::vector<std::string>& BodyLines();
     const std::vector<NewspaperRow>& GetFixtureRows(int slot, bool cup) const;
     const std::vector<NewspaperRow>& GetResultRows(int slot, bool cup) const;
     CXButton& GetPageButton(int i) { return m_PageButtons[static_cast<size_t>(i)]; }
@@ -205,20 +220,23 @@ private:
     void CollectCupMatches();
     void CollectLeagueMatches(const CDivision& division, int d);
     void AddToPool(const std::string& text);
-    // A place of a story table that a page of the day's paper prints: its
-    // headline box's width, the faces the box may take (a bit for each) and
-    // the longest headline it takes.
+    // A story place that a page of the day's paper prints, for a division's
+    // spread, with the page's number.
     struct StorySlot {
-        std::vector<std::string>* table;
-        size_t index;
-        int width;
-        unsigned faces;
-        size_t maxChars;
+        const newspaper::StoryPlaceRow* row;
+        int division;
+        int page;
+        std::string& Text(CNewsScreen& paper) const;
     };
     // The story places the day's pages print, in the order a reader meets
     // them: the front page, the back page (when it has its stories), then
     // the spreads.
     std::vector<StorySlot> ShownStorySlots(bool backStories);
+    // Whether the day's page prints the place (of division d's spread).
+    bool PlaceShown(newspaper::StoryPlace place, int d) const;
+    // The headline a place prints.
+    const std::string& Story(newspaper::StoryPlace place, int d = 0);
+    std::vector<std::string>& StoryTableOf(const newspaper::StoryPlaceRow& row);
     // The rows of division d's fixtures and results spread, cup ties first.
     void SpreadRows(int d, std::vector<NewspaperRow>& fixtures, std::vector<NewspaperRow>& results) const;
     std::string Filler(int kind);

@@ -13,6 +13,7 @@
 #include "platform/trace.h"
 #include "platform/window/services.h"
 #include "screens/news/newsscreen.h"
+#include "screens/news/storyplaces.h"
 #include "shell/screenglobals.h"
 #include "shell/screenmanager/screenmanager.h"
 #include "shell/soundengine.h"
@@ -34,13 +35,16 @@
 
 using namespace platform::win;
 using platform::gfx::ColourRef;
+using newspaper::StoryPlace;
+using newspaper::StoryPage;
+using newspaper::StoryTable;
 
 namespace {
 
 constexpr int kEngland = 55;
 constexpr int kPageSample = 19;
 constexpr int kFront = 1, kBack = 2, kTableBase = 10, kFixturesBase = 20;
-constexpr int kShortCount = 10, kFeatureCount = 10, kLongCount = 24, kWordCount = 4;
+constexpr int kWordCount = 4;
 // Filler kinds: their first string id and how many there are.
 constexpr unsigned kFillerFirst[4] = {20200, 20400, 20016, 20600};
 constexpr int kFillerTop[4] = {34, 42, 77, 10};
@@ -71,27 +75,29 @@ const char* const kJournalists[21] = {
     "Ray Holloway",   "Sue Penrose",   "Martin Kearns",
 };
 
+// What the body columns print, too small to read: a paper's words that
+// tell of nothing that happened, since they stand under any headline.
 const char* const kFillerLines[20] = {
-    "the ball was played wide to the winger who crossed for the header",
-    "the manager said after the match that his players gave everything",
-    "supporters packed the terraces long before the kick off on saturday",
-    "a late goal settled a tense afternoon in front of a big crowd",
-    "the keeper made a string of fine saves to keep his side in the game",
-    "the midfield battle was won by the visitors in the second half",
-    "the referee awarded a penalty after a clumsy challenge in the box",
-    "the chairman promised money for new players before the deadline",
-    "injuries have left the squad short of cover at the back this week",
-    "the young striker scored twice on his first start for the club",
-    "fans sang throughout the match and applauded the team off the pitch",
-    "the board met on monday to discuss the future of the training ground",
-    "a free kick curled over the wall and into the top corner of the net",
-    "the coach praised the attitude of his players after a hard week",
-    "ticket sales for the cup tie have been the best for many seasons",
-    "the defender was booked for a late tackle and will miss the next game",
-    "scouts from several clubs watched the match from the main stand",
-    "the home side pressed hard but could not find a way through",
-    "a corner was headed clear and the counter attack ended in a goal",
-    "the captain lifted the spirits of the dressing room at half time",
+    "the full story appears on the inside pages of today's edition",
+    "our reporters will follow this one closely in the weeks to come",
+    "readers may write to the sports desk with their views on this",
+    "more on the matter is expected to follow in due course",
+    "further news from around the league runs on the inside pages",
+    "comment from those involved will follow in a later edition",
+    "a fuller picture should emerge once the weekend programme is over",
+    "our columnists give their verdict in the comment pages today",
+    "supporters can follow the story here in every edition this season",
+    "our correspondent sends his latest thoughts from the press box",
+    "the tables and the rest of the fixtures are on the inside pages",
+    "there will be more to say on this as the season goes on",
+    "a longer piece on the subject is planned for the weekend edition",
+    "readers will find the full list of the coming fixtures inside",
+    "the story continues overleaf with comment from our columnists",
+    "as ever the last word will be had out on the pitch",
+    "the coaching staff will have their say in the days ahead",
+    "there is little more to add for now and readers will hear first",
+    "tomorrow's edition will carry the latest from the training ground",
+    "our sports desk will bring readers every twist as it unfolds",
 };
 
 // The paper's faces by name, in the order of its face numbers.
@@ -100,9 +106,7 @@ const char* const kFaceNames[6] = {"Haettenschweiler", "Arial",         "Arial B
 
 // The size a headline box steps down to and no further.
 constexpr int kSmallestHeadline = 12;
-// The longest headline a long box takes: its two lines keep their size and
-// leave room for the byline and the picture under them.
-constexpr size_t kLongChars = 49;
+using newspaper::kLongChars;
 // A story leads the paper for the week from the day it was written.
 constexpr int kStoryDays = 7;
 
@@ -179,11 +183,6 @@ bool HeadlineFits(const std::string& text, int width, unsigned faces) {
     return true;
 }
 
-// A long box may take any of the headline faces.
-constexpr unsigned kLongFaces = 1u << CNewsScreen::kArial | 1u << CNewsScreen::kHaettenschweiler |
-                                1u << CNewsScreen::kTimes | 1u << CNewsScreen::kArialBlack;
-constexpr int kLongWidth = 285;
-
 // A builder's headline at `variant`; when that is longer than a long box
 // takes, the next of its texts that is not, or the shortest of them when
 // every one is.
@@ -200,12 +199,20 @@ std::string FittingHeadline(int variant, Build&& build) {
     return best;
 }
 
-// Whether the country's story is news on `today`: written less than a week
-// before.
-bool StoryIsNews(const CCountry& country, const CMatchTime& today) {
+// Whether the country's story is news on `today`: first printed less than
+// a week before. A story no paper printed in the week after it was written
+// is old news; else the first paper to print it dates it.
+bool StoryIsNews(CCountry& country, const CMatchTime& today) {
     if (country.GetPaperStory().empty()) return false;
-    const int age = today.GetDays() - country.GetPaperStoryDay();
-    return age >= 0 && age < kStoryDays;
+    auto fresh = [&] {
+        const int age = today.GetDays() - country.GetPaperStoryDay();
+        return age >= 0 && age < kStoryDays;
+    };
+    if (!country.IsPaperStoryPrinted()) {
+        if (!fresh()) return false;
+        country.PrintPaperStory(today.GetDays());
+    }
+    return fresh();
 }
 
 NewspaperRolls& RawRolls() {
@@ -447,43 +454,71 @@ void CNewsScreen::CollectCupMatches() {
                 if (const CCup* cup = fed->GetCup(i)) collect(*cup);
 }
 
+std::vector<std::string>& CNewsScreen::StoryTableOf(const newspaper::StoryPlaceRow& row) {
+    switch (row.table) {
+        case StoryTable::kShort: return m_Short;
+        case StoryTable::kFeature: return m_Feature;
+        default: return m_Long;
+    }
+}
+
+std::string& CNewsScreen::StorySlot::Text(CNewsScreen& paper) const {
+    return paper.StoryTableOf(*row)[newspaper::PlaceEntry(*row, division)];
+}
+
+const std::string& CNewsScreen::Story(StoryPlace place, int d) {
+    return StorySlot{&newspaper::PlaceRow(place), d, 0}.Text(*this);
+}
+
+bool CNewsScreen::PlaceShown(StoryPlace place, int d) const {
+    // A story stands over a list that leaves it room.
+    auto overList = [&](bool results) {
+        std::vector<NewspaperRow> fixtures, rows;
+        SpreadRows(d, fixtures, rows);
+        return ListLayout(static_cast<int>((results ? rows : fixtures).size()), results).headingY > 63;
+    };
+    const bool noResults = m_Results[0][d].empty() && m_Results[1][d].empty();
+    switch (place) {
+        case StoryPlace::kFrontLead: return m_Gossip.empty();
+        case StoryPlace::kFrontSecond: return m_Folded.frontVariant < 2;
+        case StoryPlace::kFrontShort:
+        case StoryPlace::kFrontFeature: return m_Folded.frontVariant >= 2;
+        case StoryPlace::kBackLead: return true;
+        case StoryPlace::kBackSecond: return m_Folded.backVariant < 2;
+        case StoryPlace::kBackShort:
+        case StoryPlace::kBackFeature: return m_Folded.backVariant >= 2;
+        case StoryPlace::kOverFixtures: return overList(false);
+        case StoryPlace::kOverResults: return overList(true);
+        case StoryPlace::kTableRight: return noResults;
+        case StoryPlace::kTableFeature: return !noResults;
+        default: return false;
+    }
+}
+
 std::vector<CNewsScreen::StorySlot> CNewsScreen::ShownStorySlots(bool backStories) {
-    // A long box takes any headline face; a short or feature box its own.
-    const StorySlot longBox{&m_Long, 0, kLongWidth, kLongFaces, kLongChars};
     std::vector<StorySlot> slots;
-    auto add = [&](StorySlot slot, size_t index) {
-        slot.index = index % slot.table->size();
-        slots.push_back(slot);
+    auto pagePlaces = [&](StoryPage page, int d, int number) {
+        for (const newspaper::StoryPlaceRow& row : newspaper::kStoryPlaces)
+            if (row.page == page && PlaceShown(row.place, d)) slots.push_back({&row, d, number});
     };
-    // A story page: its lead (the front page's unless the country's story
-    // leads), then its second story across the page or its two side by side.
-    auto storyPage = [&](bool back) {
-        const size_t set = back ? 1 : 0;
-        if (back || m_Gossip.empty()) add(longBox, back ? 2 : 0);
-        if ((back ? m_Folded.backVariant : m_Folded.frontVariant) < 2) {
-            add(longBox, back ? 3 : 1);
-        } else {
-            add({&m_Short, 0, 166, 1u << kArialBlack, 23}, set);
-            add({&m_Feature, 0, 111, 1u << kHaettenschweiler, 20}, set);
-        }
-    };
-    storyPage(false);
-    if (backStories) storyPage(true);
+    pagePlaces(StoryPage::kFront, 0, 0);
+    if (backStories) pagePlaces(StoryPage::kBack, 0, 9);
     for (int code : m_PageList) {
-        if (code >= kFixturesBase) {
-            const int d = code - kFixturesBase;
-            std::vector<NewspaperRow> fixtures, results;
-            SpreadRows(d, fixtures, results);
-            // A story stands over a list that leaves it room.
-            if (ListLayout(static_cast<int>(fixtures.size()), false).headingY > 63) add(longBox, size_t(4 + 2 * d));
-            if (ListLayout(static_cast<int>(results.size()), true).headingY > 63) add(longBox, size_t(5 + 2 * d));
-        } else if (code >= kTableBase) {
-            const int d = code - kTableBase;
-            if (m_Results[0][d].empty() && m_Results[1][d].empty()) add(longBox, size_t(12 + d));
-            else add({&m_Feature, 0, 111, 1u << kHaettenschweiler, 20}, size_t(2 + d));
-        }
+        if (code >= kFixturesBase) pagePlaces(StoryPage::kFixtures, code - kFixturesBase, 1 + 2 * (code - kFixturesBase));
+        else if (code >= kTableBase) pagePlaces(StoryPage::kTable, code - kTableBase, 2 + 2 * (code - kTableBase));
     }
     return slots;
+}
+
+std::vector<CNewsScreen::PlacedStory> CNewsScreen::GetPlacedStories() {
+    std::vector<PlacedStory> out;
+    for (const StorySlot& slot : ShownStorySlots(!m_BackBlock)) out.push_back({slot.page, slot.row->place, slot.Text(*this)});
+    return out;
+}
+
+const std::vector<std::string>& CNewsScreen::BodyLines() {
+    static const std::vector<std::string> lines(std::begin(kFillerLines), std::end(kFillerLines));
+    return lines;
 }
 
 void CNewsScreen::FillStoryTables() {
@@ -495,18 +530,20 @@ void CNewsScreen::FillStoryTables() {
     // news of the day, in place of its stories.
     std::vector<std::string> left;
     auto place = [&](bool backStories) {
-        m_Short.assign(kShortCount, {});
-        m_Feature.assign(kFeatureCount, {});
-        m_Long.assign(kLongCount, {});
+        m_Long.assign(newspaper::kTableEntries[size_t(StoryTable::kLong)], {});
+        m_Short.assign(newspaper::kTableEntries[size_t(StoryTable::kShort)], {});
+        m_Feature.assign(newspaper::kTableEntries[size_t(StoryTable::kFeature)], {});
         left.clear();
         const std::vector<StorySlot> slots = ShownStorySlots(backStories);
         for (const std::string& text : m_Pool) {
             auto free = std::find_if(slots.begin(), slots.end(), [&](const StorySlot& slot) {
-                return (*slot.table)[slot.index].empty() && text.size() <= slot.maxChars &&
-                       HeadlineFits(text, slot.width, slot.faces);
+                const newspaper::StoryPlaceRow& row = *slot.row;
+                return slot.Text(*this).empty() &&
+                       (row.maxChars == newspaper::kWhenItsLinesFit || text.size() <= size_t{row.maxChars}) &&
+                       HeadlineFits(text, row.width, row.faces);
             });
             if (free == slots.end()) left.push_back(text);
-            else (*free->table)[free->index] = text;
+            else free->Text(*this) = text;
         }
     };
     m_BackBlock = !m_PaperNews.empty();
@@ -802,7 +839,8 @@ int CNewsScreen::BodyColumns(int left, int top, int right, int bottom, int count
 void CNewsScreen::BuildStoryPage(bool back) {
     const int set = back ? 1 : 0;
     const int variant = back ? m_Folded.backVariant : m_Folded.frontVariant;
-    const std::string lead = !back && !m_Gossip.empty() ? m_Gossip : m_Long[back ? 2 : 0];
+    const std::string lead =
+        back ? Story(StoryPlace::kBackLead) : (PlaceShown(StoryPlace::kFrontLead, 0) ? Story(StoryPlace::kFrontLead) : m_Gossip);
     const int big = PictureNumber(m_Folded.big[set], 108), side = PictureNumber(m_Folded.side[set], 103);
     const int small = PictureNumber(m_Folded.small[set], 101), small2 = PictureNumber(m_Folded.small[set] + 1, 101);
 
@@ -819,8 +857,8 @@ void CNewsScreen::BuildStoryPage(bool back) {
     AddLine(159, h + 234, 444, h + 234, kHeadlineText, 1);
 
     const int under = h + 236;
-    if (variant < 2) {
-        const std::string second = m_Long[back ? 3 : 1];
+    if (const StoryPlace across = back ? StoryPlace::kBackSecond : StoryPlace::kFrontSecond; PlaceShown(across, 0)) {
+        const std::string second = Story(across);
         const int face = under < 340 ? (m_Folded.variant[(m_nBodyWalk + 3) % 20] < 5 ? kArial : kTimes) : kArialBlack;
         const int hb = HeadlineBox(second, 159, under, 444, 32, face);
         const int by2 = Byline(159, hb);
@@ -841,18 +879,20 @@ void CNewsScreen::BuildStoryPage(bool back) {
     const int ruleX = narrowLeft ? 273 : 330;
     AddLine(ruleX, under, ruleX, 420, kHeadlineText, 1);
     const int secondX = narrowLeft ? 278 : 159, thirdX = narrowLeft ? 159 : 333;
-    struct Story {
+    struct SideStory {
         std::string text;
         int x, width, picture;
         bool pictureRight;
         int face;
     };
     // The feature's narrow box takes the condensed display face.
-    const Story stories[2] = {
-        {m_Short[back ? 1 : 0], secondX, 169, small, m_Folded.percent[3] >= 51, kArialBlack},
-        {m_Feature[back ? 1 : 0], thirdX, 111, small2, m_Folded.percent[4] >= 51, kHaettenschweiler},
+    const SideStory stories[2] = {
+        {Story(back ? StoryPlace::kBackShort : StoryPlace::kFrontShort), secondX, 169, small, m_Folded.percent[3] >= 51,
+         kArialBlack},
+        {Story(back ? StoryPlace::kBackFeature : StoryPlace::kFrontFeature), thirdX, 111, small2,
+         m_Folded.percent[4] >= 51, kHaettenschweiler},
     };
-    for (const Story& s : stories) {
+    for (const SideStory& s : stories) {
         const int right = std::min(s.x + s.width, 444);
         const int hb = HeadlineBox(s.text, s.x, under, right, 32, s.face);
         const int px = s.pictureRight ? right - 52 : s.x;
@@ -965,15 +1005,17 @@ void CNewsScreen::BuildFixturesSpread(int d) {
         int left, right;
         bool results;
         unsigned heading;
+        StoryPlace place;
     };
-    for (const Side& s : {Side{fixtures, 11, 296, false, kMatchFixtures}, Side{results, 309, 594, true, kMatchResults}}) {
+    for (const Side& s : {Side{fixtures, 11, 296, false, kMatchFixtures, StoryPlace::kOverFixtures},
+                          Side{results, 309, 594, true, kMatchResults, StoryPlace::kOverResults}}) {
         const int headingY = ListRows(s.rows, s.left, s.right, s.results, s.heading);
-        if (headingY > 63) {
+        if (PlaceShown(s.place, d)) {
             const int side = s.results ? 1 : 0;
             // Under a low heading the headline's box shrinks, so that its
             // lines (about 1.12 box heights with their leading) end above it.
             const int box = std::clamp((headingY - 4 - 35 - 1) * 100 / 112, 12, 32);
-            const int hb = HeadlineBox(m_Long[(4 + 2 * d + side) % m_Long.size()], s.left, 35, s.right, box,
+            const int hb = HeadlineBox(Story(s.place, d), s.left, 35, s.right, box,
                                        m_Folded.variant[(m_nBodyWalk + 5) % 20] < 5 ? kArial : kHaettenschweiler);
             // The columns' few words leave a short list's page half empty:
             // a press photograph stands in the room between them and the list.
@@ -1021,8 +1063,8 @@ void CNewsScreen::BuildTableSpread(int d) {
     }
 
     // The right page: the team of the week, or a story on a day without results.
-    if (m_Results[0][d].empty() && m_Results[1][d].empty()) {
-        const int hb = HeadlineBox(m_Long[(12 + d) % m_Long.size()], 309, 35, 594, 22, kArial);
+    if (PlaceShown(StoryPlace::kTableRight, d)) {
+        const int hb = HeadlineBox(Story(StoryPlace::kTableRight, d), 309, 35, 594, 22, kArial);
         BodyColumns(309, hb + 2, 594, 200, 5, false, true);
         return;
     }
@@ -1045,7 +1087,7 @@ void CNewsScreen::BuildTableSpread(int d) {
         name(450, 594, m_TeamOfWeek[d][i].second);
     }
     const int below = std::max(row + 8, 240);
-    const int hf = HeadlineBox(m_Feature[(2 + d) % m_Feature.size()], 309, below, 420, 20, kHaettenschweiler);
+    const int hf = HeadlineBox(Story(StoryPlace::kTableFeature, d), 309, below, 420, 20, kHaettenschweiler);
     BodyColumns(309, hf + 2, 420, kTextBottom, 1, false, true);
     const std::vector<NewspaperScorer> scorers = LeadingScorers(*division);
     if (scorers.empty()) return;

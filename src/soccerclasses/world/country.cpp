@@ -274,6 +274,7 @@ void CCountry::SetPaperStory(const std::string& text) {
     m_PaperStory = text;
     const CWorldData* w = GetWorldData();
     m_PaperStoryDay = w ? w->GetMatchTime().GetDays() : 0;
+    m_PaperStoryPrinted = false;
 }
 
 std::string CCountry::GetNewspaperText(int i) const {

@@ -113,19 +113,27 @@ public:
     void SetRefereeNote(const std::string& note) { m_RefereeNote = note; }
     CExtDWordArray& GetClubRanking() { return m_ClubRanking; }
     // The working club order (the ranking shuffled) and the newspaper's
-    // headline text with the day it was written; none of them is saved.
+    // headline text with its day; none of them is saved.
     const CExtDWordArray& GetWorkingClubOrder() const { return m_WorkingClubOrder; }
     void ReshuffleDivisionOrder();
     const std::string& GetPaperStory() const { return m_PaperStory; }
-    // The day of the game clock the story was written, in days since 1970.
+    // The story's day, in days since 1970: the day of the game clock it was
+    // written, until a paper prints it; from then the day of that paper.
     int32_t GetPaperStoryDay() const { return m_PaperStoryDay; }
+    bool IsPaperStoryPrinted() const { return m_PaperStoryPrinted; }
+    // A story written on a day step is read in the paper after the step:
+    // its week runs from that paper's day.
+    void PrintPaperStory(int32_t day) {
+        m_PaperStoryDay = day;
+        m_PaperStoryPrinted = true;
+    }
     // The country's newspaper: text 1 and 2 its front masthead, text 3 its
     // back page's title (i from 1; empty for another i); its emblem, 1 to
     // 23 for a league country; its colour scheme, 0 to 3.
     std::string GetNewspaperText(int i) const;
     uint8_t GetNewspaperLogo() const { return m_FirstFileByte; }
     uint8_t GetNewspaperScheme() const { return m_SecondFileByte; }
-    // The story is dated by the game clock as it stands.
+    // The story is dated by the game clock as it stands, and not printed.
     void SetPaperStory(const std::string& text);
 
     int GetInterestRate() const { return 20; }
@@ -308,6 +316,7 @@ private:
     CExtDWordArray m_WorkingClubOrder;
     std::string m_PaperStory;
     int32_t m_PaperStoryDay = 0;
+    bool m_PaperStoryPrinted = false;
     CExtString m_SeasonText;
     CExtString m_Text1, m_Text2, m_Text3;
     CExtString m_RefereeNote;

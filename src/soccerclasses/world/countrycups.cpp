@@ -129,4 +129,5 @@ void CCountry::ReshuffleDivisionOrder() {
     for (int i = 0; i < m_ClubRanking.GetSize(); ++i) m_WorkingClubOrder.Add(m_ClubRanking.GetAt(i));
     if (m_WorkingClubOrder.GetSize() > 1) m_WorkingClubOrder.Shuffle();
     m_PaperStory.clear();
+    m_PaperStoryPrinted = false;
 }

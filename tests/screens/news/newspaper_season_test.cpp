@@ -143,21 +143,20 @@ TEST_P(PaperOverASeason, LeadsWithTheDaysNewsPrintsAllOfItAndAnnouncesTheChampio
     auto isLongFiller = [&](const std::string& s) {
         return std::find(longFillers.begin(), longFillers.end(), s) != longFillers.end();
     };
-    // What a reader sees of the country's story: its text and the day it
-    // happened, the day of the step that wrote it, or the paper's own day
-    // for the gossip the paper writes.
+    // What a reader sees of the country's story: its text and the day of
+    // the first paper that printed it, whether a step wrote it (the shield)
+    // or the paper itself (the gossip).
     std::string story;
     int storyDay = 0;
     bool storyOfAStep = false;
     int shieldLeads = 0, shieldWeekAfter = 0, firstUnderStory = 0, seasonEnds = 0, days = 0;
     const int season = W().GetSeason();
     while (W().GetSeason() == season) {
-        const CMatchTime stepDay = W().GetMatchTime();
         game->RunDays(1);
         ++days;
         if (Country().GetPaperStory() != story) {
             story = Country().GetPaperStory();
-            storyDay = stepDay.GetDays();
+            storyDay = W().GetMatchTime().GetDays();
             storyOfAStep = true;
         }
         const std::vector<DayEvent> events = DayEvents();
@@ -174,8 +173,8 @@ TEST_P(PaperOverASeason, LeadsWithTheDaysNewsPrintsAllOfItAndAnnouncesTheChampio
             storyOfAStep = false;
         }
 
-        // The lead: the story for the week from its day, then the day's
-        // first headline that a lead's box takes, else a filler.
+        // The lead: the story for the week from its first paper, then the
+        // day's first headline, however long, else a filler.
         const int age = today - storyDay;
         if (!story.empty() && age < 7) {
             EXPECT_EQ(lead, story) << "the story of " << age << " days ago";
@@ -187,10 +186,7 @@ TEST_P(PaperOverASeason, LeadsWithTheDaysNewsPrintsAllOfItAndAnnouncesTheChampio
             }
         } else {
             shieldWeekAfter += storyOfAStep && !story.empty() && age < 14;
-            auto first = std::find_if(events.begin(), events.end(), [](const DayEvent& e) {
-                return std::any_of(e.variants.begin(), e.variants.end(),
-                                   [](const std::string& v) { return v.size() <= 49; });
-            });
+            auto first = events.begin();
             if (first != events.end())
                 EXPECT_NE(std::find(first->variants.begin(), first->variants.end(), lead), first->variants.end())
                     << "the lead " << lead << " is not the day's first headline, " << first->variants[0];

@@ -1,0 +1,360 @@
+// What the paper's pages print where, read off the labels of each page the
+// reader turns to with its button: the body text under every headline
+// tells of nothing that happened; a day whose only news is a long headline
+// leads with it on the lead's two lines; the shield's story, played on a
+// day step before the paper's day, leads for the week from that paper; and
+// every story place the day's headlines are placed by is printed on its
+// page.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/random.h"
+#include "platform/window/headless.h"
+#include "platform/window/ui.h"
+#include "screens/news/newsscreen.h"
+#include "screens/news/paper_reading.h"
+#include "screens/news/storyplaces.h"
+#include "screens/pages.h"
+#include "screens/squad/squad_fixture.h"
+#include "shell/archive/archive.h"
+#include "shell/screenglobals.h"
+#include "shell/screenmanager/screenmanager.h"
+#include "soccerclasses/career/newspaperevents.h"
+#include "soccerclasses/competitions/division.h"
+#include "soccerclasses/world/country.h"
+#include "soccerclasses/world/gameflags.h"
+#include "soccerclasses/world/worlddata.h"
+#include "soccerclasses/world/worldlinks.h"
+#include "support/game_driver.h"
+#include "support/open_page.h"
+#include "support/ui_loop.h"
+
+namespace {
+
+using namespace platform::win;
+using papertest::ShownPage;
+
+// The page number a page button shows.
+int PlacingPageOf(int code) { return code == 1 ? 0 : code == 2 ? 9 : code >= 20 ? 1 + 2 * (code - 20) : 2 + 2 * (code - 10); }
+
+// The page list's pages, each turned to by a press of its button, and the
+// labels it shows, by page number.
+template <class ClickAt>
+std::vector<std::pair<int, ShownPage>> PlacingReadByButtons(CNewsScreen& paper, ClickAt&& click) {
+    std::vector<std::pair<int, ShownPage>> pages;
+    std::vector<int> codes = paper.GetPageList();
+    // The front page is on show: a press of its button does nothing, so it
+    // is read last, when the back page's button has turned away from it.
+    std::rotate(codes.begin(), codes.begin() + 1, codes.end());
+    for (int code : codes) {
+        const int number = PlacingPageOf(code);
+        const uint32_t id = code == 1   ? CNewsScreen::kFrontPage
+                            : code == 2 ? CNewsScreen::kBackPage
+                            : code >= 20 ? 20652 + 2 * uint32_t(code - 20)
+                                         : 20653 + 2 * uint32_t(code - 10);
+        const Rect r = paper.GetPageButton(int(id - CNewsScreen::kFrontPage)).WindowRect();
+        click((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+        EXPECT_EQ(paper.GetPaperPage(), number) << "the button of page " << number;
+        ShownPage shown;
+        for (CXStatic* l : paper.GetShownPaperLabels()) shown.push_back({l->GetText(), l->WindowRect()});
+        pages.emplace_back(number, std::move(shown));
+    }
+    return pages;
+}
+
+const ShownPage* PlacingPage(const std::vector<std::pair<int, ShownPage>>& pages, int number) {
+    for (const auto& [n, p] : pages)
+        if (n == number) return &p;
+    return nullptr;
+}
+
+// ---- the small world: one division, one human manager ----
+
+class PaperWords : public squadtest::SquadPages {
+protected:
+    void SetUp() override {
+        SquadPages::SetUp();
+        if (HasFatalFailure()) return;
+        g_nTreeSelectionKind = 0;
+        g_nTreeSelectionData = 0;
+        g_nTreeSelectionLevel = 0;
+        world.GetClock().Set(2, 5, 0, 2000, 7, 15);
+        // Division 0 is the first country's: k is 0 and every layout shows.
+        world.GetDivision(0)->SetCountry(0);
+        world.GetCountry(0)->AddDivision(0);
+        g_nTreeSelectionLevel = kContextCountry;
+        g_nTreeSelectionData = reinterpret_cast<uintptr_t>(world.GetCountry(0));
+    }
+    void TearDown() override {
+        SetClubNameSource({});
+        g_nTreeSelectionKind = 0;
+        g_nTreeSelectionData = 0;
+        g_nTreeSelectionLevel = 0;
+        SquadPages::TearDown();
+    }
+    CNewsScreen* OpenThePaper(uint32_t seed) {
+        platform::SeedRandom(seed);
+        g_bNewspaperRefresh = 1;
+        auto* page = testsupport::OpenPage<CNewsScreen>(manager, CNewsScreen::kPaperPage);
+        Drain();
+        return page;
+    }
+    std::vector<std::pair<int, ShownPage>> ReadByButtons(CNewsScreen& paper) {
+        return PlacingReadByButtons(paper, [this](int x, int y) {
+            Click(x, y);
+            // Time enough that the next press is no double click.
+            testsupport::RunVirtualTime(*backend, main, 1000);
+        });
+    }
+};
+
+// The lines under every headline are the paper's words around the news:
+// none tells of a goal, a card, an injury, a signing or any other event,
+// since they stand under any headline. The front page prints them.
+TEST_F(PaperWords, TheBodyTextUnderEveryHeadlineClaimsNoEvent) {
+    const std::vector<std::string>& lines = CNewsScreen::BodyLines();
+    ASSERT_EQ(lines.size(), 20u);
+    const std::vector<std::string> events = {
+        "goal",     "goals",   "scored",  "scores",  "scorer",   "score",   "penalty", "penalties", "spot",
+        "card",     "booked",  "booking", "sent",    "red",      "yellow",  "foul",    "tackle",    "challenge",
+        "injury",   "injured", "injuries", "hurt",   "knock",    "sign",    "signed",  "signing",   "transfer",
+        "fee",      "bid",     "loan",    "sacked",  "sack",     "win",     "won",     "wins",      "beat",
+        "beaten",   "draw",    "drew",    "lost",    "lose",     "defeat",  "victory", "header",    "cross",
+        "crossed",  "save",    "saves",   "shot",    "kick",     "corner",  "referee", "striker",   "debut",
+        "twice",    "hat",     "winner",  "equaliser", "champions", "relegated", "promoted", "record", "crowd",
+        "packed",   "sold",    "deadline", "promised", "lifted", "settled", "awarded", "missed", "scoring",
+    };
+    std::set<std::string> distinct;
+    for (const std::string& line : lines) {
+        distinct.insert(line);
+        std::string padded = " ";
+        for (char c : line) padded += std::isalpha(static_cast<unsigned char>(c)) ? c : ' ';
+        padded += ' ';
+        for (const std::string& w : events) EXPECT_EQ(padded.find(" " + w + " "), std::string::npos) << line;
+    }
+    EXPECT_EQ(distinct.size(), lines.size());
+
+    CNewsScreen* paper = OpenThePaper(1000003u);
+    ASSERT_NE(paper, nullptr);
+    const std::vector<std::pair<int, ShownPage>> pages = ReadByButtons(*paper);
+    const ShownPage* front = PlacingPage(pages, 0);
+    ASSERT_NE(front, nullptr);
+    int columns = 0;
+    for (const papertest::ShownLabel& l : *front)
+        columns += std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+            return l.text.find(line) != std::string::npos;
+        });
+    EXPECT_GE(columns, 3) << "the lead's body columns print the lines";
+}
+
+// A day whose only news is a headline longer than a long box's 49
+// characters (a new manager at a club of a long name) leads with it, on the
+// lead's two lines, whatever the day's layout; no filler leads, and the
+// back page prints its stories, not the headline in brief.
+TEST_F(PaperWords, ADayWithOnlyALongHeadlineLeadsWithItOnTwoLines) {
+    SetClubNameSource([](int) { return std::string("Port Ellis And District Wanderers Rovers"); });
+    CNewsPaperEvents& e = world.GetDivision(0)->m_NewsPaperEvents;
+    e.Reset();
+    ASSERT_GE(Club().GetManager(), 0);
+    e.AddNewManager(Club().GetManager());
+    std::string news;
+    for (int v = 0; v < 10; ++v) {
+        const std::string h = e.GetNewManagerHeadline(v, 0);
+        ASSERT_GE(h.size(), 50u) << h;
+        if (news.empty() || h.size() < news.size()) news = h;
+    }
+    std::set<int> layouts;
+    for (uint32_t n = 1; n <= 8; ++n) {
+        const uint32_t seed = n * 1000003u;
+        SCOPED_TRACE(testing::Message() << "seed " << seed << ", " << news);
+        CNewsScreen* paper = OpenThePaper(seed);
+        ASSERT_NE(paper, nullptr);
+        layouts.insert(paper->GetFoldedRolls().frontVariant);
+        const std::vector<std::pair<int, ShownPage>> pages = ReadByButtons(*paper);
+        const ShownPage* front = PlacingPage(pages, 0);
+        const ShownPage* back = PlacingPage(pages, 9);
+        ASSERT_TRUE(front && back);
+        // The lead's two lines, the first at the top of the lead's box.
+        const size_t cut = news.find(' ', news.size() / 2);
+        ASSERT_NE(cut, std::string::npos);
+        const std::string top = news.substr(0, cut), bottom = news.substr(cut + 1);
+        const papertest::ShownLabel* topLine = nullptr;
+        const papertest::ShownLabel* bottomLine = nullptr;
+        for (const papertest::ShownLabel& l : *front) {
+            if (papertest::IsShadow(*front, l)) continue;
+            if (l.text == top && l.at.top == 79 && l.at.left == 159) topLine = &l;
+            if (l.text == bottom && l.at.left == 159) bottomLine = &l;
+        }
+        ASSERT_NE(topLine, nullptr) << "the lead's first line";
+        ASSERT_NE(bottomLine, nullptr) << "the lead's second line";
+        EXPECT_GT(bottomLine->at.top, topLine->at.top);
+        EXPECT_LE(bottomLine->at.top, topLine->at.bottom) << "the second line under the first";
+        EXPECT_EQ(papertest::TimesPrinted(*front, news), 1);
+        EXPECT_FALSE(papertest::InBrief(*back, news)) << "not in brief on the back page";
+        int printed = 0;
+        for (const auto& [number, page] : pages) printed += papertest::TimesPrinted(page, news);
+        EXPECT_EQ(printed, 1) << "printed once, as the lead";
+    }
+    EXPECT_GE(layouts.size(), 2u) << "more than one layout of the front page";
+    e.Reset();
+}
+
+// ---- a season of a small world, run by the game driver ----
+
+constexpr uint8_t kPlacingGreece = 69, kPlacingGermany = 67;
+
+class PaperDays : public ::testing::Test {
+protected:
+    void Start(uint8_t country) {
+        id = country;
+        game = std::make_unique<testsupport::GameDriver>(std::vector<uint8_t>{country});
+        auto made = std::make_unique<HeadlessBackend>(Size{1024, 768});
+        backend = made.get();
+        Ui::Get().Start(std::move(made));
+        ASSERT_TRUE(LoadArchiveIndexes());
+        ASSERT_TRUE(main.Create(nullptr, Rect{0, 0, 800, 600}, WS_VISIBLE));
+        Ui::Get().SetMainWindow(&main);
+        ASSERT_TRUE(manager.Create(&main, Rect::XYWH(2, 2, CScreen::kWidth, CScreen::kHeight)));
+        RegisterGamePages();
+        started = true;
+    }
+    void TearDown() override {
+        g_nTreeSelectionKind = 0;
+        g_nTreeSelectionData = 0;
+        g_nTreeSelectionLevel = 0;
+        if (started) {
+            manager.Destroy();
+            main.Destroy();
+            Ui::Get().Stop();
+            FreeArchiveIndexes();
+        }
+        game.reset();
+    }
+    CWorldData& W() { return game->World(); }
+    CCountry& Country() { return *W().GetCountry(id); }
+
+    // The day's paper of the country, chosen in the tree, after the day.
+    CNewsScreen* OpenThePaper() {
+        g_bNewspaperRefresh = 1;
+        g_nTreeSelectionKind = 0;
+        g_nTreeSelectionLevel = kContextCountry;
+        g_nTreeSelectionData = reinterpret_cast<uintptr_t>(&Country());
+        testsupport::OpenPage<CNewsScreen>(manager, CNewsScreen::kPaperPage);
+        testsupport::DrainMessages(main);
+        auto* paper = dynamic_cast<CNewsScreen*>(manager.GetCurrentPage());
+        EXPECT_NE(paper, nullptr);
+        if (paper) {
+            EXPECT_EQ(paper->GetShownCountry(), &Country());
+        }
+        return paper;
+    }
+    static std::string Lead(CNewsScreen& paper) {
+        std::string lead;
+        for (CXStatic* l : paper.GetLeadHeadlineLines()) lead += (lead.empty() ? "" : " ") + l->GetText();
+        return lead;
+    }
+    std::vector<std::pair<int, ShownPage>> ReadByButtons(CNewsScreen& paper) {
+        return PlacingReadByButtons(paper, [this](int x, int y) {
+            const Point p = main.ScreenToClient(manager.GetCurrentPage()->ClientToScreen(Point{x, y}));
+            backend->Click(p, MouseButton::Left, 20);
+            testsupport::RunVirtualTime(*backend, main, 1300);
+        });
+    }
+
+    uint8_t id = 0;
+    bool started = false;
+    std::unique_ptr<testsupport::GameDriver> game;
+    HeadlessBackend* backend = nullptr;
+    Window main;
+    CScreenManager manager;
+};
+
+// The season's shield is played on a day step that runs on for some days
+// before the paper is read, as a step to the next match day does: its
+// story leads every paper of the week from the first that prints it, and
+// not a paper a week after that. Each paper's rolls start from a seed of
+// their own, none of which writes the gossip, which would take the lead.
+TEST_F(PaperDays, TheShieldPlayedOnADayStepBeforeThePapersDayLeadsForTheWeek) {
+    Start(kPlacingGreece);
+    if (HasFatalFailure()) return;
+    int steps = 0;
+    while (Country().GetPaperStory().empty() && steps < 120) {
+        game->RunDays(1);
+        ++steps;
+    }
+    const std::string story = Country().GetPaperStory();
+    ASSERT_FALSE(story.empty()) << "no shield in " << steps << " steps";
+    const int played = Country().GetPaperStoryDay();
+    // The step runs on three days or more before the paper is read.
+    while (W().GetMatchTime().GetDays() < played + 3) game->RunDays(1);
+    ASSERT_EQ(Country().GetPaperStory(), story);
+    const int firstPaper = W().GetMatchTime().GetDays();
+    int ledPastTheShieldsWeek = 0;
+    for (uint32_t n = 1; n <= 12; ++n) {
+        const int today = W().GetMatchTime().GetDays();
+        std::string date;
+        W().GetMatchTime().GetDateText(date);
+        SCOPED_TRACE(testing::Message() << date << ", " << today - firstPaper << " days after the first paper, "
+                                        << today - played << " after the shield");
+        platform::SeedRandom(n * 1000003u);
+        CNewsScreen* paper = OpenThePaper();
+        ASSERT_NE(paper, nullptr);
+        ASSERT_TRUE(paper->GetGossip().empty() || paper->GetGossip() == story) << "the seed writes gossip";
+        if (today - firstPaper < 7) {
+            EXPECT_EQ(Lead(*paper), story);
+            ledPastTheShieldsWeek += today - played >= 7;
+        } else {
+            EXPECT_NE(Lead(*paper), story) << "a week after the first paper";
+            const std::vector<std::pair<int, ShownPage>> pages = ReadByButtons(*paper);
+            int printed = 0;
+            for (const auto& [number, page] : pages) printed += papertest::TimesPrinted(page, story);
+            EXPECT_EQ(printed, 0) << "the week is over";
+            break;
+        }
+        game->RunDays(1);
+    }
+    EXPECT_GT(ledPastTheShieldsWeek, 0) << "a paper of the week more than a week after the shield";
+    EXPECT_GE(W().GetMatchTime().GetDays(), firstPaper + 7) << "a paper after the week";
+}
+
+// The story places are one table: every place the day's headlines are
+// placed by is printed on its page, read off the page its button turns to,
+// whatever the day's layouts and lists; a page that printed its story
+// from another place than the one placed would leave it unprinted.
+TEST_F(PaperDays, EveryPlaceTheHeadlinesTakeIsPrintedOnItsPage) {
+    Start(kPlacingGermany);
+    if (HasFatalFailure()) return;
+    // Into the league season, when the spreads have their lists and tables.
+    game->RunDays(70);
+    std::set<newspaper::StoryPlace> seen;
+    for (int day = 0; day < 14; ++day) {
+        game->RunDays(1);
+        CNewsScreen* paper = OpenThePaper();
+        ASSERT_NE(paper, nullptr);
+        std::string date;
+        W().GetMatchTime().GetDateText(date);
+        SCOPED_TRACE(date);
+        const std::vector<CNewsScreen::PlacedStory> placed = paper->GetPlacedStories();
+        const std::vector<std::pair<int, ShownPage>> pages = ReadByButtons(*paper);
+        for (const CNewsScreen::PlacedStory& s : placed) {
+            const ShownPage* page = PlacingPage(pages, s.page);
+            ASSERT_NE(page, nullptr) << "page " << s.page << " is in the page list";
+            EXPECT_GE(papertest::TimesPrinted(*page, s.text), 1)
+                << "place " << int(s.place) << " on page " << s.page << ": " << s.text;
+            seen.insert(s.place);
+        }
+    }
+    // The days showed the spreads' places and both layouts of the pages.
+    for (newspaper::StoryPlace p : {newspaper::StoryPlace::kFrontSecond, newspaper::StoryPlace::kFrontFeature,
+                                    newspaper::StoryPlace::kOverFixtures, newspaper::StoryPlace::kOverResults,
+                                    newspaper::StoryPlace::kTableFeature})
+        EXPECT_EQ(seen.count(p), 1u) << "place " << int(p) << " shown on one of the days";
+}
+
+}  // namespace
