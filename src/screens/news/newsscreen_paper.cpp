@@ -504,15 +504,21 @@ std::vector<CNewsScreen::StorySlot> CNewsScreen::ShownStorySlots(bool backStorie
     pagePlaces(StoryPage::kFront, 0, 0);
     if (backStories) pagePlaces(StoryPage::kBack, 0, 9);
     for (int code : m_PageList) {
-        if (code >= kFixturesBase) pagePlaces(StoryPage::kFixtures, code - kFixturesBase, 1 + 2 * (code - kFixturesBase));
-        else if (code >= kTableBase) pagePlaces(StoryPage::kTable, code - kTableBase, 2 + 2 * (code - kTableBase));
+        if (code >= kFixturesBase) {
+            const int d = code - kFixturesBase;
+            pagePlaces(StoryPage::kFixtures, d, 1 + 2 * d);
+        } else if (code >= kTableBase) {
+            const int d = code - kTableBase;
+            pagePlaces(StoryPage::kTable, d, 2 + 2 * d);
+        }
     }
     return slots;
 }
 
 std::vector<CNewsScreen::PlacedStory> CNewsScreen::GetPlacedStories() {
     std::vector<PlacedStory> out;
-    for (const StorySlot& slot : ShownStorySlots(!m_BackBlock)) out.push_back({slot.page, slot.row->place, slot.Text(*this)});
+    for (const StorySlot& slot : ShownStorySlots(!m_BackBlock))
+        out.push_back({slot.page, slot.row->place, slot.Text(*this)});
     return out;
 }
 
@@ -539,7 +545,7 @@ void CNewsScreen::FillStoryTables() {
             auto free = std::find_if(slots.begin(), slots.end(), [&](const StorySlot& slot) {
                 const newspaper::StoryPlaceRow& row = *slot.row;
                 return slot.Text(*this).empty() &&
-                       (row.maxChars == newspaper::kWhenItsLinesFit || text.size() <= size_t{row.maxChars}) &&
+                       (row.maxChars == newspaper::kAnyLength || text.size() <= size_t{row.maxChars}) &&
                        HeadlineFits(text, row.width, row.faces);
             });
             if (free == slots.end()) left.push_back(text);
@@ -839,8 +845,9 @@ int CNewsScreen::BodyColumns(int left, int top, int right, int bottom, int count
 void CNewsScreen::BuildStoryPage(bool back) {
     const int set = back ? 1 : 0;
     const int variant = back ? m_Folded.backVariant : m_Folded.frontVariant;
-    const std::string lead =
-        back ? Story(StoryPlace::kBackLead) : (PlaceShown(StoryPlace::kFrontLead, 0) ? Story(StoryPlace::kFrontLead) : m_Gossip);
+    std::string lead = m_Gossip;
+    if (back) lead = Story(StoryPlace::kBackLead);
+    else if (PlaceShown(StoryPlace::kFrontLead, 0)) lead = Story(StoryPlace::kFrontLead);
     const int big = PictureNumber(m_Folded.big[set], 108), side = PictureNumber(m_Folded.side[set], 103);
     const int small = PictureNumber(m_Folded.small[set], 101), small2 = PictureNumber(m_Folded.small[set] + 1, 101);
 

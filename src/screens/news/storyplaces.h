@@ -19,18 +19,18 @@ enum class StoryPage : uint8_t { kFront, kBack, kFixtures, kTable };
 
 // A place on its page. The spreads' places stand once for each division.
 enum class StoryPlace : uint8_t {
-    kFrontLead,      // across the front page's top, unless the country's story leads
-    kFrontSecond,    // across the page under the lead (layouts 0 and 1)
-    kFrontShort,     // the second story of two side by side (layouts 2 to 4)
-    kFrontFeature,   // the narrow third beside it
+    kFrontLead,     // across the front page's top, unless the country's story leads
+    kFrontSecond,   // across the page under the lead (layouts 0 and 1)
+    kFrontShort,    // the second story of two side by side (layouts 2 to 4)
+    kFrontFeature,  // the narrow third beside it
     kBackLead,
     kBackSecond,
     kBackShort,
     kBackFeature,
-    kOverFixtures,   // above the fixtures list, when it leaves room
-    kOverResults,    // above the results list, when it leaves room
-    kTableRight,     // the table spread's right page, on a day without results
-    kTableFeature,   // beside the leading scorers, on a day with results
+    kOverFixtures,  // above the fixtures list, when it leaves room
+    kOverResults,   // above the results list, when it leaves room
+    kTableRight,    // the table spread's right page, on a day without results
+    kTableFeature,  // beside the leading scorers, on a day with results
     kCount
 };
 
@@ -38,10 +38,11 @@ enum class StoryPlace : uint8_t {
 // size and leave room for the byline and the picture under them; the lead
 // takes any headline whose two lines fit its box, smaller.
 inline constexpr uint8_t kLongChars = 49, kShortChars = 23, kFeatureChars = 20;
-inline constexpr uint8_t kWhenItsLinesFit = 0;
+inline constexpr uint8_t kAnyLength = 0;
 
-inline constexpr unsigned kAnyHeadlineFace = 1u << CNewsScreen::kArial | 1u << CNewsScreen::kHaettenschweiler |
-                                             1u << CNewsScreen::kTimes | 1u << CNewsScreen::kArialBlack;
+// A long box may take any of the headline faces.
+inline constexpr unsigned kAnyFace = 1u << CNewsScreen::kArial | 1u << CNewsScreen::kHaettenschweiler |
+                                     1u << CNewsScreen::kTimes | 1u << CNewsScreen::kArialBlack;
 // The lead takes one of two faces by the day's rolls.
 inline constexpr unsigned kLeadFace = 1u << CNewsScreen::kArial | 1u << CNewsScreen::kHaettenschweiler;
 inline constexpr unsigned kShortFace = 1u << CNewsScreen::kArialBlack;
@@ -55,23 +56,23 @@ struct StoryPlaceRow {
     uint8_t perDivision;  // entries from one division's spread to the next's
     int width;            // the headline box's narrowest width, in pixels
     unsigned faces;       // the faces the box may take, a bit for each
-    uint8_t maxChars;
+    uint8_t maxChars;     // the longest headline it takes, or kAnyLength
 };
 
 inline constexpr StoryPlaceRow kStoryPlaces[] = {
-    // place                     page                 table                entry perDiv width faces            maxChars
-    {StoryPlace::kFrontLead,    StoryPage::kFront,    StoryTable::kLong,    0,  0, 285, kLeadFace,        kWhenItsLinesFit},
-    {StoryPlace::kFrontSecond,  StoryPage::kFront,    StoryTable::kLong,    1,  0, 285, kAnyHeadlineFace, kLongChars},
-    {StoryPlace::kFrontShort,   StoryPage::kFront,    StoryTable::kShort,   0,  0, 166, kShortFace,       kShortChars},
-    {StoryPlace::kFrontFeature, StoryPage::kFront,    StoryTable::kFeature, 0,  0, 111, kFeatureFace,     kFeatureChars},
-    {StoryPlace::kBackLead,     StoryPage::kBack,     StoryTable::kLong,    2,  0, 285, kAnyHeadlineFace, kLongChars},
-    {StoryPlace::kBackSecond,   StoryPage::kBack,     StoryTable::kLong,    3,  0, 285, kAnyHeadlineFace, kLongChars},
-    {StoryPlace::kBackShort,    StoryPage::kBack,     StoryTable::kShort,   1,  0, 166, kShortFace,       kShortChars},
-    {StoryPlace::kBackFeature,  StoryPage::kBack,     StoryTable::kFeature, 1,  0, 111, kFeatureFace,     kFeatureChars},
-    {StoryPlace::kOverFixtures, StoryPage::kFixtures, StoryTable::kLong,    4,  2, 285, kAnyHeadlineFace, kLongChars},
-    {StoryPlace::kOverResults,  StoryPage::kFixtures, StoryTable::kLong,    5,  2, 285, kAnyHeadlineFace, kLongChars},
-    {StoryPlace::kTableRight,   StoryPage::kTable,    StoryTable::kLong,    12, 1, 285, kAnyHeadlineFace, kLongChars},
-    {StoryPlace::kTableFeature, StoryPage::kTable,    StoryTable::kFeature, 2,  1, 111, kFeatureFace,     kFeatureChars},
+    // place                    page                  table                 entry, per division, width, faces, chars
+    {StoryPlace::kFrontLead,    StoryPage::kFront,    StoryTable::kLong,     0, 0, 285, kLeadFace,    kAnyLength},
+    {StoryPlace::kFrontSecond,  StoryPage::kFront,    StoryTable::kLong,     1, 0, 285, kAnyFace,     kLongChars},
+    {StoryPlace::kFrontShort,   StoryPage::kFront,    StoryTable::kShort,    0, 0, 166, kShortFace,   kShortChars},
+    {StoryPlace::kFrontFeature, StoryPage::kFront,    StoryTable::kFeature,  0, 0, 111, kFeatureFace, kFeatureChars},
+    {StoryPlace::kBackLead,     StoryPage::kBack,     StoryTable::kLong,     2, 0, 285, kAnyFace,     kLongChars},
+    {StoryPlace::kBackSecond,   StoryPage::kBack,     StoryTable::kLong,     3, 0, 285, kAnyFace,     kLongChars},
+    {StoryPlace::kBackShort,    StoryPage::kBack,     StoryTable::kShort,    1, 0, 166, kShortFace,   kShortChars},
+    {StoryPlace::kBackFeature,  StoryPage::kBack,     StoryTable::kFeature,  1, 0, 111, kFeatureFace, kFeatureChars},
+    {StoryPlace::kOverFixtures, StoryPage::kFixtures, StoryTable::kLong,     4, 2, 285, kAnyFace,     kLongChars},
+    {StoryPlace::kOverResults,  StoryPage::kFixtures, StoryTable::kLong,     5, 2, 285, kAnyFace,     kLongChars},
+    {StoryPlace::kTableRight,   StoryPage::kTable,    StoryTable::kLong,    12, 1, 285, kAnyFace,     kLongChars},
+    {StoryPlace::kTableFeature, StoryPage::kTable,    StoryTable::kFeature,  2, 1, 111, kFeatureFace, kFeatureChars},
 };
 static_assert(std::size(kStoryPlaces) == static_cast<size_t>(StoryPlace::kCount));
 
@@ -81,8 +82,8 @@ inline constexpr int kSpreadDivisions = 4;
 constexpr const StoryPlaceRow& PlaceRow(StoryPlace place) { return kStoryPlaces[static_cast<size_t>(place)]; }
 
 constexpr size_t PlaceEntry(const StoryPlaceRow& row, int division) {
-    return row.entry + static_cast<size_t>(row.page == StoryPage::kFixtures || row.page == StoryPage::kTable ? division : 0) *
-                           row.perDivision;
+    const bool spread = row.page == StoryPage::kFixtures || row.page == StoryPage::kTable;
+    return row.entry + static_cast<size_t>(spread ? division : 0) * row.perDivision;
 }
 
 // Each row stands at its place's index; every place of every division's

@@ -41,7 +41,9 @@ using namespace platform::win;
 using papertest::ShownPage;
 
 // The page number a page button shows.
-int PlacingPageOf(int code) { return code == 1 ? 0 : code == 2 ? 9 : code >= 20 ? 1 + 2 * (code - 20) : 2 + 2 * (code - 10); }
+int PlacingPageOf(int code) {
+    return code == 1 ? 0 : code == 2 ? 9 : code >= 20 ? 1 + 2 * (code - 20) : 2 + 2 * (code - 10);
+}
 
 // The page list's pages, each turned to by a press of its button, and the
 // labels it shows, by page number.
