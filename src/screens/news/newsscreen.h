@@ -155,9 +155,9 @@ public:
     const std::vector<std::string>& GetShortHeadlines() const { return m_Short; }
     const std::vector<std::string>& GetFeatureHeadlines() const { return m_Feature; }
     const std::vector<std::string>& GetOneWordLabels() const { return m_Words; }
-    // The headlines of the day's story places, each with the page that
-    // prints it (0 the front, 9 the back, 1 to 8 the spreads), in the order
-    // the day's headlines took them.
+    // What each story place of the day's pages prints (a headline or a
+    // filler), with the page (0 the front, 9 the back, 1 to 8 the spreads),
+    // in the order the day's headlines are placed.
     struct PlacedStory {
         int page;
         newspaper::StoryPlace place;

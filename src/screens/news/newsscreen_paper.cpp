@@ -107,7 +107,7 @@ const char* const kFaceNames[6] = {"Haettenschweiler", "Arial",         "Arial B
 // The size a headline box steps down to and no further.
 constexpr int kSmallestHeadline = 12;
 using newspaper::kLongChars;
-// A story leads the paper for the week from the day it was written.
+// A story leads the paper for the week from the first paper that prints it.
 constexpr int kStoryDays = 7;
 
 // The paper's faces as the label pool's font choices.
