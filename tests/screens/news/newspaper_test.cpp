@@ -1343,8 +1343,8 @@ TEST_F(Newspaper, GossipAboutAYoungTopDivisionPlayerLeadsTheFrontPage) {
 }
 
 // The country's story (the shield's result, the gossip) leads the front
-// page for the week from the day it was written, and no longer: then the
-// day's first headline leads. While the story leads, that headline is
+// page when a paper first prints it in the week after it was written, and
+// not later: then the day's first headline leads. While the story leads, that headline is
 // printed all the same, as the front page's second story when it runs
 // across the page.
 TEST_F(Newspaper, AStoryLeadsForTheWeekFromItsDayWithTheFirstHeadlineBesideIt) {
