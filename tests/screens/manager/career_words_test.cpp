@@ -797,17 +797,28 @@ TEST_F(CareerWords, ThePhysioCountsOneWeekAndGivesAnInjuryItsArticle) {
         EXPECT_EQ(physioOn(man->GetName()), (std::vector<std::string>{"Bad news boss, " + man->GetName() + " " + c.out}));
     }
     // The last man is out: the physio's report on him, at 12 weeks and when
-    // one is left.
+    // one is left, on the hub and on the physio's own page.
     ASSERT_TRUE(man->IsInjured());
-    for (const auto& [timeLeft, back] : {std::pair<uint8_t, std::string>{25, "in about 12 weeks time."},
-                                         std::pair<uint8_t, std::string>{3, "in about 1 week's time."}}) {
-        man->GetInjury()->m_TimeLeft = timeLeft;
+    struct Report {
+        uint8_t timeLeft;
+        const char* hub;
+        const char* page;
+    };
+    for (const Report& r : {Report{25, "in about 12 weeks time.", "in about 12 weeks."},
+                            Report{3, "in about 1 week's time.", "in about 1 week."}}) {
+        man->GetInjury()->m_TimeLeft = r.timeLeft;
         User().ClearMessages();
         EXPECT_EQ(physioOn(man->GetName()),
                   (std::vector<std::string>{man->GetName() +
                                             " is responding well to treatment to his ruptured knee ligaments and "
                                             "should be fit again " +
-                                            back}));
+                                            r.hub}));
+        User().ClearMessages();
+        EXPECT_EQ(StaffComments(kSquadSection, CBasicEmployee::kHeadPhysio),
+                  (std::vector<std::string>{man->GetName() +
+                                            " is responding well to treatment for his ruptured knee ligaments. I "
+                                            "expect him back " +
+                                            r.page}));
     }
 }
 
