@@ -1,6 +1,5 @@
 #include "platform/msgformat.h"
 
-#include <algorithm>
 #include <cctype>
 #include <cstdarg>
 #include <cstdio>
@@ -138,70 +137,13 @@ std::string CountNouns(std::string text) {
     return text;
 }
 
+std::string FormatMessageText(std::string_view format, std::initializer_list<MsgArg> args) {
+    std::string text = FormatMessage(format, args);
+    return text.find("s)") == std::string::npos ? text : CountNouns(std::move(text));
+}
+
 std::string FormatMessageId(uint32_t id, std::initializer_list<MsgArg> args) {
-    std::string text = FormatMessage(LoadString(id), args);
-    return text.find("s)") == std::string::npos ? text : CountNouns(std::move(text));
-}
-
-namespace {
-
-bool SameLetters(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
-
-bool IsLetter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
-
-// Whether `name` holds `word` as a word of its own, in any case.
-bool HoldsWord(std::string_view name, std::string_view word) {
-    for (size_t at = 0; at + word.size() <= name.size(); ++at)
-        if ((at == 0 || !IsLetter(name[at - 1])) && SameLetters(name.substr(at, word.size()), word) &&
-            (at + word.size() == name.size() || !IsLetter(name[at + word.size()])))
-            return true;
-    return false;
-}
-
-// Whether a competition's or a division's `name` already says what `word`
-// would add: a shield, a super cup or the play-offs is a cup of its own.
-bool NameSays(std::string_view name, std::string_view word) {
-    static constexpr std::string_view kCupNames[] = {"Cup", "Supercup", "Shield", "Play-offs"};
-    if (!SameLetters(word, "Cup")) return HoldsWord(name, word);
-    return std::any_of(std::begin(kCupNames), std::end(kCupNames),
-                       [&](std::string_view cup) { return HoldsWord(name, cup); });
-}
-
-}  // namespace
-
-std::string FormatNamesMessage(std::string_view format, const std::string& t1, const std::string& t2,
-                               const std::string& t3) {
-    // The words the texts put after a competition's or a division's name.
-    static constexpr std::string_view kNameWords[] = {"Cup", "Division"};
-    const std::string* names[3] = {&t1, &t2, &t3};
-    std::string f(format);
-    for (int n = 1; n <= 3; ++n) {
-        const std::string mark = "%" + std::to_string(n) + "!s!";
-        for (size_t at = f.find(mark); at != std::string::npos; at = f.find(mark, at + 1)) {
-            const size_t after = at + mark.size();
-            for (std::string_view word : kNameWords) {
-                const size_t end = after + 1 + word.size();
-                if (end > f.size() || f[after] != ' ' ||
-                    !SameLetters(std::string_view(f).substr(after + 1, word.size()), word))
-                    continue;
-                if ((end < f.size() && IsLetter(f[end])) || !NameSays(*names[n - 1], word)) continue;
-                f.erase(after, 1 + word.size());
-                break;
-            }
-        }
-    }
-    std::string text = FormatMessage(f, {t1, t2, t3});
-    return text.find("s)") == std::string::npos ? text : CountNouns(std::move(text));
-}
-
-std::string FormatNamesMessageId(uint32_t id, const std::string& t1, const std::string& t2, const std::string& t3) {
-    return FormatNamesMessage(LoadString(id), t1, t2, t3);
+    return FormatMessageText(LoadString(id), args);
 }
 
 std::string StrPrintf(const char* format, ...) {

@@ -33,17 +33,12 @@ private:
 };
 
 std::string FormatMessage(std::string_view format, std::initializer_list<MsgArg> args);
-// The string-table text `id`, formatted, its counted nouns in the
-// number's form (CountNouns).
+// The text `format`, formatted, its counted nouns in the number's form
+// (CountNouns); FormatMessageId of a text already at hand.
+std::string FormatMessageText(std::string_view format, std::initializer_list<MsgArg> args);
+// The string-table text `id`, formatted as FormatMessageText.
 std::string FormatMessageId(uint32_t id, std::initializer_list<MsgArg> args);
 std::string CountNouns(std::string text);
-// As FormatMessageId with three text inserts, but a word that a text puts
-// after a name ("the %1!s! Cup", "the %1!s! division") is left out where
-// the name holds it already ("Scotland League Cup", "Second Division"), so
-// that the sentence says it once.
-std::string FormatNamesMessage(std::string_view format, const std::string& t1, const std::string& t2,
-                               const std::string& t3);
-std::string FormatNamesMessageId(uint32_t id, const std::string& t1, const std::string& t2, const std::string& t3);
 
 std::string StrPrintf(const char* format, ...) __attribute__((format(printf, 1, 2)));
 

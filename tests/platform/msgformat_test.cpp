@@ -84,36 +84,3 @@ TEST(MessageFormat, PrintfStyleTexts) {
 }
 
 }  // namespace
-
-// A word a text puts after a name is said once where the name ends in it or
-// holds it, in either case; any other name keeps the text's word.
-TEST(MessageFormat, ANameIsNotFollowedByAWordItHolds) {
-    struct Case {
-        const char* format;
-        const char* name;
-        const char* read;
-    } cases[] = {
-        {"knocked out of the %1!s! Cup so soon.", "Scotland League Cup",
-         "knocked out of the Scotland League Cup so soon."},
-        {"knocked out of the %1!s! Cup so soon.", "National", "knocked out of the National Cup so soon."},
-        {"has lost the %1!s! Cup Final.", "Norway Cup", "has lost the Norway Cup Final."},
-        {"the new season in the %1!s! division.", "Second Division", "the new season in the Second Division."},
-        {"the new season in the %1!s! division.", "Division 1", "the new season in the Division 1."},
-        {"the new season in the %1!s! division.", "Premier League", "the new season in the Premier League division."},
-        {"the %1!s! Cupboard", "Scotland Cup", "the Scotland Cup Cupboard"},
-        {"the %1!s! Cup", "Cupar Athletic", "the Cupar Athletic Cup"},
-        {"%2!s! and the %1!s! Cup", "Scotland Cup", "Rovers and the Scotland Cup"},
-        // A shield, a super cup and the play-offs are cups of their own.
-        {"won the %1!s! Cup.", "Charity Shield", "won the Charity Shield."},
-        {"won the %1!s! Cup.", "German Supercup", "won the German Supercup."},
-        {"won the %1!s! Cup.", "Greece Super Cup", "won the Greece Super Cup."},
-        {"the %1!s! Cup Final.", "First Division Play-offs", "the First Division Play-offs Final."},
-        {"the %1!s! division.", "Shield Division", "the Shield Division."},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(platform::FormatNamesMessage(c.format, c.name, "Rovers", ""), c.read) << c.format;
-    // The advisors' own texts, read through the string table.
-    EXPECT_EQ(platform::FormatNamesMessageId(33039, "Scotland League Cup", "", ""),
-              "The board are disappointed that the club has been knocked out of the Scotland League Cup.  They will be "
-              "hoping for far better things next year.");
-}

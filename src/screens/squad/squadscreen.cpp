@@ -5,6 +5,7 @@
 
 #include "platform/msgformat.h"
 #include "platform/stringtable.h"
+#include "soccerclasses/career/advisorwords.h"
 #include "soccerclasses/career/humanmanager.h"
 #include "soccerclasses/clubs/club.h"
 #include "soccerclasses/people/employee.h"
@@ -94,7 +95,7 @@ void CSquadScreen::AdvisorFallback(const CEmployee& advisor, CHumanManager& user
     }
     // Asking whether the line is stored must not add it to the panel.
     if (!user.HasMessage(kFitIn.code))
-        user.AddMessage(kFitIn.code, platform::FormatMessageId(kFitInText, {injured->GetName(), weeks}), "", "", -1);
+        user.AddMessage(kFitIn.code, FormatAdvisorMessageId(kFitInText, injured->GetName(), weeks, ""), "", "", -1);
     user.GetMessages(kFitIn.code, kFitIn.textId, lines);
 }
 
@@ -258,7 +259,11 @@ void CSquadScreen::OnPhysioClick() {
     const CClub* club = CurrentClub();
     if (!injury || !club) return;
     std::string text = player->GetSurgeryText(*club);
-    if (text.empty()) text = player->GetName() + " " + injury->GetStatusText();
+    if (text.empty()) {
+        // One of the status texts brings its own blank after the name.
+        const std::string status = injury->GetStatusText();
+        text = player->GetName() + (status.rfind(' ', 0) == 0 ? "" : " ") + status;
+    }
     report->SetText(text);
     Repaint(0);
 }

@@ -4,6 +4,7 @@
 
 #include "platform/msgformat.h"
 #include "platform/stringtable.h"
+#include "soccerclasses/career/advisorwords.h"
 #include "soccerclasses/clubs/club.h"
 #include "soccerclasses/clubs/clubfile.h"
 #include "soccerclasses/competitions/division.h"
@@ -99,7 +100,7 @@ bool CHumanManager::GetMessages(uint8_t code, unsigned textId, CMessageLines& li
             lines.AddLine(platform::LoadString(textId));
             break;
         } else if (id == -1 || id == m.id) {
-            lines.AddLine(platform::FormatNamesMessageId(textId, m.text1, m.text2, m.text3));
+            lines.AddLine(FormatAdvisorMessageId(textId, m.text1, m.text2, m.text3));
         }
     }
     return found;
@@ -406,8 +407,14 @@ std::string CHumanManager::BuildSuggestedTeam() const {
     std::vector<std::string> names{GetRankedPlayerName(0, 0)};
     for (int group = 1; group <= 3; ++group)
         for (int rank = 0; rank < shape[group - 1]; ++rank) names.push_back(GetRankedPlayerName(rank, group));
+    // A group short of fit men names those it has: the places it cannot fill
+    // go to the end, where they leave no gap between two names.
+    std::stable_partition(names.begin(), names.end(), [](const std::string& name) { return !name.empty(); });
     const auto& n = names;
-    return platform::FormatMessageId(34312, {n[0], n[1], n[2], n[3], n[4], n[5], n[6], n[7], n[8], n[9], n[10]});
+    std::string text =
+        platform::FormatMessageId(34312, {n[0], n[1], n[2], n[3], n[4], n[5], n[6], n[7], n[8], n[9], n[10]});
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
 }
 
 bool CHumanManager::IsRatedFor(uint8_t popularityIndex) const {

@@ -139,7 +139,7 @@ void CClub::ProcessHumanDay(int breakLength) {
         for (uint16_t id : ids)
             if (CPlayer* p = world->GetPlayer(id == kEmptySlot ? -1 : id)) p->RequestContractRenewal(*this);
         staff_.CheckContracts(*this);
-        youths_.OfferContracts(*this, static_cast<int>(GetSquadSize()));
+        youths_.OfferContracts(*this);
     }
     if (Random(6) == 1 && breakLength < 4 && GetAggression() > 4) ReviewDiscipline();
     ComputerTransferActivity();

@@ -26,6 +26,8 @@ namespace {
 
 using market::DealAnswer;
 
+constexpr unsigned kBidQuestionText = 10209;  // "… have put in a bid of %3!s! for %2!s! (%4!s!). Do you accept the bid?"
+
 }  // namespace
 
 uint16_t CClub::FindSquadSlotOfPlayer(uint16_t id) const {
@@ -41,14 +43,15 @@ namespace {
 
 DealAnswer AskHumanAboutBid(const CClub& seller, const CPlayer& player, double bid, uint8_t sellOn,
                              const CClub& buyer) {
-    // A bid without a sell-on names no clause, as a computer club's does.
+    // A bid without a sell-on names no clause, as a computer club's does;
+    // the box answers Yes or No, so its text asks.
     const std::string money = seller.FormatMoney(bid);
     const std::string text =
         bid > 0 && sellOn > 0
             ? FormatMessageId(61, {buyer.GetName(), player.GetName(), money, seller.GetName(), seller.GetManagerName(),
                                    int(sellOn)})
-        : bid > 0 ? FormatMessageId(10202, {buyer.GetName(), player.GetName(), money, seller.GetName(),
-                                            seller.GetManagerName()})
+        : bid > 0 ? FormatMessageId(kBidQuestionText, {buyer.GetName(), player.GetName(), money, seller.GetName(),
+                                                       seller.GetManagerName()})
                   : FormatMessageId(62, {buyer.GetName(), player.GetName(), seller.GetName(), seller.GetManagerName()});
     CUserDeskScope desk(seller);
     if (UserMessageBoxText(text, kBoxYesNo | kBoxEnterDeclines, CClub::FindWorldIndex(player), &player.Person()) ==

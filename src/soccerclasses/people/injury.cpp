@@ -17,7 +17,7 @@ const CInjuryKind CInjury::kFootball[kFootballKinds] = {
     {50, 0, 1, 1, 0, 0, 30, 10, 274},   {60, 0, 1, 1, 0, 0, 30, 10, 275},
     {70, 0, 1, 1, 0, 0, 30, 10, 276},   {77, 1, 2, 1, 0, 0, 100, 0, 277},
     {78, 1, 2, 2, 0, 0, 100, 0, 278},   {79, 1, 3, 1, 0, 0, 40, 10, 279},
-    {80, 1, 3, 2, 0, 0, 100, 0, 280},   {81, 2, 3, 2, 1, 0, 60, 10, 281},
+    {80, 1, 3, 2, 1, 0, 100, 0, 280},   {81, 2, 3, 2, 0, 0, 60, 10, 281},
     {82, 2, 3, 3, 0, 0, 60, 10, 282},   {83, 2, 3, 3, 0, 0, 60, 10, 283},
     {84, 2, 3, 3, 1, 0, 100, 0, 284},   {85, 3, 4, 2, 0, 0, 100, 0, 285},
     {86, 3, 4, 2, 0, 0, 100, 0, 286},   {87, 3, 6, 2, 0, 0, 100, 0, 287},
@@ -67,6 +67,34 @@ std::string CInjury::GetText(bool full) const {
     return platform::LoadString(FootballKind().nameId);
 }
 
+namespace {
+std::string_view InjuryArticle(const CInjuryKind& kind, std::string_view name) {
+    if (kind.noArticle) return {};
+    const char first = static_cast<char>(std::tolower(static_cast<unsigned char>(name.empty() ? ' ' : name[0])));
+    return std::string_view("aeiou").find(first) != std::string_view::npos ? "an" : "a";
+}
+}  // namespace
+
+std::string_view CInjury::GetArticle() const {
+    if (m_Absence) return {};
+    return InjuryArticle(FootballKind(), platform::LoadString(FootballKind().nameId));
+}
+
+bool CInjury::FindArticle(std::string_view name, std::string_view& article) {
+    for (const CInjuryKind& kind : kFootball)
+        if (platform::LoadString(kind.nameId) == name) {
+            article = InjuryArticle(kind, name);
+            return true;
+        }
+    return false;
+}
+
+std::string CInjury::GetNameWithArticle() const {
+    const std::string_view article = GetArticle();
+    const std::string name = GetText(false);
+    return article.empty() ? name : std::string(article) + " " + name;
+}
+
 std::string CInjury::GetNameCapitalised() const {
     std::string s = GetText(false);
     if (!s.empty()) s[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(s[0])));
@@ -85,11 +113,12 @@ std::string CInjury::GetTimeText() const { return WeeksText(GetWeeksEstimate());
 std::string CInjury::GetTotalTimeText() const { return WeeksText(GetTotalWeeks()); }
 
 std::string CInjury::GetStatusText() const {
-    const bool noArticle = !m_Absence && FootballKind().noArticle;
+    // The texts without an article take the name with its own.
+    const bool a = m_Absence || GetArticle() == "a";
     const int weeks = GetWeeksEstimate();
-    const std::string name = GetText(false);
-    if (weeks <= 1) return platform::FormatMessageId(noArticle ? 319 : 320, {name});
-    return platform::FormatMessageId(noArticle ? 321 : 322, {weeks, name});
+    const std::string name = a ? GetText(false) : GetNameWithArticle();
+    if (weeks <= 1) return platform::FormatMessageId(a ? 320 : 319, {name});
+    return platform::FormatMessageId(a ? 322 : 321, {weeks, name});
 }
 
 void CInjury::MakeFootballInjury(int group, int physio) {

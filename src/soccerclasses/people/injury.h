@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class CPlayerList;
@@ -67,6 +68,13 @@ public:
     // The injury's name, or an absence's message when `full`.
     std::string GetText(bool full) const;
     std::string GetNameCapitalised() const;
+    // The article the name takes in a sentence: none for a plural or a
+    // condition ("bruised ribs", "tendonitis"), "an" before a vowel, else "a".
+    std::string_view GetArticle() const;
+    std::string GetNameWithArticle() const;
+    // The article of a football injury's name as the texts hold it; false
+    // for a name that is no injury's.
+    static bool FindArticle(std::string_view name, std::string_view& article);
     std::string GetTimeText() const;
     std::string GetTotalTimeText() const;
     std::string GetStatusText() const;

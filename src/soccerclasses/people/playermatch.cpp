@@ -281,10 +281,12 @@ bool CPlayer::Injure(const CClub& club, int group) {
 bool CPlayer::InjureInTraining(const CClub& club, int group) {
     if (!Injure(club, group)) return false;
     const CInjury& in = *GetInjury();
-    const bool noArticle = in.FootballKind().noArticle;
+    // The texts without an article take the name with its own.
+    const bool a = in.GetArticle() == "a";
     const int weeks = in.GetWeeksEstimate();
-    const unsigned id = weeks <= 1 ? (noArticle ? 312 : 313) : (noArticle ? 314 : 315);
-    SendTextToHuman(club, platform::FormatMessageId(id, {GetName(), weeks, in.GetText(false), club.GetName()}));
+    const unsigned id = weeks <= 1 ? (a ? 313 : 312) : (a ? 315 : 314);
+    const std::string name = a ? in.GetText(false) : in.GetNameWithArticle();
+    SendTextToHuman(club, platform::FormatMessageId(id, {GetName(), weeks, name, club.GetName()}));
     return true;
 }
 

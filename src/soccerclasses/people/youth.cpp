@@ -226,15 +226,18 @@ void CYouthList::TrainAll(const CClub& club) {
     for (const auto& y : youths_) y->TrainAndReport(club, gate);
 }
 
-void CYouthList::OfferContracts(const CClub& club, int squadSize) {
+void CYouthList::OfferContracts(const CClub& club) {
     if (!club.IsHumanManaged()) return;
     // A youth signed on the page his box opens leaves the list while it is
     // walked: walk a copy, and pass over any youth no longer in the list.
+    // He joins the squad too, so each youth reads its size afresh: a squad
+    // he filled has no room for the next.
     std::vector<const CYouth*> asked;
     asked.reserve(youths_.size());
     for (const auto& y : youths_) asked.push_back(y.get());
     for (const CYouth* y : asked)
-        if (const int at = FindIndex(y); at != 0xFFFF) youths_[size_t(at)]->OfferContractPrompt(club, squadSize);
+        if (const int at = FindIndex(y); at != 0xFFFF)
+            youths_[size_t(at)]->OfferContractPrompt(club, static_cast<int>(club.GetSquadSize()));
 }
 
 void CYouthList::SeasonEnd() {

@@ -65,7 +65,7 @@ public:
     void AddRandomYouth(const CCountry& country, const CPopularity& row, int position);
     void GenerateYouths(const CCountry& country, const CPopularity& row, int position);
     void TrainAll(const CClub& club);
-    void OfferContracts(const CClub& club, int squadSize);
+    void OfferContracts(const CClub& club);
     void SeasonEnd();
     // Takes a youth out of the list without deleting him.
     std::unique_ptr<CYouth> RemoveAt(int index);

@@ -5,8 +5,9 @@
 // end: managers take clubs of every kind of finish through the join, the
 // season ends with them at their desks, and on the day the pre-season hint
 // posts what the season left behind each takes the desk on Manager
-// Selection and reads his chairman on the Club page, his assistant on the
-// Information page and his commercial director on the Finance page.
+// Selection and reads his chairman and his fans' secretary on the Club page,
+// his assistant on the Information page and his commercial director on the
+// Finance page.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -41,6 +42,9 @@ constexpr uint8_t kChairman = 7, kFansSecretary = 15, kFinancialDirector = 9, kC
 constexpr unsigned kChairmanFirst = 33232;   // 201 to 208 (33232 to 33239), 211 (33240)
 constexpr unsigned kAssistantFirst = 33285;  // 201 to 211
 constexpr unsigned kCommercialChampions = 34434, kCommercialRunnersUp = 34435;
+// The fans' words for a club promoted by place, champions, or up through the
+// play-offs (codes 203 to 205), each naming the division it plays in now.
+constexpr unsigned kFansNewSeasonFirst = 33246;
 
 class AdvisorPages : public testsupport::UnattendedDaysTest {
 protected:
@@ -246,6 +250,18 @@ TEST_P(NewSeasonWords, EachFinishHearsItsOwnWordsWhenTheNextSeasonStarts) {
         EXPECT_EQ(SeasonLines(AdvisorWords(kInfoSection, CBasicEmployee::kAssistantManager), assistantTexts),
                   assistant)
             << "the assistant";
+        // The fans name the division once, whatever it is called.
+        std::vector<std::string> fans;
+        if (code >= 203 && code <= 205) {
+            std::string words = platform::LoadString(kFansNewSeasonFirst + unsigned(code - 203));
+            const std::string insert = "%1!s! division";
+            words.replace(words.find(insert), insert.size(), division->GetName());
+            fans.push_back(words);
+        }
+        EXPECT_EQ(SeasonLines(AdvisorWords(kClubSection, kFansSecretary),
+                              {kFansNewSeasonFirst, kFansNewSeasonFirst + 1, kFansNewSeasonFirst + 2}),
+                  fans)
+            << "the fans' secretary";
         EXPECT_EQ(SeasonLines(AdvisorWords(kFinanceSection, kCommercialDirector),
                               {kCommercialChampions, kCommercialRunnersUp}),
                   commercial)

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/msgformat.h"
+#include "platform/random.h"
 #include "platform/stringtable.h"
 #include "screens/club/stadiumscreen.h"
 #include "screens/club/standplan.h"
@@ -27,6 +28,7 @@
 #include "shell/screenglobals.h"
 #include "shell/screensinfo.h"
 #include "shell/stadiumparts.h"
+#include "soccerclasses/career/advisorwords.h"
 #include "soccerclasses/career/humanmanager.h"
 #include "soccerclasses/clubs/stadium.h"
 #include "soccerclasses/competitions/division.h"
@@ -418,7 +420,7 @@ TEST_F(CareerWords, CoachesReportsAndCupLinesReadAsSentences) {
             EXPECT_EQ(m.text1.find("Final"), std::string::npos) << "the cup's name, not the round's";
             if (m.code != 15) continue;
             quarterFinal = true;
-            const std::string said = platform::FormatNamesMessageId(
+            const std::string said = FormatAdvisorMessageId(
                 Top().IsTopDivision() ? 33031 : 33040, m.text1, "", "");
             EXPECT_EQ(std::count(chairman.begin(), chairman.end(), said), 1) << testing::PrintToString(chairman);
             EXPECT_TRUE(Says(said, "quarter-finals of the " + m.text1 + ".")) << said;
@@ -645,43 +647,210 @@ TEST_F(CareerWords, TheFanzineSaysWhatEachTransferWas) {
 }
 
 // A bid between two managers without a sell-on is put to the seller in the
-// words of a bid without a clause, as a computer club's bids are.
-TEST_F(CareerWords, ABidBetweenTwoManagersWithoutASellOnNamesNoClause) {
-    ASSERT_NO_FATAL_FAILURE(NewGame(2));
-    CClub& seller = *W().GetClub(Top().GetClubIndexAtPosition(6));
-    ASSERT_NO_FATAL_FAILURE(Join(1, kScotland, ClubIndex(seller)));
-    club->SetBankBalance(1e9);
-    club->SetBudgetPercentage(100);
-    StartAtDesk(0);
+// words of a bid without a clause, as a computer club's bids are; the box
+// answers Yes or No, so it asks whether he accepts. Each button does what it
+// says: Yes lets the buyer talk to the man, No refuses the bid.
+class BidWithoutSellOn : public CareerWords {
+protected:
+    struct Outcome {
+        std::string box;
+        std::vector<std::string> labels;
+        std::vector<std::string> replies;
+        bool agreed = false;
+        bool talks = false;
+        std::string bid;
+    };
+    Outcome PutBid(unsigned answer) {
+        Outcome out;
+        NewGame(2);
+        if (HasFatalFailure()) return out;
+        seller = W().GetClub(Top().GetClubIndexAtPosition(6));
+        Join(1, kScotland, ClubIndex(*seller));
+        if (HasFatalFailure()) return out;
+        club->SetBankBalance(1e9);
+        club->SetBudgetPercentage(100);
+        StartAtDesk(0);
+        for (int s = 0; s < 30 && !target; ++s)
+            if (CPlayer* p = W().GetPlayer(seller->GetPlayerId(s)); p && !p->IsOnLoan()) target = p;
+        if (!target) {
+            ADD_FAILURE() << "a man of the seller's";
+            return out;
+        }
+        target->Person().SetWeeksAtClub(40);
+        target->m_AskingPrice = 400000;  // listed
+        // The purchase page, opened on him as the transfer list opens it.
+        PersonPageParams params;
+        params.subject = target;
+        testsupport::OpenPage<CScreen>(*manager, 22, [&] {
+            auto* page = new CPlayerScreen();
+            page->SetPageParams(params);
+            return page;
+        });
+        Drain();
+        auto* page = dynamic_cast<CPlayerScreen*>(manager->GetCurrentPage());
+        if (!page || page->GetPage() != 22) {
+            ADD_FAILURE() << "the purchase page";
+            return out;
+        }
+        EXPECT_EQ(page->GetDealField(CPlayerScreen::kSellOnField).GetShownValue(), 0);
+        out.bid = seller->FormatMoney(page->ReadField(CPlayerScreen::kAmountField));
+        boxButton = [&](const CUserMessageBoxDlg& box) {
+            if (box.ShownText().find(target->GetName()) == std::string::npos) return -1;
+            out.labels = box.GetButtonLabels();
+            const auto it = std::find(out.labels.begin(), out.labels.end(), S(answer));
+            return it == out.labels.end() ? -1 : static_cast<int>(it - out.labels.begin());
+        };
+        CXButton* offer = PageButton({503});
+        if (!offer) {
+            ADD_FAILURE() << "Make Offer";
+            return out;
+        }
+        const size_t boxes = boxTexts.size();
+        ClickButton(*offer);
+        boxButton = nullptr;
+        if (boxTexts.size() != boxes + 1) {
+            ADD_FAILURE() << "the bid is put to the seller's manager";
+            return out;
+        }
+        out.box = boxTexts[boxes];
+        if (auto* after = dynamic_cast<CPlayerScreen*>(manager->GetCurrentPage()); after == page) {
+            out.replies = page->GetReplyLines();
+            out.agreed = page->DealAgreed();
+        }
+        out.talks = User().GetNegotiations().HasPlayer(target);
+        return out;
+    }
+    CClub* seller = nullptr;
     CPlayer* target = nullptr;
-    for (int s = 0; s < 30 && !target; ++s)
-        if (CPlayer* p = W().GetPlayer(seller.GetPlayerId(s)); p && !p->IsOnLoan()) target = p;
-    ASSERT_NE(target, nullptr);
-    target->Person().SetWeeksAtClub(40);
-    target->m_AskingPrice = 400000;  // listed
-    // The purchase page, opened on him as the transfer list opens it.
-    PersonPageParams params;
-    params.subject = target;
-    testsupport::OpenPage<CScreen>(*manager, 22, [&] {
-        auto* page = new CPlayerScreen();
-        page->SetPageParams(params);
-        return page;
-    });
-    Drain();
-    auto* page = dynamic_cast<CPlayerScreen*>(manager->GetCurrentPage());
-    ASSERT_NE(page, nullptr);
-    ASSERT_EQ(page->GetPage(), 22);
-    ASSERT_EQ(page->GetDealField(CPlayerScreen::kSellOnField).GetShownValue(), 0);
-    CXButton* offer = PageButton({503});
-    ASSERT_NE(offer, nullptr);
-    const size_t boxes = boxTexts.size();
-    ClickButton(*offer);
-    ASSERT_EQ(boxTexts.size(), boxes + 1) << "the bid is put to the seller's manager";
-    const std::string& text = boxTexts[boxes];
-    const std::string bid = seller.FormatMoney(page->ReadField(CPlayerScreen::kAmountField));
-    EXPECT_EQ(text, platform::FormatMessageId(10202, {club->GetName(), target->GetName(), bid, seller.GetName(),
-                                                      seller.GetManagerName()}));
-    EXPECT_FALSE(Says(text, "sell on")) << text;
+};
+
+TEST_F(BidWithoutSellOn, TheBoxAsksAndYesAcceptsTheBid) {
+    const Outcome out = PutBid(487);  // Yes
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(out.box, platform::FormatMessageId(10209, {club->GetName(), target->GetName(), out.bid,
+                                                         seller->GetName(), seller->GetManagerName()}));
+    EXPECT_EQ(out.box.substr(out.box.size() - 22), "Do you accept the bid?") << out.box;
+    EXPECT_FALSE(Says(out.box, "sell on")) << out.box;
+    EXPECT_EQ(out.labels, (std::vector<std::string>{S(487), S(486)})) << "a Yes/No box";
+    EXPECT_TRUE(out.agreed) << testing::PrintToString(out.replies);
+    ASSERT_FALSE(out.replies.empty());
+    EXPECT_EQ(out.replies[0], platform::FormatMessageId(594, {seller->GetName(), target->GetName()}));
+    EXPECT_TRUE(out.talks) << "the buyer may talk to the man";
+}
+
+TEST_F(BidWithoutSellOn, TheBoxAsksAndNoRefusesTheBid) {
+    const Outcome out = PutBid(486);  // No
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(out.box.substr(out.box.size() - 22), "Do you accept the bid?") << out.box;
+    EXPECT_FALSE(out.agreed);
+    EXPECT_EQ(out.replies, (std::vector<std::string>{platform::FormatMessageId(1178, {seller->GetName()})}));
+    EXPECT_FALSE(out.talks);
+}
+
+// ---- The physio and the assistant -------------------------------------------------
+
+// The physio's line on a man just hurt counts one week as one and gives the
+// injury's name the article it takes; his report on a man out injured, when
+// no fresher line has come, counts the same way. Read on the squad's hub,
+// the physio's row clicked.
+TEST_F(CareerWords, ThePhysioCountsOneWeekAndGivesAnInjuryItsArticle) {
+    ASSERT_NO_FATAL_FAILURE(NewGame(3));
+    ASSERT_NO_FATAL_FAILURE(Hire(CBasicEmployee::kHeadPhysio));
+    StartAtDesk(0);
+    auto physioOn = [&](const std::string& name) {
+        std::vector<std::string> his;
+        for (const std::string& l : AdvisorSays(kSquadSection, CBasicEmployee::kHeadPhysio))
+            if (l.find(name) != std::string::npos) his.push_back(l);
+        return his;
+    };
+    struct Case {
+        int place;   // in the injury table's draw, 0 to 99
+        bool knock;  // a knock's severity takes a draw of its own
+        const char* out;
+    };
+    const Case cases[] = {
+        {45, true, "will be out for 1 week with a pulled muscle."},
+        {6, true, "will be out for 1 week with bruised ribs."},
+        {65, true, "will be out for 1 week with an abdominal stomach pull."},
+        {95, false, "will be out for 12 weeks with ruptured knee ligaments."},
+    };
+    CPlayer* man = nullptr;
+    int slot = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.out);
+        man = nullptr;
+        for (; slot < 30 && !man; ++slot)
+            if (CPlayer* p = W().GetPlayer(club->GetPlayerId(slot)); p && !p->IsInjured()) man = p;
+        ASSERT_NE(man, nullptr);
+        User().ClearMessages();
+        {
+            // The injury's kind, its severity's spread, no extra time, the
+            // physio's draw.
+            platform::ScopedRandomScript script;
+            script.Push(c.place * 331);
+            if (c.knock) script.Push(0);
+            script.Push(0);
+            script.Push(0);
+            ASSERT_TRUE(man->Injure(*club, 4));
+            EXPECT_EQ(script.Pending(), 0);
+        }
+        EXPECT_EQ(physioOn(man->GetName()), (std::vector<std::string>{"Bad news boss, " + man->GetName() + " " + c.out}));
+    }
+    // The last man is out: the physio's report on him, at 12 weeks and when
+    // one is left, on the hub and on the physio's own page.
+    ASSERT_TRUE(man->IsInjured());
+    struct Report {
+        uint8_t timeLeft;
+        const char* hub;
+        const char* page;
+    };
+    for (const Report& r : {Report{25, "in about 12 weeks time.", "in about 12 weeks."},
+                            Report{3, "in about 1 week's time.", "in about 1 week."}}) {
+        man->GetInjury()->m_TimeLeft = r.timeLeft;
+        User().ClearMessages();
+        EXPECT_EQ(physioOn(man->GetName()),
+                  (std::vector<std::string>{man->GetName() +
+                                            " is responding well to treatment to his ruptured knee ligaments and "
+                                            "should be fit again " +
+                                            r.hub}));
+        User().ClearMessages();
+        EXPECT_EQ(StaffComments(kSquadSection, CBasicEmployee::kHeadPhysio),
+                  (std::vector<std::string>{man->GetName() +
+                                            " is responding well to treatment for his ruptured knee ligaments. I "
+                                            "expect him back " +
+                                            r.page}));
+    }
+}
+
+// A side short of fit defenders: the assistant's suggested team names the
+// men there are, with no gap where a missing man would stand.
+TEST_F(CareerWords, TheSuggestedTeamLeavesNoGapWhereAGroupIsShort) {
+    ASSERT_NO_FATAL_FAILURE(NewGame(3));
+    ASSERT_NO_FATAL_FAILURE(Hire(CBasicEmployee::kAssistantManager));
+    StartAtDesk(0);
+    for (int day = 0; day < 40 && Inbox(197, 197).empty(); ++day) ASSERT_NO_FATAL_FAILURE(PlayDay());
+    ASSERT_FALSE(Inbox(197, 197).empty()) << "a match day";
+    // Two defenders fit; every formation asks for three or more.
+    std::vector<std::string> fit;
+    for (int s = 0; s < 30; ++s) {
+        CPlayer* p = W().GetPlayer(club->GetPlayerId(s));
+        if (!p || p->GetPosition() != 1 || !p->CanPlay()) continue;
+        if (fit.size() < 2) {
+            fit.push_back(p->GetName());
+        } else {
+            ASSERT_TRUE(p->Injure(*club, 3));
+        }
+    }
+    ASSERT_EQ(fit.size(), 2u);
+    const std::string lead = S(34312).substr(0, S(34312).find('%'));
+    std::vector<std::string> team;
+    for (const std::string& l : AdvisorSays(kSquadSection, CBasicEmployee::kAssistantManager))
+        if (l.rfind(lead, 0) == 0) team.push_back(l);
+    ASSERT_EQ(team.size(), 1u);
+    const std::string& line = team[0];
+    EXPECT_EQ(line.find("  "), std::string::npos) << line;
+    EXPECT_NE(line.back(), ' ') << line;
+    for (const std::string& name : fit) EXPECT_NE(line.find(" " + name + " "), std::string::npos) << name << ": " << line;
 }
 
 // ---- The stadium -----------------------------------------------------------------

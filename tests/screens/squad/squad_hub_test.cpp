@@ -163,14 +163,17 @@ TEST_F(SquadHub, ThePhysioReportsWhoIsOutAndForHowLong) {
     struct Case {
         const char* what;
         int timeOut;
-        const char* weeks;
+        const char* weeks;  // as the line ends
     };
-    const Case cases[] = {{"seven halves to three", 7, "3"}, {"one is a week", 1, "1"}, {"nothing left is a week", 0, "1"}};
+    const Case cases[] = {{"seven halves to three", 7, "3 weeks time."},
+                          {"one is a week", 1, "1 week's time."},
+                          {"nothing left is a week", 0, "1 week's time."}};
     for (const Case& c : cases) {
         User().ClearMessages();
-        const uint16_t id = Sign(CSoccerPlayer::kDefender, std::string("Hurt") + c.weeks + c.what[0]);
+        const uint16_t id = Sign(CSoccerPlayer::kDefender, std::string("Hurt") + c.weeks[0] + c.what[0]);
         CInjury& in = InjureFor(id, c.timeOut, false);
-        const std::string line = Text(48026, {world.GetPlayer(id)->GetName(), in.GetText(false), c.weeks});
+        const std::string line = world.GetPlayer(id)->GetName() + " is responding well to treatment to his " +
+                                 in.GetText(false) + " and should be fit again in about " + c.weeks;
         EXPECT_EQ(Advise(CBasicEmployee::kHeadPhysio), std::vector<std::string>{line}) << c.what;
         Heal(id);
         Club().RemoveFromSquad(Club().FindSlotOfPlayer(id));

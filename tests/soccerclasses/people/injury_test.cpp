@@ -74,7 +74,9 @@ TEST(Injury, FootballTableRowsAsWrittenDown) {
         {0, 4, 0, 1, 0, 0, 0, 20, 10, "Badly bruised toe"},
         {5, 40, 0, 1, 1, 0, 0, 30, 10, "Sprained ankle"},
         {11, 79, 1, 3, 1, 0, 0, 40, 10, "Broken wrist"},
-        {13, 81, 2, 3, 2, 1, 0, 60, 10, "Pulled hamstring"},
+        // "broken ribs" take no article, "a pulled hamstring" does.
+        {12, 80, 1, 3, 2, 1, 0, 100, 0, "Broken ribs"},
+        {13, 81, 2, 3, 2, 0, 0, 60, 10, "Pulled hamstring"},
         {21, 89, 3, 12, 2, 1, 2, 100, 0, "Ruptured ankle ligaments"},
         {24, 93, 3, 12, 2, 0, 2, 100, 0, "Ruptured groin"},
         {26, 95, 2, 12, 4, 0, 1, 100, 0, "Dislocated shoulder"},

@@ -432,14 +432,21 @@ TEST_F(WorldAudit, AnEighteenYearOldYouthIsOfferedToAHumanManager) {
     y.m_Person.SetAge(18);
     ScriptedUserPort port;
     // A full squad leaves no room, and seventeen-year-olds wait.
-    for (int k = 0; k < 100; ++k) youths.OfferContracts(Club(0), 30);
+    std::vector<uint16_t> filled;
+    while (Club(0).GetSquadSize() < 30) {
+        filled.push_back(AddPlayer(2));
+        ASSERT_TRUE(Club(0).AddPlayerToSquad(filled.back()));
+    }
+    for (int k = 0; k < 100; ++k) youths.OfferContracts(Club(0));
     EXPECT_TRUE(port.Boxes().empty());
+    for (uint16_t id : filled) Club(0).RemoveFromSquad(Club(0).FindSlotOfPlayer(id));
+    ASSERT_LT(Club(0).GetSquadSize(), 30u);
     // A computer club is never asked.
-    for (int k = 0; k < 100; ++k) Club(1).Youths().OfferContracts(Club(1), 20);
+    for (int k = 0; k < 100; ++k) Club(1).Youths().OfferContracts(Club(1));
     EXPECT_TRUE(port.Boxes().empty());
     port.AnswerNext(kAnswerYes);  // "Youth Info." shows him and asks again
     port.AnswerNext(kAnswerNo);   // "Negotiate"
-    for (int k = 0; k < 200 && port.Boxes().empty(); ++k) youths.OfferContracts(Club(0), 20);
+    for (int k = 0; k < 200 && port.Boxes().empty(); ++k) youths.OfferContracts(Club(0));
     ASSERT_EQ(port.Boxes().size(), 2u);
     const std::string& text = port.Boxes()[0].text;
     EXPECT_NE(text.find("Youth player " + y.GetName()), std::string::npos) << text;
@@ -467,9 +474,9 @@ TEST_F(WorldAudit, AYouthRefusedIsNotAskedAgainAndHisDayDrawsAsBefore) {
     constexpr int kAskingDraw = 10000;  // Random(5) gives 1: the day asks
     ScriptedUserPort port;
     port.AnswerNext(kRejectOffer);
-    for (int k = 0; k < 200 && port.Boxes().empty(); ++k) youths.OfferContracts(Club(0), 20);
+    for (int k = 0; k < 200 && port.Boxes().empty(); ++k) youths.OfferContracts(Club(0));
     ASSERT_EQ(port.Boxes().size(), 1u);
-    for (int k = 0; k < 200; ++k) youths.OfferContracts(Club(0), 20);
+    for (int k = 0; k < 200; ++k) youths.OfferContracts(Club(0));
     EXPECT_EQ(port.Boxes().size(), 1u) << "refused, he is not asked again";
     {
         platform::ScopedRandomScript script{kAskingDraw};
