@@ -296,10 +296,11 @@ def cdouble2(m):
     return m['code'] not in (42, 43, 64, 65, 162, 197) and any(re.search(r'[^.!?:\s]  \S', t) for t in texts_of(m))
 
 
-@check('the board\'s "lost all confidence ... you have been sacked" (76) to a manager still in post a week later',
-       'messages', 'new')
+@check('a sacking claimed in words ("been sacked", "sack you", "terminate your contract") to a manager still in '
+       'post a week later (76, 123, 59)', 'messages', 'new')
 def c76(m):
-    return m['code'] == 76 and STILL_IN_POST.get((m['country'], m['mgr'], m['club'], m['date']), False)
+    return (STILL_IN_POST.get((m['country'], m['mgr'], m['club'], m['date']), False) and
+            any(re.search(r'been sacked|sack you|terminate your contract', t) for t in texts_of(m)))
 
 
 @check('the physio\'s "out for 1 weeks"', 'messages', 'new')
@@ -656,7 +657,7 @@ def prepare(base, country):
     for m in msgs:
         at[(m['mgr'], m['club'])].add(order[m['date']])
     for m in msgs:
-        if m['code'] == 76:
+        if m['code'] in (59, 76, 123):
             i = order[m['date']]
             STILL_IN_POST[(country, m['mgr'], m['club'], m['date'])] = any(j >= i + 2 for j in at[(m['mgr'], m['club'])])
     ends = collections.defaultdict(dict)

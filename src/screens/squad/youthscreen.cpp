@@ -7,6 +7,7 @@
 #include "shell/pagemenus.h"
 #include "shell/screenmanager/screenmanager.h"
 #include "soccerclasses/career/humanmanager.h"
+#include "soccerclasses/career/inboxcodes.h"
 #include "soccerclasses/clubs/club.h"
 #include "soccerclasses/competitions/division.h"
 #include "soccerclasses/market/marketrules.h"
@@ -46,6 +47,14 @@ constexpr ClubInfoPlace kRecordLabels[2] = {{86, 310}, {86, 378}};
 constexpr ClubInfoPlace kRecordFigures[2] = {{305, 308}, {305, 376}};
 constexpr ClubInfoPlace kRecordDetails[2] = {{86, 342}, {86, 410}};
 constexpr uint32_t kHonoursListId = 1068;
+
+// The chairman reads these codes only to a manager in post: a sacked one
+// has no club hub to read him on, so no line of his may say the sacking
+// has happened. The board's real sackings say so in their own boxes.
+constexpr uint8_t kStressBreakingDown = inbox::kStressFirst + 5;  // discontent of 92 and more
+constexpr unsigned kPositionInDangerText = 33960;  // "...lost all confidence... in serious danger."
+constexpr unsigned kFinancesDangerText = 33961;    // "The Financial Director has advised... in serious danger."
+constexpr unsigned kHealthDangerText = 33962;      // "You are obviously not coping... in danger if your health..."
 
 CScreen* MakeYouthScreen() { return new CYouthScreen(); }
 
@@ -106,12 +115,15 @@ const std::vector<HubAdvisorRule>& CYouthScreen::AdvisorRules() const {
     for (int i = 0; i < 8; ++i) chairman.push_back({cupCodes[i], cupBase + static_cast<unsigned>(i)});
     chairman.push_back({23, top ? 33037u : 33046u});
     for (HubAdvisorText t : std::initializer_list<HubAdvisorText>{
-             {196, 33047}, {50, 33052}, {51, 33053}, {58, 33054}, {59, 33055}, {123, 33056}, {86, 33065},
+             {196, 33047}, {50, 33052}, {51, 33053}, {58, 33054}, {kStressBreakingDown, kHealthDangerText},
+             {inbox::kClubDeepOverdrawn, kFinancesDangerText}, {86, 33065},
              {87, 33066}, {88, 33067}, {89, 33068}, {90, 33069}, {91, 33070}, {94, 33071}, {95, 33072},
              {96, 33073}, {97, 33074}, {46, 33075}, {47, 33076}})
         chairman.push_back(t);
     std::vector<HubAdvisorText> confidence, fansConfidence;
-    for (uint8_t c = 69; c <= 76; ++c) confidence.push_back({c, 33057u + (c - 69u)});
+    for (uint8_t c = inbox::kBoardFirst; c < inbox::kBoardLostConfidence; ++c)
+        confidence.push_back({c, 33057u + (c - inbox::kBoardFirst)});
+    confidence.push_back({inbox::kBoardLostConfidence, kPositionInDangerText});
     for (uint8_t c = 77; c <= 84; ++c) fansConfidence.push_back({c, 33120u + (c - 77u)});
     // Code 199 is the chairman's alone.
     std::vector<HubAdvisorText> fans = {{198, 33241}};

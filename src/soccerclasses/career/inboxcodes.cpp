@@ -56,7 +56,7 @@ const CodeRange kCodes[] = {
     {67, 67, "stadium works approved"},
     {68, 68, "stadium works finished"},
     {69, 75, "the board's confidence"},
-    {76, 76, "sacked by the board"},
+    {76, 76, "the board has lost all confidence: his position is in danger"},
     {77, 84, "the fans' confidence"},
     {85, 85, "the scout's report is ready"},
     {86, 97, "transfers of the club's players"},

@@ -23,7 +23,9 @@ inline constexpr uint8_t kBankJustOverdrawn = 48, kBankOverdrawn = 49, kBankDeep
                          kBankBackInCredit = 52, kBankInCredit = 53;
 // His health, calm (54) to breaking down (59).
 inline constexpr uint8_t kStressFirst = 54;
-inline constexpr uint8_t kBoardFirst = 69, kBoardSacked = 76, kFansFirst = 77;
+// The board's confidence, total (69) to lost (76): posted to a manager in
+// post, so 76 speaks of his position in danger, never of a sacking.
+inline constexpr uint8_t kBoardFirst = 69, kBoardLostConfidence = 76, kFansFirst = 77;
 inline constexpr uint8_t kScoutReport = 85;
 inline constexpr uint8_t kMissedTen = 104, kMissedTwenty = 105;
 // Fitness: 106 the worst, then 107 the best down to 115.
