@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,11 @@ PrintedInk ReadPrintedInk(const Surface& sheet) {
         }
     }
     return ink;
+}
+
+bool PrintoutShowsGraph(CScreen* page, int screen) {
+    auto* g = dynamic_cast<CGraphScreen*>(page);
+    return g && g->GetScreen() == screen;
 }
 
 class PagePrintouts : public testsupport::HumanGameApp {
@@ -143,31 +149,32 @@ TEST_F(PagePrintouts, APageThatPrintsCarriesItsHeadingsAndItsTableOrGraph) {
         const char* what;
         uint32_t command;
         int hubButton;
-        int minBands;   // separate rows of ink below the headings
-        int minHeight;  // from the first to the last of them, in pixels
+        bool (*shown)(CScreen*);  // the page it opens
+        int minBands;             // separate rows of ink below the headings
+        int minHeight;            // from the first to the last of them, in pixels
     };
     const Case cases[] = {
-        {"Team Selection", 19411, 0, 19, 400},
-        {"League Table", 32820, -1, 11, 300},
-        {"League Graph", 32818, -1, 1, 700},
-        {"Attendance Graph", 32783, -1, 1, 700},
-        {"Accounts Chart", 32840, -1, 1, 600},
+        {"Team Selection", 19411, 0, [](CScreen* p) { return dynamic_cast<CSquadSelectScreen*>(p) != nullptr; }, 19,
+         400},
+        {"League Table", 32820, -1, [](CScreen* p) { return dynamic_cast<CStatsScreen*>(p) != nullptr; }, 11, 300},
+        {"League Graph", 32818, -1, [](CScreen* p) { return PrintoutShowsGraph(p, CGraphScreen::kLeaguePage); }, 1, 700},
+        {"Attendance Graph", 32783, -1, [](CScreen* p) { return PrintoutShowsGraph(p, CGraphScreen::kAttendancePage); }, 1, 700},
+        {"Accounts Chart", 32840, -1, [](CScreen* p) { return PrintoutShowsGraph(p, CGraphScreen::kAccountsPage); }, 1, 600},
     };
-    size_t printed = 0;
+    std::set<fs::path> before;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Command(c.command);
         if (c.hubButton >= 0) ClickHubSection(c.hubButton);
         CScreen* page = manager->GetCurrentPage();
-        ASSERT_NE(page, nullptr);
-        SCOPED_TRACE(page->GetTitle());
+        ASSERT_TRUE(c.shown(page));
         PressCtrlP();
         const std::vector<fs::path> files = Printed();
-        ASSERT_EQ(files.size(), printed + 1) << "one sheet more";
-        ++printed;
+        ASSERT_EQ(files.size(), before.size() + 1) << "one sheet more";
         fs::path file;
         for (const fs::path& f : files)
-            if (file.empty() || fs::last_write_time(f) > fs::last_write_time(file)) file = f;
+            if (!before.count(f)) file = f;
+        before.insert(file);
         const std::string said = StatusText();
         EXPECT_TRUE(said.find(file.filename().string()) != std::string::npos) << said;
         const std::optional<Surface> sheet = platform::gfx::ReadPng(file);
