@@ -240,6 +240,13 @@ void CBrixholmView::RedrawChildren() {
 bool CBrixholmView::PrintPage(int mode) {
     CScreen* page = GetPage();
     if (!page) return false;
+    // A page that draws nothing would come out as a blank sheet reported
+    // as printed.
+    if (!page->HasGraph()) {
+        if (auto* frame = dynamic_cast<CMainFrame*>(Ui::Get().MainWindow()))
+            frame->GetStatusBar().SetPaneText(0, platform::LoadString(kNothingToPrintText));
+        return false;
+    }
     PrintJob job(page->GetTitle().empty() ? "Vantorel 2000" : page->GetTitle());
     PrintInfo info;
     platform::gfx::Canvas& dc = job.StartPage();

@@ -46,8 +46,10 @@ public:
     static constexpr uint32_t kPrintCommand = 0xE107;
     static constexpr uint32_t kPrintDirectCommand = 0xE108;
     static constexpr uint32_t kPrintPreviewCommand = 0xE109;
-    // The status bar's word on a printed page: the file, or the file and the printer, or the failure.
+    // The status bar's word on a printed page: the file, or the file and the printer, or the failure;
+    // and on a page that has nothing to print.
     static constexpr uint32_t kPrintedText = 58500, kPrintSpooledText = 58501, kPrintFailedText = 58502;
+    static constexpr uint32_t kNothingToPrintText = 58503;
 
     CBrixholmView();
     ~CBrixholmView() override;
@@ -94,7 +96,8 @@ public:
     // Redraws the screen manager, the tool bar and the tree now, and the dividers.
     void RedrawChildren();
     // Prints the page on display (mode 0 print, 1 directly, 2 preview);
-    // true when the pages were written.
+    // true when the pages were written. A page without printable content
+    // writes nothing, and the status bar says so.
     bool PrintPage(int mode);
 
     bool OnCmdMsg(uint32_t id, uint32_t code) override;

@@ -672,21 +672,25 @@ TEST(ProgramTest, ASmallFileSizeLimitLetsTheGameStartToItsTitlePage) {
 // typed in the game's own dialog: the save does not fit under the limit,
 // and the game says so, keeps no file, gives the page back and plays on
 // (NEXT DAY moves the date on the status bar).
+// A new game of Scotland alone, from the title page, with a manager at its
+// first club: the script's steps.
+std::string NewScotlandGameSteps() {
+    return "wait 500\nclick 300 300\nwait 1500\nmove 602 52\nwait 100\nclick 602 52\nwait 600\n"
+           "click 48 532\nwait 200\nclick 118 298\nwait 200\nclick 452 105\nwait 300\nclick 48 532\nwait 200\n"
+           "click 704 68\nwait 4000\n"
+           "click 438 207\nwait 100\ntext Ian Rook\nwait 100\nclick 440 254\nwait 100\ntext Scottish\nwait 100\n"
+           "click 370 517\nwait 1000\n"
+           "click 632 107\nwait 300\nclick 649 123\nwait 300\nclick 673 139\nwait 300\nclick 740 155\nwait 500\n"
+           "click 370 519\nwait 1000\nclick 456 516\nwait 1000\n";
+}
+
 TEST(ProgramTest, UnderASmallFileSizeLimitASaveIsRefusedAndPlayGoesOn) {
     const fs::path shots = testenv::TestFolder() / "shots";
     fs::create_directories(shots);
     auto shot = [&](const char* name) { return (shots / (std::string(name) + ".png")).string(); };
-    // A new game of Scotland alone, a manager at its first club, saved at
-    // once: the boxes of a day played before would depend on the world the
-    // new game draws from the clock.
-    std::string steps =
-        "wait 500\nclick 300 300\nwait 1500\nmove 602 52\nwait 100\nclick 602 52\nwait 600\n"
-        "click 48 532\nwait 200\nclick 118 298\nwait 200\nclick 452 105\nwait 300\nclick 48 532\nwait 200\n"
-        "click 704 68\nwait 4000\n"
-        "click 438 207\nwait 100\ntext Ian Rook\nwait 100\nclick 440 254\nwait 100\ntext Scottish\nwait 100\n"
-        "click 370 517\nwait 1000\n"
-        "click 632 107\nwait 300\nclick 649 123\nwait 300\nclick 673 139\nwait 300\nclick 740 155\nwait 500\n"
-        "click 370 519\nwait 1000\nclick 456 516\nwait 1000\n";
+    // A new game, saved at once: the boxes of a day played before would
+    // depend on the world the new game draws from the clock.
+    std::string steps = NewScotlandGameSteps();
     steps += "frame " + shot("before") + "\n";
     // The tool bar's save button, a name typed, OK; then the box's OK.
     steps += "click 57 25\nwait 1000\nclick 395 345\nwait 100\ntext driver\nwait 100\nclick 397 384\nwait 3000\n";
@@ -742,12 +746,13 @@ std::vector<std::string> FilesIn(const fs::path& folder) {
     return names;
 }
 
-// Ctrl+P on the title menu, twice, from a shell with a 5-block file-size
-// limit (`ulimit -f 5`), which a printout passes: both tries fail and the
-// print folder keeps no file of either, whole or cut, and the game plays on
-// to its end. (No picture of the frame can be written under such a limit:
-// the status bar's words are read in the page tests.) Without the limit the
-// same keys print both pages, and the status bar does not say they failed.
+// Ctrl+P on Team Selection of a new game, twice, from a shell with a
+// 5-block file-size limit (`ulimit -f 5`), which a printout passes: both
+// tries fail and the print folder keeps no file of either, whole or cut,
+// and the game plays on to its end. (No picture of the frame can be written
+// under such a limit: the status bar's words are read in the page tests.)
+// Without the limit the same keys print both pages, and the status bar does
+// not say they failed.
 TEST(ProgramTest, UnderAFileSizeLimitAFailedPrintLeavesNoFile) {
     struct Case {
         const char* name;
@@ -757,7 +762,9 @@ TEST(ProgramTest, UnderAFileSizeLimitAFailedPrintLeavesNoFile) {
         SCOPED_TRACE(c.name);
         const fs::path documents = testenv::TestFolder() / (std::string("documents-") + c.name);
         const fs::path shot = testenv::TestFolder() / (std::string("printed-") + c.name + ".png");
-        std::string steps = "wait 500\nclick 300 300\nwait 1500\nkey control+p\nwait 1000\nkey control+p\nwait 1000\n";
+        // The tool bar's squad section, then its Team Selection button.
+        std::string steps = NewScotlandGameSteps() + "click 216 37\nwait 1500\nclick 69 500\nwait 1500\n" +
+                            "key control+p\nwait 1000\nkey control+p\nwait 1000\n";
         if (!c.limited) steps += "frame " + shot.string() + "\n";
         const fs::path script = Script(std::string("print-") + c.name, steps);
         std::unique_ptr<Program> p;
@@ -769,7 +776,7 @@ TEST(ProgramTest, UnderAFileSizeLimitAFailedPrintLeavesNoFile) {
                                           std::vector<std::string>{"XDG_DOCUMENTS_DIR=" + documents.string(),
                                                                    "VANTOREL_TRACE=1"});
         }
-        const Outcome r = p->Wait();
+        const Outcome r = p->Wait(300000);
         ASSERT_EQ(r.code, 0) << "-1: ended by a signal: " << r.errors;
         const fs::path folder = documents / "Vantorel 2000";
         size_t failures = 0;
@@ -795,6 +802,24 @@ TEST(ProgramTest, UnderAFileSizeLimitAFailedPrintLeavesNoFile) {
             EXPECT_FALSE(StatusBarSays(*frame, "The page could not be printed"));
         }
     }
+}
+
+// Ctrl+P on the title page, which has nothing to print: no file is
+// written, and the status bar says so instead of naming a blank sheet.
+TEST(ProgramTest, ThePrintKeysOnTheTitlePageWriteNoFileAndSaySo) {
+    const fs::path documents = testenv::TestFolder() / "documents-title";
+    const fs::path shot = testenv::TestFolder() / "print-title.png";
+    const fs::path script = Script("print-title", "wait 500\nclick 300 300\nwait 1500\nkey control+p\nwait 1000\nframe " +
+                                                      shot.string() + "\n");
+    Program p({"--headless", "--script", script.string()}, {"XDG_DOCUMENTS_DIR"},
+              {"XDG_DOCUMENTS_DIR=" + documents.string()});
+    const Outcome r = p.Wait();
+    ASSERT_EQ(r.code, 0) << "-1: ended by a signal: " << r.errors;
+    EXPECT_EQ(FilesIn(documents / "Vantorel 2000"), std::vector<std::string>{}) << "no blank sheet";
+    const auto frame = platform::gfx::ReadPng(shot);
+    ASSERT_TRUE(frame.has_value()) << r.errors;
+    EXPECT_TRUE(StatusBarSays(*frame, "This page has nothing to print"));
+    EXPECT_FALSE(StatusBarSays(*frame, "Printed to"));
 }
 
 #ifdef VT_TEST_X11

@@ -1,7 +1,7 @@
-// Ctrl+P under a file-size limit the printout passes, as `ulimit -f 5` sets
-// it: the status bar says the page could not be printed and the print
-// folder keeps no file, however often it is tried; with the limit lifted the
-// same keys print the page.
+// Ctrl+P on Team Selection under a file-size limit the printout passes, as
+// `ulimit -f 5` sets it: the status bar says the page could not be printed
+// and the print folder keeps no file, however often it is tried; with the
+// limit lifted the same keys print the page.
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
@@ -15,6 +15,7 @@
 #include "platform/gfx/png.h"
 #include "platform/msgformat.h"
 #include "platform/stringtable.h"
+#include "screens/squad/squadselectscreen.h"
 #include "shell/mainframe.h"
 #include "shell/view.h"
 #include "support/human_game_app.h"
@@ -82,6 +83,11 @@ protected:
 TEST_F(FailedPrint, UnderAFileSizeLimitNoFileIsLeftAndTheStatusBarSaysSo) {
     const std::string failed = platform::LoadString(CBrixholmView::kPrintFailedText);
     ASSERT_FALSE(failed.empty());
+    // A page with a table to print: the tool bar's squad section, then its
+    // first button.
+    Command(19411);
+    ClickAt({27 + 42, 378 + 42});
+    ASSERT_NE(dynamic_cast<CSquadSelectScreen*>(manager->GetCurrentPage()), nullptr);
     ASSERT_NO_FATAL_FAILURE(Limit(5));
     for (int attempt = 1; attempt <= 2; ++attempt) {
         SCOPED_TRACE(attempt);

@@ -210,9 +210,11 @@ Bitmap8 PlayersPanel(int width, int kind) {
     MatchPanel(s, 0, 0, width * kM, 327 * kM, 0.9);
     MatchPanel(s, 4 * kM, 2 * kM, (width - 8) * kM, 26 * kM, 0.6);
     if (kind == 0) {
-        // Squad rows of 17 pixels from y 35, every other one darker.
+        // Squad rows of 17 pixels from y 34, every other one darker: the
+        // names are written from y 35, below each row's lit top edge, on
+        // which a capital's accent would be lost (an Ö read as an O).
         for (int r = 0; r < 17; ++r) {
-            const int y = 35 + 17 * r;
+            const int y = 34 + 17 * r;
             if (y + 16 > 325) break;
             MatchPanel(s, 4 * kM, y * kM, (width - 8) * kM, 16 * kM, r % 2 ? 0.7 : 0.85);
         }

@@ -522,7 +522,9 @@ bool CGraphScreen::GetToolTipText(int /*index*/, std::string& text) {
 void CGraphScreen::GetHeadings(std::string& title, std::string& heading1, std::string& heading2,
                                std::string& heading3) {
     CWorldData* world = GetWorldData();
-    title = platform::LoadString(m_nScreen == kLeaguePage ? kLeaguePosition : kAttendanceTitle);
+    title = platform::LoadString(m_nScreen == kLeaguePage      ? kLeaguePosition
+                                 : m_nScreen == kAccountsPage ? kAccountsTitle
+                                                              : kAttendanceTitle);
     heading1 = m_club ? m_club->GetName() : std::string();
     heading2 = world ? world->GetDateText() : std::string();
     heading3 = m_club ? m_club->GetManagerNameOrNone() : std::string();
@@ -530,12 +532,9 @@ void CGraphScreen::GetHeadings(std::string& title, std::string& heading1, std::s
 
 void CGraphScreen::Print(Canvas* dc, PrintInfo* /*info*/) {
     if (!dc) return;
+    // Every printout is headed alike: the page, the club, the date and its manager.
     std::string lines[4];
-    if (m_nScreen == kAccountsPage) {
-        lines[0] = platform::LoadString(kAccountsTitle);
-    } else {
-        GetHeadings(lines[0], lines[1], lines[2], lines[3]);
-    }
+    GetHeadings(lines[0], lines[1], lines[2], lines[3]);
     BeginPrintedPage(dc, lines, 150);
     if (m_nScreen == kAccountsPage) {
         // The page's pies and legends, as they stand, under the title.

@@ -53,7 +53,8 @@ public:
     void Close() override;
     void OnTreeSelect(const TreeNotice* item) override;
     void OnTimerTick(uint32_t id) override;
-    int HasGraph() override { return m_nScreen == kAccountsPage ? 0 : 1; }
+    // Each of the three pages prints: a graph, or the Accounts Chart's pies.
+    int HasGraph() override { return 1; }
     void GetHeadings(std::string& title, std::string& heading1, std::string& heading2,
                      std::string& heading3) override;
     void DrawContent(platform::gfx::Canvas* dc) override;

@@ -51,6 +51,8 @@ public:
     void Close() override;
     void OnTreeSelect(const TreeNotice* item) override;
     void OnTimerTick(uint32_t id) override;
+    // The squad's table prints, whenever the page shows a club.
+    int HasGraph() override { return m_club ? 1 : 0; }
     void Print(platform::gfx::Canvas* dc, PrintInfo* info) override;
     void GetHeadings(std::string& title, std::string& heading1, std::string& heading2,
                      std::string& heading3) override;

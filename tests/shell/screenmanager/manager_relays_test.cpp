@@ -53,6 +53,7 @@ public:
     void StepProgress() override { ++steps; }
     void DrawProgress() override { ++draws; }
     // Half the printed page's logical width, a tenth of its height, black.
+    int HasGraph() override { return 1; }
     void Print(platform::gfx::Canvas* dc, PrintInfo*) override {
         dc->FillRect(Rect{0, 0, 50, 10}, platform::gfx::Brush::Solid(platform::gfx::RGB(0, 0, 0)));
     }
