@@ -8,6 +8,10 @@ count by country, a rate a season and its first example; with FOLDER2 the
 counts of both runs stand side by side (a run before and after a change).
 A check reads what the pages showed, so it counts the same on any run:
 what it counts is what a reader would notice.
+
+Then a table of every inbox code posted: how often, and how often the claim
+its words make did not hold by the facts recorded with the message (CLAIMS,
+docs/message-claims.md), with an example of each.
 """
 import collections
 import glob
@@ -646,6 +650,9 @@ def pbox(d):
 # test returns None when the claim held, else why it did not. A code without
 # a test here is counted as posted only: its words claim nothing the record
 # can contradict, or hold by the rule that posts it (docs/message-claims.md).
+# A reason starting "?" is a fact the record lost (a cup reset in the step
+# that posted the message, a man gone from the squad the same day): counted
+# apart, as unknown.
 
 CLAIMS = {}
 
@@ -703,6 +710,8 @@ STAGE_OF = {15: 'quarter-final', 16: 'quarter-final', 17: 'quarter-final', 18: '
 @claim(sorted(STAGE_OF), 'the cup\'s quarter-final, semi-final or final (drawn in, won, lost)')
 def kstage(m):
     want = STAGE_OF[m['code']]
+    if m['facts'].get('round') == 'not found':
+        return '? the cup was reset in the step (a new season)'
     return None if stage(m) == want else f"the round is {m['facts'].get('round', '?')} ({stage(m) or '?'}, " \
                                           f"{m['facts'].get('entrants', '?')} entrants, then " \
                                           f"{m['facts'].get('later', '?')}), not the {want}"
@@ -710,6 +719,8 @@ def kstage(m):
 
 @claim([13, 14], 'a round of a cup before its quarter-final (won, or knocked out early)')
 def kearly(m):
+    if m['facts'].get('round') == 'not found':
+        return '? the cup was reset in the step (a new season)'
     return None if stage(m) in ('earlier round', 'group') else f"the round is the {stage(m) or '?'}"
 
 
@@ -836,7 +847,14 @@ def k29(m):
 
 
 @claim([60], 'the man named is out injured for the weeks it says')
+def gone(m):
+    man = m['facts'].get('man', '')
+    return '? ' + man if man.endswith('not in the squad') else None
+
+
 def k60(m):
+    if gone(m):
+        return gone(m)
     man = m['facts'].get('man', '')
     w = re.search(r'injured, (\d+) weeks', man)
     if not w:
@@ -846,12 +864,16 @@ def k60(m):
 
 @claim([61], 'the man named is fit again')
 def k61(m):
+    if gone(m):
+        return gone(m)
     man = m['facts'].get('man', '')
     return None if 'not injured' in man else man
 
 
 @claim([62], 'the man named is still injured, responding to treatment')
 def k62(m):
+    if gone(m):
+        return gone(m)
     man = m['facts'].get('man', '')
     return None if ' injured,' in man else man
 
@@ -860,11 +882,13 @@ def k62(m):
 def k104(m):
     a = re.search(r'missed (\d+) running', m['about'])
     want = 10 if m['code'] == 104 else 20
-    return None if a and int(a.group(1)) >= want else (f'missed {a.group(1)} running' if a else 'no man named')
+    return None if a and int(a.group(1)) >= want else (f'missed {a.group(1)} running' if a else '? the man is gone')
 
 
 @claim([161], 'the man is suspended')
 def k161(m):
+    if m['about'] in ('-', 'about: -'):
+        return '? the man is gone'
     return None if ', banned' in m['about'] else 'not banned'
 
 
@@ -875,7 +899,8 @@ def k197(m):
 
 @claim([198, 199, 200], 'welcome to the club he has joined')
 def kwelcome(m):
-    return None if in_post(m) else m['facts'].get('post')
+    post = m['facts'].get('post', '')
+    return m['facts'].get('post') if post == 'out of work' or post.startswith('lost today') else None
 
 
 @claim([147], 'the club it names is without a manager')
@@ -890,6 +915,7 @@ def claims_table(bases, runs_seasons):
     per = []
     for base in bases:
         posted, failed, example, meaning = collections.Counter(), collections.Counter(), {}, {}
+        unknown = collections.Counter()
         for country in countries(base):
             prepare(base, country)
             for m in messages(base, country):
@@ -902,11 +928,13 @@ def claims_table(bases, runs_seasons):
                 if not spec or not m['shown'] or not m['facts']:
                     continue
                 why = spec['f'](m)
-                if why:
+                if why and why.startswith('?'):
+                    unknown[c] += 1
+                elif why:
                     failed[c] += 1
                     example.setdefault(c, f'[{country}] {why} || {m["line"]}')
-        per.append((posted, failed, example, meaning))
-    posted, failed, example, meaning = per[0]
+        per.append((posted, failed, example, meaning, unknown))
+    posted, failed, example, meaning, unknown = per[0]
     print(f'# inbox codes posted ({runs_seasons} country-seasons): code, meaning, posted, a season, '
           f'claims that did not hold, what the words claim')
     for c in sorted(set(posted) | set(CLAIMS)):
@@ -920,7 +948,7 @@ def claims_table(bases, runs_seasons):
                 cols += f' -> {per[1][1][c]:6d}'
         else:
             cols += '       -'
-        print(f'{cols}  {said}')
+        print(f'{cols}  {said}' + (f'  [{unknown[c]} unknown: a fact lost in the step]' if unknown[c] else ''))
         if failed[c]:
             print('        e.g. ' + example[c][:700])
     never = [c for c in CLAIMS if not posted[c]]

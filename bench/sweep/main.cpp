@@ -223,10 +223,9 @@ std::vector<Choice> CandidateClubs(CWorldData& w, const CCountry& country) {
 // cup's name, or the cup's name and the round's): the newest round drawn
 // with the club in it, or for a result the newest it has played (the next
 // round may be drawn in the same step), a second leg taken as its first.
-// Then the entrants
-// of the rounds still to be drawn after it, so that a reader of the record
-// can tell the cup's real quarter-final, semi-final and final from a round
-// that merely has 8, 4 or 2 entrants.
+// Then the entrants of the rounds still to be drawn after it, so that a
+// reader of the record can tell the cup's real quarter-final, semi-final and
+// final from a round that merely has 8, 4 or 2 entrants.
 std::string CupRoundFacts(CWorldData& w, const CClub& club, const std::string& insert, bool played) {
     const int self = w.GetClubIndex(&club);
     std::vector<const CCup*> cups;
@@ -262,11 +261,11 @@ std::string CupRoundFacts(CWorldData& w, const CClub& club, const std::string& i
         }
         // The stage the round really is, by what is left of the cup after it.
         const bool knockout = !CCupRound::IsGroupKind(round.m_Kind);
-        const char* stage = !knockout                        ? "group"
-                            : stages == 0 && round.m_Entrants == 2 ? "final"
-                            : stages == 1 && halving && round.m_Entrants == 4 ? "semi-final"
-                            : stages == 2 && halving && round.m_Entrants == 8 ? "quarter-final"
-                                                                            : "earlier round";
+        const char* stage = !knockout                                          ? "group"
+                            : stages == 0 && round.m_Entrants == 2             ? "final"
+                            : stages == 1 && halving && round.m_Entrants == 4  ? "semi-final"
+                            : stages == 2 && halving && round.m_Entrants == 8  ? "quarter-final"
+                                                                               : "earlier round";
         return "round=" + cup->GetRoundName(at) + "; entrants=" + std::to_string(round.m_Entrants) + "; later=[" +
                later + "]; stage=" + stage;
     }
@@ -299,7 +298,7 @@ struct PostBefore {
 std::string MessageFacts(CWorldData& w, CHumanManager& h, const PostBefore& before,
                          const CHumanManager::AdvisorMessage& m) {
     const CClub* now = h.IsEmployed() ? h.GetClub() : nullptr;
-    std::string out = !before.club           ? (now ? "post=joined today" : "post=out of work")
+    std::string out = !before.club         ? (now ? "post=joined today" : "post=out of work")
                       : now == before.club ? "post=in post"
                       : now                ? "post=moved today from " + before.club->GetName()
                                            : "post=lost today at " + before.club->GetName();
