@@ -717,11 +717,18 @@ def kstage(m):
                                           f"{m['facts'].get('later', '?')}), not the {want}"
 
 
-@claim([13, 14], 'a round of a cup before its quarter-final (won, or knocked out early)')
+@claim([13, 14], 'a round of a cup before its quarter-final (won, or knocked out early); the fans of a lower '
+                 'club out: "no shame in it against the big clubs"')
 def kearly(m):
     if m['facts'].get('round') == 'not found':
         return '? the cup was reset in the step (a new season)'
-    return None if stage(m) in ('earlier round', 'group') else f"the round is the {stage(m) or '?'}"
+    if stage(m) not in ('earlier round', 'group'):
+        return f"the round is the {stage(m) or '?'}"
+    if any('against the big clubs' in t for t in said_by(m, 'Fan')):
+        o = re.search(r'popularity (-?\d+) to our (\d+)', m['facts'].get('opponent', ''))
+        if o and int(o.group(1)) <= int(o.group(2)):
+            return f"knocked out by a club no bigger: {m['facts'].get('opponent')}"
+    return None
 
 
 @claim([24], 'drawn in a cup round; the commercial director: a new sponsorship deal; the fans: the draw to come')

@@ -12,11 +12,12 @@
 //
 // Into `folder` (sweep-out), each line standing alone so that two runs diff:
 //   messages.txt  every inbox message each manager gets, with his club's
-//                 place and its last season's end, the message's raw inserts
+//                 place and its last season's end, the message's raw inserts,
 //                 the facts its code's words rest on (MessageFacts: the
-//                 manager still in post, the cup round's real stage, the
-//                 club's popularity row, the named man's injury) and the
-//                 words of every advisor who speaks of it (AdvisorTexts)
+//                 manager still in post, the cup round's real stage and
+//                 opponent, the club's popularity row, the named man's
+//                 injury, a named vacancy) and the words of every
+//                 advisor who speaks of it (AdvisorTexts)
 //   readers.txt   each code, each reader who speaks of it and the text he
 //                 takes, as the pages' tables give them
 //   boxes.txt     every box shown, on whose desk, and the answer given
@@ -56,6 +57,7 @@
 #include "soccerclasses/career/inboxcodes.h"
 #include "soccerclasses/clubs/club.h"
 #include "soccerclasses/clubs/clubplayers.h"
+#include "soccerclasses/clubs/nonleagueclub.h"
 #include "soccerclasses/competitions/charityshield.h"
 #include "soccerclasses/competitions/cup.h"
 #include "soccerclasses/competitions/division.h"
@@ -266,8 +268,18 @@ std::string CupRoundFacts(CWorldData& w, const CClub& club, const std::string& i
                             : stages == 1 && halving && round.m_Entrants == 4  ? "semi-final"
                             : stages == 2 && halving && round.m_Entrants == 8  ? "quarter-final"
                                                                                : "earlier round";
+        // Today's opponents, by the popularity row the advisors weigh clubs by.
+        std::string opponent;
+        if (const CFixture* f = round.GetClubFixture(self)) {
+            const int other = f->m_Home == self ? f->m_Away : f->m_Home;
+            const CClub* club2 = other >= 0 ? w.GetClub(other) : nullptr;
+            const CNonLeagueClub* nonLeague = other < 0 ? w.GetNonLeagueClub(-other - 1) : nullptr;
+            const int theirs = club2 ? club2->GetPopularityIndex() : nonLeague ? nonLeague->m_Popularity : -1;
+            opponent = "; opponent=" + (club2 ? club2->GetName() : nonLeague ? std::string("a non-league club") : "?") +
+                       ", popularity " + std::to_string(theirs) + " to our " + std::to_string(club.GetPopularityIndex());
+        }
         return "round=" + cup->GetRoundName(at) + "; entrants=" + std::to_string(round.m_Entrants) + "; later=[" +
-               later + "]; stage=" + stage;
+               later + "]; stage=" + stage + opponent;
     }
     return "round=not found";
 }
