@@ -532,9 +532,10 @@ def pchampions(d):
     if pending[1] > 0:
         return []
     del PENDING[key]
-    said = ' '.join(pending[2])
+    # Headline by headline: joined, a name in one and a title in the next
+    # would pass, and a set's order changes from run to run.
     return [f'{div}: {club}' for div, club in pending[0].items()
-            if not re.search(re.escape(club.upper()) + r'.*(CHAMPION|TITLE)', said)]
+            if not any(re.search(re.escape(club.upper()) + r'.*(CHAMPION|TITLE)', h) for h in pending[2])]
 
 
 @check('a shock win for the side above (the winner stands higher in the table)', 'paper', '100.4 shock')
