@@ -924,6 +924,7 @@ def claims_table(bases, runs_seasons):
     for base in bases:
         posted, failed, example, meaning = collections.Counter(), collections.Counter(), {}, {}
         unknown = collections.Counter()
+        recorded = False  # a run made before the facts were recorded cannot say
         for country in countries(base):
             prepare(base, country)
             for m in messages(base, country):
@@ -932,7 +933,7 @@ def claims_table(bases, runs_seasons):
                 posted[c] += 1
                 meaning[c] = m['meaning']
                 spec = CLAIMS.get(c)
-                # A run made before the facts were recorded cannot say.
+                recorded = recorded or bool(m['facts'])
                 if not spec or not m['shown'] or not m['facts']:
                     continue
                 why = spec['f'](m)
@@ -941,8 +942,11 @@ def claims_table(bases, runs_seasons):
                 elif why:
                     failed[c] += 1
                     example.setdefault(c, f'[{country}] {why} || {m["line"]}')
-        per.append((posted, failed, example, meaning, unknown))
+        per.append((posted, failed if recorded else None, example, meaning, unknown))
     posted, failed, example, meaning, unknown = per[0]
+    if failed is None:
+        failed = collections.Counter()
+        print('# this run recorded no facts: its claims are not tested')
     print(f'# inbox codes posted ({runs_seasons} country-seasons): code, meaning, posted, a season, '
           f'claims that did not hold, what the words claim')
     for c in sorted(set(posted) | set(CLAIMS)):
@@ -953,7 +957,7 @@ def claims_table(bases, runs_seasons):
         if spec:
             cols += f'  {failed[c]:6d}'
             if len(per) > 1:
-                cols += f' -> {per[1][1][c]:6d}'
+                cols += f' -> {per[1][1][c]:6d}' if per[1][1] is not None else ' ->    n/a'
         else:
             cols += '       -'
         print(f'{cols}  {said}' + (f'  [{unknown[c]} unknown: a fact lost in the step]' if unknown[c] else ''))
