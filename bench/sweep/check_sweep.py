@@ -932,11 +932,11 @@ def claims_table(bases, runs_seasons):
                 c = m['code']
                 posted[c] += 1
                 meaning[c] = m['meaning']
-                spec = CLAIMS.get(c)
+                entry = CLAIMS.get(c)
                 recorded = recorded or bool(m['facts'])
-                if not spec or not m['shown'] or not m['facts']:
+                if not entry or not m['shown'] or not m['facts']:
                     continue
-                why = spec['f'](m)
+                why = entry['f'](m)
                 if why and why.startswith('?'):
                     unknown[c] += 1
                 elif why:
@@ -950,11 +950,11 @@ def claims_table(bases, runs_seasons):
     print(f'# inbox codes posted ({runs_seasons} country-seasons): code, meaning, posted, a season, '
           f'claims that did not hold, what the words claim')
     for c in sorted(set(posted) | set(CLAIMS)):
-        spec = CLAIMS.get(c)
-        said = spec['says'] if spec else '(claims nothing the record can contradict; see docs/message-claims.md)'
+        entry = CLAIMS.get(c)
+        said = entry['says'] if entry else '(claims nothing the record can contradict; see docs/message-claims.md)'
         n = posted[c]
         cols = f'{c:4d}  {meaning.get(c, "")[:44]:44s} {n:7d} {n / runs_seasons:7.1f}'
-        if spec:
+        if entry:
             cols += f'  {failed[c]:6d}'
             if len(per) > 1:
                 cols += f' -> {per[1][1][c]:6d}' if per[1][1] is not None else ' ->    n/a'
