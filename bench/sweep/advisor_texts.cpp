@@ -237,3 +237,30 @@ std::vector<std::vector<AdvisorRender>> AdvisorTexts::RenderInbox(CWorldData& w,
     w.RestoreCurrentUser(userBefore);
     return out;
 }
+
+std::vector<std::string> AdvisorTexts::Readers() const {
+    std::vector<std::pair<int, std::string>> rows;
+    auto row = [&rows](int code, const std::string& where, unsigned id, const std::string& text) {
+        std::string line = std::to_string(code) + " | " + where + " | " + std::to_string(id) + " | " + text;
+        std::replace(line.begin(), line.end(), '\n', ' ');
+        rows.emplace_back(code, line);
+    };
+    for (const auto& hub : m_Hubs)
+        for (const HubAdvisorRule& rule : hub->probe->Rules()) {
+            CEmployee advisor;
+            advisor.m_JobKind = rule.jobKind;
+            const std::string who = hub->name + "/" + advisor.GetJobTitle();
+            for (size_t g = 0; g < rule.groups.size(); ++g)
+                for (const HubAdvisorText& t : rule.groups[g])
+                    row(t.code, who + (g == 0 ? "" : " (group " + std::to_string(g + 1) + ")"), t.textId,
+                        platform::LoadString(t.textId));
+            if (rule.fallback.code != 0)
+                row(rule.fallback.code, who + " (fallback)", rule.fallback.textId,
+                    platform::LoadString(rule.fallback.textId));
+        }
+    for (const PersonText& t : m_Person) row(t.code, t.where, t.textId, t.read);
+    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<std::string> out;
+    for (auto& [code, line] : rows) out.push_back(std::move(line));
+    return out;
+}

@@ -43,6 +43,11 @@ public:
     // inbox order; the inbox is lent for the probes and given back as it was.
     std::vector<std::vector<AdvisorRender>> RenderInbox(CWorldData& w, int slot);
 
+    // Every code some reader speaks of, each reader and the string he takes
+    // for it: "code | squad/Physio | 33064 | words"; the person page's as
+    // read off it. In code order.
+    std::vector<std::string> Readers() const;
+
 private:
     struct Hub;
     struct PersonText {

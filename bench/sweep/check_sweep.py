@@ -8,6 +8,10 @@ count by country, a rate a season and its first example; with FOLDER2 the
 counts of both runs stand side by side (a run before and after a change).
 A check reads what the pages showed, so it counts the same on any run:
 what it counts is what a reader would notice.
+
+Then a table of every inbox code posted: how often, and how often the claim
+its words make did not hold by the facts recorded with the message (CLAIMS,
+docs/message-claims.md), with an example of each.
 """
 import collections
 import glob
@@ -45,7 +49,16 @@ def messages(base, country):
             continue
         line = line.rstrip('\n')
         p = line.split(' | ')
+        if len(p) < 8:  # a line cut short by a run still writing
+            continue
         date, mgr, club, place, last, code, ins, about = p[:8]
+        # The facts the code's words rest on (runs before they were recorded have none).
+        facts = {}
+        if len(p) > 8 and p[8].startswith('facts: '):
+            for part in p[8][len('facts: '):].split('; '):
+                k, _, v = part.partition('=')
+                facts[k] = v
+            p = p[:8] + p[9:]
         said = ' | '.join(p[8:])
         renders = []
         if said != '(no page shows it)':
@@ -53,8 +66,9 @@ def messages(base, country):
                 where, _, text = r.partition(': ')
                 renders.append((where, text))
         yield dict(date=date, mgr=mgr, club=club, place=parse_place(place), last=last.replace('last season: ', ''),
-                   code=int(code.split()[0]), ins=ins[1:-1].split('|'), about=about, renders=renders, line=line,
-                   shown=said != '(no page shows it)', season=season_of(date))
+                   code=int(code.split()[0]), meaning=code.partition(' ')[2], ins=ins[1:-1].split('|'), about=about,
+                   facts=facts, renders=renders, line=line, shown=said != '(no page shows it)',
+                   season=season_of(date))
 
 
 def boxes(base, country):
@@ -519,9 +533,10 @@ def pchampions(d):
     if pending[1] > 0:
         return []
     del PENDING[key]
-    said = ' '.join(pending[2])
+    # Headline by headline: joined, a name in one and a title in the next
+    # would pass, and a set's order changes from run to run.
     return [f'{div}: {club}' for div, club in pending[0].items()
-            if not re.search(re.escape(club.upper()) + r'.*(CHAMPION|TITLE)', said)]
+            if not any(re.search(re.escape(club.upper()) + r'.*(CHAMPION|TITLE)', h) for h in pending[2])]
 
 
 @check('a shock win for the side above (the winner stands higher in the table)', 'paper', '100.4 shock')
@@ -626,6 +641,332 @@ def pglued(d):
 @check('a label whose words run out of its box (wrapped below what it shows)', 'paper', 'new')
 def pbox(d):
     return [t for page, labels in d['pages'] for _, _, t in labels if '[runs out of its box' in t]
+
+
+# ---- every inbox code: what its words claim, and whether it held ----
+#
+# A table of code -> the claim its readers' words make and a test of it over
+# what the message line records (the club's place and last season's end, the
+# facts: the manager's post after the step, the cup round's real stage, the
+# popularity row, the named man's injury; `about`: the man the id names). A
+# test returns None when the claim held, else why it did not. A code without
+# a test here is counted as posted only: its words claim nothing the record
+# can contradict, or hold by the rule that posts it (docs/message-claims.md).
+# A reason starting "?" is a fact the record lost (a cup reset in the step
+# that posted the message, a man gone from the squad the same day): counted
+# apart, as unknown.
+
+CLAIMS = {}
+
+
+def claim(codes, says):
+    def wrap(f):
+        for c in codes:
+            CLAIMS[c] = dict(says=says, f=f)
+        return f
+    return wrap
+
+
+def in_post(m):
+    return m['facts'].get('post', 'in post') in ('in post', 'joined today')
+
+
+def stage(m):
+    return m['facts'].get('stage', '')
+
+
+def place(m):
+    return m['place'] or dict(pos=0, n=0, played=0, fair=0)
+
+
+def table_reset(m):
+    # The step that starts a season empties the table after the day's
+    # report: the report's place is last season's.
+    return place(m)['played'] == 0
+
+
+@claim([76], 'the board has sacked him ("you have been sacked")')
+def k76(m):
+    return None if not in_post(m) else 'still in post after the step'
+
+
+@claim([123], 'the board accepts the bank\'s recommendation and sacks him ("sack you")')
+def k123(m):
+    return None if not in_post(m) else 'still in post after the step'
+
+
+@claim([59], 'the board terminates his contract')
+def k59(m):
+    return None if not in_post(m) else 'still in post after the step'
+
+
+@claim([47], 'he was dismissed for a ridiculous tactic')
+def k47(m):
+    return None if not in_post(m) else 'still in post after the step'
+
+
+STAGE_OF = {15: 'quarter-final', 16: 'quarter-final', 17: 'quarter-final', 18: 'semi-final', 19: 'semi-final',
+            20: 'semi-final', 21: 'final', 22: 'final', 23: 'final'}
+
+
+@claim(sorted(STAGE_OF), 'the cup\'s quarter-final, semi-final or final (drawn in, won, lost)')
+def kstage(m):
+    want = STAGE_OF[m['code']]
+    if m['facts'].get('round') == 'not found':
+        return '? the cup was reset in the step (a new season)'
+    return None if stage(m) == want else f"the round is {m['facts'].get('round', '?')} ({stage(m) or '?'}, " \
+                                          f"{m['facts'].get('entrants', '?')} entrants, then " \
+                                          f"{m['facts'].get('later', '?')}), not the {want}"
+
+
+@claim([13, 14], 'a round of a cup before its quarter-final (won, or knocked out early); the fans of a lower '
+                 'club out: "no shame in it against the big clubs"')
+def kearly(m):
+    if m['facts'].get('round') == 'not found':
+        return '? the cup was reset in the step (a new season)'
+    if stage(m) not in ('earlier round', 'group'):
+        return f"the round is the {stage(m) or '?'}"
+    if any('against the big clubs' in t for t in said_by(m, 'Fan')):
+        o = re.search(r'popularity (-?\d+) to our (\d+)', m['facts'].get('opponent', ''))
+        if o and int(o.group(1)) <= int(o.group(2)):
+            return f"knocked out by a club no bigger: {m['facts'].get('opponent')}"
+    return None
+
+
+@claim([24], 'drawn in a cup round; the commercial director: a new sponsorship deal; the fans: the draw to come')
+def k24(m):
+    out = []
+    if stage(m) and stage(m) != 'earlier round':
+        out.append(f'the round is the {stage(m)}')
+    if any('sponsorship deal' in t for t in texts_of(m)):
+        row = re.match(r'(-?\d+) -> (-?\d+)', m['facts'].get('popularity row', ''))
+        if not row or int(row.group(2)) <= int(row.group(1)):
+            out.append('a new sponsorship deal, with the club\'s popularity row unmoved')
+    if any('looking forward to the' in t and 'draw' in t for t in said_by(m, 'Fan')):
+        out.append('the draw to come, in the step that made it')
+    return '; '.join(out) or None
+
+
+def last_is(*starts):
+    return lambda m: None if m['last'].startswith(starts) else f"last season: {m['last']}"
+
+
+@claim([34], 'champions')
+def k34(m):
+    return last_is('champion')(m)
+
+
+@claim([33], 'promoted')
+def k33(m):
+    return last_is('champion, promoted', 'runner-up, promoted', 'promoted by place', 'play-off winner')(m)
+
+
+@claim([35], 'promoted automatically')
+def k35(m):
+    return last_is('champion, promoted', 'runner-up, promoted', 'promoted by place')(m)
+
+
+@claim([37, 40], 'relegated')
+def k37(m):
+    return last_is('bottom, relegated', 'relegated')(m)
+
+
+@claim([39], 'bottom of the table and relegated')
+def k39(m):
+    return last_is('bottom, relegated')(m)
+
+
+@claim([38], 'bottom of the bottom division')
+def k38(m):
+    return last_is('bottom of the bottom division')(m)
+
+
+@claim([201], 'last season\'s champions')
+def k201(m):
+    return last_is('champion')(m)
+
+
+@claim([202], 'so near the title last season (runner-up)')
+def k202(m):
+    return last_is('runner-up, stays')(m)
+
+
+@claim([203], 'promoted last season')
+def k203(m):
+    return last_is('runner-up, promoted', 'promoted by place')(m)
+
+
+@claim([204], 'promoted as champions last season')
+def k204(m):
+    return last_is('champion, promoted')(m)
+
+
+@claim([205], 'promoted through the play-offs last season')
+def k205(m):
+    return last_is('play-off winner')(m)
+
+
+@claim([206], 'relegated from the bottom last season')
+def k206(m):
+    return last_is('bottom, relegated')(m)
+
+
+@claim([207], 'bottom of the bottom division last season')
+def k207(m):
+    return last_is('bottom of the bottom division')(m)
+
+
+@claim([208], 'relegated last season (from above the bottom)')
+def k208(m):
+    return last_is('relegated')(m)
+
+
+def position_claim(holds):
+    def test(m):
+        p = place(m)
+        return None if table_reset(m) or holds(p) else f"{p['pos']}/{p['n']}, {p['played']} played"
+    return test
+
+
+# The report reads the table before the day's matches, the record after
+# them: a place the day's results moved by one is no slip of the words.
+@claim([25], 'top of the league')
+def k25(m):
+    return position_claim(lambda p: p['pos'] <= 2)(m)
+
+
+@claim([26], 'second in the league')
+def k26(m):
+    return position_claim(lambda p: 1 <= p['pos'] <= 3)(m)
+
+
+@claim([27], 'high in the league (third to the top fifth)')
+def k27(m):
+    return position_claim(lambda p: 2 <= p['pos'] <= int(p['n'] * 0.2) + 2)(m)
+
+
+@claim([28], 'near the bottom of the league (the bottom fifth)')
+def k28(m):
+    return position_claim(lambda p: p['pos'] >= int(p['n'] * 0.8))(m)
+
+
+@claim([29], 'bottom of the league')
+def k29(m):
+    return position_claim(lambda p: p['pos'] >= p['n'] - 1)(m)
+
+
+@claim([60], 'the man named is out injured for the weeks it says')
+def gone(m):
+    man = m['facts'].get('man', '')
+    return '? ' + man if man.endswith('not in the squad') else None
+
+
+def k60(m):
+    if gone(m):
+        return gone(m)
+    man = m['facts'].get('man', '')
+    w = re.search(r'injured, (\d+) weeks', man)
+    if not w:
+        return man or 'no man named'
+    return None if w.group(1) == m['ins'][1] else f"{man}, the line says {m['ins'][1]}"
+
+
+@claim([61], 'the man named is fit again')
+def k61(m):
+    if gone(m):
+        return gone(m)
+    man = m['facts'].get('man', '')
+    return None if 'not injured' in man else man
+
+
+@claim([62], 'the man named is still injured, responding to treatment')
+def k62(m):
+    if gone(m):
+        return gone(m)
+    man = m['facts'].get('man', '')
+    return None if ' injured,' in man else man
+
+
+@claim([104, 105], 'the man has missed ten (twenty) games running')
+def k104(m):
+    a = re.search(r'missed (\d+) running', m['about'])
+    want = 10 if m['code'] == 104 else 20
+    return None if a and int(a.group(1)) >= want else (f'missed {a.group(1)} running' if a else '? the man is gone')
+
+
+@claim([161], 'the man is suspended')
+def k161(m):
+    if m['about'] in ('-', 'about: -'):
+        return '? the man is gone'
+    return None if ', banned' in m['about'] else 'not banned'
+
+
+@claim([197], 'the assistant\'s suggested team, a man in each place')
+def k197(m):
+    return 'a gap where a man is missing' if any(re.search(r'\S  \S', t) for t in said_by(m, '')) else None
+
+
+@claim([198, 199, 200], 'welcome to the club he has joined')
+def kwelcome(m):
+    post = m['facts'].get('post', '')
+    return m['facts'].get('post') if post == 'out of work' or post.startswith('lost today') else None
+
+
+@claim([147], 'the club it names is without a manager')
+def k147(m):
+    return None if m['facts'].get('vacant', 'yes') == 'yes' else 'the club has a manager'
+
+
+def claims_table(bases, runs_seasons):
+    """Every code posted in the first folder's run: how often, how often its
+    words' claim did not hold, with an example; with a second folder, its
+    counts beside."""
+    per = []
+    for base in bases:
+        posted, failed, example, meaning = collections.Counter(), collections.Counter(), {}, {}
+        unknown = collections.Counter()
+        recorded = False  # a run made before the facts were recorded cannot say
+        for country in countries(base):
+            prepare(base, country)
+            for m in messages(base, country):
+                m['country'] = country
+                c = m['code']
+                posted[c] += 1
+                meaning[c] = m['meaning']
+                entry = CLAIMS.get(c)
+                recorded = recorded or bool(m['facts'])
+                if not entry or not m['shown'] or not m['facts']:
+                    continue
+                why = entry['f'](m)
+                if why and why.startswith('?'):
+                    unknown[c] += 1
+                elif why:
+                    failed[c] += 1
+                    example.setdefault(c, f'[{country}] {why} || {m["line"]}')
+        per.append((posted, failed if recorded else None, example, meaning, unknown))
+    posted, failed, example, meaning, unknown = per[0]
+    if failed is None:
+        failed = collections.Counter()
+        print('# this run recorded no facts: its claims are not tested')
+    print(f'# inbox codes posted ({runs_seasons} country-seasons): code, meaning, posted, a season, '
+          f'claims that did not hold, what the words claim')
+    for c in sorted(set(posted) | set(CLAIMS)):
+        entry = CLAIMS.get(c)
+        said = entry['says'] if entry else '(claims nothing the record can contradict; see docs/message-claims.md)'
+        n = posted[c]
+        cols = f'{c:4d}  {meaning.get(c, "")[:44]:44s} {n:7d} {n / runs_seasons:7.1f}'
+        if entry:
+            cols += f'  {failed[c]:6d}'
+            if len(per) > 1:
+                cols += f' -> {per[1][1][c]:6d}' if per[1][1] is not None else ' ->    n/a'
+        else:
+            cols += '       -'
+        print(f'{cols}  {said}' + (f'  [{unknown[c]} unknown: a fact lost in the step]' if unknown[c] else ''))
+        if failed[c]:
+            print('        e.g. ' + example[c][:700])
+    never = [c for c in CLAIMS if not posted[c]]
+    if never:
+        print('# checked codes never posted in this run: ' + ', '.join(map(str, sorted(never))))
 
 
 # ---- the run ----
@@ -753,6 +1094,7 @@ def main():
         if total:
             print('         ' + ', '.join(f'{k} {v}' for k, v in sorted(counts[0].items())))
             print('         e.g. ' + runs[0][c['name']]['example'][:600])
+    claims_table(bases, total_seasons)
 
 
 if __name__ == '__main__':

@@ -1,6 +1,7 @@
 // vt_sweep [seasons] [countries] [folder]: human managers' careers read as
 // they read them. A new game of the countries (ids joined by commas: 55
-// England, 150 Scotland, 67 Germany, 69 Greece; 55 when not given), with up
+// England, 150 Scotland, 67 Germany, 69 Greece, 86 Italy; 55 when not
+// given), with up
 // to eight managers who join clubs of each standing as a player joins on the
 // new game's pages (the top, the foot and the middle of the top division,
 // the top and foot of the lowest and of the divisions between), played day
@@ -11,9 +12,14 @@
 //
 // Into `folder` (sweep-out), each line standing alone so that two runs diff:
 //   messages.txt  every inbox message each manager gets, with his club's
-//                 place and its last season's end, the message's raw inserts
-//                 and the words of every advisor who speaks of it
-//                 (AdvisorTexts)
+//                 place and its last season's end, the message's raw inserts,
+//                 the facts its code's words rest on (MessageFacts: the
+//                 manager still in post, the cup round's real stage and
+//                 opponent, the club's popularity row, the named man's
+//                 injury, a named vacancy) and the words of every
+//                 advisor who speaks of it (AdvisorTexts)
+//   readers.txt   each code, each reader who speaks of it and the text he
+//                 takes, as the pages' tables give them
 //   boxes.txt     every box shown, on whose desk, and the answer given
 //   paper.txt     each country's paper of each day, page by page
 //                 (PaperReader)
@@ -51,9 +57,15 @@
 #include "soccerclasses/career/inboxcodes.h"
 #include "soccerclasses/clubs/club.h"
 #include "soccerclasses/clubs/clubplayers.h"
+#include "soccerclasses/clubs/nonleagueclub.h"
+#include "soccerclasses/competitions/charityshield.h"
+#include "soccerclasses/competitions/cup.h"
 #include "soccerclasses/competitions/division.h"
+#include "soccerclasses/competitions/federationcup.h"
+#include "soccerclasses/competitions/playoff.h"
 #include "soccerclasses/competitions/fixtureinfo.h"
 #include "soccerclasses/people/manager.h"
+#include "soccerclasses/people/injury.h"
 #include "soccerclasses/people/player.h"
 #include "soccerclasses/world/country.h"
 #include "soccerclasses/world/gameflags.h"
@@ -207,6 +219,121 @@ std::vector<Choice> CandidateClubs(CWorldData& w, const CCountry& country) {
     return out;
 }
 
+// ---- what an inbox code's words rest on ----
+
+// The round of a cup the club stands in that a message's insert names (the
+// cup's name, or the cup's name and the round's): the newest round drawn
+// with the club in it, or for a result the newest it has played (the next
+// round may be drawn in the same step), a second leg taken as its first.
+// Then the entrants of the rounds still to be drawn after it, so that a
+// reader of the record can tell the cup's real quarter-final, semi-final and
+// final from a round that merely has 8, 4 or 2 entrants.
+std::string CupRoundFacts(CWorldData& w, const CClub& club, const std::string& insert, bool played) {
+    const int self = w.GetClubIndex(&club);
+    std::vector<const CCup*> cups;
+    if (const CCountry* country = club.GetCountry()) {
+        for (int i = 0; i < country->GetCups().GetSize(); ++i) cups.push_back(country->GetCups().GetAt(i));
+        for (int i = 0; i < country->GetPlayOffs().GetSize(); ++i)
+            if (const CPlayOff* p = country->GetPlayOff(i)) cups.push_back(p);
+        if (const CCharityShield* shield = country->GetCharityShield()) cups.push_back(shield);
+    }
+    for (int i = 0; i < w.GetFederationCupList().GetSize(); ++i) cups.push_back(w.GetFederationCupList().GetAt(i));
+    for (const CCup* cup : cups) {
+        if (!cup) continue;
+        const std::string name = cup->m_Name;
+        if (insert != name && insert.rfind(name + " ", 0) != 0) continue;
+        int at = -1;
+        for (int r = 0; r < cup->GetRoundCount(); ++r)
+            if (const CFixture* f = cup->GetRound(r)->GetClubFixture(self); f && (!played || f->HasBeenPrepared())) at = r;
+        if (at < 0) continue;
+        if (at > 0 && cup->GetRound(at)->IsReplayOfPrevious(cup->GetRound(at - 1))) --at;
+        const CCupRound& round = *cup->GetRound(at);
+        std::string later;
+        int stages = 0;
+        bool halving = true;
+        int expect = round.m_Entrants / 2;
+        for (int r = at + 1; r < cup->GetRoundCount(); ++r) {
+            const CCupRound& next = *cup->GetRound(r);
+            if (next.IsReplayOfPrevious(cup->GetRound(r - 1))) continue;
+            if (CCupRound::Kind(next.m_Kind).play == CupPlayWay::kNotPlayed) continue;
+            later += (later.empty() ? "" : ",") + std::to_string(next.m_Entrants);
+            halving = halving && next.m_Entrants == expect && !CCupRound::IsGroupKind(next.m_Kind);
+            expect = next.m_Entrants / 2;
+            ++stages;
+        }
+        // The stage the round really is, by what is left of the cup after it.
+        const bool knockout = !CCupRound::IsGroupKind(round.m_Kind);
+        const char* stage = !knockout                                          ? "group"
+                            : stages == 0 && round.m_Entrants == 2             ? "final"
+                            : stages == 1 && halving && round.m_Entrants == 4  ? "semi-final"
+                            : stages == 2 && halving && round.m_Entrants == 8  ? "quarter-final"
+                                                                               : "earlier round";
+        // Today's opponents, by the popularity row the advisors weigh clubs by.
+        std::string opponent;
+        if (const CFixture* f = round.GetClubFixture(self)) {
+            const int other = f->m_Home == self ? f->m_Away : f->m_Home;
+            const CClub* club2 = other >= 0 ? w.GetClub(other) : nullptr;
+            const CNonLeagueClub* nonLeague = other < 0 ? w.GetNonLeagueClub(-other - 1) : nullptr;
+            const int theirs = club2 ? club2->GetPopularityIndex() : nonLeague ? nonLeague->m_Popularity : -1;
+            opponent = "; opponent=" + (club2 ? club2->GetName() : nonLeague ? std::string("a non-league club") : "?") +
+                       ", popularity " + std::to_string(theirs) + " to our " + std::to_string(club.GetPopularityIndex());
+        }
+        return "round=" + cup->GetRoundName(at) + "; entrants=" + std::to_string(round.m_Entrants) + "; later=[" +
+               later + "]; stage=" + stage + opponent;
+    }
+    return "round=not found";
+}
+
+// A man of the club named in an insert: his injury as it stands.
+std::string InjuryFacts(const CClub& club, const std::string& name) {
+    for (int s = 0; s < CHumanManager::kSquadSlots; ++s) {
+        const CPlayer* p = club.GetPlayer(s);
+        if (!p || p->GetName() != name) continue;
+        const CInjury* in = p->GetInjury();
+        if (!p->IsInjured() || !in) return "man=" + name + " not injured";
+        return "man=" + name + " injured, " + std::to_string(in->GetWeeksEstimate()) + " weeks estimated (" +
+               in->GetText(false) + ")";
+    }
+    return "man=" + name + " not in the squad";
+}
+
+// What the manager held before the step that posted the inbox, and his
+// club's popularity row then: the row sets the club's sponsorship and
+// television money, so a new deal shows as the row moving up.
+struct PostBefore {
+    const CClub* club = nullptr;
+    int popularity = -1;
+};
+
+// The facts of one message: always whether the manager is still in the
+// post he held before the step; then those its code's words rest on.
+std::string MessageFacts(CWorldData& w, CHumanManager& h, const PostBefore& before,
+                         const CHumanManager::AdvisorMessage& m) {
+    const CClub* now = h.IsEmployed() ? h.GetClub() : nullptr;
+    std::string out = !before.club         ? (now ? "post=joined today" : "post=out of work")
+                      : now == before.club ? "post=in post"
+                      : now                ? "post=moved today from " + before.club->GetName()
+                                           : "post=lost today at " + before.club->GetName();
+    const CClub* club = now ? now : before.club;
+    if (!club) return out;
+    const int c = m.code;
+    // A round won or lost (13, 14, 16, 17, 19, 20, 22, 23), or drawn.
+    const bool result = c == 13 || c == 14 || c == 16 || c == 17 || c == 19 || c == 20 || c == 22 || c == 23;
+    if ((c >= 13 && c <= 24) || c == 196 || c == 209 || c == 210)
+        out += "; " + CupRoundFacts(w, *club, m.text1, result);
+    if ((c == 24 || c == 124 || c == 125) && club == before.club)
+        out += "; popularity row=" + std::to_string(before.popularity) + " -> " + std::to_string(club->GetPopularityIndex());
+    if (c == 60 || c == 61 || c == 62) out += "; " + InjuryFacts(*club, m.text1);
+    // The job agency's vacancy: the club it names still without a manager.
+    if (c == 147)
+        for (int i = 0; i < w.GetClubCount(); ++i)
+            if (const CClub* named = w.GetClub(i); named && named->GetName() == m.text1) {
+                out += std::string("; vacant=") + (named->HasManager() ? "no" : "yes");
+                break;
+            }
+    return out;
+}
+
 // ---- the team check, as the player answers it (vt_humanbench's way) ----
 
 using benchhuman::BestAvailable;
@@ -249,7 +376,7 @@ public:
         m_Manager.Create(&m_Main, Rect::XYWH(2, 2, CScreen::kWidth, CScreen::kHeight));
         m_Paper = std::make_unique<PaperReader>(m_Manager);
         std::filesystem::create_directories(folder);
-        for (const char* name : {"messages", "boxes", "paper", "careers"})
+        for (const char* name : {"messages", "boxes", "paper", "careers", "readers"})
             m_Out[name] = std::fopen((folder / (std::string(name) + ".txt")).c_str(), "w");
         m_Port.whoseDesk = [this] {
             CWorldData& w = m_Game.World();
@@ -268,6 +395,7 @@ public:
         m_Port.moverSlot = m_Joined - 1;
         const std::string read = m_Texts.ReadPersonPage(m_Manager, m_Game.World(), 0);
         Head(read);
+        for (const std::string& line : m_Texts.Readers()) Put(m_Out["readers"], line);
     }
 
     ~Sweep() {
@@ -339,8 +467,9 @@ private:
         Put(m_Out["messages"], "# " + read);
         std::fprintf(m_Out["messages"],
                      "# date | manager | club | place | last season | code (meaning) | [inserts|id] | about: what "
-                     "they name | page/advisor: words || ...\n");
+                     "they name | facts: what its words rest on | page/advisor: words || ...\n");
         std::fprintf(m_Out["boxes"], "# date | manager | club | place | last season | buttons -> answer | text\n");
+        std::fprintf(m_Out["readers"], "# code | page/advisor | text id | words\n");
     }
 
     // "M3 P.Hill | Club | Division 4/20, 12 | last season: ..."
@@ -377,6 +506,7 @@ private:
                     for (int k = div.GetFirstClub(); k < div.GetFirstClub() + div.GetClubCount(); ++k)
                         before[w.GetClub(k)] = PlaceOf(*w.GetClub(k));
                 }
+        RecordPosts();
         const size_t boxesBefore = m_Port.shown.size();
         g_bNewspaperRefresh = 1;
         const int stop = w.ProcessDay(0, humanMatch ? 1 : 0);
@@ -502,6 +632,17 @@ private:
         return out.empty() ? "-" : out;
     }
 
+    // Each manager's post and his club's popularity row before the step,
+    // for the facts of the messages it posts.
+    void RecordPosts() {
+        CWorldData& w = m_Game.World();
+        for (int i = 0; i < m_Joined; ++i) {
+            CHumanManager& h = *w.GetUser(i);
+            const CClub* club = h.IsEmployed() ? h.GetClub() : nullptr;
+            m_Before[i] = PostBefore{club, club ? club->GetPopularityIndex() : -1};
+        }
+    }
+
     void WriteMessages(int slot) {
         CWorldData& w = m_Game.World();
         CHumanManager& h = *w.GetUser(slot);
@@ -515,6 +656,7 @@ private:
             std::string line = date + " | " + desk + " | " + std::to_string(m.code) + " " + Meaning(m.code) + " | [" + m.text1 + "|" + m.text2 +
                                "|" + m.text3 + "|" + std::to_string(m.id) + "]";
             line += " | about: " + About(m);
+            line += " | facts: " + MessageFacts(w, h, m_Before[slot], m);
             if (said[i].empty()) line += " | (no page shows it)";
             for (size_t k = 0; k < said[i].size(); ++k)
                 line += (k == 0 ? " | " : " || ") + said[i][k].where + ": " + said[i][k].text;
@@ -534,6 +676,7 @@ private:
     std::map<std::string, FILE*> m_Out;
     int m_Joined = 0;
     const CClub* m_Held[kManagers] = {};
+    PostBefore m_Before[kManagers];
     int m_DaysOutOfWork[kManagers] = {};
     std::map<const CClub*, std::string> m_LastSeason;
     std::map<std::string, const CClub*> m_ClubsByName;  // the game's countries' clubs

@@ -4,14 +4,15 @@
 # vt_sweep for each country in a process of its own, three at a time, each
 # country's outputs in folder/name (a country's paper is read as its own
 # reader reads it only in a game of its own). Without countries: England,
-# Scotland, Germany and Greece.
+# Scotland, Germany, Greece and Italy. Then check_sweep.py's counts, kept
+# in folder/check.txt.
 #   bench/sweep/sweep.sh build-test/bench/vt_sweep 3 /work/sweep-out/base
 set -eu
 program=${1:?the vt_sweep program}
 seasons=${2:-3}
 folder=${3:-sweep-out}
 shift $(( $# < 3 ? $# : 3 ))
-[ $# -gt 0 ] || set -- england:55 scotland:150 germany:67 greece:69
+[ $# -gt 0 ] || set -- england:55 scotland:150 germany:67 greece:69 italy:86
 mkdir -p "$folder"
 for country in "$@"; do echo "$country"; done |
     xargs -P 3 -I{} sh -c '
@@ -19,3 +20,4 @@ for country in "$@"; do echo "$country"; done |
         "$2" "$3" "$id" "$4/$name" 2> "$4/$name.log"
     ' sh {} "$program" "$seasons" "$folder"
 cat "$folder"/*.log
+python3 "$(dirname "$0")/check_sweep.py" "$folder" | tee "$folder/check.txt"

@@ -46,11 +46,11 @@ public:
     std::vector<Shown> shown;
 
     // The youths taken to talks today signed, each if the club may still
-    // sign a man of his position. The contract page signs a youth while
-    // the box's day step is still going through the club's youths, and
-    // that walk then reads past the end of the list and the game falls
-    // over (unless he was the last youth); with VT_SWEEP_SIGN_IN_BOX=1 in
-    // the environment the port signs him there, as the page does.
+    // sign a man of his position: by default once the day step is over.
+    // The contract page signs a youth while the box's day step is still
+    // going through the club's youths; with VT_SWEEP_SIGN_IN_BOX=1 in the
+    // environment the port signs him there, as the page does, and the walk
+    // goes on over the youths left.
     void SignYouths();
 
     int ShowMessageBox(const MessageBoxRequest& request) override;
