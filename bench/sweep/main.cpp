@@ -60,6 +60,7 @@
 #include "human/team_check.h"
 #include "support/game_driver.h"
 #include "sweep/advisor_texts.h"
+#include "sweep/event_facts.h"
 #include "sweep/paper_reader.h"
 #include "sweep/sweep_port.h"
 
@@ -249,7 +250,7 @@ public:
         m_Manager.Create(&m_Main, Rect::XYWH(2, 2, CScreen::kWidth, CScreen::kHeight));
         m_Paper = std::make_unique<PaperReader>(m_Manager);
         std::filesystem::create_directories(folder);
-        for (const char* name : {"messages", "boxes", "paper", "careers"})
+        for (const char* name : {"messages", "boxes", "paper", "careers", "facts"})
             m_Out[name] = std::fopen((folder / (std::string(name) + ".txt")).c_str(), "w");
         m_Port.whoseDesk = [this] {
             CWorldData& w = m_Game.World();
@@ -385,6 +386,7 @@ private:
         WriteBoxes(boxesBefore);
         SeasonEnds(before);
         Careers();
+        WriteDeskFacts(w, m_Joined, m_Out["facts"]);
         for (int i = 0; i < m_Joined; ++i) WriteMessages(i);
         for (uint8_t id : m_Countries)
             if (CCountry* c = w.GetCountry(id); c && c->IsFollowed() && c->GetDivisionCount() > 0) {
