@@ -34,19 +34,35 @@ def load_strings():
 
 def pattern(text):
     """A string's words as a pattern over the box as boxes.txt writes it
-    (new lines as blanks): each insert any words, a number any number."""
-    parts = re.split(r'(%\d+!s!|%\d+!d!|%%)', text.replace('\n', ' '))
-    rx = ''
+    (new lines as blanks): each insert any words, a number any number, each
+    insert a group named by its number ("a1", "a2"), a second use of an
+    insert the same words again."""
+    text = text.replace('\n', ' ')
+    parts = re.split(r'(%\d+!s!|%\d+!d!|%%|\((?:es|s)\))', text)
+    rx, named = '', set()
     for p in parts:
-        if re.fullmatch(r'%\d+!s!', p):
-            rx += '(.*?)'
-        elif re.fullmatch(r'%\d+!d!', p):
-            rx += r'(-?\d+)'
+        m = re.fullmatch(r'%(\d+)!([sd])!', p)
+        if m:
+            name = 'a' + m.group(1)
+            if name in named:
+                rx += f'(?P={name})'
+            else:
+                named.add(name)
+                rx += f'(?P<{name}>.*?)' if m.group(2) == 's' else f'(?P<{name}>-?\\d+)'
         elif p == '%%':
             rx += '%'
+        elif p in ('(es)', '(s)'):
+            # "match(es)" reads "match" or "matches" once the number is known.
+            rx += '(?:' + re.escape(p) + '|' + p[1:-1] + ')?'
         else:
             rx += re.escape(p)
     return re.compile('^' + rx + '$', re.S)
+
+
+class Inserts(dict):
+    """A box's inserts by number: g[1] is the text's %1."""
+    def __missing__(self, k):
+        return ''
 
 
 # ---- every box the game can show in play, by string id: what posts it ----
@@ -67,6 +83,7 @@ BOX_TEXTS = {
     103: 'the board: the squad is too small',
     108: "the board: contract run out, released",
     117: 'a man picked who is injured', 118: 'a man picked who is suspended',
+    586: 'a shirt with no man selected',
     123: 'a refused transfer request (1)', 124: 'a refused transfer request (2)', 125: 'a refused transfer request (3)',
     126: 'a refused transfer request (4)', 127: 'a refused transfer request (5)', 129: 'a refused transfer request (6)',
     130: 'a refused transfer request (7)',
@@ -97,6 +114,12 @@ BOX_TEXTS = {
     1153: 'a second coach', 1154: 'a second physio', 1155: 'a second youth coach', 1156: 'a second assistant',
     37000: 'a deal off: no room in the squad', 37001: 'a deal to proceed with', 37002: 'a bid blocked: no funds',
     37003: 'a target signed elsewhere', 600: 'the squad is full', 32862: 'enough players in the position',
+    30: "a staff member's contract nears its end", 148: 'no head coach', 149: 'no head physio',
+    32906: 'no assistant manager', 32907: 'no youth coach', 32908: 'no scouts',
+    53611: 'Manager Vacancies: the club is not interested', 53620: 'Manager Vacancies: welcome to the new club',
+    32863: 'the season: champions', 32864: 'the season: champions and promoted', 32865: 'the season: play-offs won',
+    32867: 'the season: relegated', 32868: 'the season: promoted', 32895: 'the season: bottom of the league',
+    32869: 'a cup won (1)', 32870: 'a cup won (2)',
 }
 
 
@@ -173,6 +196,30 @@ def cup_ties(base, country):
     return ties
 
 
+def paper_matches(base, country):
+    """[(date, clubs named in the day's results, league and cup)] in paper order."""
+    days = []
+    for line in open(f'{base}/{country}/paper.txt', encoding='utf-8'):
+        if line.startswith('==== '):
+            days.append((line[5:].split(' | ')[0], set()))
+        elif days and (line.startswith('results ') or line.startswith('cup ')):
+            for r in line.rstrip('\n').partition(': ')[2].split('; '):
+                m = re.match(r'(.*) \d+-\d+ (.*)$', r)
+                if m:
+                    days[-1][1].update([m.group(1), m.group(2)])
+    return days
+
+
+def season_outcomes(base, country):
+    """slot -> [(date, club, the club's season's end)] from careers.txt."""
+    out = collections.defaultdict(list)
+    for line in open(f'{base}/{country}/careers.txt', encoding='utf-8'):
+        p = line.rstrip('\n').split(' | ')
+        if line.startswith('season end') and len(p) == 4 and p[1].startswith('M'):
+            out[p[1]].append((p[0][len('season end '):], p[2], p[3]))
+    return out
+
+
 def season_end_days(base, country):
     days = set()
     for line in open(f'{base}/{country}/careers.txt', encoding='utf-8'):
@@ -189,10 +236,29 @@ class Context:
         self.msgs = day_messages(base, country)
         self.ties = cup_ties(base, country)
         self.season_ends = season_end_days(base, country)
+        self.matches = paper_matches(base, country)
+        self.outcomes = season_outcomes(base, country)
         self.boxes_by_day = collections.defaultdict(list)
+
+    def outcome(self, b):
+        """The season's end of the desk's club nearest the box, within two weeks."""
+        k = cs.date_key(b['date'])
+        best = None
+        for date, club, what in self.outcomes.get(slot_of(b['mgr']), []):
+            d = cs.date_key(date)
+            gap = abs((d[0] * 372 + d[1] * 31 + d[2]) - (k[0] * 372 + k[1] * 31 + k[2]))
+            if club == b['club'] and gap <= 14 and (best is None or gap < best[0]):
+                best = (gap, what)
+        return best[1] if best else None
 
     def after(self, b):
         return self.facts.get((b['date'], slot_of(b['mgr'])))
+
+    def next(self, b):
+        days = self.order.get(slot_of(b['mgr']), [])
+        k = cs.date_key(b['date'])
+        later = [d for d in days if cs.date_key(d) > k]
+        return self.facts.get((later[0], slot_of(b['mgr']))) if later else None
 
     def previous(self, b):
         d = before(self.order, slot_of(b['mgr']), b['date'])
@@ -203,13 +269,16 @@ class Context:
 
 
 def still_in_post(b, c, g):
-    a = c.after(b)
-    return a is not None and a['employed']
+    # A step's boxes bear the day it started on or the day it moved to: the
+    # desk is read at the end of each.
+    a, n = c.after(b), c.next(b)
+    return (a is None or a['employed']) and (n is None or n['employed'])
 
 
 def out_of_work(b, c, g):
-    a = c.after(b)
-    return a is not None and not a['employed']
+    # The desk keeps its club until the next day's step: out of work then.
+    a, n = c.after(b), c.next(b)
+    return (a is not None and not a['employed']) or (n is not None and not n['employed'])
 
 
 def contract_ran_out(b, c, g):
@@ -217,11 +286,27 @@ def contract_ran_out(b, c, g):
     return p is None or not p['employed'] or p.get('contract', 0) < 1
 
 
+def season_is(b, c, words):
+    what = c.outcome(b)
+    return what is None or words in what.split(' (')[0]
+
+
+def plays_no_more(b, c):
+    k = cs.date_key(b['date'])
+    ends = sorted(cs.date_key(d) for d in c.season_ends if cs.date_key(d) >= k)
+    end = ends[0] if ends else (9999, 0, 0)
+    days = [(cs.date_key(d), clubs) for d, clubs in c.matches]
+    at = next((i for i, (dk, _) in enumerate(days) if dk >= k), len(days))
+    return not any(b['club'] in clubs for dk, clubs in days[at + 2:] if dk <= end)
+
+
 def drawn_tie_played(b, c, g):
-    home, _, away = g[1].partition(' - ')
+    home, _, away = g[2].partition(' - ')
     if b['club'] not in (home, away):
         return False
-    return any(cup in g[0] and (cup, home, away) in c.ties for cup in {t[0] for t in c.ties})
+    # The paper reports the country's own cups; a federation's cup is not judged.
+    cups = [cup for cup in {t[0] for t in c.ties} if g[1].startswith(cup)]
+    return not cups or any((cup, home, away) in c.ties for cup in cups)
 
 
 # Each: id -> (the claim in words, predicate(box, context, groups) -> True when
@@ -240,28 +325,37 @@ BOX_CLAIMS = {
           lambda b, c, g: all('-' in m['ins'][0] for m in c.codes(b, 120))),
     96: ('"you\'ve sold" him: a sale for a fee (86 or 88 names him the same day), not a free release, '
          'and not the board\'s sale of a worried board (32927 the same day)',
-         lambda b, c, g: any(m['ins'][0] == g[0] for m in c.codes(b, 86, 88)) and
+         lambda b, c, g: any(m['ins'][0] == g[1] for m in c.codes(b, 86, 88)) and
          not any('The board are extremely worried' in x['text'] for x in c.boxes_by_day[(b['date'], slot_of(b['mgr']))])),
     93: ('"you have signed" him: 87, 89 or 95 names him the same day',
-         lambda b, c, g: any(m['ins'][0] == g[0] for m in c.codes(b, 87, 89, 95))),
+         lambda b, c, g: any(m['ins'][0] == g[1] for m in c.codes(b, 87, 89, 95))),
     94: ('"you have signed" him: 87, 89 or 95 names him the same day',
-         lambda b, c, g: any(m['ins'][0] == g[0] for m in c.codes(b, 87, 89, 95))),
-    44: ('suspended for one match or more', lambda b, c, g: int(g[1]) >= 1),
-    118: ('a suspension of one match or more', lambda b, c, g: int(g[1]) >= 1),
+         lambda b, c, g: any(m['ins'][0] == g[1] for m in c.codes(b, 87, 89, 95))),
+    44: ('suspended for one match or more', lambda b, c, g: int(g[2]) >= 1),
+    118: ('a suspension of one match or more', lambda b, c, g: int(g[2]) >= 1),
     536: ("the drawn tie is his club's and is played (the paper reports it in that cup)",
           lambda b, c, g: drawn_tie_played(b, c, g)),
-    50: ('he is the manager of the month, of his club', lambda b, c, g: g[2] == b['mgr'].split(' ', 1)[1] and
-         g[3] == b['club']),
-    32896: ("the domestic season has finished: a season's end that day", lambda b, c, g: b['date'] in c.season_ends),
-    152: ('the worst disciplinary record in the division: the dirtiest half at least',
-          lambda b, c, g: b['place'] is None or b['place']['fair'] > b['place']['n'] / 2),
-    153: ('a poor disciplinary record: the dirtier half', lambda b, c, g: b['place'] is None or
-          b['place']['fair'] > b['place']['n'] / 2),
-    154: ('a poor disciplinary record: the dirtier half', lambda b, c, g: b['place'] is None or
-          b['place']['fair'] > b['place']['n'] / 2),
+    50: ('he is the manager of the month, of his club', lambda b, c, g: g[3] == b['mgr'].split(' ', 1)[1] and
+         g[4] == b['club']),
+    32896: ("the domestic season has finished: his club plays no more match before the season's end "
+            "(a paper two days on or later, to the season's end, reports none of his)", lambda b, c, g: plays_no_more(b, c)),
+    # The desk's fair-play place is after the day's cards, and clubs level on
+    # points share the best place of their group: only a clear miss counts.
+    152: ('the worst disciplinary record in the division: not in the cleaner third',
+          lambda b, c, g: b['place'] is None or b['place']['fair'] > b['place']['n'] / 3),
+    153: ('a poor disciplinary record: not in the cleaner third', lambda b, c, g: b['place'] is None or
+          b['place']['fair'] > b['place']['n'] / 3),
+    154: ('a poor disciplinary record: not in the cleaner third', lambda b, c, g: b['place'] is None or
+          b['place']['fair'] > b['place']['n'] / 3),
     25: ('a youth asked while the squad has room (under 30 the day before)',
          lambda b, c, g: (c.previous(b) or {}).get('squad', 0) < 30),
     32872: ("a job offered: a club that has no manager", None),
+    32863: ('champions: the club finished first', lambda b, c, g: season_is(b, c, 'champion')),
+    32864: ('champions and promoted', lambda b, c, g: season_is(b, c, 'champion, promoted')),
+    32865: ('promoted through the play-offs', lambda b, c, g: season_is(b, c, 'play-off winner')),
+    32868: ('promoted', lambda b, c, g: season_is(b, c, 'promoted')),
+    32867: ('relegated', lambda b, c, g: season_is(b, c, 'relegated')),
+    32895: ('finished bottom of the league', lambda b, c, g: season_is(b, c, 'bottom')),
 }
 
 
@@ -271,29 +365,45 @@ def check_boxes(base, country, strings, matchers, results):
     for b in boxes:
         c.boxes_by_day[(b['date'], slot_of(b['mgr']))].append(b)
     for b in boxes:
-        text = b['text']
-        hit = None
+        for hit in box_hits(b['text'], matchers):
+            judge_box(b, hit, c, country, results)
+
+
+def box_hits(text, matchers):
+    """The string of a box, or of each of its paragraphs where the team
+    check lists several (one blank line between them, two blanks here)."""
+    def one(t):
         for i, what, rx in matchers:
-            m = rx.match(text)
+            m = rx.match(t)
             if m:
-                hit = (i, what, m.groups())
-                break
-        key = f'box {hit[0]}: {hit[1]}' if hit else 'box without a known string'
-        r = results.setdefault(key, dict(shown=collections.Counter(), failed=collections.Counter(), example=None,
-                                         claim='-', judged=False))
-        r['shown'][country] += 1
-        if not hit:
-            if r['example'] is None:
-                r['example'] = f'[{country}] {b["line"]}'
-            continue
-        claim = BOX_CLAIMS.get(hit[0])
-        if not claim or not claim[1]:
-            continue
-        r['claim'], r['judged'] = claim[0], True
-        if not claim[1](b, c, hit[2]):
-            r['failed'][country] += 1
-            if r['example'] is None:
-                r['example'] = f'[{country}] {b["line"]}'
+                return (i, what, Inserts({int(k[1:]): v for k, v in m.groupdict().items()}))
+        return None
+    whole = one(text)
+    if whole:
+        return [whole]
+    parts = [one(t) for t in text.split('  ')]
+    if len(parts) > 1 and all(parts):
+        return parts
+    return [None]
+
+
+def judge_box(b, hit, c, country, results):
+    key = f'box {hit[0]}: {hit[1]}' if hit else 'box without a known string'
+    r = results.setdefault(key, dict(shown=collections.Counter(), failed=collections.Counter(), example=None,
+                                     claim='-', judged=False))
+    r['shown'][country] += 1
+    if not hit:
+        if r['example'] is None:
+            r['example'] = f'[{country}] {b["line"]}'
+        return
+    claim = BOX_CLAIMS.get(hit[0])
+    if not claim or not claim[1]:
+        return
+    r['claim'], r['judged'] = claim[0], True
+    if not claim[1](b, c, hit[2]):
+        r['failed'][country] += 1
+        if r['example'] is None:
+            r['example'] = f'[{country}] {b["line"]}'
 
 
 # ---- the paper's headlines ----
@@ -374,6 +484,13 @@ HEADLINE_CLAIMS = {
 }
 
 
+# The words of a filler that would tell of a result or a club's event. (check_sweep's
+# wider FILLER_CLAIMS also takes feature words: "HOW TO TAKE A PENALTY", "AWAY DAYS".)
+FILLER_EVENTS = re.compile(r'\b(BEAT|BEATS|BEATEN|WIN|WINS|WON|DRAW|DRAWN|LOSE|LOSES|LOST|SACK|SACKED|SIGNS|SIGNED|'
+                           r'CHAMPIONS|RELEGATED|PROMOTED|INJURED|BANNED|SUSPENDED|KNOCKED OUT|CUP EXIT|RECORD FEE|'
+                           r'HAT TRICK|THRASH|HAMMER|STUN|SHOCK|UPSET|DEFEAT|VICTORY|GALORE|THRILLER|COMEBACK|\d+ ?- ?\d+)\b')
+
+
 def check_paper(base, country, strings, results):
     ctx = dict(moves=career_moves(base, country))
     seen = set()
@@ -405,7 +522,7 @@ def check_paper(base, country, strings, results):
             m = re.match(r'slot (\w+) \d+ (fact|filler) (printed|unprinted) \[(.*)\]$', line)
             if m and m.group(2) == 'filler' and m.group(3) == 'printed' and m.group(1) in ('long', 'short', 'feature'):
                 text = m.group(4)
-                claims = cs.FILLER_CLAIMS.search(text) is not None
+                claims = FILLER_EVENTS.search(text) is not None
                 key = f'paper filler ({m.group(1)}): ' + ('words that tell of a result or club event' if claims
                                                            else 'words that tell of no event')
                 r = results.setdefault(key, dict(shown=collections.Counter(), failed=collections.Counter(),

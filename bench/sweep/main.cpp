@@ -361,6 +361,8 @@ private:
     // plays it), then what each manager reads.
     bool Day() {
         CWorldData& w = m_Game.World();
+        // The team check before the step shows boxes of its own.
+        const size_t boxesBefore = m_Port.shown.size();
         bool humanMatch = false;
         for (int i = 0; i < m_Joined; ++i) {
             CHumanManager& h = *w.GetUser(i);
@@ -378,7 +380,6 @@ private:
                     for (int k = div.GetFirstClub(); k < div.GetFirstClub() + div.GetClubCount(); ++k)
                         before[w.GetClub(k)] = PlaceOf(*w.GetClub(k));
                 }
-        const size_t boxesBefore = m_Port.shown.size();
         g_bNewspaperRefresh = 1;
         const int stop = w.ProcessDay(0, humanMatch ? 1 : 0);
         m_Port.SignYouths();
