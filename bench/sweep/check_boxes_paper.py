@@ -286,6 +286,12 @@ def contract_ran_out(b, c, g):
     return p is None or not p['employed'] or p.get('contract', 0) < 1
 
 
+def bid_is_the_sale(b, c, g):
+    if not b['answer'].startswith('Accept'):
+        return True
+    return any(m['ins'][0] == g[2] and m['ins'][1] == g[3] and m['ins'][2] == g[1] for m in c.codes(b, 86, 88))
+
+
 def season_is(b, c, words):
     what = c.outcome(b)
     return what is None or words in what.split(' (')[0]
@@ -331,6 +337,10 @@ BOX_CLAIMS = {
          lambda b, c, g: any(m['ins'][0] == g[1] for m in c.codes(b, 87, 89, 95))),
     94: ('"you have signed" him: 87, 89 or 95 names him the same day',
          lambda b, c, g: any(m['ins'][0] == g[1] for m in c.codes(b, 87, 89, 95))),
+    10202: ('an accepted bid is the sale: its sum and buyer are the sale\'s (86 or 88 the same day)',
+            lambda b, c, g: bid_is_the_sale(b, c, g)),
+    61: ('an accepted bid is the sale: its sum and buyer are the sale\'s (86 or 88 the same day)',
+         lambda b, c, g: bid_is_the_sale(b, c, g)),
     44: ('suspended for one match or more', lambda b, c, g: int(g[2]) >= 1),
     118: ('a suspension of one match or more', lambda b, c, g: int(g[2]) >= 1),
     536: ("the drawn tie is his club's and is played (the paper reports it in that cup)",
