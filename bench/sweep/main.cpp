@@ -72,6 +72,7 @@
 #include "human/team_check.h"
 #include "support/game_driver.h"
 #include "sweep/advisor_texts.h"
+#include "sweep/event_facts.h"
 #include "sweep/paper_reader.h"
 #include "sweep/sweep_port.h"
 
@@ -376,7 +377,7 @@ public:
         m_Manager.Create(&m_Main, Rect::XYWH(2, 2, CScreen::kWidth, CScreen::kHeight));
         m_Paper = std::make_unique<PaperReader>(m_Manager);
         std::filesystem::create_directories(folder);
-        for (const char* name : {"messages", "boxes", "paper", "careers", "readers"})
+        for (const char* name : {"messages", "boxes", "paper", "careers", "readers", "facts"})
             m_Out[name] = std::fopen((folder / (std::string(name) + ".txt")).c_str(), "w");
         m_Port.whoseDesk = [this] {
             CWorldData& w = m_Game.World();
@@ -489,6 +490,8 @@ private:
     // plays it), then what each manager reads.
     bool Day() {
         CWorldData& w = m_Game.World();
+        // The team check before the step shows boxes of its own.
+        const size_t boxesBefore = m_Port.shown.size();
         bool humanMatch = false;
         for (int i = 0; i < m_Joined; ++i) {
             CHumanManager& h = *w.GetUser(i);
@@ -507,7 +510,6 @@ private:
                         before[w.GetClub(k)] = PlaceOf(*w.GetClub(k));
                 }
         RecordPosts();
-        const size_t boxesBefore = m_Port.shown.size();
         g_bNewspaperRefresh = 1;
         const int stop = w.ProcessDay(0, humanMatch ? 1 : 0);
         m_Port.SignYouths();
@@ -515,6 +517,7 @@ private:
         WriteBoxes(boxesBefore);
         SeasonEnds(before);
         Careers();
+        WriteDeskFacts(w, m_Joined, m_Out["facts"]);
         for (int i = 0; i < m_Joined; ++i) WriteMessages(i);
         for (uint8_t id : m_Countries)
             if (CCountry* c = w.GetCountry(id); c && c->IsFollowed() && c->GetDivisionCount() > 0) {

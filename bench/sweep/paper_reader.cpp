@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdarg>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "shell/screen.h"
 #include "shell/screenglobals.h"
 #include "shell/screenmanager/screenmanager.h"
+#include "soccerclasses/career/humanmanager.h"
 #include "soccerclasses/clubs/club.h"
 #include "soccerclasses/competitions/cup.h"
 #include "soccerclasses/competitions/division.h"
@@ -23,6 +25,7 @@
 #include "soccerclasses/world/country.h"
 #include "soccerclasses/world/matchtime.h"
 #include "soccerclasses/world/worlddata.h"
+#include "soccerclasses/world/worldlinks.h"
 #include "ui/xbutton.h"
 #include "ui/xstatic.h"
 
@@ -155,6 +158,137 @@ std::string Shown(const std::string& text) {
     return out;
 }
 
+
+// ---- what a headline of the day claims, and what the world holds ----
+
+// The kinds of headline the division's events make, each with every variant
+// it can print, so that a headline of the day is known by its words alone.
+struct HeadlineKind {
+    const char* name;
+    std::function<std::string(const CNewsPaperEvents&, const CFixtureList&, int variant, int i)> make;
+    bool perEntry = false;  // one headline per sacked or appointed manager
+};
+
+const std::vector<HeadlineKind>& HeadlineKinds() {
+    static const std::vector<HeadlineKind> kinds = {
+        {"champions", [](const CNewsPaperEvents& e, const CFixtureList&, int k, int) { return e.GetChampionsHeadline(k); }},
+        {"runners-up", [](const CNewsPaperEvents& e, const CFixtureList&, int k, int) { return e.GetRunnersUpHeadline(k); }},
+        {"sacked", [](const CNewsPaperEvents& e, const CFixtureList&, int k, int i) { return e.GetManagerSackedHeadline(k, i); }, true},
+        {"new manager", [](const CNewsPaperEvents& e, const CFixtureList&, int k, int i) { return e.GetNewManagerHeadline(k, i); }, true},
+        {"manager of the month", [](const CNewsPaperEvents& e, const CFixtureList&, int k, int) { return e.GetManagerOfTheMonthHeadline(k); }},
+        {"shock win", [](const CNewsPaperEvents& e, const CFixtureList& f, int k, int) { return e.GetShockWinHeadline(k, f); }},
+        {"cup upset", [](const CNewsPaperEvents& e, const CFixtureList& f, int k, int) { return e.GetCupUpsetHeadline(k, f); }},
+        {"big win", [](const CNewsPaperEvents& e, const CFixtureList& f, int k, int) { return e.GetBigWinHeadline(k, f); }},
+        {"draw", [](const CNewsPaperEvents& e, const CFixtureList& f, int k, int) { return e.GetDrawHeadline(k, f); }},
+        {"suspension", [](const CNewsPaperEvents& e, const CFixtureList&, int k, int) { return e.GetSuspensionHeadline(k); }},
+        {"injury", [](const CNewsPaperEvents& e, const CFixtureList&, int k, int) { return e.GetInjuryHeadline(k); }},
+        {"transfer", [](const CNewsPaperEvents& e, const CFixtureList&, int k, int) { return e.GetTransferHeadline(k); }},
+        {"back from injury", [](const CNewsPaperEvents& e, const CFixtureList&, int k, int) { return e.GetReturnFromInjuryHeadline(k); }},
+        {"top scorer", [](const CNewsPaperEvents& e, const CFixtureList&, int k, int) { return e.GetTopScorerHeadline(k); }},
+        {"player of the season", [](const CNewsPaperEvents& e, const CFixtureList&, int k, int) { return e.GetPlayerOfTheSeasonHeadline(k); }},
+    };
+    return kinds;
+}
+
+std::string ClubFact(CWorldData& w, const char* key, int index) {
+    const CClub* c = index >= 0 ? w.GetClub(index) : nullptr;
+    if (!c) return std::string(key) + "=-";
+    return std::string(key) + "=" + c->GetName() + "; " + key + " place=" + std::to_string(c->GetTablePosition() + 1);
+}
+
+// A match's facts: the two clubs, their places now, the score, whether it
+// was played and how a tie was settled.
+std::string MatchFacts(CWorldData& w, const CDivision& d, int index) {
+    if (index < 0 || index >= d.m_Fixtures.GetSize()) return "fixture=none";
+    const CFixture& f = *d.m_Fixtures.GetAt(index);
+    return ClubFact(w, "home", f.m_Home) + "; " + ClubFact(w, "away", f.m_Away) + "; home goals=" +
+           std::to_string(f.m_HomeGoals) + "; away goals=" + std::to_string(f.m_AwayGoals) +
+           "; played=" + (f.HasBeenPrepared() ? "1" : "0") + "; shootout=" + (f.m_Events.HasShootout() ? "1" : "0");
+}
+
+std::string PlayerFacts(CWorldData& w, int index) {
+    const CPlayer* p = index >= 0 ? w.GetPlayer(index) : nullptr;
+    if (!p) return "player=-";
+    const CClub* c = p->GetClub();
+    return "player=" + p->GetName() + "; club now=" + (c ? c->GetName() : std::string("-")) +
+           "; injured now=" + (p->IsInjured() ? "1" : "0") + "; weeks out now=" + std::to_string(PlayerInjuryTimeEstimate(index)) +
+           "; banned matches now=" + std::to_string(PlayerMatchesSuspended(index)) +
+           "; season goals=" + std::to_string(PlayerSeasonGoals(index));
+}
+
+std::string ManagerFacts(CWorldData& w, int index) {
+    const CManager* m = index >= 0 ? w.GetManager(index) : nullptr;
+    if (!m) return "manager=-";
+    const CClub* now = m->IsEmployed() ? w.GetClub(m->GetClubIndex()) : nullptr;
+    const CClub* before = w.GetClub(ManagerPreviousClub(index));
+    return "manager=" + m->GetName() + "; human=" + (m->IsHuman() ? "1" : "0") + "; club now=" +
+           (now ? now->GetName() : std::string("-")) + "; club before=" + (before ? before->GetName() : std::string("-"));
+}
+
+// What the world holds about the event a headline of the kind tells.
+std::string KindFacts(CWorldData& w, const CDivision& d, const std::string& kind, int entry) {
+    const CNewsPaperEvents& e = d.m_NewsPaperEvents;
+    const std::string division = "division=" + std::string(d.GetName());
+    if (kind == "champions" || kind == "runners-up") {
+        const int club = kind == "champions" ? e.m_Champion : e.m_RunnerUp;
+        const CClub* c = w.GetClub(club);
+        return division + "; club=" + (c ? c->GetName() : std::string("-")) + "; " +
+               ClubFact(w, "division's champion", d.GetChampion()) + "; " + ClubFact(w, "division's runner-up", d.m_RunnerUp) +
+               "; games played now=" + std::to_string(c ? c->GetGamesPlayed() : -1);
+    }
+    if (kind == "sacked") return division + "; " + ManagerFacts(w, static_cast<int>(e.m_Sacked.GetAt(entry)));
+    if (kind == "new manager") return division + "; " + ManagerFacts(w, static_cast<int>(e.m_NewManagers.GetAt(entry)));
+    if (kind == "manager of the month") return division + "; " + ManagerFacts(w, e.m_ManagerOfTheMonth);
+    if (kind == "shock win") return division + "; " + MatchFacts(w, d, e.m_ShockWin);
+    if (kind == "cup upset") return division + "; " + MatchFacts(w, d, e.m_CupUpset);
+    if (kind == "big win") return division + "; " + MatchFacts(w, d, e.m_BigWin);
+    if (kind == "draw") return division + "; " + MatchFacts(w, d, e.m_Draw);
+    if (kind == "suspension") return division + "; " + PlayerFacts(w, e.m_SuspendedPlayer);
+    if (kind == "injury")
+        return division + "; " + PlayerFacts(w, e.m_InjuredPlayer) + "; weeks when hurt=" + std::to_string(e.m_InjuryWeeks);
+    if (kind == "transfer") {
+        const CClub* buyer = w.GetClub(e.m_TransferClub);
+        return division + "; " + PlayerFacts(w, e.m_TransferPlayer) + "; buyer=" + (buyer ? buyer->GetName() : std::string("-")) +
+               "; fee=" + std::string(e.m_TransferFee);
+    }
+    if (kind == "back from injury") return division + "; " + PlayerFacts(w, e.m_ReturningPlayer);
+    if (kind == "top scorer") {
+        int best = 0;
+        for (int c = d.GetFirstClub(); c < d.GetFirstClub() + d.GetClubCount(); ++c)
+            if (const CClub* club = w.GetClub(c))
+                for (int s = 0; s < CHumanManager::kSquadSlots; ++s)
+                    if (const CPlayer* p = club->GetPlayer(s)) best = std::max(best, static_cast<int>(p->m_SeasonGoals));
+        return division + "; " + PlayerFacts(w, e.m_TopScorer) + "; division's best=" + std::to_string(best);
+    }
+    return division;
+}
+
+// "claim 3 big win | HEADLINE | facts": each headline of the day with the
+// kind of event it tells and what the world holds of it.
+std::string Claims(CWorldData& w, const CCountry& country, int divisions, const std::vector<std::string>& made) {
+    std::string out;
+    for (size_t i = 0; i < made.size(); ++i) {
+        std::string kind = "unknown", facts;
+        for (int d = 0; d < divisions && kind == "unknown"; ++d) {
+            const CDivision& division = *country.GetDivision(d);
+            const CNewsPaperEvents& e = division.m_NewsPaperEvents;
+            for (const HeadlineKind& k : HeadlineKinds()) {
+                const int entries = !k.perEntry ? 1 : std::string(k.name) == "sacked" ? e.m_Sacked.GetSize() : e.m_NewManagers.GetSize();
+                for (int entry = 0; entry < entries && kind == "unknown"; ++entry)
+                    for (int variant = 0; variant < 10; ++variant)
+                        if (k.make(e, division.m_Fixtures, variant, entry) == made[i]) {
+                            kind = k.name;
+                            facts = KindFacts(w, division, kind, entry);
+                            break;
+                        }
+                if (kind != "unknown") break;
+            }
+        }
+        out += "claim " + std::to_string(i) + " " + kind + " | " + made[i] + " | " + facts + "\n";
+    }
+    return out;
+}
+
 }  // namespace
 
 void PaperReader::Read(CWorldData& w, CCountry& country, FILE* file) {
@@ -264,6 +398,7 @@ void PaperReader::Read(CWorldData& w, CCountry& country, FILE* file) {
         Add(out, "made %zu %s [%zu chars, %s]\n", i, made[i].c_str(), made[i].size(),
                      printed(made[i]) ? "printed" : "not printed");
     if (pool.size() >= static_cast<size_t>(CNewsScreen::kPoolSize)) Add(out, "made: the pool was full\n");
+    out += Claims(w, country, divisions, made);
     auto table = [&](const char* name, const std::vector<std::string>& t) {
         for (size_t i = 0; i < t.size(); ++i) {
             const bool fact = std::find(made.begin(), made.end(), t[i]) != made.end();

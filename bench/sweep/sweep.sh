@@ -21,3 +21,4 @@ for country in "$@"; do echo "$country"; done |
     ' sh {} "$program" "$seasons" "$folder"
 cat "$folder"/*.log
 python3 "$(dirname "$0")/check_sweep.py" "$folder" | tee "$folder/check.txt"
+python3 "$(dirname "$0")/check_boxes_paper.py" "$folder" | tee "$folder/check-boxes-paper.txt"
