@@ -54,8 +54,8 @@ enum class CupLevelResult : uint8_t {
 enum class CupGroupStage : uint8_t { kNoGroups, kFirst, kSecondPhase, kSeeded, kLast };
 
 // A knock-out round's place, counted from the end of its competition: the
-// final, the semi-finals, the quarter-finals, or any round before them (a
-// round a group stage follows among them).
+// final, the semi-finals, the quarter-finals, or an earlier round (as is
+// any round a group stage still follows).
 enum class CupStage : uint8_t { kFinal, kSemiFinal, kQuarterFinal, kEarlier };
 
 struct CupRoundKind {
