@@ -115,7 +115,9 @@ CFinanceScreen::~CFinanceScreen() = default;
 
 const std::vector<HubAdvisorRule>& CFinanceScreen::AdvisorRules() const {
     // A club outside its country's top division hears the commercial
-    // director's words for its level in place of the top division's.
+    // director's words for its level in place of the top division's. A cup
+    // draw (code 24) brings no sponsorship deal, so he has nothing to say
+    // of it.
     bool top = true;
     if (CWorldData* w = GetWorldData())
         if (CClub* club = w->GetCurrentClub())
@@ -129,7 +131,6 @@ const std::vector<HubAdvisorRule>& CFinanceScreen::AdvisorRules() const {
     if (top) {
         for (HubAdvisorText t : std::initializer_list<HubAdvisorText>{{13, 34423},
                                                                       {14, 34424},
-                                                                      {24, 33163},
                                                                       {16, 34425},
                                                                       {17, 34436},
                                                                       {19, 34427},
@@ -140,7 +141,6 @@ const std::vector<HubAdvisorRule>& CFinanceScreen::AdvisorRules() const {
     } else {
         for (HubAdvisorText t : std::initializer_list<HubAdvisorText>{{13, 34431},
                                                                       {14, 34432},
-                                                                      {24, 33163},
                                                                       {15, 33158},
                                                                       {16, 33159},
                                                                       {17, 34426},

@@ -169,7 +169,8 @@ void CHumanManager::OnPromoted(const std::string& newDivision) {
 
 void CHumanManager::OnRelegated(bool finishedBottom, const std::string& newDivision) {
     ShowBoardMessage(platform::FormatMessageId(kRelegatedText, {GetManagerName()}));
-    AddMessage(inbox::kBottomRelegated, "", "", "", -1);
+    // Only the club that finished bottom hears that it was bottom.
+    AddMessage(finishedBottom ? inbox::kBottomRelegated : inbox::kRelegated, "", "", "", -1);
     SetDeferredMessage(finishedBottom ? inbox::kNextSeasonRelegatedBottom : inbox::kNextSeasonRelegated, newDivision,
                        "", "", -1);
 }

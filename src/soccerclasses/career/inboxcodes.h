@@ -9,13 +9,13 @@ namespace inbox {
 // Result streaks.
 inline constexpr uint8_t kTenWithoutWin = 1, kPoorRun = 2, kTenWins = 3, kGoodRun = 4;
 inline constexpr uint8_t kTenHomeWins = 5, kTenAwayWins = 7, kTenHomeWithoutWin = 9, kTenAwayWithoutWin = 11;
-// Cup draws: semi-final, final, any other round.
-inline constexpr uint8_t kDrawnSemiFinal = 18, kDrawnFinal = 21, kDrawnRound = 24;
+// Cup draws: quarter-finals, semi-final, final, any other round.
+inline constexpr uint8_t kDrawnQuarterFinal = 15, kDrawnSemiFinal = 18, kDrawnFinal = 21, kDrawnRound = 24;
 // League position: top, second, strong, near the bottom, bottom.
 inline constexpr uint8_t kLeagueTop = 25, kLeagueSecond = 26, kLeagueStrong = 27, kLeagueLow = 28,
                          kLeagueBottom = 29;
 // The season's end.
-inline constexpr uint8_t kPromoted = 33, kChampions = 34, kAutoPromoted = 35, kBottomOfAll = 38,
+inline constexpr uint8_t kPromoted = 33, kChampions = 34, kAutoPromoted = 35, kRelegated = 37, kBottomOfAll = 38,
                          kBottomRelegated = 39, kRelegatedByDivision = 40;
 // The manager's own bank account: overdrawn a lot, overdrawn, just
 // overdrawn, back in credit, in credit.

@@ -53,6 +53,11 @@ enum class CupLevelResult : uint8_t {
 // a stage that also seeds the draw after it, and the last stage (16).
 enum class CupGroupStage : uint8_t { kNoGroups, kFirst, kSecondPhase, kSeeded, kLast };
 
+// A knock-out round's place, counted from the end of its competition: the
+// final, the semi-finals, the quarter-finals, or an earlier round (as is
+// any round a group stage still follows).
+enum class CupStage : uint8_t { kFinal, kSemiFinal, kQuarterFinal, kEarlier };
+
 struct CupRoundKind {
     bool drawn;      // drawn on its draw slot (the others take the reversed pairings)
     bool reversed;   // the second legs of the round before
@@ -346,6 +351,10 @@ public:
     // --- The draw ---
     // The first round whose draw slot is today; -1 for none.
     int GetRoundDrawnToday() const;
+    // Round i's place by the knock-out draws still to come after it (a
+    // second leg is no draw of its own), not by its number of entrants:
+    // a first round of eight clubs is no quarter-final.
+    CupStage GetRoundStage(int i) const;
     // Today's draw, if a round is drawn today.
     void DrawToday();
     void AnnounceDrawNews(int round);

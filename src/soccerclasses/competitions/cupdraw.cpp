@@ -10,6 +10,7 @@
 #include "platform/stringtable.h"
 #include "platform/trace.h"
 #include "soccerclasses/career/humanmanager.h"
+#include "soccerclasses/career/inboxcodes.h"
 #include "soccerclasses/career/userdesk.h"
 #include "soccerclasses/clubs/club.h"
 #include "soccerclasses/clubs/stadium.h"
@@ -35,6 +36,17 @@ std::string CupDrawTeamName(int club) {
     return w ? w->GetTeamName(club) : std::string();
 }
 
+// The managers' message of a draw names the round by its place.
+uint8_t CupDrawMessageCode(CupStage stage) {
+    switch (stage) {
+        case CupStage::kFinal: return inbox::kDrawnFinal;
+        case CupStage::kSemiFinal: return inbox::kDrawnSemiFinal;
+        case CupStage::kQuarterFinal: return inbox::kDrawnQuarterFinal;
+        case CupStage::kEarlier: break;
+    }
+    return inbox::kDrawnRound;
+}
+
 int CupDrawVenueCapacity(const CCup& cup) {
     CWorldData* w = GetWorldData();
     if (!w || cup.m_Venues.IsEmpty()) return 0;
@@ -53,6 +65,22 @@ int CCup::GetRoundDrawnOn(int slot) const {
 int CCup::GetRoundDrawnToday() const {
     CWorldData* w = GetWorldData();
     return w ? GetRoundDrawnOn(w->GetMatchDay()) : -1;
+}
+
+CupStage CCup::GetRoundStage(int i) const {
+    if (i < 0 || i >= GetRoundCount() || CCupRound::IsGroupKind(GetRound(i)->m_Kind)) return CupStage::kEarlier;
+    int drawsAfter = 0;
+    for (int j = i + 1; j < GetRoundCount(); ++j) {
+        const CupRoundKind& kind = CCupRound::Kind(GetRound(j)->m_Kind);
+        if (kind.group != CupGroupStage::kNoGroups) return CupStage::kEarlier;
+        if (kind.drawn && kind.play != CupPlayWay::kNotPlayed) ++drawsAfter;
+    }
+    switch (drawsAfter) {
+        case 0: return CupStage::kFinal;
+        case 1: return CupStage::kSemiFinal;
+        case 2: return CupStage::kQuarterFinal;
+        default: return CupStage::kEarlier;
+    }
 }
 
 void CCup::AnnounceDrawNews(int i) {
@@ -351,7 +379,7 @@ void CCupRound::AnnounceDraw(const CExtDWordArray& entrants, const CCup& cup) {
     CWorldData* w = GetWorldData();
     if (!w) return;
     const int n = entrants.GetSize();
-    const uint8_t code = n == 8 ? 15 : n == 4 ? 18 : n == 2 ? 21 : 24;
+    const uint8_t code = CupDrawMessageCode(cup.GetRoundStage(cup.GetRoundIndex(this)));
     const std::string title = cup.m_Name + " " + platform::LoadString(m_ShortNameId);
     for (int i = 0; i < n; ++i) {
         const auto club = static_cast<int32_t>(entrants.GetAt(i));
@@ -360,7 +388,7 @@ void CCupRound::AnnounceDraw(const CExtDWordArray& entrants, const CCup& cup) {
         if (!h) continue;
         // The quarter-finals' words name the cup ("the quarter-finals of
         // the %1"); the other draws' the round.
-        h->AddMessage(code, code == 15 ? cup.m_Name : title, "", "", -1);
+        h->AddMessage(code, code == inbox::kDrawnQuarterFinal ? cup.m_Name : title, "", "", -1);
         if (n == 2) continue;
         const int partner = i % 2 ? i - 1 : i + 1;
         if (partner >= n) continue;

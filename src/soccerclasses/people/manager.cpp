@@ -336,17 +336,14 @@ bool CManager::SeasonEnd() {
 
 namespace {
 
-// Second in its table, and not taken up by its place: the division above
-// takes fewer than two clubs. A play-off won later brings its own words.
+// Second in its table, and not taken up by its place. A play-off won later
+// brings its own words.
 bool IsRunnerUpStaying(const CClub& club) {
     if (club.LeagueRow().m_Position != 1) return false;
     const CCountry* country = club.GetCountry();
     const CDivision* own = club.GetDivision();
     for (int i = 1; country && own && i < country->GetDivisionCount(); ++i)
-        if (country->GetDivision(i) == own) {
-            const CDivision* above = country->GetDivision(i - 1);
-            return !above || above->GetPromotionPlaces() < 2;
-        }
+        if (country->GetDivision(i) == own) return !country->PromotesRunnerUp(i);
     return true;
 }
 

@@ -252,6 +252,11 @@ CDivision* CCountry::GetDivision(int i) const {
 
 bool CCountry::IsTopDivision(const CDivision* division) const { return division && division == GetDivision(0); }
 
+bool CCountry::PromotesRunnerUp(int i) const {
+    const CDivision* above = i >= 1 && i < GetDivisionCount() ? GetDivision(i - 1) : nullptr;
+    return above && above->GetPromotionPlaces() >= 2;
+}
+
 int CCountry::GetLastDivision() const {
     return GetDivisionCount() ? static_cast<int>(m_Divisions.GetAt(GetDivisionCount() - 1)) : -1;
 }

@@ -146,6 +146,9 @@ public:
     uint32_t GetDivisionIndex(int i) const { return m_Divisions.GetAt(i); }
     CDivision* GetDivision(int i) const;
     bool IsTopDivision(const CDivision* division) const;
+    // Whether the runner-up of division i goes up by its place: the
+    // division above it takes two clubs or more. The top division's stays.
+    bool PromotesRunnerUp(int i) const;
     // -1 when the country has no division.
     int GetLastDivision() const;
     int FirstClubIndex() const;

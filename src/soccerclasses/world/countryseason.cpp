@@ -184,7 +184,7 @@ bool CCountry::EndOfSeason() {
         CDivision& upper = *GetDivision(i - 1);
         CDivision& lower = *GetDivision(i);
         const int k = upper.GetPromotionPlaces();
-        RecordDivisionPlaces(lower, k >= 2, true);
+        RecordDivisionPlaces(lower, PromotesRunnerUp(i), true);
         for (int j = 0; j < k; ++j) {
             const int down = upper.GetClubIndexAtPosition(upper.GetClubCount() - 1 - j);
             const int up = lower.GetClubIndexAtPosition(j);

@@ -110,8 +110,9 @@ const CareerEventCase kCareerEventCases[] = {
      false, {35}, 203, "First League"},
     {"relegated from the bottom", "A0", [](CClub& c) { c.RecordRelegation(); },
      ", the board and fans are distraught at the club being relegated.", false, {39}, 206, "Second League"},
+    // Only the bottom club hears that it was bottom.
     {"relegated from above the bottom", "B1", [](CClub& c) { c.RecordRelegation(); },
-     ", the board and fans are distraught at the club being relegated.", false, {39}, 208, "Third League"},
+     ", the board and fans are distraught at the club being relegated.", false, {37}, 208, "Third League"},
     {"bottom of the league", "C0", [](CClub& c) { c.RecordBottomPlace(); },
      ", the board and fans are distraught at the club finishing at the bottom of the league.", false, {38}, 207,
      "Third League"},

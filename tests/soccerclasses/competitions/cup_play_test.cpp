@@ -206,10 +206,15 @@ TEST_F(CupPlay, FinalDrawPostsCodeTwentyOneAndNoBox) {
     const int today = W().GetMatchDay();
     MakeUser(Club(0), 0);
     MakeUser(Club(5), 1);
-    struct Case { uint8_t entrants; uint8_t code; bool box; } cases[] = {{2, 21, false}, {4, 18, true}, {8, 15, true}, {16, 24, true}};
+    // The code follows the draws still to come after the round, not the
+    // clubs drawn: eight clubs with three draws after them are no
+    // quarter-final.
+    struct Case { uint8_t entrants; int laterRounds; uint8_t code; bool box; } cases[] = {
+        {2, 0, 21, false}, {4, 1, 18, true}, {8, 2, 15, true}, {16, 3, 24, true}, {8, 3, 24, true}};
     for (const Case& k : cases) {
         cup.m_Rounds.RemoveAll();
         AddRound(k.entrants, 1, today, today + 1);
+        for (int later = 0; later < k.laterRounds; ++later) AddRound(8, 1, today + 10 + later, today + 11 + later);
         cup.m_Pool.RemoveAll();
         for (int i = k.entrants - 1; i >= 0; --i) cup.m_Pool.Add(static_cast<uint32_t>(ClubIndex(i)));
         const size_t boxes = port.Boxes().size();
