@@ -534,9 +534,17 @@ def pchampions(d):
         return []
     del PENDING[key]
     # Headline by headline: joined, a name in one and a title in the next
-    # would pass, and a set's order changes from run to run.
+    # would pass, and a set's order changes from run to run. A headline
+    # announces the champion in any of the paper's ten wordings of a title
+    # won ("... WIN LEAGUE", "... VICTORIOUS", "VICTORY FOR ..." too), and
+    # only with the club's name where the wording puts it: "... COULDN'T
+    # CATCH X" names the champion but announces the runner-up.
+    def announces(club, h):
+        name = re.escape(club.upper())
+        return bool(re.fullmatch(name + r' (ARE (THE )?CHAMPIONS|THE CHAMPIONS|VICTORIOUS|WIN (THE )?LEAGUE|'
+                                 r'WIN THE TITLE|CLAIM THE LEAGUE TITLE)|VICTORY FOR ' + name, h))
     return [f'{div}: {club}' for div, club in pending[0].items()
-            if not any(re.search(re.escape(club.upper()) + r'.*(CHAMPION|TITLE)', h) for h in pending[2])]
+            if not any(announces(club, h) for h in pending[2])]
 
 
 @check('a shock win for the side above (the winner stands higher in the table)', 'paper', '100.4 shock')
