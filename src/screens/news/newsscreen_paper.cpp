@@ -104,8 +104,12 @@ const char* const kFillerLines[20] = {
 const char* const kFaceNames[6] = {"Haettenschweiler", "Arial",         "Arial Black",
                                    "Times New Roman",  "MS Sans Serif", "Courier New"};
 
-// The size a headline box steps down to and no further.
+// The size at which the day's headlines are chosen to fit their boxes.
 constexpr int kSmallestHeadline = 12;
+// How far a headline box steps down for a line that does not fit at that
+// size: a story is not chosen to fit, and a line wider than its box loses
+// its last words below it.
+constexpr int kSmallestStoryHeadline = 7;
 using newspaper::kLongChars;
 // A story leads the paper for the week from the first paper that prints it.
 constexpr int kStoryDays = 7;
@@ -775,7 +779,7 @@ int CNewsScreen::HeadlineBox(const std::string& text, int l, int t, int r, int b
     };
     for (size_t i = 0; i < made.size(); ++i) {
         CXStatic* label = made[i].first;
-        for (; h > kSmallestHeadline && overflows(label, lines[i]); --h)
+        for (; h > kSmallestStoryHeadline && overflows(label, lines[i]); --h)
             label->SetFont(label->GetFont()->Requested().face, PaperPoints(h - 1), true);
     }
     // The second line stands 6 px closer at the box's own size, less as the
