@@ -257,13 +257,19 @@ def c92(m):
     return m['code'] == 92 and any('not happy' in t for t in said_by(m, 'Player Comment'))
 
 
-@check('fatigue words (codes 111-114) from a man with energy 95 or more who has missed 5 or more games',
+@check('words of tiredness (codes 111-114) from a man with energy 95 or more who has missed 5 or more games',
        'messages', '99.3 fitness words')
 def cfitness(m):
     if not 111 <= m['code'] <= 114:
         return False
     a = re.search(r'energy (\d+), missed (\d+)', m['about'])
-    return bool(a) and int(a.group(1)) >= 95 and int(a.group(2)) >= 5
+    rested = bool(a) and int(a.group(1)) >= 95 and int(a.group(2)) >= 5
+    # The words are what may not fit: a rested man short of games speaks of
+    # match sharpness, never of being tired.
+    return rested and any(TIRED_WORDS.search(t) for t in texts_of(m))
+
+
+TIRED_WORDS = re.compile(r'\b(tired|tiring|weary|exhausted|fatigue|jaded|a rest|rested|knackered|leggy)\b', re.I)
 
 
 DOUBLED = re.compile(r"\b(Cup|Division|League|Shield|Final|Round|Play-offs)\b[\w' .-]{0,3}\b(Cup|division|Division)\b")
@@ -504,11 +510,17 @@ FILLER_CLAIMS = re.compile(r'CUP FINAL|CUP EXIT|CUP RUN|CUP DREAM|CUP CLASH|THRI
                            r'TEN MEN|SIDELINES|CARRIED AWAY|FIGHT ON|CONTRACT|DEAL\b')
 
 
+# Fillers whose words name a topic or a section, not an event: an expert's
+# advice on penalties, a guide to away days, a section word above a table.
+FILLER_TOPICS = {'SCHOOLS FOOTBALL: WHERE STARS ARE BORN', 'SUNDAY LEAGUE HEROES: THE GAME AT ITS ROOTS',
+                 'OUR EXPERT ON HOW TO TAKE A PENALTY', 'AWAY DAY GUIDE', 'AWAY DAYS', 'STARS', 'TITLE'}
+
+
 @check('a filler printed that claims a result, a club event or a race ("... CUP EXIT", "GOALS GALORE ...")', 'paper',
        '100.2 fillers claim events')
 def pfillerclaim(d):
     return [s['text'] for s in d['slots'] if not s['fact'] and s['printed'] and s['kind'] in ('long', 'short')
-            and FILLER_CLAIMS.search(s['text'])]
+            and FILLER_CLAIMS.search(s['text']) and s['text'] not in FILLER_TOPICS]
 
 
 @check('a filler of relegation or promotion printed where the league has none', 'paper', '100.2 fillers claim events')
@@ -693,19 +705,25 @@ def table_reset(m):
     return place(m)['played'] == 0
 
 
-@claim([76], 'the board has sacked him ("you have been sacked")')
+SACKING_WORDS = re.compile(r'been sacked|sack you|terminate your contract|contract has been terminated')
+
+
+# Posted only to a manager in post: the words may warn, never say the sacking
+# has happened unless it has.
+@claim([76], 'the board has lost all confidence: his position is in danger')
 def k76(m):
-    return None if not in_post(m) else 'still in post after the step'
+    said = any(SACKING_WORDS.search(t) for t in texts_of(m))
+    return 'a sacking in words, still in post after the step' if said and in_post(m) else None
 
 
-@claim([123], 'the board accepts the bank\'s recommendation and sacks him ("sack you")')
+@claim([123], 'the club deep in debt: the Financial Director\'s advice, his position in danger')
 def k123(m):
-    return None if not in_post(m) else 'still in post after the step'
+    return k76(m)
 
 
-@claim([59], 'the board terminates his contract')
+@claim([59], 'not coping with the job: his position in danger if his health does not improve')
 def k59(m):
-    return None if not in_post(m) else 'still in post after the step'
+    return k76(m)
 
 
 @claim([47], 'he was dismissed for a ridiculous tactic')
@@ -741,7 +759,7 @@ def kearly(m):
     return None
 
 
-@claim([24], 'drawn in a cup round; the commercial director: a new sponsorship deal; the fans: the draw to come')
+@claim([24], 'drawn in a round before the quarter-final; no reader may claim a sponsorship deal nor a draw to come')
 def k24(m):
     out = []
     if stage(m) and stage(m) != 'earlier round':
