@@ -492,8 +492,9 @@ public:
     // The renewal agreed: the club holds `manager` again on the wage and
     // years it offered. Nothing else of him, the club or its squad changes.
     void AgreeRenewal(int32_t manager);
-    // `manager` leaves for another club, as any manager leaves (reason 0);
-    // talks with him end first, so that the field names him as he goes.
+    // `manager` leaves for another club, as any manager leaves (reason 0),
+    // but the papers do not count him among the sacked: he chose to go.
+    // Talks with him end first, so that the field names him as he goes.
     void LetManagerGo(int32_t manager);
     void RetireManager();
     bool BoardReleasesManager() const;
@@ -857,6 +858,9 @@ private:
     // A human manager's team sheet follows his squad up when a slot empties.
     void ShiftHumanSelection(int slot);
     void DecayHumanFamiliarity();
+    // Every departure; only one the board forced puts the manager on the
+    // division's list of sacked managers.
+    void ManagerDeparts(int reason, bool sacked);
     int TakeOnEmployee(std::unique_ptr<CEmployee> employee);
     void ResetClub();
     void AddHonour(const std::string& competition, uint8_t picture, bool winner, bool isCup);

@@ -222,7 +222,7 @@ void CClub::LetManagerGo(int32_t manager) {
     CWorldData* world = GetWorldData();
     const CManager* m = world->GetManager(manager);
     if (manager_ < 0 && m && m->GetClubIndex() == world->GetClubList().GetIndex(this)) manager_ = manager;
-    ManagerLeaves(0);
+    ManagerDeparts(0, false);
 }
 
 void CClub::RetireManager() {
@@ -235,7 +235,9 @@ void CClub::RetireManager() {
     manager_ = -1;
 }
 
-void CClub::ManagerLeaves(int reason) {
+void CClub::ManagerLeaves(int reason) { ManagerDeparts(reason, true); }
+
+void CClub::ManagerDeparts(int reason, bool sacked) {
     CWorldData* world = GetWorldData();
     CManager* m = GetManagerObject();
     if (!m) {
@@ -259,7 +261,8 @@ void CClub::ManagerLeaves(int reason) {
             c->AddNews(FormatMessageId(DepartureNewsId(Random(55)), {name_, managerName}),
                        kBoardNewsCategory);
     }
-    if (m->TakeLivingCosts() > 0)
+    // His savings move on whether or not the papers hear of him.
+    if (m->TakeLivingCosts() > 0 && sacked)
         if (CDivision* d = GetDivision()) d->m_NewsPaperEvents.AddSackedManager(manager_);
     m->LeaveClub(world->GetClock().GetDays());
     manager_ = -1;
