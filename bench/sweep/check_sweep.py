@@ -746,16 +746,14 @@ def kstage(m):
 
 
 @claim([13, 14], 'a round of a cup before its quarter-final (won, or knocked out early); the fans of a lower '
-                 'club out: "no shame in it against the big clubs"')
+                 'club out: the league matters more, whoever the tie was against')
 def kearly(m):
     if m['facts'].get('round') == 'not found':
         return '? the cup was reset in the step (a new season)'
     if stage(m) not in ('earlier round', 'group'):
         return f"the round is the {stage(m) or '?'}"
     if any('against the big clubs' in t for t in said_by(m, 'Fan')):
-        o = re.search(r'popularity (-?\d+) to our (\d+)', m['facts'].get('opponent', ''))
-        if o and int(o.group(1)) <= int(o.group(2)):
-            return f"knocked out by a club no bigger: {m['facts'].get('opponent')}"
+        return f"the fans: out against the big clubs, knocked out by {m['facts'].get('opponent', '?')}"
     return None
 
 

@@ -11,6 +11,10 @@ inline constexpr uint8_t kTenWithoutWin = 1, kPoorRun = 2, kTenWins = 3, kGoodRu
 inline constexpr uint8_t kTenHomeWins = 5, kTenAwayWins = 7, kTenHomeWithoutWin = 9, kTenAwayWithoutWin = 11;
 // Cup draws: quarter-finals, semi-final, final, any other round.
 inline constexpr uint8_t kDrawnQuarterFinal = 15, kDrawnSemiFinal = 18, kDrawnFinal = 21, kDrawnRound = 24;
+// Cup ties won and lost: a round before the quarter-finals, the
+// quarter-final, the semi-final, the final.
+inline constexpr uint8_t kWonRound = 13, kLostRound = 14, kWonQuarterFinal = 16, kLostQuarterFinal = 17,
+                         kWonSemiFinal = 19, kLostSemiFinal = 20, kWonFinal = 22, kLostFinal = 23;
 // League position: top, second, strong, near the bottom, bottom.
 inline constexpr uint8_t kLeagueTop = 25, kLeagueSecond = 26, kLeagueStrong = 27, kLeagueLow = 28,
                          kLeagueBottom = 29;

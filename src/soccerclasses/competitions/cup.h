@@ -183,8 +183,10 @@ public:
     // Every tie resolved; result 1 becomes the other club of tie 0.
     void GetFinalists(CExtDWordArray& results, CExtDWordArray& losers, const std::string& cupName, int quiet,
                       CCup& cup);
-    void NotifyLoser(int club, const std::string& cupName) const;
-    void NotifyWinner(int club, const std::string& cupName) const;
+    // The message names the round by its place; the reputation and the
+    // board's words go by the clubs the round takes.
+    void NotifyLoser(int club, const std::string& cupName, CupStage stage) const;
+    void NotifyWinner(int club, const std::string& cupName, CupStage stage) const;
 
     // --- Groups ---
     int GetGroupCount() const;

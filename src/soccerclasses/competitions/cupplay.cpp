@@ -11,6 +11,7 @@
 #include "platform/stringtable.h"
 #include "platform/trace.h"
 #include "soccerclasses/career/humanmanager.h"
+#include "soccerclasses/career/inboxcodes.h"
 #include "soccerclasses/clubs/club.h"
 #include "soccerclasses/clubs/stadium.h"
 #include "soccerclasses/competitions/charityshield.h"
@@ -78,6 +79,16 @@ bool CupPlayGoesToReplay(const CupRoundKind& kind) {
 std::pair<int32_t, int32_t> CupPlayAggregates(const CFixture& first, const CFixture& second) {
     return {static_cast<uint8_t>(second.m_HomeGoals + first.m_AwayGoals),
             static_cast<uint8_t>(first.m_HomeGoals + second.m_AwayGoals)};
+}
+
+uint8_t CupResultMessageCode(CupStage stage, bool won) {
+    switch (stage) {
+        case CupStage::kFinal: return won ? inbox::kWonFinal : inbox::kLostFinal;
+        case CupStage::kSemiFinal: return won ? inbox::kWonSemiFinal : inbox::kLostSemiFinal;
+        case CupStage::kQuarterFinal: return won ? inbox::kWonQuarterFinal : inbox::kLostQuarterFinal;
+        case CupStage::kEarlier: break;
+    }
+    return won ? inbox::kWonRound : inbox::kLostRound;
 }
 
 }  // namespace
@@ -327,8 +338,10 @@ int CCupRound::ResolveTie(int i, CExtDWordArray& losers, const std::string& cupN
     const int winner = side == 0 ? f.m_Home : f.m_Away;
     const int loser = side == 0 ? f.m_Away : f.m_Home;
     if (!quiet) {
-        NotifyLoser(loser, cupName);
-        NotifyWinner(winner, cupName);
+        // A second leg's place is its first leg's: no draw comes between.
+        const CupStage stage = cup.GetRoundStage(cup.GetRoundIndex(this));
+        NotifyLoser(loser, cupName, stage);
+        NotifyWinner(winner, cupName, stage);
     }
     losers.Add(static_cast<uint32_t>(loser));
     return winner;
@@ -356,16 +369,13 @@ void CCupRound::GetFinalists(CExtDWordArray& results, CExtDWordArray& losers, co
     results.SetAt(1, static_cast<uint32_t>(other));
 }
 
-void CCupRound::NotifyLoser(int club, const std::string& cupName) const {
+void CCupRound::NotifyLoser(int club, const std::string& cupName, CupStage stage) const {
     CClub* c = CupPlayLeagueClub(club);
     CHumanManager* h = c ? c->GetHumanManager() : nullptr;
     if (!h) return;
-    struct Row { uint8_t code, reputation; };
-    const Row row = m_Entrants == 2 ? Row{23, 30} : m_Entrants == 4 ? Row{20, 15} : m_Entrants == 8 ? Row{17, 8}
-                                                                                                      : Row{14, 4};
-    h->AddMessage(row.code, cupName, "", "", -1);
+    h->AddMessage(CupResultMessageCode(stage, false), cupName, "", "", -1);
     if (m_Entrants == 2) h->SetDeferredMessage(210, cupName, "", "", -1);
-    c->LowerReputation(row.reputation);
+    c->LowerReputation(m_Entrants == 2 ? 30 : m_Entrants == 4 ? 15 : m_Entrants == 8 ? 8 : 4);
     unsigned text = kBoardFinalText;
     if (m_Entrants != 2) {
         const CDivision* d = c->GetDivision();
@@ -374,15 +384,12 @@ void CCupRound::NotifyLoser(int club, const std::string& cupName) const {
     c->SendMessageToHuman(platform::FormatMessageId(text, {cupName}));
 }
 
-void CCupRound::NotifyWinner(int club, const std::string& cupName) const {
+void CCupRound::NotifyWinner(int club, const std::string& cupName, CupStage stage) const {
     CClub* c = CupPlayLeagueClub(club);
     CHumanManager* h = c ? c->GetHumanManager() : nullptr;
     if (!h) return;
-    struct Row { uint8_t code, reputation; };
-    const Row row = m_Entrants == 2 ? Row{22, 30} : m_Entrants == 4 ? Row{19, 15} : m_Entrants == 8 ? Row{16, 8}
-                                                                                                      : Row{13, 4};
-    h->AddMessage(row.code, cupName, "", "", -1);
-    c->RaiseReputation(row.reputation);
+    h->AddMessage(CupResultMessageCode(stage, true), cupName, "", "", -1);
+    c->RaiseReputation(m_Entrants == 2 ? 30 : m_Entrants == 4 ? 15 : m_Entrants == 8 ? 8 : 4);
     if (m_Entrants != 2) return;
     h->SetDeferredMessage(209, cupName, "", "", -1);
     // Only the winner of the final has won the cup.

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <vector>
 
 #include "platform/msgformat.h"
 #include "platform/random.h"
@@ -468,14 +469,28 @@ TEST_F(CupPlay, SeasonEndTellsTheFinalistsOnceAndTheSemiFinalistsNotAgain) {
     EXPECT_EQ(c.GetCupQualifier(1), ClubIndex(3));
 }
 
-TEST_F(CupPlay, NoticesByRoundSize) {
+// The message names the round by its place (the rounds still to come);
+// the reputation, the board's words and the final's boxes go by the
+// round's number of clubs.
+TEST_F(CupPlay, NoticesByRoundPlaceRewardsByRoundSize) {
     MakeUser(Club(0), 0);
     MakeUser(Club(1), 1);
-    struct Case { uint8_t entrants; int startReputation, loserReputation, winnerReputation; uint8_t loserCode, winnerCode; } cases[] = {
-        {2, 50, 20, 80, 23, 22}, {8, 10, 2, 18, 17, 16}, {4, 50, 35, 65, 20, 19}, {32, 50, 46, 54, 14, 13}};
+    struct Case {
+        uint8_t entrants;
+        std::vector<uint8_t> later;
+        int startReputation, loserReputation, winnerReputation;
+        uint8_t loserCode, winnerCode;
+    } cases[] = {{2, {}, 50, 20, 80, 23, 22},
+                 {8, {4, 2}, 10, 2, 18, 17, 16},
+                 {4, {2}, 50, 35, 65, 20, 19},
+                 {32, {16, 8, 4, 2}, 50, 46, 54, 14, 13},
+                 // A first round of eight clubs is no quarter-final.
+                 {8, {16, 8, 4, 2}, 10, 2, 18, 14, 13}};
     for (const Case& k : cases) {
         cup.m_Rounds.RemoveAll();
         CCupRound& r = AddRound(k.entrants, 1, 0, 1);
+        for (size_t j = 0; j < k.later.size(); ++j)
+            AddRound(k.later[j], 1, 2 + 2 * int(j), 3 + 2 * int(j));
         Tie(r, ClubIndex(0), ClubIndex(1), 0, 1);
         Club(0).SetReputation(static_cast<uint8_t>(k.startReputation));
         Club(1).SetReputation(static_cast<uint8_t>(k.startReputation));
@@ -483,7 +498,7 @@ TEST_F(CupPlay, NoticesByRoundSize) {
         const int winnerNews = W().GetUser(1)->GetNews().GetSize();
         CExtDWordArray losers;
         ASSERT_EQ(r.ResolveTie(0, losers, cup.m_Name, 0, cup), ClubIndex(1));
-        SCOPED_TRACE(int(k.entrants));
+        SCOPED_TRACE(testing::Message() << int(k.entrants) << " clubs, then " << k.later.size() << " rounds");
         EXPECT_EQ(Club(0).GetReputation(), k.loserReputation);
         EXPECT_EQ(Club(1).GetReputation(), k.winnerReputation);
         EXPECT_EQ(W().GetUser(0)->GetInbox().back().code, k.loserCode);
