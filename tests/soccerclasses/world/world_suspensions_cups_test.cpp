@@ -19,15 +19,15 @@
 namespace {
 
 // Scotland: two divisions, a cup and a league cup.
-constexpr uint8_t kScotland = 150;
+constexpr uint8_t kScotlandCountry = 150;
 // The longest a suspension may last: repeated bans double, but twenty
 // weeks (two day steps a week) is far past any of them.
 constexpr int kLongestSuspensionSteps = 40;
 
 TEST(WorldSuspensionsAndCups, SuspensionsRunOutAndEveryLeagueClubPlaysInBothCups) {
-    testsupport::GameDriver game({kScotland});
+    testsupport::GameDriver game({kScotlandCountry});
     CWorldData& w = game.World();
-    const CCountry* scotland = w.GetCountry(kScotland);
+    const CCountry* scotland = w.GetCountry(kScotlandCountry);
     ASSERT_NE(scotland, nullptr);
     ASSERT_EQ(scotland->GetCups().GetSize(), 2);
     std::set<int> leagueClubs;
