@@ -64,9 +64,12 @@ StreakCounts CountStreaks(const std::array<uint8_t, 11>& results) {
             if (r == 3) ++c.homeDefeats;
             else if (r == 4) homeDefeats = false;
         }
+        // A draw's record does not say where it was played: it may have
+        // been at home, so it ends a run of home (or away) wins. The runs
+        // without a win pass over it: a draw is no win, wherever it was.
         if (homeWins) {
             if (r == 4) ++c.homeWins;
-            else if (r == 3) homeWins = false;
+            else if (r == 3 || r == 5) homeWins = false;
         }
         if (awayDefeats) {
             if (r == 1) ++c.awayDefeats;
@@ -74,7 +77,7 @@ StreakCounts CountStreaks(const std::array<uint8_t, 11>& results) {
         }
         if (awayWins) {
             if (r == 2) ++c.awayWins;
-            else if (r == 1) awayWins = false;
+            else if (r == 1 || r == 5) awayWins = false;
         }
     }
     return c;
@@ -125,6 +128,10 @@ void CHumanManager::PostResultStreaks() {
 void CHumanManager::PostLeaguePosition(const CClub& club) {
     const CDivision* division = club.GetDivision();
     if (!division || club.LeagueRow().GetPlayed() <= 5) return;
+    // The step that closes the season moves the club and empties its table
+    // after this report: its place would be read against the new table.
+    const CCountry* country = club.GetCountry();
+    if (country && country->GetSeasonEndDay() == GetWorldData()->GetMatchDay()) return;
     const int n = division->GetClubCount();
     const int p = club.GetTablePosition();
     if (p == 0) AddMessage(inbox::kLeagueTop, "", "", "", -1);

@@ -108,6 +108,12 @@ bool CHumanManager::GetMessages(uint8_t code, unsigned textId, CMessageLines& li
 
 void CHumanManager::ClearMessages() { m_Messages.fill(AdvisorMessage{}); }
 
+void CHumanManager::RemoveMessages(uint8_t code, int32_t id) {
+    auto gone = std::remove_if(m_Messages.begin(), m_Messages.end(),
+                               [&](const AdvisorMessage& m) { return m.code == code && m.id == id; });
+    std::fill(gone, m_Messages.end(), AdvisorMessage{});
+}
+
 std::vector<CHumanManager::AdvisorMessage> CHumanManager::GetInbox() const {
     std::vector<AdvisorMessage> used;
     for (const AdvisorMessage& m : m_Messages)

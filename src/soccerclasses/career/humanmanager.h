@@ -119,6 +119,9 @@ public:
     bool GetMessages(uint8_t code, unsigned textId, CMessageLines& lines, const void* ignored = nullptr,
                      int id = -1) const;
     void ClearMessages();
+    // Takes back what a later event of the same step made untrue; the
+    // messages after them move up.
+    void RemoveMessages(uint8_t code, int32_t id);
     const AdvisorMessage& GetMessage(int slot) const { return m_Messages.at(static_cast<size_t>(slot)); }
     // The used slots, oldest first.
     std::vector<AdvisorMessage> GetInbox() const;

@@ -281,7 +281,7 @@ public:
     void CompleteTransfer(uint16_t index, CPlayer& player, double fee, CClub& buyer, CContractOffer& offer,
                           bool atContractEnd);
     void FansWelcomeSigning(std::string& out, const CPlayer& player, bool showBox);
-    void FansReactToSale(const CPlayer& player);
+    void FansReactToSale(const CPlayer& player, double fee);
     bool WantsPlayer(const CPlayer& player, double fee) const;
     // sellerIndex -1: one of the free players, signed on his demands.
     bool ApproachForPlayer(uint32_t index, int sellerIndex);
@@ -388,6 +388,7 @@ public:
     void SendMessageToHuman(const std::string& text);
     void AddInboxMessage(uint8_t code, const std::string& t1, const std::string& t2, const std::string& t3,
                          int32_t id);
+    void RemoveInboxMessages(uint8_t code, int32_t id);
     void PostCountryNews(const std::string& text);
     static int FindWorldIndex(const CPlayer& player);
 
@@ -504,7 +505,7 @@ public:
     bool AppointUnemployedManager();
     bool PromoteCoachToManager();
     static uint8_t& DayAppointments();
-    bool OfferPostToHuman(int user, bool& told);
+    bool OfferPostToHuman(int user, bool& told, std::vector<int>& toTell);
     // A human manager's resignation; a successor is sought at once.
     void ManagerResigns();
     // No division's newspaper keeps the index of a manager who is gone.

@@ -35,7 +35,7 @@ uint8_t& CClub::DayAppointments() {
 
 // A human manager doing well at a club no more popular than this one may be
 // offered the post; his Yes opens the talks. True when he took it.
-bool CClub::OfferPostToHuman(int user, bool& told) {
+bool CClub::OfferPostToHuman(int user, bool& told, std::vector<int>& toTell) {
     CWorldData* world = GetWorldData();
     CHumanManager* h = world->GetUserList().GetAt(user);
     CManager* m = h && h->HasManager() ? world->GetManagerList().GetAt(h->GetManagerIndex()) : nullptr;
@@ -50,7 +50,7 @@ bool CClub::OfferPostToHuman(int user, bool& told) {
     const int d = (his->GetPopularityIndex() - popularity_) / 4;
     if (d < 0) return false;
     if (Random(400) < 50) {
-        h->AddMessage(kVacancyMessage, name_, "", "", -1);
+        toTell.push_back(user);
         told = true;
     }
     int chance = d < 7 ? kOfferChance[d] : kFarOfferChance;
@@ -83,8 +83,14 @@ void CClub::AppointNewManager() {
     CWorldData* world = GetWorldData();
     RenewManagerTerms();
     bool told = false;
+    std::vector<int> toTell;
     // Every user slot that has a manager, not only the first few.
-    for (int u = 0; u < CUserList::kSlots && !HasManager(); ++u) OfferPostToHuman(u, told);
+    for (int u = 0; u < CUserList::kSlots && !HasManager(); ++u) OfferPostToHuman(u, told, toTell);
+    // The agency's word is read after the step: a user offered the post
+    // after them may have taken it.
+    if (!HasManager())
+        for (int u : toTell)
+            if (CHumanManager* h = world->GetUserList().GetAt(u)) h->AddMessage(kVacancyMessage, name_, "", "", -1);
     if (!told) {
         for (int k = world->GetHumanManagerCount(); k < kAttemptLimit && !HasManager(); ++k) {
             switch (Random(10)) {

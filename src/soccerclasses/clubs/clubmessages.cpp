@@ -48,6 +48,10 @@ void CClub::AddInboxMessage(uint8_t code, const std::string& t1, const std::stri
     if (CHumanManager* h = GetHumanManager()) h->AddMessage(code, t1, t2, t3, id);
 }
 
+void CClub::RemoveInboxMessages(uint8_t code, int32_t id) {
+    if (CHumanManager* h = GetHumanManager()) h->RemoveMessages(code, id);
+}
+
 void CClub::PostCountryNews(const std::string& text) {
     if (CCountry* c = GetCountry()) c->AddNews(text, 0);
 }

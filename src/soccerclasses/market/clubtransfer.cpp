@@ -30,6 +30,8 @@ constexpr int kFourButtonAnswers[4] = {6, 7, 2, 9};
 // F1 over a bid for one of the user's men opens the topic of the sale
 // talks its "Negotiate" leads to (the page's own context).
 constexpr int kBidHelpContext = 24;
+// The fans on a man of theirs given away, not sold.
+constexpr uint32_t kFansLetGoForNothing = 33990;
 
 int PickText(std::initializer_list<int> ids) {
     const int n = static_cast<int>(ids.size());
@@ -209,7 +211,7 @@ void CClub::SellPlayer(uint16_t index, double fee, CClub& buyer, bool recordFee,
     ReceiveMoney(fee);
     // The chairman's "record" is this club's own record received.
     const bool ownRecord = records_.SetTransferReceived(playerName, buyer.name_, fee, Today());
-    if (IsHumanManaged() && !atContractEnd) FansReactToSale(*player);
+    if (IsHumanManaged() && !atContractEnd) FansReactToSale(*player, fee);
     player->m_TransferHistory.Add(Today(), fee, name_);
     const int slot = FindSlotOfPlayer(index);
     if (slot >= 0) RemoveFromSquad(slot);
@@ -337,10 +339,11 @@ void CClub::FansWelcomeSigning(std::string& out, const CPlayer& player, bool sho
     SendMessageToHuman(out);
 }
 
-void CClub::FansReactToSale(const CPlayer& player) {
+void CClub::FansReactToSale(const CPlayer& player, double fee) {
     const auto [rank, positionRank] = SquadRanks(*this, player);
     if (rank >= 4 && positionRank >= 2) return;
-    const std::string text = FormatMessageId(96, {player.GetName(), GetManagerName()});
+    // A man he let go on a free transfer was not sold.
+    const std::string text = FormatMessageId(fee > 0 ? 96 : kFansLetGoForNothing, {player.GetName(), GetManagerName()});
     if (IsHumanManaged()) ManagerBox(text, 0);
     reputation_ = static_cast<uint8_t>(std::max(0, reputation_ - 20));
     SendMessageToHuman(text);

@@ -36,6 +36,11 @@ void SendMessageToHuman(const CClub& club, int code, const std::string& t1, cons
 
 void SendTextToHuman(const CClub& club, const std::string& text) { SendMessageToHuman(club, -1, text); }
 
+void WithdrawMessageFromHuman(const CClub& club, int code, int id) {
+    if (!club.IsHumanManaged()) return;
+    if (CClub* own = WorldClub(club)) own->RemoveInboxMessages(static_cast<uint8_t>(code), id);
+}
+
 void PostCountryNews(const CClub& club, const std::string& text) {
     if (CClub* own = WorldClub(club)) own->PostCountryNews(text);
 }

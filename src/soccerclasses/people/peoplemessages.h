@@ -12,6 +12,8 @@ class CCountry;
 void SendMessageToHuman(const CClub& club, int code, const std::string& t1 = "", const std::string& t2 = "",
                         const std::string& t3 = "", int id = -1);
 void SendTextToHuman(const CClub& club, const std::string& text);
+// Takes back the human's messages of the code about the person `id`.
+void WithdrawMessageFromHuman(const CClub& club, int code, int id);
 void PostCountryNews(const CClub& club, const std::string& text);
 // The longest injury of the match day stays; of two suspended players the
 // one with the higher own-position skill stays.

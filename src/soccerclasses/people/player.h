@@ -329,6 +329,7 @@ private:
     void WeeklyTraining(const CClub& club, bool humanClub);
     // A fresh record of the world's injury list, in place of any he held.
     CInjury* NewInjury();
+    void ForgetRecoveryToday(const CClub& club) const;
     // A human manager's man trains and his coach reports what moved.
     [[gnu::noinline]] void TrainAndReport(const CClub& club, double general, double specific);
 };

@@ -248,6 +248,12 @@ void CPlayer::RecordManOfTheMatch() {
     PlayerMatchInc(m_CareerMotm);
 }
 
+// The inbox holds the step's messages: a man out again in the step he
+// recovered is not "match fit" when his manager reads it.
+void CPlayer::ForgetRecoveryToday(const CClub& club) const {
+    if (club.IsHumanManaged()) WithdrawMessageFromHuman(club, kCodeRecovered, WorldIndexOf(*this));
+}
+
 CInjury* CPlayer::NewInjury() {
     CWorldData* w = GetWorldData();
     if (!w) return nullptr;
@@ -267,6 +273,7 @@ bool CPlayer::Injure(const CClub& club, int group) {
     if (IsInjured()) return false;
     CInjury* taken = NewInjury();
     if (!taken) return false;
+    ForgetRecoveryToday(club);
     CInjury& in = *taken;
     in.MakeFootballInjury(group, PhysioAbility(club));
     m_Person.LowerMorale(20);
@@ -294,6 +301,7 @@ bool CPlayer::StartAbsence(const CClub& club) {
     if (IsInjured()) return false;
     CInjury* taken = NewInjury();
     if (!taken) return false;
+    ForgetRecoveryToday(club);
     CInjury& in = *taken;
     bool newspaper = false;
     const uint32_t message = in.MakeAbsence(&newspaper);
@@ -343,7 +351,8 @@ void CPlayer::InjuryDayStep(const CClub* club) {
                 CUserDeskScope desk(*club);
                 UserMessageBoxText(text, kBoxNotice, WorldIndexOf(*this), &Person());
             }
-            if (news.footballInjury) SendMessageToHuman(*club, kCodeRecovered, GetName(), in->GetText(false));
+            if (news.footballInjury)
+                SendMessageToHuman(*club, kCodeRecovered, GetName(), in->GetText(false), "", WorldIndexOf(*this));
             SendTextToHuman(*club, text);
         }
     }

@@ -115,11 +115,19 @@ TEST_F(AdvisorsReport, ResultStreaksPostOnlyAtTheirExactCounts) {
         {"eleven defeats", {1, 3, 1, 3, 1, 3, 1, 3, 1, 3, 1}, {}},
         {"four wins", {0, 0, 0, 0, 0, 0, 1, 2, 4, 2, 4}, {4}},
         {"ten wins", {3, 2, 4, 2, 4, 2, 4, 2, 4, 2, 4}, {3}},
-        {"ten home wins, a draw last", {4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 5}, {5}},
+        {"ten home wins, a draw before them", {5, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}, {3, 5}},
+        {"ten home wins, an away defeat between", {4, 4, 4, 4, 4, 1, 4, 4, 4, 4, 4}, {5}},
+        // A draw may have been at home: it ends a run of home (away) wins.
+        {"ten home wins, a draw last", {4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 5}, {}},
+        {"ten home wins, a draw between", {4, 4, 4, 4, 4, 5, 4, 4, 4, 4, 4}, {}},
+        {"ten away wins, a draw between: four wins last", {2, 2, 2, 2, 2, 2, 5, 2, 2, 2, 2}, {4}},
+        // A draw is no win: ten home defeats with one between are still ten
+        // home games without a win.
+        {"ten home defeats, a draw between", {3, 3, 3, 3, 5, 3, 3, 3, 3, 3, 3}, {9}},
         {"ten wins, all at home", {1, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}, {3, 5}},
         {"a home defeat ends the home wins", {4, 3, 4, 4, 4, 4, 4, 4, 4, 4, 5}, {}},
         {"ten home defeats", {3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 5}, {9}},
-        {"ten away wins", {2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 5}, {7}},
+        {"ten away wins", {5, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2}, {3, 7}},
         {"ten away defeats", {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 5}, {11}},
         {"an away win ends the away defeats", {1, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1}, {}},
     };

@@ -577,6 +577,60 @@ TEST_F(Appointment, NoOfferToTheUnemployedTheMorePopularOrOnAFullDay) {
     EXPECT_TRUE(port.Boxes().empty());
 }
 
+// The agency's "X is without a manager" is read after the step: a user
+// told of the post while another, asked after him, takes it hears nothing.
+TEST_F(Appointment, TheAgencyNamesOnlyAPostStillVacantAfterTheDay) {
+    // Slot 2 at a club as popular as this one: told, never offered (his
+    // chance is nothing). Slot 3 far less popular: offered, and he can move.
+    MakeUser(6, 2);
+    MakeUser(7, 3);
+    ManagerOf(6).m_ClubWins = 7;
+    ManagerOf(7).m_ClubWins = 7;
+    C(5).SetPopularityIndex(0);
+    C(6).SetPopularityIndex(0);
+    C(7).SetPopularityIndex(25);
+    ASSERT_TRUE(User(3).IsRatedFor(C(5).GetPopularityIndex()));
+    const bool toldRated = User(2).IsRatedFor(C(5).GetPopularityIndex());
+    // Terms set: each day's renewal then takes its three draws.
+    C(5).RenewManagerTerms();
+    ASSERT_GT(C(5).GetManagerWage(), 0.0);
+    struct Case {
+        const char* what;
+        int offerDraw;  // slot 3's last draw: 0 makes the offer, 32767 none
+        bool filled;
+    };
+    // The post left vacant first: the second case fills it.
+    for (const Case& c : {Case{"no one is offered it", 32767, false},
+                          Case{"slot 3 is offered the post and takes it", 0, true}}) {
+        SCOPED_TRACE(c.what);
+        ScriptedUserPort port;
+        port.AnswerScreen(116, 1);
+        User(2).ClearMessages();
+        CClub::DayAppointments() = 0;
+        platform::ScopedRandomScript script;
+        for (int k = 0; k < 3; ++k) script.Push(0);  // the post's terms renewed
+        script.Push(0);  // slot 2: told of the vacancy
+        if (toldRated) {
+            script.Push(32767);  // not a full day
+            script.Push(0);      // no chance at all: not offered
+        }
+        script.Push(32767);  // slot 3: not told
+        script.Push(32767);  // not a full day
+        script.Push(c.offerDraw);
+        C(5).AppointNewManager();
+        if (!c.filled) {
+            EXPECT_EQ(script.Pending(), 0) << "every draw as scripted";
+        }
+        EXPECT_EQ(C(5).HasManager(), c.filled);
+        EXPECT_EQ(C(5).GetManager() == User(3).GetManagerIndex(), c.filled);
+        EXPECT_EQ(InboxHas(2, 147), !c.filled);
+        if (c.filled) {
+            // The new man hears of his own arrival, not of the vacancy.
+            EXPECT_FALSE(InboxHas(3, 147));
+        }
+    }
+}
+
 TEST_F(Board, TheBoardNamesEveryMissingMemberOfStaff) {
     ScriptedUserPort port;
     for (int i = 0; i < 600; ++i) C(0).CheckStaffConcerns();
