@@ -309,7 +309,7 @@ struct PostBefore {
 // The facts of one message: always whether the manager is still in the
 // post he held before the step; then those its code's words rest on.
 std::string MessageFacts(CWorldData& w, CHumanManager& h, const PostBefore& before,
-                         const CHumanManager::AdvisorMessage& m) {
+                         const std::set<const CClub*>& vacantAfterStep, const CHumanManager::AdvisorMessage& m) {
     const CClub* now = h.IsEmployed() ? h.GetClub() : nullptr;
     std::string out = !before.club         ? (now ? "post=joined today" : "post=out of work")
                       : now == before.club ? "post=in post"
@@ -325,11 +325,13 @@ std::string MessageFacts(CWorldData& w, CHumanManager& h, const PostBefore& befo
     if ((c == 24 || c == 124 || c == 125) && club == before.club)
         out += "; popularity row=" + std::to_string(before.popularity) + " -> " + std::to_string(club->GetPopularityIndex());
     if (c == 60 || c == 61 || c == 62) out += "; " + InjuryFacts(*club, m.text1);
-    // The job agency's vacancy: the club it names still without a manager.
+    // The job agency's vacancy: the club it names still without a manager
+    // when the step ends (a manager of the sweep may take the post on
+    // Manager Vacancies after reading it).
     if (c == 147)
         for (int i = 0; i < w.GetClubCount(); ++i)
             if (const CClub* named = w.GetClub(i); named && named->GetName() == m.text1) {
-                out += std::string("; vacant=") + (named->HasManager() ? "no" : "yes");
+                out += std::string("; vacant=") + (vacantAfterStep.count(named) ? "yes" : "no");
                 break;
             }
     return out;
@@ -512,6 +514,9 @@ private:
         RecordPosts();
         g_bNewspaperRefresh = 1;
         const int stop = w.ProcessDay(0, humanMatch ? 1 : 0);
+        m_VacantAfterStep.clear();
+        for (int i = 0; i < w.GetClubCount(); ++i)
+            if (const CClub* club = w.GetClub(i); club && !club->HasManager()) m_VacantAfterStep.insert(club);
         m_Port.SignYouths();
         LookForWork();
         WriteBoxes(boxesBefore);
@@ -659,7 +664,7 @@ private:
             std::string line = date + " | " + desk + " | " + std::to_string(m.code) + " " + Meaning(m.code) + " | [" + m.text1 + "|" + m.text2 +
                                "|" + m.text3 + "|" + std::to_string(m.id) + "]";
             line += " | about: " + About(m);
-            line += " | facts: " + MessageFacts(w, h, m_Before[slot], m);
+            line += " | facts: " + MessageFacts(w, h, m_Before[slot], m_VacantAfterStep, m);
             if (said[i].empty()) line += " | (no page shows it)";
             for (size_t k = 0; k < said[i].size(); ++k)
                 line += (k == 0 ? " | " : " || ") + said[i][k].where + ": " + said[i][k].text;
@@ -680,6 +685,7 @@ private:
     int m_Joined = 0;
     const CClub* m_Held[kManagers] = {};
     PostBefore m_Before[kManagers];
+    std::set<const CClub*> m_VacantAfterStep;
     int m_DaysOutOfWork[kManagers] = {};
     std::map<const CClub*, std::string> m_LastSeason;
     std::map<std::string, const CClub*> m_ClubsByName;  // the game's countries' clubs
