@@ -18,17 +18,21 @@
 
 #include "platform/window/ui.h"
 #include "screens/pages.h"
+#include "screens/sectionhub.h"
 #include "shell/gameui/usermessagebox.h"
 #include "shell/mainframe.h"
 #include "shell/screen.h"
 #include "shell/screenglobals.h"
 #include "soccerclasses/career/humanmanager.h"
 #include "soccerclasses/clubs/club.h"
+#include "soccerclasses/people/employee.h"
 #include "soccerclasses/people/manager.h"
 #include "soccerclasses/world/worlddata.h"
 #include "support/app_fixture.h"
 #include "support/game_driver.h"
 #include "support/scripted_match_driver.h"
+#include "support/ui_loop.h"
+#include "ui/listcontrol.h"
 #include "ui/xbutton.h"
 
 namespace testsupport {
@@ -121,6 +125,56 @@ protected:
         return nullptr;
     }
 
+    // A click in the middle of a rectangle of the page on display.
+    void ClickOnPage(const platform::win::Rect& r) {
+        backend->Click(InMain({(r.left + r.right) / 2, (r.top + r.bottom) / 2}), platform::win::MouseButton::Left, 20);
+        RunVirtualTime(*backend, *app->GetMainFrame(), 600);
+    }
+    // Manager Selection from the tool bar, then the slot's button.
+    void TakeDesk(int slot) {
+        ASSERT_TRUE(ClickToolBarCommand(kUnattendedNextManager));
+        CXButton* b = PageButton({kUnattendedFirstSlot + uint32_t(slot)});
+        ASSERT_NE(b, nullptr) << "slot " << slot << "'s button";
+        ClickOnPage(b->WindowRect());
+        ASSERT_EQ(W().GetCurrentUserIndex(), slot);
+    }
+    // The section's hub from the tool bar, then a click on the row of the
+    // advisor of `kind`: his lines as the panel shows them.
+    std::vector<std::string> HubAdvisorLines(uint32_t section, uint8_t kind) {
+        EXPECT_TRUE(ClickToolBarCommand(section));
+        auto* hub = dynamic_cast<CSectionHub*>(manager->GetCurrentPage());
+        CListControl* list = hub ? hub->GetStaffList() : nullptr;
+        if (!list) {
+            ADD_FAILURE() << "the hub of section " << section;
+            return {};
+        }
+        for (int row = 0; row < list->GetRowCount(); ++row) {
+            const auto* e = reinterpret_cast<const CEmployee*>(list->GetItemData(row));
+            if (!e || e->m_JobKind != kind) continue;
+            list->SetTopRow(row);
+            Drain();
+            const platform::win::Rect r = list->WindowRect();
+            for (int y = r.top; y < r.bottom; ++y)
+                if (hub->HitTestListRow(r.left + 40, y) == row) {
+                    ClickOnPage({r.left + 40, y + 3, r.left + 41, y + 4});
+                    EXPECT_EQ(hub->GetAdvisor(), e);
+                    return hub->GetAdvisorLines();
+                }
+        }
+        ADD_FAILURE() << "no advisor of kind " << int(kind) << " on the hub of section " << section;
+        return {};
+    }
+    // One day on, each manager's side made ready: the match on a day one of
+    // them plays.
+    void PlayNextDay() {
+        for (int u = 0; u < CUserList::kSlots; ++u)
+            if (CHumanManager* user = W().GetUser(u); user && user->IsEmployed()) {
+                user->GetClub()->SelectTeam(5);
+                user->ResetSelection();
+            }
+        ASSERT_TRUE(ClickToolBarCommand(g_bHumanMatchToday ? kUnattendedMatch : kUnattendedNextDay));
+    }
+
     std::unique_ptr<GameDriver> game;
     ScriptedMatchDriver driver;
     // The keys that answer the next boxes, one a box, before Enter again.
@@ -137,6 +191,8 @@ protected:
 
 private:
     static constexpr uint32_t kManagerSection = 19410;
+    static constexpr uint32_t kUnattendedNextDay = 19423, kUnattendedMatch = 19430, kUnattendedNextManager = 19426,
+                              kUnattendedFirstSlot = 21480;
     static constexpr int kBackButton = 10;
     // Break Off Negotiations on a contract page, Break Off Talks on a bid's.
     static constexpr std::initializer_list<uint32_t> kLeavePageButtons = {513, 1117};

@@ -36,8 +36,6 @@ namespace cupresultwords {
 namespace {
 
 constexpr uint8_t kResultScotland = 150;
-constexpr uint32_t kResultNextDay = 19423, kResultMatch = 19430, kResultNextManager = 19426,
-                   kResultFirstSlot = 21480;
 constexpr uint32_t kResultClubSection = 19412, kResultFinanceSection = 19414, kResultFixturesSection = 19415;
 constexpr uint8_t kResultChairman = 7, kResultFan = 8, kResultCommercial = 10;
 constexpr uint8_t kResultCodes[] = {13, 14, 16, 17, 19, 20, 22, 23};
@@ -83,51 +81,6 @@ PlayedTie LastPlayedTie(const CCup& cup, int club) {
 
 class CupResultWords : public testsupport::UnattendedDaysTest {
 protected:
-    void TakeDesk(int slot) {
-        ASSERT_TRUE(ClickToolBarCommand(kResultNextManager));
-        CXButton* b = PageButton({kResultFirstSlot + uint32_t(slot)});
-        ASSERT_NE(b, nullptr) << "slot " << slot << "'s button";
-        ClickOnPage(b->WindowRect());
-        ASSERT_EQ(W().GetCurrentUserIndex(), slot);
-    }
-    // The section's hub from the tool bar, then a click on the row of the
-    // advisor of `kind`: his lines as the panel shows them.
-    std::vector<std::string> Says(uint32_t section, uint8_t kind) {
-        EXPECT_TRUE(ClickToolBarCommand(section));
-        auto* hub = dynamic_cast<CSectionHub*>(manager->GetCurrentPage());
-        CListControl* list = hub ? hub->GetStaffList() : nullptr;
-        if (!list) {
-            ADD_FAILURE() << "the hub of section " << section;
-            return {};
-        }
-        for (int row = 0; row < list->GetRowCount(); ++row) {
-            const auto* e = reinterpret_cast<const CEmployee*>(list->GetItemData(row));
-            if (!e || e->m_JobKind != kind) continue;
-            list->SetTopRow(row);
-            Drain();
-            const platform::win::Rect r = list->WindowRect();
-            for (int y = r.top; y < r.bottom; ++y)
-                if (hub->HitTestListRow(r.left + 40, y) == row) {
-                    ClickOnPage({r.left + 40, y + 3, r.left + 41, y + 4});
-                    EXPECT_EQ(hub->GetAdvisor(), e);
-                    return hub->GetAdvisorLines();
-                }
-        }
-        ADD_FAILURE() << "no advisor of kind " << int(kind) << " on the hub of section " << section;
-        return {};
-    }
-    void ClickOnPage(const platform::win::Rect& r) {
-        backend->Click(InMain({(r.left + r.right) / 2, (r.top + r.bottom) / 2}), platform::win::MouseButton::Left, 20);
-        testsupport::RunVirtualTime(*backend, *app->GetMainFrame(), 600);
-    }
-    void NextDay() {
-        for (int u = 0; u < CUserList::kSlots; ++u)
-            if (CHumanManager* user = W().GetUser(u); user && user->IsEmployed()) {
-                user->GetClub()->SelectTeam(5);
-                user->ResetSelection();
-            }
-        ASSERT_TRUE(ClickToolBarCommand(g_bHumanMatchToday ? kResultMatch : kResultNextDay));
-    }
     std::vector<CHumanManager::AdvisorMessage> ResultMessages(int slot) {
         std::vector<CHumanManager::AdvisorMessage> out;
         for (const auto& m : W().GetUser(slot)->GetInbox())
@@ -169,7 +122,7 @@ TEST_F(CupResultWords, EachResultIsReadAsTheRoundItWasOnTheHubs) {
     int firstRoundWon = 0, firstRoundLost = 0, quarterFinalsWon = 0, quarterFinalsLost = 0;
     int outToBigger = 0, outToSmaller = 0;
     for (int step = 0; step < 300 && W().GetSeason() == 0; ++step) {
-        ASSERT_NO_FATAL_FAILURE(NextDay());
+        ASSERT_NO_FATAL_FAILURE(PlayNextDay());
         for (int u = 0; u < int(clubs.size()); ++u) {
             const auto results = ResultMessages(u);
             if (results.empty()) continue;
@@ -193,9 +146,9 @@ TEST_F(CupResultWords, EachResultIsReadAsTheRoundItWasOnTheHubs) {
                                             << " of " << int(round.m_Entrants) << ", manager " << u
                                             << (won ? " won" : " lost"));
             ASSERT_NO_FATAL_FAILURE(TakeDesk(u));
-            const auto chairman = Says(kResultClubSection, kResultChairman);
-            const auto commercial = Says(kResultFinanceSection, kResultCommercial);
-            const auto fan = Says(kResultFixturesSection, kResultFan);
+            const auto chairman = HubAdvisorLines(kResultClubSection, kResultChairman);
+            const auto commercial = HubAdvisorLines(kResultFinanceSection, kResultCommercial);
+            const auto fan = HubAdvisorLines(kResultFixturesSection, kResultFan);
             const std::string said = testing::PrintToString(chairman) + testing::PrintToString(commercial) +
                                      testing::PrintToString(fan);
             const std::string name = cup->m_Name;

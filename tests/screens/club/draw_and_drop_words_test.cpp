@@ -39,7 +39,6 @@ namespace drawanddropwords {
 namespace {
 
 constexpr uint8_t kDropEngland = 55, kDropScotland = 150;
-constexpr uint32_t kDropNextDay = 19423, kDropMatch = 19430, kDropNextManager = 19426, kDropFirstSlot = 21480;
 constexpr uint32_t kDropClubSection = 19412, kDropFinanceSection = 19414, kDropFixturesSection = 19415;
 constexpr uint8_t kDropChairman = 7, kDropFan = 8, kDropCommercial = 10;
 
@@ -54,54 +53,6 @@ bool HoldsAny(const std::vector<std::string>& lines, const std::string& words) {
 
 class DrawAndDropWords : public testsupport::UnattendedDaysTest {
 protected:
-    // Manager Selection from the tool bar, then the slot's button.
-    void TakeDesk(int slot) {
-        ASSERT_TRUE(ClickToolBarCommand(kDropNextManager));
-        CXButton* b = PageButton({kDropFirstSlot + uint32_t(slot)});
-        ASSERT_NE(b, nullptr) << "slot " << slot << "'s button";
-        ClickOnPage(b->WindowRect());
-        ASSERT_EQ(W().GetCurrentUserIndex(), slot);
-    }
-    // The section's hub from the tool bar, then a click on the row of the
-    // advisor of `kind`: his lines as the panel shows them.
-    std::vector<std::string> Says(uint32_t section, uint8_t kind) {
-        EXPECT_TRUE(ClickToolBarCommand(section));
-        auto* hub = dynamic_cast<CSectionHub*>(manager->GetCurrentPage());
-        CListControl* list = hub ? hub->GetStaffList() : nullptr;
-        if (!list) {
-            ADD_FAILURE() << "the hub of section " << section;
-            return {};
-        }
-        for (int row = 0; row < list->GetRowCount(); ++row) {
-            const auto* e = reinterpret_cast<const CEmployee*>(list->GetItemData(row));
-            if (!e || e->m_JobKind != kind) continue;
-            list->SetTopRow(row);
-            Drain();
-            const platform::win::Rect r = list->WindowRect();
-            for (int y = r.top; y < r.bottom; ++y)
-                if (hub->HitTestListRow(r.left + 40, y) == row) {
-                    ClickOnPage({r.left + 40, y + 3, r.left + 41, y + 4});
-                    EXPECT_EQ(hub->GetAdvisor(), e);
-                    return hub->GetAdvisorLines();
-                }
-        }
-        ADD_FAILURE() << "no advisor of kind " << int(kind) << " on the hub of section " << section;
-        return {};
-    }
-    void ClickOnPage(const platform::win::Rect& r) {
-        backend->Click(InMain({(r.left + r.right) / 2, (r.top + r.bottom) / 2}), platform::win::MouseButton::Left, 20);
-        testsupport::RunVirtualTime(*backend, *app->GetMainFrame(), 600);
-    }
-    // One day on, each manager's side made ready: the match on a day one of
-    // them plays.
-    void NextDay() {
-        for (int u = 0; u < CUserList::kSlots; ++u)
-            if (CHumanManager* user = W().GetUser(u); user && user->IsEmployed()) {
-                user->GetClub()->SelectTeam(5);
-                user->ResetSelection();
-            }
-        ASSERT_TRUE(ClickToolBarCommand(g_bHumanMatchToday ? kDropMatch : kDropNextDay));
-    }
     std::vector<CHumanManager::AdvisorMessage> DrawMessages(int slot) {
         std::vector<CHumanManager::AdvisorMessage> out;
         for (const auto& m : W().GetUser(slot)->GetInbox())
@@ -147,7 +98,7 @@ TEST_F(DrawAndDropWords, EachDrawIsReadAsTheRoundItIsOnTheHubs) {
     int eightClubFirstRounds = 0, quarterFinals = 0, otherRounds = 0;
     for (int step = 0; step < 140 && W().GetSeason() == 0 && W().GetMatchDay() <= 76; ++step) {
         const int before = W().GetMatchDay();
-        ASSERT_NO_FATAL_FAILURE(NextDay());
+        ASSERT_NO_FATAL_FAILURE(PlayNextDay());
         const int after = W().GetMatchDay();
         for (int u = 0; u < int(clubs.size()); ++u) {
             const auto draws = DrawMessages(u);
@@ -161,9 +112,9 @@ TEST_F(DrawAndDropWords, EachDrawIsReadAsTheRoundItIsOnTheHubs) {
                                             << int(round.m_Entrants) << ", manager " << u);
             ASSERT_EQ(draws.size(), 1u);
             ASSERT_NO_FATAL_FAILURE(TakeDesk(u));
-            const auto chairman = Says(kDropClubSection, kDropChairman);
-            const auto commercial = Says(kDropFinanceSection, kDropCommercial);
-            const auto fan = Says(kDropFixturesSection, kDropFan);
+            const auto chairman = HubAdvisorLines(kDropClubSection, kDropChairman);
+            const auto commercial = HubAdvisorLines(kDropFinanceSection, kDropCommercial);
+            const auto fan = HubAdvisorLines(kDropFixturesSection, kDropFan);
             const std::string said = testing::PrintToString(chairman) + testing::PrintToString(commercial) +
                                      testing::PrintToString(fan);
             EXPECT_FALSE(HoldsAny(commercial, "sponsorship deal")) << said;
@@ -205,7 +156,7 @@ TEST_F(DrawAndDropWords, OnlyTheBottomClubHearsItFinishedBottom) {
     ASSERT_NO_FATAL_FAILURE(Join(0, kDropEngland, W().GetClubList().GetIndex(last)));
     ASSERT_NO_FATAL_FAILURE(Join(1, kDropEngland, W().GetClubList().GetIndex(aboveLast)));
     StartAtDesk(0);
-    for (int day = 0; day < 4 && !W().GetUser(0)->HasDeferredMessage(); ++day) ASSERT_NO_FATAL_FAILURE(NextDay());
+    for (int day = 0; day < 4 && !W().GetUser(0)->HasDeferredMessage(); ++day) ASSERT_NO_FATAL_FAILURE(PlayNextDay());
     ASSERT_TRUE(W().GetUser(0)->HasDeferredMessage()) << "the season ended";
     ASSERT_NE(last->GetDivision(), &top) << "relegated";
     ASSERT_NE(aboveLast->GetDivision(), &top) << "relegated";
@@ -220,8 +171,8 @@ TEST_F(DrawAndDropWords, OnlyTheBottomClubHearsItFinishedBottom) {
     for (const Drop& d : {Drop{"bottom", 0, true}, Drop{"second from bottom", 1, false}}) {
         SCOPED_TRACE(d.what);
         ASSERT_NO_FATAL_FAILURE(TakeDesk(d.slot));
-        const auto fan = Says(kDropFixturesSection, kDropFan);
-        const auto commercial = Says(kDropFinanceSection, kDropCommercial);
+        const auto fan = HubAdvisorLines(kDropFixturesSection, kDropFan);
+        const auto commercial = HubAdvisorLines(kDropFinanceSection, kDropCommercial);
         EXPECT_EQ(std::count(fan.begin(), fan.end(), bottomAndRelegated), d.bottom ? 1 : 0)
             << testing::PrintToString(fan);
         EXPECT_EQ(std::count(fan.begin(), fan.end(), relegated), d.bottom ? 0 : 1) << testing::PrintToString(fan);

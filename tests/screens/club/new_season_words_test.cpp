@@ -33,7 +33,6 @@ namespace newseasonwords {
 namespace {
 
 constexpr uint8_t kEngland = 55, kScotland = 150;
-constexpr uint32_t kNextDay = 19423, kMatch = 19430, kNextManager = 19426, kFirstSlotButton = 21480;
 constexpr uint32_t kManagerSection = 19410, kSquadSection = 19411, kClubSection = 19412, kFinanceSection = 19414,
                    kInfoSection = 19416;
 constexpr uint8_t kChairman = 7, kFansSecretary = 15, kFinancialDirector = 9, kCommercialDirector = 10;
@@ -48,58 +47,10 @@ constexpr unsigned kFansNewSeasonFirst = 33246;
 
 class AdvisorPages : public testsupport::UnattendedDaysTest {
 protected:
-    // Manager Selection from the tool bar, then the slot's button.
-    void TakeDesk(int slot) {
-        ASSERT_TRUE(ClickToolBarCommand(kNextManager));
-        CXButton* b = PageButton({kFirstSlotButton + uint32_t(slot)});
-        ASSERT_NE(b, nullptr) << "slot " << slot << "'s button";
-        ClickOnPage(b->WindowRect());
-        ASSERT_EQ(W().GetCurrentUserIndex(), slot);
-    }
-    // The section's hub from the tool bar, then a click on the row of the
-    // adviser of `kind`: his lines as the panel shows them.
-    std::vector<std::string> AdvisorWords(uint32_t section, uint8_t kind) {
-        EXPECT_TRUE(ClickToolBarCommand(section));
-        auto* hub = dynamic_cast<CSectionHub*>(manager->GetCurrentPage());
-        CListControl* list = hub ? hub->GetStaffList() : nullptr;
-        if (!list) {
-            ADD_FAILURE() << "the hub of section " << section;
-            return {};
-        }
-        for (int row = 0; row < list->GetRowCount(); ++row) {
-            const auto* e = reinterpret_cast<const CEmployee*>(list->GetItemData(row));
-            if (!e || e->m_JobKind != kind) continue;
-            list->SetTopRow(row);
-            Drain();
-            const platform::win::Rect r = list->WindowRect();
-            for (int y = r.top; y < r.bottom; ++y)
-                if (hub->HitTestListRow(r.left + 40, y) == row) {
-                    ClickOnPage({r.left + 40, y + 3, r.left + 41, y + 4});
-                    EXPECT_EQ(hub->GetAdvisor(), e);
-                    return hub->GetAdvisorLines();
-                }
-        }
-        ADD_FAILURE() << "no adviser of kind " << int(kind) << " on the hub of section " << section;
-        return {};
-    }
-    void ClickOnPage(const platform::win::Rect& r) {
-        backend->Click(InMain({(r.left + r.right) / 2, (r.top + r.bottom) / 2}), platform::win::MouseButton::Left, 20);
-        testsupport::RunVirtualTime(*backend, *app->GetMainFrame(), 600);
-    }
     static bool HasStaff(const CClub& club, uint8_t kind) {
         for (int i = 0; i < club.Staff().GetSize(); ++i)
             if (const CEmployee* e = club.Staff().GetAt(i); e && e->m_JobKind == kind) return true;
         return false;
-    }
-    // One day on, each manager's side made ready: the match on a day one of
-    // them plays.
-    void NextDay() {
-        for (int u = 0; u < CUserList::kSlots; ++u)
-            if (CHumanManager* user = W().GetUser(u); user && user->IsEmployed()) {
-                user->GetClub()->SelectTeam(5);
-                user->ResetSelection();
-            }
-        ASSERT_TRUE(ClickToolBarCommand(g_bHumanMatchToday ? kMatch : kNextDay));
     }
 };
 
@@ -212,9 +163,9 @@ TEST_P(NewSeasonWords, EachFinishHearsItsOwnWordsWhenTheNextSeasonStarts) {
         return false;
     };
     // The season's end, and the days to the next season's pre-season hint.
-    for (int day = 0; day < 4 && !anyHeld(); ++day) ASSERT_NO_FATAL_FAILURE(NextDay());
+    for (int day = 0; day < 4 && !anyHeld(); ++day) ASSERT_NO_FATAL_FAILURE(PlayNextDay());
     ASSERT_TRUE(anyHeld()) << "the season ended";
-    for (int day = 0; day < 20 && anyHeld(); ++day) ASSERT_NO_FATAL_FAILURE(NextDay());
+    for (int day = 0; day < 20 && anyHeld(); ++day) ASSERT_NO_FATAL_FAILURE(PlayNextDay());
     ASSERT_FALSE(anyHeld()) << "the hint posted every manager's words";
     ASSERT_EQ(W().GetSeason(), 1);
 
@@ -246,8 +197,8 @@ TEST_P(NewSeasonWords, EachFinishHearsItsOwnWordsWhenTheNextSeasonStarts) {
             assistant.push_back(platform::FormatMessageId(kAssistantFirst + unsigned(code - 201), {division->GetName()}));
         }
         if (code == 202) commercial.push_back(platform::LoadString(kCommercialRunnersUp));
-        EXPECT_EQ(SeasonLines(AdvisorWords(kClubSection, kChairman), chairmanTexts), chairman) << "the chairman";
-        EXPECT_EQ(SeasonLines(AdvisorWords(kInfoSection, CBasicEmployee::kAssistantManager), assistantTexts),
+        EXPECT_EQ(SeasonLines(HubAdvisorLines(kClubSection, kChairman), chairmanTexts), chairman) << "the chairman";
+        EXPECT_EQ(SeasonLines(HubAdvisorLines(kInfoSection, CBasicEmployee::kAssistantManager), assistantTexts),
                   assistant)
             << "the assistant";
         // The fans name the division once, whatever it is called.
@@ -258,11 +209,11 @@ TEST_P(NewSeasonWords, EachFinishHearsItsOwnWordsWhenTheNextSeasonStarts) {
             words.replace(words.find(insert), insert.size(), division->GetName());
             fans.push_back(words);
         }
-        EXPECT_EQ(SeasonLines(AdvisorWords(kClubSection, kFansSecretary),
+        EXPECT_EQ(SeasonLines(HubAdvisorLines(kClubSection, kFansSecretary),
                               {kFansNewSeasonFirst, kFansNewSeasonFirst + 1, kFansNewSeasonFirst + 2}),
                   fans)
             << "the fans' secretary";
-        EXPECT_EQ(SeasonLines(AdvisorWords(kFinanceSection, kCommercialDirector),
+        EXPECT_EQ(SeasonLines(HubAdvisorLines(kFinanceSection, kCommercialDirector),
                               {kCommercialChampions, kCommercialRunnersUp}),
                   commercial)
             << "the commercial director";
@@ -322,7 +273,7 @@ TEST_F(NewClubWords, EveryAdviserWelcomesHimToTheClubHeJoined) {
     ASSERT_TRUE(user.HasMessage(200)) << "a move from a first club";
     for (const WelcomeWords& w : kWelcomes) {
         SCOPED_TRACE(w.who);
-        const std::vector<std::string> lines = AdvisorWords(w.section, w.kind);
+        const std::vector<std::string> lines = HubAdvisorLines(w.section, w.kind);
         const std::string welcome = platform::FormatMessageId(w.text, {second->GetName()});
         EXPECT_NE(std::find(lines.begin(), lines.end(), welcome), lines.end())
             << "\"" << welcome << "\" among " << testing::PrintToString(lines);

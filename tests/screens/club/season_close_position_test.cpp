@@ -26,7 +26,7 @@ namespace seasonclose {
 namespace {
 
 constexpr uint8_t kScotlandGame = 150;
-constexpr uint32_t kNextDayCommand = 19423, kMatchCommand = 19430, kFinancePage = 19414, kInfoPage = 19416;
+constexpr uint32_t kFinancePage = 19414, kInfoPage = 19416;
 constexpr uint8_t kCommercial = 10;
 // The league position's lines, first to last: the commercial director's and
 // the assistant's.
@@ -34,31 +34,6 @@ constexpr unsigned kCommercialPlaces = 34504, kAssistantPlaces = 32997;
 
 class SeasonClosePosition : public testsupport::UnattendedDaysTest {
 protected:
-    std::vector<std::string> Says(uint32_t section, uint8_t kind) {
-        EXPECT_TRUE(ClickToolBarCommand(section));
-        auto* hub = dynamic_cast<CSectionHub*>(manager->GetCurrentPage());
-        CListControl* list = hub ? hub->GetStaffList() : nullptr;
-        if (!list) {
-            ADD_FAILURE() << "the hub of section " << section;
-            return {};
-        }
-        for (int row = 0; row < list->GetRowCount(); ++row) {
-            const auto* e = reinterpret_cast<const CEmployee*>(list->GetItemData(row));
-            if (!e || e->m_JobKind != kind) continue;
-            list->SetTopRow(row);
-            Drain();
-            const platform::win::Rect r = list->WindowRect();
-            for (int y = r.top; y < r.bottom; ++y)
-                if (hub->HitTestListRow(r.left + 40, y) == row) {
-                    backend->Click(InMain({r.left + 40, y + 3}), platform::win::MouseButton::Left, 20);
-                    testsupport::RunVirtualTime(*backend, *app->GetMainFrame(), 600);
-                    EXPECT_EQ(hub->GetAdvisor(), e);
-                    return hub->GetAdvisorLines();
-                }
-        }
-        ADD_FAILURE() << "no adviser of kind " << int(kind) << " on section " << section;
-        return {};
-    }
     // The lines among `lines` that are one of the five places' words.
     static std::vector<std::string> PlaceWords(const std::vector<std::string>& lines, unsigned first) {
         std::vector<std::string> out;
@@ -66,14 +41,6 @@ protected:
             for (unsigned id = first; id < first + 5; ++id)
                 if (line == platform::LoadString(id)) out.push_back(line);
         return out;
-    }
-    void NextDay() {
-        CHumanManager& user = *W().GetUser(0);
-        if (user.IsEmployed()) {
-            user.GetClub()->SelectTeam(5);
-            user.ResetSelection();
-        }
-        ASSERT_TRUE(ClickToolBarCommand(g_bHumanMatchToday ? kMatchCommand : kNextDayCommand));
     }
 };
 
@@ -92,20 +59,20 @@ TEST_F(SeasonClosePosition, TheClosingStepSaysNoPlaceAgainstTheNewTable) {
     StartAtDesk(0);
 
     // The last step of the season: the final table stands, bottom.
-    ASSERT_NO_FATAL_FAILURE(NextDay());
+    ASSERT_NO_FATAL_FAILURE(PlayNextDay());
     ASSERT_EQ(club.GetDivision(), &top);
     ASSERT_EQ(club.GetTablePosition(), top.GetClubCount() - 1);
-    EXPECT_EQ(PlaceWords(Says(kFinancePage, kCommercial), kCommercialPlaces),
+    EXPECT_EQ(PlaceWords(HubAdvisorLines(kFinancePage, kCommercial), kCommercialPlaces),
               std::vector<std::string>{platform::LoadString(kCommercialPlaces + 4)});
-    EXPECT_EQ(PlaceWords(Says(kInfoPage, CBasicEmployee::kAssistantManager), kAssistantPlaces),
+    EXPECT_EQ(PlaceWords(HubAdvisorLines(kInfoPage, CBasicEmployee::kAssistantManager), kAssistantPlaces),
               std::vector<std::string>{platform::LoadString(kAssistantPlaces + 4)});
 
     // The step that closes it: relegated, in a table not yet played.
-    ASSERT_NO_FATAL_FAILURE(NextDay());
+    ASSERT_NO_FATAL_FAILURE(PlayNextDay());
     ASSERT_EQ(W().GetUser(0)->GetClub(), &club) << "still in post";
     ASSERT_EQ(club.GetDivision(), scotland.GetDivision(1));
-    EXPECT_EQ(PlaceWords(Says(kFinancePage, kCommercial), kCommercialPlaces), std::vector<std::string>{});
-    EXPECT_EQ(PlaceWords(Says(kInfoPage, CBasicEmployee::kAssistantManager), kAssistantPlaces),
+    EXPECT_EQ(PlaceWords(HubAdvisorLines(kFinancePage, kCommercial), kCommercialPlaces), std::vector<std::string>{});
+    EXPECT_EQ(PlaceWords(HubAdvisorLines(kInfoPage, CBasicEmployee::kAssistantManager), kAssistantPlaces),
               std::vector<std::string>{});
 }
 
