@@ -77,7 +77,9 @@ std::string FormatAdvisorMessage(std::string_view format, const std::string& t1,
     std::string f(format);
     for (int n = 1; n <= 3; ++n) {
         const std::string& insert = *inserts[n - 1];
-        const std::string mark = "%" + std::to_string(n) + "!s!";
+        // Written in place: GCC 12 at -O3 warns falsely on "%" + to_string(n).
+        std::string mark = "%1!s!";
+        mark[1] = static_cast<char>('0' + n);
         for (size_t at = f.find(mark); at != std::string::npos; at = f.find(mark, at + 1)) {
             FitWordAfterName(f, at + mark.size(), insert);
             FitCountAfter(f, at + mark.size(), insert);
