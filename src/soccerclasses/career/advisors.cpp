@@ -249,6 +249,8 @@ void CHumanManager::PostTodaysMatch(const CManager& m, const CClub& club) {
             return;
         }
     }
+    // A higher index is a smaller club: the larger d, the stronger the
+    // opponents.
     static constexpr int kFloors[] = {40, 20, 10, -10, -20, -30};
     int band = 0;  // 140 down to 134
     while (band < 6 && d <= kFloors[band]) ++band;

@@ -42,7 +42,8 @@ inline constexpr uint8_t kPopularityDown = 124, kPopularityUp = 125;
 // no wins, few, some, many.
 inline constexpr uint8_t kOpponentLeaders = 126, kOpponentTop = 127, kOpponentLow = 128, kOpponentLast = 129,
                          kOpponentFormFirst = 130;
-// Any other opponents by strength, far stronger (134) to far weaker (140).
+// Any other opponents by the clubs' popularity, far weaker (134) to far
+// stronger (140).
 inline constexpr uint8_t kOpponentStrengthFirst = 134;
 inline constexpr uint8_t kRemarkFirst = 151;
 inline constexpr uint8_t kSuspended = 161, kDisciplineNineteen = 168;
