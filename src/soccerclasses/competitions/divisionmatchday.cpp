@@ -33,7 +33,9 @@ constexpr uint8_t kSupportersView = 248;
 constexpr unsigned kSupportersText = 33336;
 constexpr int kGateSeriesGames = 23;
 
-// The supporters' band of the popularity gap, home minus away.
+// The supporters' band of the popularity gap, the away club's index minus
+// the home club's: a higher index is a smaller club, so band 0 is a home
+// club far the bigger.
 int LeagueDaySupportersBand(int d) {
     if (d > 30) return 0;
     if (d > 15) return 1;
@@ -261,7 +263,7 @@ void CDivision::PostResult(CFixture* f) {
     if (index >= 0) m_NewsPaperEvents.SetResult(index, m_Fixtures);
 
     if (!home->IsHumanManaged() && !away->IsHumanManaged()) return;
-    const int b = LeagueDaySupportersBand(homePop - awayPop);
+    const int b = LeagueDaySupportersBand(awayPop - homePop);
     const int r = LeagueDayResultCategory(f->m_HomeGoals, f->m_AwayGoals);
     if (CHumanManager* h = home->GetHumanManager())
         h->AddMessage(kSupportersView, platform::LoadString(kSupportersText + 5 * b + r), "", "", -1);

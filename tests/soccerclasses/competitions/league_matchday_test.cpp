@@ -275,10 +275,10 @@ TEST_F(LeagueDay, SupportersViewByPopularityGapAndResult) {
         int homePop, awayPop, hg, ag;
         unsigned homeText, awayText;
     } cases[] = {
-        {45, 5, 4, 0, 33336, 33370},   // a gap of 40, won by four
+        {45, 5, 4, 0, 33366, 33340},   // a club 40 rows smaller wins by four at home
         {10, 10, 1, 1, 33353, 33353},  // level clubs, level score
-        {5, 45, 0, 1, 33369, 33337},   // the small club loses narrowly
-        {20, 10, 2, 1, 33347, 33359},  // band 2 and its mirror 4
+        {5, 45, 0, 1, 33339, 33367},   // the big club loses narrowly at home
+        {20, 10, 2, 1, 33357, 33349},  // band 4 and its mirror 2
     };
     MakeUser(Club(0), 0);
     MakeUser(Club(1), 1);
