@@ -4,6 +4,7 @@
 // says so rather than that a blank sheet was printed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -11,14 +12,19 @@
 #include <string>
 #include <vector>
 
+#include "platform/gfx/canvas.h"
+#include "platform/gfx/font.h"
 #include "platform/gfx/png.h"
 #include "platform/msgformat.h"
 #include "platform/stringtable.h"
+#include "platform/window/print.h"
 #include "screens/club/graphscreen.h"
 #include "screens/competitions/statsscreen.h"
 #include "screens/squad/squadselectscreen.h"
 #include "shell/mainframe.h"
+#include "shell/screensinfo.h"
 #include "shell/view.h"
+#include "soccerclasses/world/worlddata.h"
 #include "support/human_game_app.h"
 #include "support/test_env.h"
 
@@ -62,6 +68,82 @@ PrintedInk ReadPrintedInk(const Surface& sheet) {
         }
     }
     return ink;
+}
+
+bool Inked(platform::gfx::Pixel p) {
+    return platform::gfx::PixelR(p) + platform::gfx::PixelG(p) + platform::gfx::PixelB(p) < 3 * 170;
+}
+
+// A line of text as ink: its inked pixels counted column by column over
+// the rows it inks, from its first inked column to its last.
+struct LineInk {
+    int height = 0;
+    std::vector<int> columns;
+};
+
+// The ink of `text` in Arial of `height` units and `weight` as a printout
+// writes it: on a sheet of its own set up as every printed page is.
+LineInk InkOfPrintedText(const std::string& text, int height, int weight) {
+    Surface sheet(platform::win::kPrintPageSize.cx, platform::win::kPrintPageSize.cy, platform::gfx::kWhite);
+    platform::gfx::Canvas dc(sheet);
+    const std::string noHeadings[4];
+    CScreensInfo::BeginPrintedPage(&dc, noHeadings, 0);
+    dc.SelectFont(platform::gfx::Font::Create("Arial", height, weight));
+    dc.TextOut(100, -1000, text);
+    dc.RestoreDC(-1);
+    int top = -1, bottom = -1, left = sheet.Width(), right = -1;
+    for (int y = 0; y < sheet.Height(); ++y)
+        for (int x = 0; x < sheet.Width(); ++x)
+            if (Inked(sheet.Get(x, y))) {
+                if (top < 0) top = y;
+                bottom = y + 1;
+                left = std::min(left, x);
+                right = std::max(right, x + 1);
+            }
+    LineInk ink;
+    if (top < 0) return ink;
+    ink.height = bottom - top;
+    for (int x = left; x < right; ++x) {
+        int n = 0;
+        for (int y = top; y < bottom; ++y) n += Inked(sheet.Get(x, y));
+        ink.columns.push_back(n);
+    }
+    return ink;
+}
+
+// Whether the sheet prints `text` on a line of its own height: a band of
+// inked rows as tall as the text's, holding its columns' ink (each within
+// a pixel) between blank columns.
+bool SheetPrints(const Surface& sheet, const LineInk& text) {
+    const int width = sheet.Width(), n = static_cast<int>(text.columns.size());
+    if (n == 0) return false;
+    auto rowInked = [&](int y) {
+        for (int x = 0; x < width; ++x)
+            if (Inked(sheet.Get(x, y))) return true;
+        return false;
+    };
+    for (int top = 0; top < sheet.Height();) {
+        if (!rowInked(top)) {
+            ++top;
+            continue;
+        }
+        int bottom = top;
+        while (bottom < sheet.Height() && rowInked(bottom)) ++bottom;
+        if (bottom - top == text.height) {
+            std::vector<int> columns(static_cast<size_t>(width), 0);
+            for (int y = top; y < bottom; ++y)
+                for (int x = 0; x < width; ++x) columns[static_cast<size_t>(x)] += Inked(sheet.Get(x, y));
+            for (int x = 1; x + n < width; ++x) {
+                if (columns[static_cast<size_t>(x - 1)] != 0 || columns[static_cast<size_t>(x + n)] != 0) continue;
+                bool same = true;
+                for (int i = 0; same && i < n; ++i)
+                    same = std::abs(columns[static_cast<size_t>(x + i)] - text.columns[static_cast<size_t>(i)]) <= 1;
+                if (same) return true;
+            }
+        }
+        top = bottom;
+    }
+    return false;
 }
 
 bool PrintoutShowsGraph(CScreen* page, int screen) {
@@ -184,6 +266,62 @@ TEST_F(PagePrintouts, APageThatPrintsCarriesItsHeadingsAndItsTableOrGraph) {
         EXPECT_GE(ink.contentBands, c.minBands);
         EXPECT_GE(ink.contentBottom - ink.contentTop, c.minHeight);
         EXPECT_GT(ink.contentPixels, 2000);
+    }
+}
+
+// The Accounts Chart on paper, in each of its views as its own buttons
+// choose them: under the headings the sheet prints the page's period line
+// ("Week Ending - ...", the week the page names) and the view's name, and
+// nothing of the page's picture or of its buttons: every pixel is paper,
+// the ink of text and rules (a grey) or a colour of the chart's slices.
+TEST_F(PagePrintouts, TheAccountsChartPrintsItsPeriodAndViewAndNoButtons) {
+    Command(32840);
+    auto* page = dynamic_cast<CGraphScreen*>(manager->GetCurrentPage());
+    ASSERT_TRUE(PrintoutShowsGraph(page, CGraphScreen::kAccountsPage));
+    const std::string week = World().GetAccountsDate();
+    ASSERT_FALSE(week.empty()) << "the accounts of a week are made";
+    const LineInk period = InkOfPrintedText(platform::FormatMessageId(50110, {week}), -40, 700);
+    std::set<platform::gfx::Pixel> slices;
+    for (int i = 0; i < 18; ++i) slices.insert(platform::gfx::ToPixel(CGraphScreen::SliceColour(i)) & 0xFFFFFF);
+    struct Case {
+        const char* what;
+        int button;      // the page's button pressed first, or -1
+        unsigned view, other;  // the views' names: "Weekly", "Season to date"
+        bool weekly;
+    };
+    const Case cases[] = {
+        {"the week's amounts", -1, 29009, 29008, true},
+        {"the season's", CGraphScreen::kSeason, 29008, 29009, false},
+        {"the week's again", CGraphScreen::kWeekly, 29009, 29008, true},
+    };
+    size_t printed = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.button >= 0) {
+            const SurfaceButton& b = page->GetButton(c.button);
+            ClickAt({b.x + 20, b.y + 10});
+        }
+        ASSERT_EQ(page->IsWeekly(), c.weekly);
+        PressCtrlP();
+        std::vector<fs::path> files = Printed();
+        ASSERT_EQ(files.size(), ++printed);
+        std::sort(files.begin(), files.end());
+        const std::optional<Surface> sheet = platform::gfx::ReadPng(files.back());
+        ASSERT_TRUE(sheet.has_value());
+        EXPECT_TRUE(SheetPrints(*sheet, period)) << platform::FormatMessageId(50110, {week});
+        EXPECT_TRUE(SheetPrints(*sheet, InkOfPrintedText(platform::LoadString(c.view), -40, 700)))
+            << platform::LoadString(c.view);
+        EXPECT_FALSE(SheetPrints(*sheet, InkOfPrintedText(platform::LoadString(c.other), -40, 700)))
+            << platform::LoadString(c.other);
+        int foreign = 0;
+        for (int y = 0; y < sheet->Height(); ++y)
+            for (int x = 0; x < sheet->Width(); ++x) {
+                const platform::gfx::Pixel p = sheet->Get(x, y);
+                const bool grey = platform::gfx::PixelR(p) == platform::gfx::PixelG(p) &&
+                                  platform::gfx::PixelG(p) == platform::gfx::PixelB(p);
+                if (!grey && !slices.count(p & 0xFFFFFF)) ++foreign;
+            }
+        EXPECT_EQ(foreign, 0) << "pixels of the page's picture or its buttons";
     }
 }
 

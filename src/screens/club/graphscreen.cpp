@@ -29,6 +29,9 @@ constexpr unsigned kClearText = 50100, kClearTip = 50101, kWeeklyTip = 50102, kS
 constexpr unsigned kAttendanceAxis = 50104, kPositionAxis = 50105, kIncome = 50106, kExpenditure = 50107;
 constexpr unsigned kLeaguePosition = 50108, kXTitle = 50109, kGraphWeekEnding = 50110;
 constexpr unsigned kWeeklyText = 29009, kSeasonText = 21714;
+// The Accounts page's name for its season's view: the chart's printout
+// names its view as that page does ("Weekly", "Season to date").
+constexpr unsigned kSeasonToDateText = 29008;
 constexpr int kMaxAttendanceColumns = 23;
 constexpr int kAttendanceSteps = 20, kAttendanceStepHeight = 13;
 constexpr double kPlotWidth = 464, kPlotHeight = 260;
@@ -310,11 +313,7 @@ void CGraphScreen::Compose() {
     if (m_pKit) BlitSurfaceKeyed(524, 31, 48, 48, m_pKit.get(), work);
     DrawShadowText(4, platform::gfx::TA_LEFT, work, platform::LoadString(GraphTitle(m_nScreen)), 32, 22);
     if (m_nScreen == kAccountsPage) {
-        CWorldData* w = GetWorldData();
-        std::string ending = w ? w->GetAccountsDate() : std::string();
-        if (ending.empty() && w) ending = w->GetDateText();
-        DrawShadowText(4, platform::gfx::TA_LEFT, work,
-                       platform::FormatMessageId(kGraphWeekEnding, {ending}), 32, 61);
+        DrawShadowText(4, platform::gfx::TA_LEFT, work, AccountsPeriod(), 32, 61);
         DrawAccounts(work);
     } else {
         if (m_club) DrawShadowText(4, platform::gfx::TA_LEFT, work, m_club->GetName(), 32, 61);
@@ -405,11 +404,16 @@ void CGraphScreen::DrawLeague(Surface* work) {
 }
 
 void CGraphScreen::DrawPie(Surface* work, int cx, int cy, const std::vector<double>& amounts, int firstSlice) {
-    constexpr int kRadius = 58;
     Canvas dc(*work);
-    const Rect box{cx - kRadius, cy - kRadius, cx + kRadius, cy + kRadius};
-    const auto slices = LayOutPie(amounts);
     dc.SelectPen(platform::gfx::Pen::None());
+    PaintPie(dc, {cx, cy}, 58, 1, amounts, firstSlice);
+}
+
+void CGraphScreen::PaintPie(Canvas& dc, platform::gfx::Point centre, int radius, int down,
+                            const std::vector<double>& amounts, int firstSlice) {
+    const int cx = centre.x, cy = centre.y;
+    const Rect box{cx - radius, cy - radius, cx + radius, cy + radius};
+    const auto slices = LayOutPie(amounts);
     if (slices.empty()) {
         dc.SelectBrush(platform::gfx::Brush::Solid(platform::gfx::RGB(0, 0, 0)));
         dc.Ellipse(box);
@@ -417,8 +421,8 @@ void CGraphScreen::DrawPie(Surface* work, int cx, int cy, const std::vector<doub
     }
     auto at = [&](double degrees) {
         const double a = degrees * M_PI / 180.0;
-        return platform::gfx::Point{cx + static_cast<int>(std::lround(kRadius * std::cos(a))),
-                                    cy + static_cast<int>(std::lround(kRadius * std::sin(a)))};
+        return platform::gfx::Point{cx + static_cast<int>(std::lround(radius * std::cos(a))),
+                                    cy + down * static_cast<int>(std::lround(radius * std::sin(a)))};
     };
     for (const GraphPieSlice& s : slices) {
         dc.SelectBrush(platform::gfx::Brush::Solid(SliceColour(firstSlice + s.item)));
@@ -427,8 +431,12 @@ void CGraphScreen::DrawPie(Surface* work, int cx, int cy, const std::vector<doub
             continue;
         }
         // Clockwise on the screen from start to end is counter-clockwise
-        // from the end's radial to the start's.
-        dc.Pie(box, at(s.start + s.sweep), at(s.start));
+        // from the end's radial to the start's; where y grows upwards (a
+        // printed page) it is counter-clockwise from the start's.
+        if (down > 0)
+            dc.Pie(box, at(s.start + s.sweep), at(s.start));
+        else
+            dc.Pie(box, at(s.start), at(s.start + s.sweep));
     }
 }
 
@@ -445,25 +453,38 @@ void CGraphScreen::DrawLegend(Surface* work, bool income, int count, int firstSl
     }
 }
 
+std::string CGraphScreen::AccountsPeriod() const {
+    CWorldData* w = GetWorldData();
+    std::string ending = w ? w->GetAccountsDate() : std::string();
+    if (ending.empty() && w) ending = w->GetDateText();
+    return platform::FormatMessageId(kGraphWeekEnding, {ending});
+}
+
+void CGraphScreen::GetAccountsAmounts(std::vector<double>& income, std::vector<double>& expenditure) const {
+    const int incomeItems = m_club ? m_club->GetIncomeItemCount() : 0;
+    const int expenditureItems = m_club ? m_club->GetExpenditureItemCount() : 0;
+    income.assign(size_t(incomeItems), 0.0);
+    expenditure.assign(size_t(expenditureItems), 0.0);
+    if (!m_club || incomeItems <= 0 || expenditureItems <= 0) return;
+    if (m_weekly) {
+        m_club->GetWeeklyIncome(income.data());
+        m_club->GetWeeklyExpenditure(expenditure.data());
+    } else {
+        m_club->GetSeasonIncome(income.data());
+        m_club->GetSeasonExpenditure(expenditure.data());
+    }
+}
+
 void CGraphScreen::DrawAccounts(Surface* work) {
     DrawShadowText(1, platform::gfx::TA_LEFT, work, platform::LoadString(kIncome), 28, 124);
     DrawShadowText(1, platform::gfx::TA_LEFT, work, platform::LoadString(kExpenditure), 28, 265);
-    const int incomeItems = m_club ? m_club->GetIncomeItemCount() : 0;
-    const int expenditureItems = m_club ? m_club->GetExpenditureItemCount() : 0;
-    std::vector<double> income(size_t(incomeItems), 0.0), expenditure(size_t(expenditureItems), 0.0);
-    if (m_club && incomeItems > 0 && expenditureItems > 0) {
-        if (m_weekly) {
-            m_club->GetWeeklyIncome(income.data());
-            m_club->GetWeeklyExpenditure(expenditure.data());
-        } else {
-            m_club->GetSeasonIncome(income.data());
-            m_club->GetSeasonExpenditure(expenditure.data());
-        }
-    }
+    std::vector<double> income, expenditure;
+    GetAccountsAmounts(income, expenditure);
+    const int incomeItems = static_cast<int>(income.size());
     DrawPie(work, 509, 186, income, 0);
     DrawPie(work, 509, 328, expenditure, incomeItems);
     DrawLegend(work, true, incomeItems, 0);
-    DrawLegend(work, false, expenditureItems, incomeItems);
+    DrawLegend(work, false, static_cast<int>(expenditure.size()), incomeItems);
 }
 
 // --- input ------------------------------------------------------------------------
@@ -536,15 +557,7 @@ void CGraphScreen::Print(Canvas* dc, PrintInfo* /*info*/) {
     std::string lines[4];
     GetHeadings(lines[0], lines[1], lines[2], lines[3]);
     BeginPrintedPage(dc, lines, 150);
-    if (m_nScreen == kAccountsPage) {
-        // The page's pies and legends, as they stand, under the title.
-        if (m_pWork) {
-            Compose();
-            dc->StretchBlt(Rect{150, -500, 1950, -1756}, *m_pWork, Rect{20, 110, 580, 500});
-        }
-    } else {
-        DrawContent(dc);
-    }
+    DrawContent(dc);
     dc->RestoreDC(-1);
 }
 
@@ -554,6 +567,59 @@ void CGraphScreen::DrawContent(Canvas* dc) {
         DrawLeaguePrint(dc);
     else if (m_nScreen == kAttendancePage)
         DrawAttendancePrint(dc);
+    else
+        DrawAccountsPrint(dc);
+}
+
+namespace {
+
+// The chart's place on the printed page: the page's pixels scaled from
+// its legends' left edge and the top of its chart (26, 110) to the
+// headings' left edge, under the period (150, -700).
+platform::gfx::Point AccountsPrintPoint(int x, int y) { return {150 + (x - 26) * 16 / 5, -700 - (y - 110) * 16 / 5}; }
+
+}  // namespace
+
+void CGraphScreen::DrawAccountsPrint(Canvas* dc) {
+    // The period first, as the page gives it under its title, and which of
+    // the two views the pies show: the page's buttons say that, and a
+    // printout has none.
+    auto bold = platform::gfx::Font::Create("Arial", -40, 700);
+    auto plain = platform::gfx::Font::Create("Arial", -40, 400);
+    dc->SelectFont(bold);
+    dc->SetTextAlign(platform::gfx::TA_LEFT | platform::gfx::TA_TOP);
+    dc->TextOut(150, -500, AccountsPeriod());
+    dc->TextOut(150, -570, platform::LoadString(m_weekly ? kWeeklyText : kSeasonToDateText));
+    std::vector<double> income, expenditure;
+    GetAccountsAmounts(income, expenditure);
+    const int incomeItems = static_cast<int>(income.size());
+    const struct {
+        unsigned title;
+        int titleY, pieY;
+        bool income;
+        const std::vector<double>* amounts;
+        int firstSlice;
+    } parts[2] = {{kIncome, 124, 186, true, &income, 0}, {kExpenditure, 265, 328, false, &expenditure, incomeItems}};
+    for (const auto& part : parts) {
+        dc->SelectFont(bold);
+        const platform::gfx::Point title = AccountsPrintPoint(28, part.titleY);
+        dc->TextOut(title.x, title.y, platform::LoadString(part.title));
+        // A thin black edge keeps the white slice and its square on the paper.
+        dc->SelectPen(platform::gfx::Pen::Solid(platform::gfx::RGB(0, 0, 0), 3));
+        PaintPie(*dc, AccountsPrintPoint(509, part.pieY), 58 * 16 / 5, -1, *part.amounts, part.firstSlice);
+        dc->SelectFont(plain);
+        for (int k = 0; k < static_cast<int>(part.amounts->size()); ++k) {
+            const platform::gfx::Point sq = LegendSquare(k, part.income);
+            const platform::gfx::Point corner = AccountsPrintPoint(sq.x, sq.y);
+            const platform::gfx::Point far = AccountsPrintPoint(sq.x + 10, sq.y + 10);
+            dc->SelectBrush(platform::gfx::Brush::Solid(SliceColour(part.firstSlice + k)));
+            dc->Rectangle(Rect{corner.x, corner.y, far.x, far.y});
+            const uint32_t name =
+                part.income ? m_club->GetIncomeItemName(k) : m_club->GetExpenditureItemName(k);
+            const platform::gfx::Point text = AccountsPrintPoint(sq.x + 19, sq.y - 2);
+            dc->TextOut(text.x, text.y, platform::LoadString(name));
+        }
+    }
 }
 
 void CGraphScreen::DrawLeaguePrint(Canvas* dc) {

@@ -109,6 +109,16 @@ private:
     void DrawLegend(platform::gfx::Surface* work, bool income, int count, int firstSlice);
     void DrawLeaguePrint(platform::gfx::Canvas* dc);
     void DrawAttendancePrint(platform::gfx::Canvas* dc);
+    void DrawAccountsPrint(platform::gfx::Canvas* dc);
+    // The pie of `amounts` round `centre` in the canvas's units; `down` is
+    // 1 where y grows down the page, -1 where it grows up. The pen is the
+    // caller's.
+    static void PaintPie(platform::gfx::Canvas& dc, platform::gfx::Point centre, int radius, int down,
+                         const std::vector<double>& amounts, int firstSlice);
+    // The Accounts Chart's period, as its page shows it under the title.
+    std::string AccountsPeriod() const;
+    // The Accounts Chart's amounts for the view shown, item by item.
+    void GetAccountsAmounts(std::vector<double>& income, std::vector<double>& expenditure) const;
 
     int m_nScreen = kLeaguePage;
     CClub* m_club = nullptr;

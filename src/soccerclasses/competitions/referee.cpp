@@ -92,6 +92,9 @@ int CSoccerReferee::GetSeasonSendingsOff() const {
 bool CSoccerReferee::AddToListControl(CListRows& rows) const {
     if (GetSeasonBookings() + GetSeasonSendingsOff() == 0) return false;
     int row = rows.AddRow("", 0, reinterpret_cast<uintptr_t>(this), 0);
+    // White, as every other table's plain rows: a row given no colour is
+    // drawn black on the dark page.
+    rows.SetRowColour(row, 0xFFFFFFu);
     rows.SetItem(row, 1, m_Person.GetName());
     rows.SetItemNumber(row, 2, GetSeasonBookings());
     rows.SetItemNumber(row, 3, GetSeasonSendingsOff());

@@ -16,6 +16,8 @@
 #include "soccerclasses/competitions/friendlymatch.h"
 #include "soccerclasses/people/employee.h"
 #include "soccerclasses/people/player.h"
+#include "support/drawn_text.h"
+#include "ui/cuttext.h"
 #include "ui/listcontrol.h"
 
 namespace competitionstest {
@@ -255,6 +257,64 @@ TEST_F(DisciplinePages, TheTablesRankTheWholeScopeOnPointsAndAClubScopeHasNoFair
             EXPECT_TRUE(page->GetNoDataLabel()->IsVisible());
             EXPECT_EQ(page->GetNoDataLabel()->GetText(), "No Data Available");
         }
+    }
+}
+
+// Read from the frame, opened from the tool bar: each name and figure of
+// the first rows is drawn in white, its white ink the cell's text drawn
+// alone in the list's font, on the Referee Tables as on Club Discipline.
+// The manager's own club is red there, and is passed over.
+TEST_F(DisciplinePages, TheRefereeTablesDrawTheirNamesAndFiguresWhiteAsClubDisciplineDoes) {
+    RunDays(60);
+    // Back on a page of the game, as the day's pages leave him.
+    Command(19410);
+    struct Case {
+        uint32_t button;
+        int screen;
+        int lastColumn;
+    };
+    for (const Case& c : {Case{CDisciplineScreen::kClubDiscipline, CDisciplineScreen::kClubPage, 5},
+                          Case{CDisciplineScreen::kRefereeTables, CDisciplineScreen::kRefereePage, 4}}) {
+        SCOPED_TRACE(c.screen);
+        CDisciplineScreen* page = PressListPage(c.button, c.screen, top, true);
+        ASSERT_NE(page, nullptr);
+        CListControl& list = *page->GetDisciplineList();
+        ASSERT_GE(list.GetRowCount(), 4);
+        SaveShot(c.screen == CDisciplineScreen::kRefereePage ? "referee-tables" : "club-discipline");
+        const platform::gfx::Surface& frame = backend->LastFrame();
+        const platform::gfx::FontRef font = list.GetRowFont();
+        ASSERT_TRUE(font);
+        auto toFrame = [&](platform::win::Point p) {
+            return app->GetMainFrame()->ScreenToClient(page->ClientToScreen(p));
+        };
+        const platform::win::Rect area = list.GetListRect();
+        int cells = 0;
+        for (int row = list.GetTopRow(); row < list.GetTopRow() + 4; ++row) {
+            if (reinterpret_cast<const CClub*>(list.GetItemData(row)) == club) continue;
+            int top = -1, bottom = -1;
+            for (int y = area.top; y < area.bottom; ++y)
+                if (list.RowFromPoint(area.left + 2, y) == row) {
+                    if (top < 0) top = y;
+                    bottom = y + 1;
+                }
+            ASSERT_GE(top, 0) << "row " << row << " is in view";
+            int x = area.left;
+            for (int col = 0; col <= c.lastColumn; ++col) {
+                const int width = list.GetColumnWidth(col);
+                const std::string text = CutWithDot(font, list.GetItemText(row, col), width - 4);
+                if (col >= 1) {
+                    SCOPED_TRACE(text);
+                    const platform::win::Point corner = toFrame({x, top});
+                    const testsupport::TextInk ink = testsupport::InkOfColour(
+                        frame, platform::win::Rect{corner.x, corner.y, corner.x + width, corner.y + bottom - top},
+                        0xFFFFFF);
+                    EXPECT_TRUE(testsupport::SameInk(ink, testsupport::InkOfText(font, text, 0xFFFFFF, corner.x + 2)));
+                    ++cells;
+                }
+                x += width + list.m_nColumnGap;
+            }
+        }
+        EXPECT_GE(cells, 3 * c.lastColumn) << "three rows or more read";
     }
 }
 
