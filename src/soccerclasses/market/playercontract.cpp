@@ -26,8 +26,8 @@
 
 namespace {
 
-// A price above the board's bound is cut to it: they tell him so, where the
-// old words said he could get more than the bound.
+// A price above the board's bound is cut to it: the board say he is worth
+// no more than that.
 constexpr unsigned kPriceAboveWorth = 33997;
 
 std::string ContractMoney(const CCountry& c, double amount) {
