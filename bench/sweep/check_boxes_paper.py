@@ -306,6 +306,22 @@ def plays_no_more(b, c):
     return not any(b['club'] in clubs for dk, clubs in days[at + 2:] if dk <= end)
 
 
+def dirtier(b):
+    """The clubs of the desk's division with more discipline points than
+    his club, as the box was shown ("..., fair play 3/20 (14 pts), 5 dirtier")."""
+    m = re.search(r'\(\d+ pts\), (\d+) dirtier', b['line'].split(' | ')[3])
+    if not m:
+        raise SystemExit('boxes.txt records no dirtier clubs beside the fair play place: a run of an older vt_sweep')
+    return int(m.group(1))
+
+
+def dirtier_half(b):
+    # The board ranks clubs level on points in the order of its sort: the
+    # club may stand anywhere in its tie, so its dirtier clubs are the least
+    # of its ranks, and that must lie in the dirtier half.
+    return b['place'] is not None and 2 * dirtier(b) < b['place']['n'] - 1
+
+
 def drawn_tie_played(b, c, g):
     home, _, away = g[2].partition(' - ')
     if b['club'] not in (home, away):
@@ -349,14 +365,14 @@ BOX_CLAIMS = {
          g[4] == b['club']),
     32896: ("the domestic season has finished: his club plays no more match before the season's end "
             "(a paper two days on or later, to the season's end, reports none of his)", lambda b, c, g: plays_no_more(b, c)),
-    # The desk's fair-play place is after the day's cards, and clubs level on
-    # points share the best place of their group: only a clear miss counts.
-    152: ('the worst disciplinary record in the division: not in the cleaner third',
-          lambda b, c, g: b['place'] is None or b['place']['fair'] > b['place']['n'] / 3),
-    153: ('a poor disciplinary record: not in the cleaner third', lambda b, c, g: b['place'] is None or
-          b['place']['fair'] > b['place']['n'] / 3),
-    154: ('a poor disciplinary record: not in the cleaner third', lambda b, c, g: b['place'] is None or
-          b['place']['fair'] > b['place']['n'] / 3),
+    # The desk is read as the box is shown, the moment the board ranks the
+    # division: the club against every other club's discipline points.
+    152: ('"the worst disciplinary record in the division": no club of the division has more discipline points',
+          lambda b, c, g: dirtier(b) == 0),
+    153: ('"the club\'s poor disciplinary record": four clubs or fewer with more discipline points, '
+          'in the dirtier half', lambda b, c, g: dirtier(b) <= 4 and dirtier_half(b)),
+    154: ('calm things down, or suspensions will be commonplace: nine clubs or fewer with more discipline '
+          'points, in the dirtier half', lambda b, c, g: dirtier(b) <= 9 and dirtier_half(b)),
     25: ('a youth asked while the squad has room (under 30 the day before)',
          lambda b, c, g: (c.previous(b) or {}).get('squad', 0) < 30),
     32872: ("a job offered: a club that has no manager", None),
@@ -452,13 +468,92 @@ def places(f):
     return int(f.get('home place', 0) or 0), int(f.get('away place', 0) or 0)
 
 
-def shock_holds(f, ctx):
+# ---- headlines that set two clubs against each other ----
+
+# kind -> (first string, count): the texts a headline of the kind is made from.
+HEADLINE_TEXTS = {'big win': (547, 10), 'draw': (557, 10), 'shock win': (567, 9), 'cup upset': (613, 11),
+                  'runners-up': (634, 10)}
+
+
+def apostrophes(text):
+    # The paper writes "CITY'S" and "ROVERS'" where a text has "%2!s!'s".
+    return re.sub(r"'[sS](?![A-Za-z])", "'", text).casefold()
+
+
+def names_in_order(ctx, kind, *inserts):
+    """Whether one of the kind's texts, with the inserts in the order given
+    (%1 the first), reads as the headline: the sides named the right way
+    round. Names are compared as the paper prints them, in capitals."""
+    first, count = HEADLINE_TEXTS[kind]
+    want = apostrophes(ctx['headline'])
+    for i in range(first, first + count):
+        text = ctx['strings'].get(i)
+        if text is None:
+            continue
+        said = re.sub(r'%(\d+)!([sd])!', lambda m: str(inserts[int(m.group(1)) - 1]), text)
+        if apostrophes(said) == want:
+            return True
+    return False
+
+
+def sides(f):
+    """('home', 'away') as winner and loser of a decided match; None for a
+    plain draw or a match not played."""
+    if not played(f):
+        return None
+    if 'winner' in f:
+        w = f['winner']
+        return None if w == '-' else ('home', 'away') if w == f.get('home') else ('away', 'home')
     hg, ag = goals(f)
-    hp, ap = places(f)
-    if not played(f) or hg == ag:
+    return None if hg == ag else ('home', 'away') if hg > ag else ('away', 'home')
+
+
+def num(f, key):
+    return int(f.get(key, -1) or -1)
+
+
+def named_winner_first(f, ctx, kind):
+    s = sides(f)
+    if not s:
         return False
-    winner, loser = (hp, ap) if hg > ag else (ap, hp)
-    return winner > loser
+    w, l = s
+    return names_in_order(ctx, kind, f.get(w), f.get(l), f.get(f'{w} goals'), f.get(f'{l} goals'))
+
+
+def smaller_club_won(f):
+    # A higher popularity row is a smaller club.
+    w, l = sides(f)
+    return num(f, f'{w} row') > num(f, f'{l} row') >= 0
+
+
+def winner_stands_below(f):
+    w, l = sides(f)
+    wl, ll = num(f, f'{w} level'), num(f, f'{l} level')
+    if wl != ll:
+        return wl > ll >= 0
+    return num(f, f'{w} place') > num(f, f'{l} place')
+
+
+def shock_holds(f, ctx):
+    return named_winner_first(f, ctx, 'shock win') and smaller_club_won(f) and winner_stands_below(f)
+
+
+def upset_holds(f, ctx):
+    return named_winner_first(f, ctx, 'cup upset') and smaller_club_won(f)
+
+
+def big_win_holds(f, ctx):
+    return named_winner_first(f, ctx, 'big win') and abs(goals(f)[0] - goals(f)[1]) >= 3
+
+
+def draw_holds(f, ctx):
+    return played(f) and goals(f)[0] == goals(f)[1] and \
+        names_in_order(ctx, 'draw', f.get('home'), f.get('away'), f.get('home goals'), f.get('away goals'))
+
+
+def runner_up_holds(f, ctx):
+    return f.get('club') == f.get("division's runner-up") and \
+        names_in_order(ctx, 'runners-up', f.get('club'), f.get("division's champion"))
 
 
 def sacked_holds(f, ctx):
@@ -471,15 +566,20 @@ def sacked_holds(f, ctx):
     return True
 
 
-# kind -> (what its words claim, predicate(facts, ctx) -> True when it holds)
+# kind -> (what its words claim, predicate(facts, ctx) -> True when it holds;
+# ctx['headline'] is the headline judged)
 HEADLINE_CLAIMS = {
-    'big win': ('a win by three goals or more, played', lambda f, x: played(f) and abs(goals(f)[0] - goals(f)[1]) >= 3),
-    'draw': ('a draw, played', lambda f, x: played(f) and goals(f)[0] == goals(f)[1]),
-    'shock win': ('a win of the side below over the side above ("LOWLY ... MIGHTY")', shock_holds),
-    'cup upset': ('a cup tie the smaller side won, its loser out of the cup', None),
+    'big win': ('a win by three goals or more, played, the winner named as the side that beat the other '
+                '("%1 HAMMER %2", "%2 CRUSHED BY %1") with its goals first', big_win_holds),
+    'draw': ('a draw, played, the home side named as at home ("%2 HOLD %1 AT HOME")', draw_holds),
+    'shock win': ('"LOWLY %1 TOPPLE MIGHTY %2", "SHOCK", "DEFY FORM", "HUMBLED BY": the winner, named so, '
+                  'a smaller club (a higher popularity row) standing below the loser (a lower division, '
+                  'or below it in the table)', shock_holds),
+    'cup upset': ('"GIANT KILLERS %1", "LOWLY %1 KNOCK %2 OUT": the winner, named so, a smaller club '
+                  '(a higher popularity row)', upset_holds),
     'champions': ("the division's champion", lambda f, x: f.get('club') == f.get("division's champion")),
-    'runners-up': ("the division's runner-up, behind the champion",
-                   lambda f, x: f.get('club') == f.get("division's runner-up")),
+    'runners-up': ("the division's runner-up, behind the champion it names (\"%1 COULDN'T CATCH %2\")",
+                   runner_up_holds),
     'sacked': ('the manager was sacked by the club named', sacked_holds),
     'new manager': ('the manager is now at a club', lambda f, x: f.get('club now', '-') != '-'),
     'manager of the month': ('the manager of the month', None),
@@ -502,7 +602,7 @@ FILLER_EVENTS = re.compile(r'\b(BEAT|BEATS|BEATEN|WIN|WINS|WON|DRAW|DRAWN|LOSE|L
 
 
 def check_paper(base, country, strings, results):
-    ctx = dict(moves=career_moves(base, country))
+    ctx = dict(moves=career_moves(base, country), strings=strings)
     seen = set()
     date = None
     gossip = [pattern(strings[i]) for i in range(49020, 49025) if i in strings]
@@ -554,6 +654,7 @@ def check_paper(base, country, strings, results):
             continue
         seen.add((country, headline))
         what, pred = HEADLINE_CLAIMS.get(kind, ('?', None))
+        ctx['headline'] = headline
         key = f'headline {kind}'
         r = results.setdefault(key, dict(shown=collections.Counter(), failed=collections.Counter(), example=None,
                                          claim=what, judged=pred is not None))

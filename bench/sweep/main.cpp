@@ -104,7 +104,19 @@ struct Place {
     int position = -1, clubs = 0, played = 0;
     int fairPlay = -1;  // 0 the fewest discipline points of the division; ties share the place
     int points = 0;     // discipline points
+    int dirtier = 0;    // clubs of the division with more discipline points
 };
+
+// The clubs of the club's division with more discipline points than it:
+// the board's "worst" and "poor" records are read against them.
+int DirtierClubs(const CClub& club) {
+    const CDivision* d = club.GetDivision();
+    const CWorldData* w = GetWorldData();
+    int n = 0;
+    for (int c = d ? d->GetFirstClub() : 0; d && c < d->GetFirstClub() + d->GetClubCount(); ++c)
+        if (const CClub* other = w->GetClub(c); other && other->GetDisciplinePoints() > club.GetDisciplinePoints()) ++n;
+    return n;
+}
 
 Place PlaceOf(const CClub& club) {
     Place p;
@@ -122,14 +134,15 @@ Place PlaceOf(const CClub& club) {
     const CWorldData* w = GetWorldData();
     for (int c = d->GetFirstClub(); c < d->GetFirstClub() + d->GetClubCount(); ++c)
         if (const CClub* other = w->GetClub(c); other && other->GetDisciplinePoints() < p.points) ++p.fairPlay;
+    p.dirtier = DirtierClubs(club);
     return p;
 }
 
-// "Premier League 4/20, 12 played, fair play 3/20 (14 pts)"
+// "Premier League 4/20, 12 played, fair play 3/20 (14 pts), 5 dirtier"
 std::string PlaceText(const Place& p) {
     return p.divisionName + " " + std::to_string(p.position + 1) + "/" + std::to_string(p.clubs) + ", " +
            std::to_string(p.played) + " played, fair play " + std::to_string(p.fairPlay + 1) + "/" +
-           std::to_string(p.clubs) + " (" + std::to_string(p.points) + " pts)";
+           std::to_string(p.clubs) + " (" + std::to_string(p.points) + " pts), " + std::to_string(p.dirtier) + " dirtier";
 }
 
 std::string Nth(int n) {

@@ -196,14 +196,30 @@ std::string ClubFact(CWorldData& w, const char* key, int index) {
     return std::string(key) + "=" + c->GetName() + "; " + key + " place=" + std::to_string(c->GetTablePosition() + 1);
 }
 
-// A match's facts: the two clubs, their places now, the score, whether it
-// was played and how a tie was settled.
+// What a headline that sets two clubs against each other is read from: each
+// club's popularity row (0 the biggest club; a higher row, a smaller one)
+// and its division's level in its country (0 the top); -1 where it has none.
+std::string SizeFacts(CWorldData& w, const char* key, int index) {
+    const CClub* c = index >= 0 ? w.GetClub(index) : nullptr;
+    int level = -1;
+    if (const CCountry* country = c ? c->GetCountry() : nullptr)
+        for (int i = 0; i < country->GetDivisionCount(); ++i)
+            if (country->GetDivision(i) == c->GetDivision()) level = i;
+    return std::string(key) + " row=" + std::to_string(c ? c->GetPopularityIndex() : -1) + "; " + key +
+           " level=" + std::to_string(level);
+}
+
+// A match's facts: the two clubs, their places now, their size, the score,
+// whether it was played, how a tie was settled and who won it.
 std::string MatchFacts(CWorldData& w, const CDivision& d, int index) {
     if (index < 0 || index >= d.m_Fixtures.GetSize()) return "fixture=none";
     const CFixture& f = *d.m_Fixtures.GetAt(index);
-    return ClubFact(w, "home", f.m_Home) + "; " + ClubFact(w, "away", f.m_Away) + "; home goals=" +
-           std::to_string(f.m_HomeGoals) + "; away goals=" + std::to_string(f.m_AwayGoals) +
-           "; played=" + (f.HasBeenPrepared() ? "1" : "0") + "; shootout=" + (f.m_Events.HasShootout() ? "1" : "0");
+    const bool decided = !f.IsDraw() || f.m_Events.HasShootout();
+    const CClub* winner = decided && f.GetWinnerIndex() >= 0 ? w.GetClub(f.GetWinnerIndex()) : nullptr;
+    return ClubFact(w, "home", f.m_Home) + "; " + ClubFact(w, "away", f.m_Away) + "; " + SizeFacts(w, "home", f.m_Home) +
+           "; " + SizeFacts(w, "away", f.m_Away) + "; home goals=" + std::to_string(f.m_HomeGoals) +
+           "; away goals=" + std::to_string(f.m_AwayGoals) + "; played=" + (f.HasBeenPrepared() ? "1" : "0") +
+           "; shootout=" + (f.m_Events.HasShootout() ? "1" : "0") + "; winner=" + (winner ? winner->GetName() : "-");
 }
 
 std::string PlayerFacts(CWorldData& w, int index) {

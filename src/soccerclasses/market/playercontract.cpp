@@ -26,6 +26,10 @@
 
 namespace {
 
+// A price above the board's bound is cut to it: the board say he is worth
+// no more than that.
+constexpr unsigned kPriceAboveWorth = 33997;
+
 std::string ContractMoney(const CCountry& c, double amount) {
     std::string s;
     c.FormatMoney(s, amount);
@@ -88,7 +92,7 @@ bool CPlayer::SetTransferPrice(int price, const CCountry& country) {
     const double lower = m_Football.GetMinimumFee(GetAge(), m_Person.GetTemperament(), m);
     if (upper < amount) {
         UserMessageBoxText(
-            platform::FormatMessageId(47, {GetName(), ContractMoney(country, upper)}), kBoxNotice,
+            platform::FormatMessageId(kPriceAboveWorth, {GetName(), ContractMoney(country, upper)}), kBoxNotice,
             WorldIndexOf(*this), &Person());
         ListAtPrice(upper, country);
         return false;

@@ -57,10 +57,15 @@ TEST_F(PlayerDealings, TheBoardListsWithinItsBounds) {
     CPlayer& p = Make(25);
     const CCountry& country = *Club().GetCountry();
     EXPECT_FALSE(p.SetTransferPrice(2000000000, country));
-    EXPECT_TRUE(port.AskedText("could get more than"));
     const double upper = p.m_AskingPrice;
     ASSERT_GT(upper, 0);
     ASSERT_LT(upper, 2000000000.0);
+    // Cut to the bound: the board say he is worth no more than the price
+    // they list him at, never that he would fetch more.
+    std::string bound;
+    country.FormatMoney(bound, upper);
+    EXPECT_TRUE(port.AskedText("do not believe " + p.GetName() + " is worth more than " + bound + ","));
+    EXPECT_FALSE(port.AskedText("could get more than"));
     EXPECT_EQ(p.m_Person.GetStatus(), CPerson::kStatusListed);
 
     EXPECT_FALSE(p.SetTransferPrice(1, country));
