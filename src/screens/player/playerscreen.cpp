@@ -21,7 +21,6 @@
 #include "soccerclasses/market/marketrules.h"
 #include "soccerclasses/people/employee.h"
 #include "soccerclasses/people/player.h"
-#include "soccerclasses/people/popularity.h"
 #include "soccerclasses/people/youth.h"
 #include "soccerclasses/world/country.h"
 #include "soccerclasses/world/federation.h"
@@ -611,12 +610,9 @@ CPlayerScreen::Approach CPlayerScreen::CheckApproach(CPlayer& p, int page) {
         else if (unlistedOrFree) SayRefusal(MarketFmt(837, {name, own->GetName()}), index);
         return Approach::kRefused;
     }
-    if (!p.IsListed() && !free) {
-        const CPopularity* row = his->GetPopularity();
-        if (row && Random(100) <= row->m_UnlistedRefusalChance) {
-            SayRefusal(MarketFmt(837, {name, own->GetName()}), index);
-            return Approach::kRefused;
-        }
+    if (market::UnlistedManRefusesTalks(p)) {
+        SayRefusal(MarketFmt(837, {name, own->GetName()}), index);
+        return Approach::kRefused;
     }
     const int position = p.GetPosition();
     if (!free && his->CountAvailableInPosition(position) <= CClub::GetMinPlayersInPosition(position)) {

@@ -340,7 +340,7 @@ void CScreenManager::BuyPlayer() {
         Tell(839, {player->GetName()});
         return;
     }
-    if (!free && !player->IsListed() && his && Random(100) <= his->GetPopularityIndex()) {
+    if (market::UnlistedManRefusesTalks(*player)) {
         Tell(837, {player->GetName(), club->GetName()});
         return;
     }

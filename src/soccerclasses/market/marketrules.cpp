@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "soccerclasses/clubs/club.h"
+#include "soccerclasses/people/player.h"
+#include "soccerclasses/people/popularity.h"
 #include "soccerclasses/world/country.h"
 #include "soccerclasses/world/globals.h"
 
@@ -36,6 +38,13 @@ double SellerFloorPrice(double askingPrice, double wageFigure) {
     const double first = static_cast<double>((Random(20) + 75) * hundreds);
     if (wageFigure > first) return wageFigure;
     return static_cast<double>((Random(20) + 75) * hundreds);
+}
+
+bool UnlistedManRefusesTalks(const CPlayer& man) {
+    if (man.IsListed() || man.IsFreeAgent()) return false;
+    const CClub* his = man.GetClub();
+    const CPopularity* row = his ? his->GetPopularity() : nullptr;
+    return row && Random(100) <= row->m_UnlistedRefusalChance;
 }
 
 uint8_t DrawSellOnDemand() {

@@ -11,6 +11,7 @@
 #include <utility>
 
 class CClub;
+class CPlayer;
 
 namespace market {
 
@@ -51,6 +52,12 @@ double SellerFloorPrice(double askingPrice, double wageFigure);
 // A human manager may approach a club for a man it has not listed only when
 // his transfer budget covers this share of the man's fee.
 inline constexpr double kLeastBudgetOfFeeToApproach = 0.6;
+// Whether `man` turns a human manager away before any talks ("… has no
+// intention of playing for …"): a man his club has not listed, and who is
+// not free to sign, refuses with the chance his club's popularity row
+// gives, so a big club's man seldom comes. Every way to the talks asks
+// this one rule. One draw, and only for such a man.
+bool UnlistedManRefusesTalks(const CPlayer& man);
 // A computer buyer sometimes doubles its offer for an unlisted man below this fee.
 inline constexpr double kDoubledOfferBelow = 3000000.0;
 // A computer buyer bids for a listed man of a human club only when his fee
