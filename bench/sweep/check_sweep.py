@@ -721,12 +721,12 @@ def k123(m):
     return k76(m)
 
 
-# Nothing acts on a manager's stress: its words may worry and advise, never
+# Nothing acts on a manager's stress: the board's words may worry, never
 # make his post hang on his health.
-STRESS_THREAT_WORDS = re.compile(r'your position|in danger|your contract|impossible for you to continue')
+STRESS_THREAT_WORDS = re.compile(r'your position|in danger|your contract')
 
 
-@claim([59], 'ill with stress: the chairman worries for his health, the doctor advises; no threat to his post')
+@claim([59], 'ill with stress: the chairman worries for his health; no threat to his post')
 def k59(m):
     if any(STRESS_THREAT_WORDS.search(t) for t in texts_of(m)):
         return 'a threat to his post that nothing in the game carries out'

@@ -24,10 +24,6 @@ namespace {
 constexpr unsigned kMgrNoData = 735;
 constexpr int kMgrProfileScreen = 95, kMgrRatingsScreen = 8;
 constexpr int kMgrDivisionLevel = 3;
-// Nothing ends a manager's job for his stress: at its worst (code 59, the
-// last of 54-59) the doctor advises, and does not say he cannot go on.
-constexpr uint8_t kMgrStressWorst = 59;
-constexpr unsigned kMgrIllWithStressText = 33963;  // "You are now ill through over-stress. ... ease off or to step down."
 
 CScreen* MakeManagerScreen() { return new CManagerScreen(); }
 
@@ -57,8 +53,7 @@ const std::vector<HubAdvisorRule>& CManagerScreen::AdvisorRules() const {
         bank.groups[0].push_back({198, 33219});
         rules.push_back(bank);
         HubAdvisorRule doctor{kDoctor, {{}}, {}};
-        for (int c = 54; c < kMgrStressWorst; ++c) doctor.groups[0].push_back({static_cast<uint8_t>(c), 32967u + unsigned(c - 54)});
-        doctor.groups[0].push_back({kMgrStressWorst, kMgrIllWithStressText});
+        for (int c = 54; c <= 59; ++c) doctor.groups[0].push_back({static_cast<uint8_t>(c), 32967u + unsigned(c - 54)});
         doctor.groups[0].push_back({200, 33220});
         doctor.groups[0].push_back({198, 33220});
         rules.push_back(doctor);

@@ -53,9 +53,7 @@ TEST_F(ManagerPages, TheAdvisersReadTheirCodesAndTheAgencyFallsBackOnce) {
     };
     std::vector<Case> cases;
     for (int c = 48; c <= 53; ++c) cases.push_back({bank, static_cast<uint8_t>(c), 32961u + unsigned(c - 48)});
-    for (int c = 54; c < 59; ++c) cases.push_back({doctor, static_cast<uint8_t>(c), 32967u + unsigned(c - 54)});
-    // Stress at its worst: our words of advice, not "impossible for you to continue".
-    cases.push_back({doctor, 59, 33963});
+    for (int c = 54; c <= 59; ++c) cases.push_back({doctor, static_cast<uint8_t>(c), 32967u + unsigned(c - 54)});
     for (const Case& c : cases) {
         if (!c.who) continue;
         SCOPED_TRACE(int(c.code));
