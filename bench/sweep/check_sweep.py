@@ -721,8 +721,15 @@ def k123(m):
     return k76(m)
 
 
-@claim([59], 'not coping with the job: his position in danger if his health does not improve')
+# Nothing acts on a manager's stress: the board's words may worry, never
+# make his post hang on his health.
+STRESS_THREAT_WORDS = re.compile(r'your position|in danger|your contract')
+
+
+@claim([59], 'ill with stress: the chairman worries for his health; no threat to his post')
 def k59(m):
+    if any(STRESS_THREAT_WORDS.search(t) for t in texts_of(m)):
+        return 'a threat to his post that nothing in the game carries out'
     return k76(m)
 
 

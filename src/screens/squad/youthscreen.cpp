@@ -54,7 +54,8 @@ constexpr uint32_t kHonoursListId = 1068;
 constexpr uint8_t kStressBreakingDown = inbox::kStressFirst + 5;  // discontent of 92 and more
 constexpr unsigned kPositionInDangerText = 33960;  // "...lost all confidence... in serious danger."
 constexpr unsigned kFinancesDangerText = 33961;    // "The Financial Director has advised... in serious danger."
-constexpr unsigned kHealthDangerText = 33962;      // "You are obviously not coping... in danger if your health..."
+// Nothing acts on a manager's stress: the chairman worries for his health.
+constexpr unsigned kHealthWorryText = 33962;  // "You are obviously not coping... worried about your health..."
 
 CScreen* MakeYouthScreen() { return new CYouthScreen(); }
 
@@ -115,7 +116,7 @@ const std::vector<HubAdvisorRule>& CYouthScreen::AdvisorRules() const {
     for (int i = 0; i < 8; ++i) chairman.push_back({cupCodes[i], cupBase + static_cast<unsigned>(i)});
     chairman.push_back({23, top ? 33037u : 33046u});
     for (HubAdvisorText t : std::initializer_list<HubAdvisorText>{
-             {196, 33047}, {50, 33052}, {51, 33053}, {58, 33054}, {kStressBreakingDown, kHealthDangerText},
+             {196, 33047}, {50, 33052}, {51, 33053}, {58, 33054}, {kStressBreakingDown, kHealthWorryText},
              {inbox::kClubDeepOverdrawn, kFinancesDangerText}, {86, 33065},
              {87, 33066}, {88, 33067}, {89, 33068}, {90, 33069}, {91, 33070}, {94, 33071}, {95, 33072},
              {96, 33073}, {97, 33074}, {46, 33075}, {47, 33076}})

@@ -183,10 +183,11 @@ public:
     // Every tie resolved; result 1 becomes the other club of tie 0.
     void GetFinalists(CExtDWordArray& results, CExtDWordArray& losers, const std::string& cupName, int quiet,
                       CCup& cup);
-    // The message names the round by its place; the reputation and the
-    // board's words go by the clubs the round takes.
-    void NotifyLoser(int club, const std::string& cupName, CupStage stage) const;
-    void NotifyWinner(int club, const std::string& cupName, CupStage stage) const;
+    // The message names the round by its place. A final's words, boxes and
+    // reputation go with `CCup::IsFinalRound`; below the final the
+    // reputation goes by the clubs the round takes.
+    void NotifyLoser(int club, const std::string& cupName, const CCup& cup) const;
+    void NotifyWinner(int club, const std::string& cupName, const CCup& cup) const;
 
     // --- Groups ---
     int GetGroupCount() const;
@@ -357,6 +358,12 @@ public:
     // second leg is no draw of its own), not by its number of entrants:
     // a first round of eight clubs is no quarter-final.
     CupStage GetRoundStage(int i) const;
+    // Whether round i is the final: no knock-out draw and no group stage
+    // after it (both legs of a two-legged final are). Everything that
+    // belongs to a final alone asks this, and only this: the draw's message
+    // and box, the result's message, the board's words, the cup winner's
+    // box, the pre-season words and the reputation.
+    bool IsFinalRound(int i) const;
     // Today's draw, if a round is drawn today.
     void DrawToday();
     void AnnounceDrawNews(int round);

@@ -47,6 +47,19 @@ uint8_t CupDrawMessageCode(CupStage stage) {
     return inbox::kDrawnRound;
 }
 
+// The knock-out draws still to come after round i; -1 for a group round,
+// a round a group stage still follows, or no round.
+int CupDrawsAfter(const CCup& cup, int i) {
+    if (i < 0 || i >= cup.GetRoundCount() || CCupRound::IsGroupKind(cup.GetRound(i)->m_Kind)) return -1;
+    int drawsAfter = 0;
+    for (int j = i + 1; j < cup.GetRoundCount(); ++j) {
+        const CupRoundKind& kind = CCupRound::Kind(cup.GetRound(j)->m_Kind);
+        if (kind.group != CupGroupStage::kNoGroups) return -1;
+        if (kind.drawn && kind.play != CupPlayWay::kNotPlayed) ++drawsAfter;
+    }
+    return drawsAfter;
+}
+
 int CupDrawVenueCapacity(const CCup& cup) {
     CWorldData* w = GetWorldData();
     if (!w || cup.m_Venues.IsEmpty()) return 0;
@@ -67,16 +80,11 @@ int CCup::GetRoundDrawnToday() const {
     return w ? GetRoundDrawnOn(w->GetMatchDay()) : -1;
 }
 
+bool CCup::IsFinalRound(int i) const { return CupDrawsAfter(*this, i) == 0; }
+
 CupStage CCup::GetRoundStage(int i) const {
-    if (i < 0 || i >= GetRoundCount() || CCupRound::IsGroupKind(GetRound(i)->m_Kind)) return CupStage::kEarlier;
-    int drawsAfter = 0;
-    for (int j = i + 1; j < GetRoundCount(); ++j) {
-        const CupRoundKind& kind = CCupRound::Kind(GetRound(j)->m_Kind);
-        if (kind.group != CupGroupStage::kNoGroups) return CupStage::kEarlier;
-        if (kind.drawn && kind.play != CupPlayWay::kNotPlayed) ++drawsAfter;
-    }
-    switch (drawsAfter) {
-        case 0: return CupStage::kFinal;
+    if (IsFinalRound(i)) return CupStage::kFinal;
+    switch (CupDrawsAfter(*this, i)) {
         case 1: return CupStage::kSemiFinal;
         case 2: return CupStage::kQuarterFinal;
         default: return CupStage::kEarlier;
@@ -379,7 +387,9 @@ void CCupRound::AnnounceDraw(const CExtDWordArray& entrants, const CCup& cup) {
     CWorldData* w = GetWorldData();
     if (!w) return;
     const int n = entrants.GetSize();
-    const uint8_t code = CupDrawMessageCode(cup.GetRoundStage(cup.GetRoundIndex(this)));
+    const int index = cup.GetRoundIndex(this);
+    const uint8_t code = CupDrawMessageCode(cup.GetRoundStage(index));
+    const bool final = cup.IsFinalRound(index);
     const std::string title = cup.m_Name + " " + platform::LoadString(m_ShortNameId);
     for (int i = 0; i < n; ++i) {
         const auto club = static_cast<int32_t>(entrants.GetAt(i));
@@ -389,7 +399,7 @@ void CCupRound::AnnounceDraw(const CExtDWordArray& entrants, const CCup& cup) {
         // The quarter-finals' words name the cup ("the quarter-finals of
         // the %1"); the other draws' the round.
         h->AddMessage(code, code == inbox::kDrawnQuarterFinal ? cup.m_Name : title, "", "", -1);
-        if (n == 2) continue;
+        if (final) continue;
         const int partner = i % 2 ? i - 1 : i + 1;
         if (partner >= n) continue;
         const int home = static_cast<int32_t>(entrants.GetAt(std::min(i, partner)));

@@ -91,6 +91,13 @@ uint8_t CupResultMessageCode(CupStage stage, bool won) {
     return won ? inbox::kWonRound : inbox::kLostRound;
 }
 
+// What a tie won or lost is worth to the club's reputation: the final's
+// by its place; below it, as always, by the clubs the round takes.
+uint8_t CupResultReputation(bool final, int entrants) {
+    if (final) return 30;
+    return entrants == 4 ? 15 : entrants == 8 ? 8 : 4;
+}
+
 }  // namespace
 
 bool CCup::PlayToday(bool live) {
@@ -338,10 +345,8 @@ int CCupRound::ResolveTie(int i, CExtDWordArray& losers, const std::string& cupN
     const int winner = side == 0 ? f.m_Home : f.m_Away;
     const int loser = side == 0 ? f.m_Away : f.m_Home;
     if (!quiet) {
-        // A second leg's place is its first leg's: no draw comes between.
-        const CupStage stage = cup.GetRoundStage(cup.GetRoundIndex(this));
-        NotifyLoser(loser, cupName, stage);
-        NotifyWinner(winner, cupName, stage);
+        NotifyLoser(loser, cupName, cup);
+        NotifyWinner(winner, cupName, cup);
     }
     losers.Add(static_cast<uint32_t>(loser));
     return winner;
@@ -369,28 +374,33 @@ void CCupRound::GetFinalists(CExtDWordArray& results, CExtDWordArray& losers, co
     results.SetAt(1, static_cast<uint32_t>(other));
 }
 
-void CCupRound::NotifyLoser(int club, const std::string& cupName, CupStage stage) const {
+// A second leg's place is its first leg's: no draw comes between.
+void CCupRound::NotifyLoser(int club, const std::string& cupName, const CCup& cup) const {
     CClub* c = CupPlayLeagueClub(club);
     CHumanManager* h = c ? c->GetHumanManager() : nullptr;
     if (!h) return;
-    h->AddMessage(CupResultMessageCode(stage, false), cupName, "", "", -1);
-    if (m_Entrants == 2) h->SetDeferredMessage(210, cupName, "", "", -1);
-    c->LowerReputation(m_Entrants == 2 ? 30 : m_Entrants == 4 ? 15 : m_Entrants == 8 ? 8 : 4);
+    const int index = cup.GetRoundIndex(this);
+    const bool final = cup.IsFinalRound(index);
+    h->AddMessage(CupResultMessageCode(cup.GetRoundStage(index), false), cupName, "", "", -1);
+    if (final) h->SetDeferredMessage(210, cupName, "", "", -1);
+    c->LowerReputation(CupResultReputation(final, m_Entrants));
     unsigned text = kBoardFinalText;
-    if (m_Entrants != 2) {
+    if (!final) {
         const CDivision* d = c->GetDivision();
         text = kBoardFirstText + std::min<unsigned>(d ? d->GetStrengthIndex() : 0, 6);
     }
     c->SendMessageToHuman(platform::FormatMessageId(text, {cupName}));
 }
 
-void CCupRound::NotifyWinner(int club, const std::string& cupName, CupStage stage) const {
+void CCupRound::NotifyWinner(int club, const std::string& cupName, const CCup& cup) const {
     CClub* c = CupPlayLeagueClub(club);
     CHumanManager* h = c ? c->GetHumanManager() : nullptr;
     if (!h) return;
-    h->AddMessage(CupResultMessageCode(stage, true), cupName, "", "", -1);
-    c->RaiseReputation(m_Entrants == 2 ? 30 : m_Entrants == 4 ? 15 : m_Entrants == 8 ? 8 : 4);
-    if (m_Entrants != 2) return;
+    const int index = cup.GetRoundIndex(this);
+    const bool final = cup.IsFinalRound(index);
+    h->AddMessage(CupResultMessageCode(cup.GetRoundStage(index), true), cupName, "", "", -1);
+    c->RaiseReputation(CupResultReputation(final, m_Entrants));
+    if (!final) return;
     h->SetDeferredMessage(209, cupName, "", "", -1);
     // Only the winner of the final has won the cup.
     c->SendMessageToHuman(

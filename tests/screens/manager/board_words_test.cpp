@@ -44,6 +44,8 @@ constexpr uint8_t kBoardChairman = 7, kBoardFinancialDirector = 9, kBoardFansSec
 constexpr int kBoardDoctor = 6;
 constexpr uint8_t kLostConfidence = 76, kBreakingDown = 59, kDeepInDebt = 123;
 constexpr unsigned kBalanceSackBox = 32923, kNoClubLine = 58530;
+// What the chairman says of a manager ill with stress.
+constexpr unsigned kHealthWorryText = 33962;
 
 std::string Lower(std::string s) {
     for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -57,6 +59,14 @@ bool ClaimsASack(const std::string& line) {
     for (const char* w :
          {"been sacked", "sack you", "terminate your contract", "contract has been terminated",
           "you have been released", "been dismissed"})
+        if (Holds(line, w)) return true;
+    return false;
+}
+
+// Words that make his post hang on something: a consequence to come.
+bool ThreatensHisPost(const std::string& line) {
+    if (ClaimsASack(line)) return true;
+    for (const char* w : {"your position", "in danger", "your contract", "think about your"})
         if (Holds(line, w)) return true;
     return false;
 }
@@ -283,13 +293,15 @@ TEST_F(BoardWords, OnlyTheBalanceRulesRealSackingSaysSoADeepDebtInPostIsAWarning
               lines.end());
 }
 
-// Stress of 92 and more: the chairman worries for the manager's health and
-// his position; no one ends a contract that nothing ends.
-TEST_F(BoardWords, AManagerIllWithStressIsNotToldHisContractIsTerminated) {
+// Stress of 92 and more: the chairman worries for the manager's health;
+// nothing in the game acts on his stress, so the board neither ends his
+// contract nor puts his position in danger.
+TEST_F(BoardWords, AManagerIllWithStressHearsOfHisHealthAndOfNoThreatToHisPost) {
     ASSERT_NO_FATAL_FAILURE(NewGame(0, 4));
     // Worn down, as a long run of defeats in an earlier season leaves him.
     Boss().m_Discontent = 96;
     StartAtDesk(0);
+    const std::string chairmanWords = platform::LoadString(kHealthWorryText);
     int read = 0;
     for (int step = 0; step < 6; ++step) {
         ASSERT_NO_FATAL_FAILURE(PlayDay());
@@ -299,9 +311,10 @@ TEST_F(BoardWords, AManagerIllWithStressIsNotToldHisContractIsTerminated) {
                      << "day " << W().GetMatchDay() << ", stress " << int(Boss().m_Discontent));
         ExpectNoSackClaimed(EveryReaderSays());
         const auto chairman = ChairmanSays();
-        EXPECT_TRUE(std::any_of(chairman.begin(), chairman.end(), [](const std::string& l) {
-            return Holds(l, "not coping") && Holds(l, "danger");
-        })) << testing::PrintToString(chairman);
+        EXPECT_NE(std::find(chairman.begin(), chairman.end(), chairmanWords), chairman.end())
+            << testing::PrintToString(chairman);
+        EXPECT_TRUE(Holds(chairmanWords, "health")) << "speaks of him: " << chairmanWords;
+        EXPECT_FALSE(ThreatensHisPost(chairmanWords)) << chairmanWords;
         ++read;
     }
     EXPECT_GT(read, 0) << "the chairman was read while the manager was breaking down";

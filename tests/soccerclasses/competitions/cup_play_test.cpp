@@ -11,6 +11,7 @@
 #include "platform/msgformat.h"
 #include "platform/random.h"
 #include "soccerclasses/career/humanmanager.h"
+#include "soccerclasses/career/inboxcodes.h"
 #include "soccerclasses/clubs/club.h"
 #include "soccerclasses/clubs/nonleagueclub.h"
 #include "soccerclasses/competitions/charityshield.h"
@@ -522,6 +523,90 @@ TEST_F(CupPlay, NoticesByRoundPlaceRewardsByRoundSize) {
         const size_t inbox = W().GetUser(0)->GetInbox().size();
         r.ResolveTie(0, losers, cup.m_Name, 1, cup);
         EXPECT_EQ(W().GetUser(0)->GetInbox().size(), inbox);
+    }
+}
+
+// Whether a round is the final is asked of its place alone, and everything
+// that belongs to a final asks it: the draw's message and its box, both
+// results' messages and pre-season words, the board's words, the cup
+// winner's box and the reputation. A round of two clubs with draws still to
+// come is no final; a last round of four is one.
+TEST_F(CupPlay, EveryWordBoxAndRewardOfAFinalAsksTheRoundsPlace) {
+    const int today = W().GetMatchDay();
+    MakeUser(Club(0), 0);
+    MakeUser(Club(1), 1);
+    CHumanManager& loser = *W().GetUser(0);
+    CHumanManager& winner = *W().GetUser(1);
+    struct Round { uint8_t entrants, kind; };
+    struct Case {
+        const char* what;
+        std::vector<Round> rounds;
+        int drawn, decided;  // the round drawn, the round whose result decides the tie
+        bool final;
+    } cases[] = {
+        {"a final", {{4, 1}, {2, 1}}, 1, 1, true},
+        {"a semi-final", {{4, 1}, {2, 1}}, 0, 0, false},
+        {"an earlier round", {{8, 1}, {8, 1}, {4, 1}, {2, 1}}, 0, 0, false},
+        {"a final over two legs", {{4, 1}, {2, 4}, {2, 5}}, 1, 2, true},
+        {"a last round of four clubs", {{8, 1}, {4, 1}}, 1, 1, true},
+        {"a round of two clubs with three draws to come", {{2, 1}, {8, 1}, {4, 1}, {2, 1}}, 0, 0, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        cup.m_Rounds.RemoveAll();
+        for (size_t j = 0; j < k.rounds.size(); ++j)
+            AddRound(k.rounds[j].entrants, k.rounds[j].kind, int(j) == k.drawn ? today : today + 20 + int(j),
+                     today + 1 + int(j));
+        ASSERT_EQ(cup.IsFinalRound(k.drawn), k.final);
+        ASSERT_EQ(cup.IsFinalRound(k.decided), k.final);
+
+        // The draw, from a pool of as many clubs as the round takes.
+        loser.ClearMessages();
+        winner.ClearMessages();
+        cup.m_Pool.RemoveAll();
+        for (int i = cup.GetRound(k.drawn)->m_Entrants - 1; i >= 0; --i) cup.m_Pool.Add(static_cast<uint32_t>(ClubIndex(i)));
+        const size_t drawInbox = loser.GetInbox().size(), boxes = port.Boxes().size();
+        cup.DrawToday();
+        ASSERT_EQ(loser.GetInbox().size(), drawInbox + 1);
+        const uint8_t drawCode = loser.GetInbox().back().code;
+        const bool boxed = port.Boxes().size() > boxes;
+
+        // The tie decided: club 1 knocks club 0 out (over two legs, 0-0 and 1-0 away).
+        CCupRound& decided = *cup.GetRound(k.decided);
+        cup.GetRound(k.drawn)->m_Ties.RemoveAll();
+        decided.m_Ties.RemoveAll();
+        if (k.decided != k.drawn) Tie(*cup.GetRound(k.drawn), ClubIndex(1), ClubIndex(0), 0, 0);
+        Tie(decided, ClubIndex(0), ClubIndex(1), 0, 1);
+        Club(0).SetReputation(50);
+        Club(1).SetReputation(50);
+        loser.ClearDeferredMessage();
+        winner.ClearDeferredMessage();
+        const int loserNews = loser.GetNews().GetSize(), winnerNews = winner.GetNews().GetSize();
+        CExtDWordArray losers;
+        ASSERT_EQ(decided.ResolveTie(0, losers, cup.m_Name, 0, cup), ClubIndex(1));
+        ASSERT_EQ(loser.GetNews().GetSize(), loserNews + 1);
+        const std::string board = loser.GetNews()[loser.GetNews().GetSize() - 1]->GetText();
+        const bool cupWonBox =
+            winner.GetNews().GetSize() == winnerNews + 1 &&
+            winner.GetNews()[winner.GetNews().GetSize() - 1]->GetText() ==
+                platform::FormatMessageId(32869, {Club(1).GetManagerName(), cup.m_Name});
+
+        const struct {
+            const char* user;
+            bool saysFinal;
+        } answers[] = {
+            {"the draw's message", drawCode == inbox::kDrawnFinal},
+            {"the draw's box withheld", !boxed},
+            {"the loser's message", loser.GetInbox().back().code == inbox::kLostFinal},
+            {"the loser's pre-season words", loser.GetDeferredMessage().code == 210},
+            {"the board's words", board == platform::FormatMessageId(177, {cup.m_Name})},
+            {"the loser's reputation", Club(0).GetReputation() == 20},
+            {"the winner's message", winner.GetInbox().back().code == inbox::kWonFinal},
+            {"the winner's pre-season words", winner.GetDeferredMessage().code == 209},
+            {"the cup winner's box", cupWonBox},
+            {"the winner's reputation", Club(1).GetReputation() == 80},
+        };
+        for (const auto& a : answers) EXPECT_EQ(a.saysFinal, k.final) << a.user;
     }
 }
 
