@@ -550,7 +550,7 @@ void CNewsScreen::FillStoryTables() {
                 const newspaper::StoryPlaceRow& row = *slot.row;
                 return slot.Text(*this).empty() &&
                        (row.maxChars == newspaper::kAnyLength || text.size() <= size_t{row.maxChars}) &&
-                       HeadlineFits(text, row.width, row.faces);
+                       HeadlineFits(text, newspaper::NarrowestWidth(row), row.faces);
             });
             if (free == slots.end()) left.push_back(text);
             else free->Text(*this) = text;
@@ -857,7 +857,8 @@ void CNewsScreen::BuildStoryPage(bool back) {
 
     // The lead story.
     const size_t firstLead = m_PageLabels.size();
-    const int h = HeadlineBox(lead, 159, 79, 444, 64, LeadFace()) - 79;
+    const newspaper::StoryBox leadBox = newspaper::PlaceBox(back ? StoryPlace::kBackLead : StoryPlace::kFrontLead);
+    const int h = HeadlineBox(lead, leadBox.left, 79, leadBox.right, 64, LeadFace()) - 79;
     // The box makes each line's shadow before the line itself.
     for (size_t i = firstLead + 1; i < m_PageLabels.size(); i += 2) m_LeadLines.push_back(m_PageLabels[i]);
     const bool pictureLeft = m_Folded.percent[0] < 51;
@@ -871,7 +872,8 @@ void CNewsScreen::BuildStoryPage(bool back) {
     if (const StoryPlace across = back ? StoryPlace::kBackSecond : StoryPlace::kFrontSecond; PlaceShown(across, 0)) {
         const std::string second = Story(across);
         const int face = under < 340 ? (m_Folded.variant[(m_nBodyWalk + 3) % 20] < 5 ? kArial : kTimes) : kArialBlack;
-        const int hb = HeadlineBox(second, 159, under, 444, 32, face);
+        const newspaper::StoryBox box = newspaper::PlaceBox(across);
+        const int hb = HeadlineBox(second, box.left, under, box.right, 32, face);
         const int by2 = Byline(159, hb);
         if (variant == 0) {
             BodyColumns(159, by2, 444, kTextBottom, 5, !back, true);
@@ -889,28 +891,28 @@ void CNewsScreen::BuildStoryPage(bool back) {
     const bool narrowLeft = m_Folded.percent[2] < 13;
     const int ruleX = narrowLeft ? 273 : 330;
     AddLine(ruleX, under, ruleX, 420, kHeadlineText, 1);
-    const int secondX = narrowLeft ? 278 : 159, thirdX = narrowLeft ? 159 : 333;
+    const newspaper::SideBySide sides = narrowLeft ? newspaper::kFeatureFirst : newspaper::kShortFirst;
     struct SideStory {
-        std::string text;
-        int x, width, picture;
+        StoryPlace place;
+        int picture;
         bool pictureRight;
         int face;
     };
     // The feature's narrow box takes the condensed display face.
     const SideStory stories[2] = {
-        {Story(back ? StoryPlace::kBackShort : StoryPlace::kFrontShort), secondX, 169, small, m_Folded.percent[3] >= 51,
-         kArialBlack},
-        {Story(back ? StoryPlace::kBackFeature : StoryPlace::kFrontFeature), thirdX, 111, small2,
-         m_Folded.percent[4] >= 51, kHaettenschweiler},
+        {back ? StoryPlace::kBackShort : StoryPlace::kFrontShort, small, m_Folded.percent[3] >= 51, kArialBlack},
+        {back ? StoryPlace::kBackFeature : StoryPlace::kFrontFeature, small2, m_Folded.percent[4] >= 51,
+         kHaettenschweiler},
     };
     for (const SideStory& s : stories) {
-        const int right = std::min(s.x + s.width, 444);
-        const int hb = HeadlineBox(s.text, s.x, under, right, 32, s.face);
-        const int px = s.pictureRight ? right - 52 : s.x;
+        const newspaper::StoryBox box = newspaper::PlaceBox(s.place, sides);
+        const int x = box.left, right = box.right;
+        const int hb = HeadlineBox(Story(s.place), x, under, right, 32, s.face);
+        const int px = s.pictureRight ? right - 52 : x;
         PaperPicture("gfx\\newspaper\\small\\" + std::to_string(s.picture) + ".bmp", px, hb + 2);
-        const int colX = s.pictureRight ? s.x : s.x + 56;
+        const int colX = s.pictureRight ? x : x + 56;
         if (right - colX >= 56) BodyColumns(colX, hb + 2, right, kTextBottom, (right - colX + 2) / 58, !back, true);
-        BodyColumns(s.x, hb + 48, right, kTextBottom, std::max(1, (right - s.x + 2) / 58), !back, false);
+        BodyColumns(x, hb + 48, right, kTextBottom, std::max(1, (right - x + 2) / 58), !back, false);
     }
 }
 
@@ -1023,10 +1025,11 @@ void CNewsScreen::BuildFixturesSpread(int d) {
         const int headingY = ListRows(s.rows, s.left, s.right, s.results, s.heading);
         if (PlaceShown(s.place, d)) {
             const int side = s.results ? 1 : 0;
+            const newspaper::StoryBox storyBox = newspaper::PlaceBox(s.place);
             // Under a low heading the headline's box shrinks, so that its
             // lines (about 1.12 box heights with their leading) end above it.
             const int box = std::clamp((headingY - 4 - 35 - 1) * 100 / 112, 12, 32);
-            const int hb = HeadlineBox(Story(s.place, d), s.left, 35, s.right, box,
+            const int hb = HeadlineBox(Story(s.place, d), storyBox.left, 35, storyBox.right, box,
                                        m_Folded.variant[(m_nBodyWalk + 5) % 20] < 5 ? kArial : kHaettenschweiler);
             // The columns' few words leave a short list's page half empty:
             // a press photograph stands in the room between them and the list.
@@ -1035,10 +1038,10 @@ void CNewsScreen::BuildFixturesSpread(int d) {
                 columnsBottom = hb + 2 + kSpreadColumnText;
                 const int room = headingY - 4 - columnsBottom;
                 const int photo = PictureNumber(m_Folded.side[1] + 1 + 2 * d + side, 103);
-                PaperPicture("gfx\\newspaper\\side\\" + std::to_string(photo) + ".bmp", s.left + (s.right - s.left - 111) / 2,
-                             columnsBottom + (room - 72) / 2);
+                PaperPicture("gfx\\newspaper\\side\\" + std::to_string(photo) + ".bmp",
+                             storyBox.left + (storyBox.Width() - 111) / 2, columnsBottom + (room - 72) / 2);
             }
-            if (columnsBottom - hb > 12) BodyColumns(s.left, hb + 2, s.right, columnsBottom, 5, false, true);
+            if (columnsBottom - hb > 12) BodyColumns(storyBox.left, hb + 2, storyBox.right, columnsBottom, 5, false, true);
         }
     }
 }
@@ -1075,8 +1078,9 @@ void CNewsScreen::BuildTableSpread(int d) {
 
     // The right page: the team of the week, or a story on a day without results.
     if (PlaceShown(StoryPlace::kTableRight, d)) {
-        const int hb = HeadlineBox(Story(StoryPlace::kTableRight, d), 309, 35, 594, 22, kArial);
-        BodyColumns(309, hb + 2, 594, 200, 5, false, true);
+        const newspaper::StoryBox box = newspaper::PlaceBox(StoryPlace::kTableRight);
+        const int hb = HeadlineBox(Story(StoryPlace::kTableRight, d), box.left, 35, box.right, 22, kArial);
+        BodyColumns(box.left, hb + 2, box.right, 200, 5, false, true);
         return;
     }
     // The rows start under the team photo, so no club's name runs beneath it.
@@ -1098,8 +1102,10 @@ void CNewsScreen::BuildTableSpread(int d) {
         name(450, 594, m_TeamOfWeek[d][i].second);
     }
     const int below = std::max(row + 8, 240);
-    const int hf = HeadlineBox(Story(StoryPlace::kTableFeature, d), 309, below, 420, 20, kHaettenschweiler);
-    BodyColumns(309, hf + 2, 420, kTextBottom, 1, false, true);
+    const newspaper::StoryBox feature = newspaper::PlaceBox(StoryPlace::kTableFeature);
+    const int hf = HeadlineBox(Story(StoryPlace::kTableFeature, d), feature.left, below, feature.right, 20,
+                               kHaettenschweiler);
+    BodyColumns(feature.left, hf + 2, feature.right, kTextBottom, 1, false, true);
     const std::vector<NewspaperScorer> scorers = LeadingScorers(*division);
     if (scorers.empty()) return;
     PaperLabel(425, below, 594, below + 10, 9, kTableText, true, false, platform::LoadString(kScorerHeading), kCourier);

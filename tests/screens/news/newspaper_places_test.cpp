@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -357,6 +358,62 @@ TEST_F(PaperDays, EveryPlaceTheHeadlinesTakeIsPrintedOnItsPage) {
                                     newspaper::StoryPlace::kOverFixtures, newspaper::StoryPlace::kOverResults,
                                     newspaper::StoryPlace::kTableFeature})
         EXPECT_EQ(seen.count(p), 1u) << "place " << int(p) << " shown on one of the days";
+}
+
+// The pages set every story's headline in its place's box of the table the
+// headlines are chosen by: a page that drew its box wider or narrower than
+// the table would set a headline in a box it was not chosen to fit. The two
+// stories side by side stand the same way round.
+TEST_F(PaperDays, EveryStoryStandsInItsPlacesBoxOfTheTable) {
+    Start(kPlacingGermany);
+    if (HasFatalFailure()) return;
+    game->RunDays(70);
+    std::set<std::pair<newspaper::StoryPlace, int>> seen;
+    for (int day = 0; day < 14; ++day) {
+        game->RunDays(1);
+        CNewsScreen* paper = OpenThePaper();
+        ASSERT_NE(paper, nullptr);
+        std::string date;
+        W().GetMatchTime().GetDateText(date);
+        SCOPED_TRACE(date);
+        const std::vector<CNewsScreen::PlacedStory> placed = paper->GetPlacedStories();
+        const std::vector<std::pair<int, ShownPage>> pages = ReadByButtons(*paper);
+        // The ways round each page's side-by-side stories stand, by page.
+        std::map<int, std::set<int>> sides;
+        for (const CNewsScreen::PlacedStory& s : placed) {
+            SCOPED_TRACE(testing::Message() << "place " << int(s.place) << " on page " << s.page << ": " << s.text);
+            const ShownPage* page = PlacingPage(pages, s.page);
+            ASSERT_NE(page, nullptr);
+            // The headline's first line: the whole of it, or its words up to a blank.
+            const papertest::ShownLabel* first = nullptr;
+            for (const papertest::ShownLabel& l : *page)
+                if (!papertest::IsShadow(*page, l) && !l.text.empty() &&
+                    (l.text == s.text || s.text.rfind(l.text + " ", 0) == 0) && (!first || l.at.top < first->at.top))
+                    first = &l;
+            ASSERT_NE(first, nullptr) << "its headline";
+            const newspaper::StoryPlaceRow& row = newspaper::PlaceRow(s.place);
+            std::set<int> ways;
+            for (int i = 0; i < 2; ++i)
+                if (first->at.left == row.box[i].left && first->at.right == row.box[i].right) ways.insert(i);
+            EXPECT_FALSE(ways.empty()) << "drawn from x " << first->at.left << " to " << first->at.right;
+            if (row.box[0].left != row.box[1].left) {
+                auto [it, fresh] = sides.emplace(s.page, ways);
+                if (!fresh) {
+                    std::set<int> both;
+                    for (int w : ways) both.insert(it->second.count(w) ? w : -1);
+                    both.erase(-1);
+                    EXPECT_FALSE(both.empty()) << "the short story and the feature the same way round";
+                }
+                for (int w : ways) seen.insert({s.place, w});
+            } else {
+                seen.insert({s.place, 0});
+            }
+        }
+    }
+    for (newspaper::StoryPlace p : {newspaper::StoryPlace::kFrontSecond, newspaper::StoryPlace::kFrontShort,
+                                    newspaper::StoryPlace::kFrontFeature, newspaper::StoryPlace::kOverFixtures,
+                                    newspaper::StoryPlace::kOverResults, newspaper::StoryPlace::kTableFeature})
+        EXPECT_EQ(seen.count({p, 0}), 1u) << "place " << int(p) << " shown on one of the days";
 }
 
 }  // namespace
