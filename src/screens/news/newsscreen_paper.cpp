@@ -76,26 +76,27 @@ const char* const kJournalists[21] = {
 };
 
 // What the body columns print, too small to read: a paper's words that
-// tell of nothing that happened, since they stand under any headline.
+// tell of nothing that happened, since they stand under any headline, and
+// speak of no page, since they stand on any page of a paper of any size.
 const char* const kFillerLines[20] = {
-    "the full story appears on the inside pages of today's edition",
+    "we will return to the subject whenever there is fresh news",
     "our reporters will follow this one closely in the weeks to come",
     "readers may write to the sports desk with their views on this",
     "more on the matter is expected to follow in due course",
-    "further news from around the league runs on the inside pages",
+    "our writers keep a close watch on clubs across the league",
     "comment from those involved will follow in a later edition",
     "a fuller picture should emerge once the weekend programme is over",
-    "our columnists give their verdict in the comment pages today",
+    "our columnists will offer their verdict on it before long",
     "supporters can follow the story here in every edition this season",
     "our correspondent sends his latest thoughts from the press box",
-    "the tables and the rest of the fixtures are on the inside pages",
+    "every development will be reported here as soon as it comes to light",
     "there will be more to say on this as the season goes on",
     "a longer piece on the subject is planned for the weekend edition",
-    "readers will find the full list of the coming fixtures inside",
-    "the story continues overleaf with comment from our columnists",
+    "the paper always welcomes the opinions of its readers on this",
+    "readers will no doubt have views of their own",
     "as ever the last word will be had out on the pitch",
     "the coaching staff will have their say in the days ahead",
-    "there is little more to add for now and readers will hear first",
+    "there is little to add for now but readers will be kept posted",
     "tomorrow's edition will carry the latest from the training ground",
     "our sports desk will bring readers every twist as it unfolds",
 };
