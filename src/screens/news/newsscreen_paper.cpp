@@ -105,6 +105,8 @@ const char* const kFillerLines[20] = {
 const char* const kFaceNames[6] = {"Haettenschweiler", "Arial",         "Arial Black",
                                    "Times New Roman",  "MS Sans Serif", "Courier New"};
 
+// The lead's headline box, whose two lines take half its height each.
+constexpr int kLeadBoxHeight = 64;
 // The size at which the day's headlines are chosen to fit their boxes.
 constexpr int kSmallestHeadline = 12;
 // How far a headline box steps down for a line that does not fit at that
@@ -758,23 +760,28 @@ int CNewsScreen::LeadFace() {
 }
 
 int CNewsScreen::HeadlineBox(const std::string& text, int l, int t, int r, int boxHeight, int face) {
-    const std::vector<std::string> lines = HeadlineLines(text);
+    return SetHeadline(HeadlineLines(text), l, t, r, boxHeight, face).bottom;
+}
+
+CNewsScreen::HeadlineSet CNewsScreen::SetHeadline(const std::vector<std::string>& lines, int l, int t, int r,
+                                                  int boxHeight, int face, int largest) {
     const int height = lines.size() == 1 ? boxHeight : (boxHeight + 6) / 2;
+    const int start = largest > 0 ? std::min(height, largest) : height;
     // The shadow first, a pixel down and right, so the headline prints over it.
     std::vector<std::pair<CXStatic*, CXStatic*>> made;  // label, shadow
     for (const std::string& line : lines) {
         // As wide as its line's box: a narrower one would wrap a line that just fits.
         CXStatic* shadow =
-            PaperLabel(l + 1, t + 1, r + 1, t + height + 5, height, kHeadlineShadow, true, false, line, face);
-        CXStatic* label = PaperLabel(l, t, r, t + height + 4, height, kHeadlineText, true, false, line, face);
-        if (!label || !shadow) return t;
+            PaperLabel(l + 1, t + 1, r + 1, t + height + 5, start, kHeadlineShadow, true, false, line, face);
+        CXStatic* label = PaperLabel(l, t, r, t + height + 4, start, kHeadlineText, true, false, line, face);
+        if (!label || !shadow) return {t, 0};
         made.emplace_back(label, shadow);
     }
     // The size steps down until every line fits the box; the lines share
     // it, so that the second keeps its place under the first. A line fits
     // when the label would not wrap it: its wrap counts the last letter's
     // overhang too, and a wrapped line's last words fall below the box.
-    int h = height;
+    int h = start;
     auto overflows = [&](CXStatic* label, const std::string& line) {
         return label->GetTextExtent().cx > r - l || label->WrappedHeight(line) > label->GetTextExtent().cy;
     };
@@ -789,7 +796,7 @@ int CNewsScreen::HeadlineBox(const std::string& text, int l, int t, int r, int b
     const int closer = lines.size() > 1 && !ReachesAboveCapitals(lines[1]) ? 6 * h / height : 0;
     int y = t;
     for (auto& [label, shadow] : made) {
-        if (h != height) {
+        if (h != start) {
             label->SetFont(label->GetFont()->Requested().face, PaperPoints(h), true);
             shadow->SetFont(label->GetFont()->Requested().face, PaperPoints(h), true);
         }
@@ -798,7 +805,31 @@ int CNewsScreen::HeadlineBox(const std::string& text, int l, int t, int r, int b
         shadow->Move(Rect{l + 1, y + 1, r + 1, y + 1 + measured}, false);
         y += measured - closer;
     }
-    return y + closer;
+    return {y + closer, h};
+}
+
+int CNewsScreen::LeadSize(const std::vector<std::string>& lines, newspaper::StoryBox box, int face) {
+    // Set, measured and taken down again before the page is drawn.
+    const size_t first = m_PageLabels.size();
+    const int size = SetHeadline(lines, box.left, 0, box.right, kLeadBoxHeight, face).size;
+    for (size_t i = first; i < m_PageLabels.size(); ++i)
+        if (m_PageLabels[i] && m_PageLabels[i]->IsAlive()) m_PageLabels[i]->Destroy();
+    m_PageLabels.resize(first);
+    return size;
+}
+
+std::vector<std::string> CNewsScreen::LargestLeadLines(const std::string& text, newspaper::StoryBox box, int face) {
+    std::vector<std::string> best = HeadlineLines(text);
+    int size = LeadSize(best, box, face);
+    for (size_t cut = text.find(' '); cut != std::string::npos; cut = text.find(' ', cut + 1)) {
+        std::vector<std::string> lines{text.substr(0, cut), text.substr(cut + 1)};
+        if (lines[0].empty() || lines[1].empty() || lines == best) continue;
+        if (const int s = LeadSize(lines, box, face); s > size) {
+            size = s;
+            best = std::move(lines);
+        }
+    }
+    return best;
 }
 
 int CNewsScreen::Byline(int x, int y) {
@@ -848,18 +879,38 @@ int CNewsScreen::BodyColumns(int left, int top, int right, int bottom, int count
 }
 
 void CNewsScreen::BuildStoryPage(bool back) {
-    const int set = back ? 1 : 0;
-    const int variant = back ? m_Folded.backVariant : m_Folded.frontVariant;
     std::string lead = m_Gossip;
     if (back) lead = Story(StoryPlace::kBackLead);
     else if (PlaceShown(StoryPlace::kFrontLead, 0)) lead = Story(StoryPlace::kFrontLead);
+    const int face = LeadFace();
+    const int bylineStep = m_nBylineStep, bodyWalk = m_nBodyWalk;
+    const StorySizes sizes = SetStoryPage(back, HeadlineLines(lead), face, false);
+    if (sizes.lead >= sizes.under) return;
+    // A lead smaller than a headline under it is set again, its two lines
+    // split where they take the largest size, and the headlines under it
+    // stand no larger than it.
+    ClearPage();
+    m_nBylineStep = bylineStep;
+    m_nBodyWalk = bodyWalk;
+    const newspaper::StoryBox box = newspaper::PlaceBox(back ? StoryPlace::kBackLead : StoryPlace::kFrontLead);
+    SetStoryPage(back, LargestLeadLines(lead, box, face), face, true);
+}
+
+CNewsScreen::StorySizes CNewsScreen::SetStoryPage(bool back, const std::vector<std::string>& leadLines, int leadFace,
+                                                  bool leadLargest) {
+    const int set = back ? 1 : 0;
+    const int variant = back ? m_Folded.backVariant : m_Folded.frontVariant;
     const int big = PictureNumber(m_Folded.big[set], 108), side = PictureNumber(m_Folded.side[set], 103);
     const int small = PictureNumber(m_Folded.small[set], 101), small2 = PictureNumber(m_Folded.small[set] + 1, 101);
 
     // The lead story.
     const size_t firstLead = m_PageLabels.size();
     const newspaper::StoryBox leadBox = newspaper::PlaceBox(back ? StoryPlace::kBackLead : StoryPlace::kFrontLead);
-    const int h = HeadlineBox(lead, leadBox.left, 79, leadBox.right, 64, LeadFace()) - 79;
+    const HeadlineSet leadSet = SetHeadline(leadLines, leadBox.left, 79, leadBox.right, kLeadBoxHeight, leadFace);
+    StorySizes sizes{leadSet.size, 0};
+    // The headlines under the lead stand no larger than it, when it asks.
+    const int largest = leadLargest ? leadSet.size : 0;
+    const int h = leadSet.bottom - 79;
     // The box makes each line's shadow before the line itself.
     for (size_t i = firstLead + 1; i < m_PageLabels.size(); i += 2) m_LeadLines.push_back(m_PageLabels[i]);
     const bool pictureLeft = m_Folded.percent[0] < 51;
@@ -869,12 +920,14 @@ void CNewsScreen::BuildStoryPage(bool back) {
     BodyColumns(colLeft, by, colLeft + 3 * 58 - 2, h + 231, 3, !back, true);
     AddLine(159, h + 234, 444, h + 234, kHeadlineText, 1);
 
-    const int under = h + 236;
+    const int top = h + 236;
     if (const StoryPlace across = back ? StoryPlace::kBackSecond : StoryPlace::kFrontSecond; PlaceShown(across, 0)) {
         const std::string second = Story(across);
-        const int face = under < 340 ? (m_Folded.variant[(m_nBodyWalk + 3) % 20] < 5 ? kArial : kTimes) : kArialBlack;
+        const int face = top < 340 ? (m_Folded.variant[(m_nBodyWalk + 3) % 20] < 5 ? kArial : kTimes) : kArialBlack;
         const newspaper::StoryBox box = newspaper::PlaceBox(across);
-        const int hb = HeadlineBox(second, box.left, under, box.right, 32, face);
+        const HeadlineSet headline = SetHeadline(HeadlineLines(second), box.left, top, box.right, 32, face, largest);
+        sizes.under = headline.size;
+        const int hb = headline.bottom;
         const int by2 = Byline(159, hb);
         if (variant == 0) {
             BodyColumns(159, by2, 444, kTextBottom, 5, !back, true);
@@ -884,14 +937,14 @@ void CNewsScreen::BuildStoryPage(bool back) {
             PaperPicture("gfx\\newspaper\\side\\" + std::to_string(side) + ".bmp", px, by2);
             const int cx = left ? 275 : 159;
             BodyColumns(cx, by2, cx + 3 * 58 - 2, kTextBottom, 3, !back, true);
-            if (by2 + 72 < kTextBottom - 20 && under < 324)
+            if (by2 + 72 < kTextBottom - 20 && top < 324)
                 BodyColumns(px, by2 + 74, px + 110, kTextBottom, 2, !back, false);
         }
-        return;
+        return sizes;
     }
     const bool narrowLeft = m_Folded.percent[2] < 13;
     const int ruleX = narrowLeft ? 273 : 330;
-    AddLine(ruleX, under, ruleX, 420, kHeadlineText, 1);
+    AddLine(ruleX, top, ruleX, 420, kHeadlineText, 1);
     const newspaper::SideBySide sides = narrowLeft ? newspaper::kFeatureFirst : newspaper::kShortFirst;
     struct SideStory {
         StoryPlace place;
@@ -908,13 +961,16 @@ void CNewsScreen::BuildStoryPage(bool back) {
     for (const SideStory& s : stories) {
         const newspaper::StoryBox box = newspaper::PlaceBox(s.place, sides);
         const int x = box.left, right = box.right;
-        const int hb = HeadlineBox(Story(s.place), x, under, right, 32, s.face);
+        const HeadlineSet headline = SetHeadline(HeadlineLines(Story(s.place)), x, top, right, 32, s.face, largest);
+        sizes.under = std::max(sizes.under, headline.size);
+        const int hb = headline.bottom;
         const int px = s.pictureRight ? right - 52 : x;
         PaperPicture("gfx\\newspaper\\small\\" + std::to_string(s.picture) + ".bmp", px, hb + 2);
         const int colX = s.pictureRight ? x : x + 56;
         if (right - colX >= 56) BodyColumns(colX, hb + 2, right, kTextBottom, (right - colX + 2) / 58, !back, true);
         BodyColumns(x, hb + 48, right, kTextBottom, std::max(1, (right - x + 2) / 58), !back, false);
     }
+    return sizes;
 }
 
 void CNewsScreen::BuildFrontPage() {
@@ -1042,7 +1098,8 @@ void CNewsScreen::BuildFixturesSpread(int d) {
                 PaperPicture("gfx\\newspaper\\side\\" + std::to_string(photo) + ".bmp",
                              storyBox.left + (storyBox.Width() - 111) / 2, columnsBottom + (room - 72) / 2);
             }
-            if (columnsBottom - hb > 12) BodyColumns(storyBox.left, hb + 2, storyBox.right, columnsBottom, 5, false, true);
+            if (columnsBottom - hb > 12)
+                BodyColumns(storyBox.left, hb + 2, storyBox.right, columnsBottom, 5, false, true);
         }
     }
 }
