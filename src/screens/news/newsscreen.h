@@ -17,6 +17,7 @@ class CDivision;
 namespace newspaper {
 enum class StoryPlace : uint8_t;
 struct StoryPlaceRow;
+struct StoryBox;
 }  // namespace newspaper
 
 // The layout rolls of the paper: drawn on the first build after the game
@@ -248,12 +249,32 @@ private:
     CXStatic* PaperLabel(int l, int t, int r, int b, int height, platform::gfx::ColourRef colour, bool bold,
                          bool italic, const std::string& text, int face);
     int HeadlineBox(const std::string& text, int l, int t, int r, int boxHeight, int face);
+    // A headline box's lines set in the box from (l, t) to r, no larger
+    // than `largest` when it is above 0: the foot of its last line and the
+    // size its lines take.
+    struct HeadlineSet {
+        int bottom, size;
+    };
+    HeadlineSet SetHeadline(const std::vector<std::string>& lines, int l, int t, int r, int boxHeight, int face,
+                            int largest = 0);
+    // The size a lead's lines take in the lead's box.
+    int LeadSize(const std::vector<std::string>& lines, newspaper::StoryBox box, int face);
+    // A lead's lines as its box sets them, or split where they take a
+    // larger size.
+    std::vector<std::string> LargestLeadLines(const std::string& text, newspaper::StoryBox box, int face);
     int LeadFace();
     int Byline(int x, int y);
     int BodyColumns(int left, int top, int right, int bottom, int count, bool frontPage, bool firstOpens);
     void BuildFrontPage();
     void BuildBackPage();
     void BuildStoryPage(bool back);
+    // The sizes of a front or back page's lead and of the largest headline under it.
+    struct StorySizes {
+        int lead, under;
+    };
+    // A front or back page's stories, the lead set in these lines; with
+    // `leadLargest` the headlines under it stand no larger than it.
+    StorySizes SetStoryPage(bool back, const std::vector<std::string>& leadLines, int leadFace, bool leadLargest);
     void BuildFixturesSpread(int d);
     void BuildTableSpread(int d);
     int ListRows(const std::vector<NewspaperRow>& rows, int left, int right, bool results, unsigned heading);

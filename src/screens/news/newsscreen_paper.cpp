@@ -76,26 +76,27 @@ const char* const kJournalists[21] = {
 };
 
 // What the body columns print, too small to read: a paper's words that
-// tell of nothing that happened, since they stand under any headline.
+// tell of nothing that happened, since they stand under any headline, and
+// speak of no page, since they stand on any page of a paper of any size.
 const char* const kFillerLines[20] = {
-    "the full story appears on the inside pages of today's edition",
+    "we will return to the subject whenever there is fresh news",
     "our reporters will follow this one closely in the weeks to come",
     "readers may write to the sports desk with their views on this",
     "more on the matter is expected to follow in due course",
-    "further news from around the league runs on the inside pages",
+    "our writers keep a close watch on clubs across the league",
     "comment from those involved will follow in a later edition",
     "a fuller picture should emerge once the weekend programme is over",
-    "our columnists give their verdict in the comment pages today",
+    "our columnists will offer their verdict on it before long",
     "supporters can follow the story here in every edition this season",
     "our correspondent sends his latest thoughts from the press box",
-    "the tables and the rest of the fixtures are on the inside pages",
+    "every development will be reported here as soon as it comes to light",
     "there will be more to say on this as the season goes on",
     "a longer piece on the subject is planned for the weekend edition",
-    "readers will find the full list of the coming fixtures inside",
-    "the story continues overleaf with comment from our columnists",
+    "the paper always welcomes the opinions of its readers on this",
+    "readers will no doubt have views of their own",
     "as ever the last word will be had out on the pitch",
     "the coaching staff will have their say in the days ahead",
-    "there is little more to add for now and readers will hear first",
+    "there is little to add for now but readers will be kept posted",
     "tomorrow's edition will carry the latest from the training ground",
     "our sports desk will bring readers every twist as it unfolds",
 };
@@ -104,6 +105,8 @@ const char* const kFillerLines[20] = {
 const char* const kFaceNames[6] = {"Haettenschweiler", "Arial",         "Arial Black",
                                    "Times New Roman",  "MS Sans Serif", "Courier New"};
 
+// The lead's headline box, whose two lines take half its height each.
+constexpr int kLeadBoxHeight = 64;
 // The size at which the day's headlines are chosen to fit their boxes.
 constexpr int kSmallestHeadline = 12;
 // How far a headline box steps down for a line that does not fit at that
@@ -550,7 +553,7 @@ void CNewsScreen::FillStoryTables() {
                 const newspaper::StoryPlaceRow& row = *slot.row;
                 return slot.Text(*this).empty() &&
                        (row.maxChars == newspaper::kAnyLength || text.size() <= size_t{row.maxChars}) &&
-                       HeadlineFits(text, row.width, row.faces);
+                       HeadlineFits(text, newspaper::NarrowestWidth(row), row.faces);
             });
             if (free == slots.end()) left.push_back(text);
             else free->Text(*this) = text;
@@ -757,23 +760,28 @@ int CNewsScreen::LeadFace() {
 }
 
 int CNewsScreen::HeadlineBox(const std::string& text, int l, int t, int r, int boxHeight, int face) {
-    const std::vector<std::string> lines = HeadlineLines(text);
+    return SetHeadline(HeadlineLines(text), l, t, r, boxHeight, face).bottom;
+}
+
+CNewsScreen::HeadlineSet CNewsScreen::SetHeadline(const std::vector<std::string>& lines, int l, int t, int r,
+                                                  int boxHeight, int face, int largest) {
     const int height = lines.size() == 1 ? boxHeight : (boxHeight + 6) / 2;
+    const int start = largest > 0 ? std::min(height, largest) : height;
     // The shadow first, a pixel down and right, so the headline prints over it.
     std::vector<std::pair<CXStatic*, CXStatic*>> made;  // label, shadow
     for (const std::string& line : lines) {
         // As wide as its line's box: a narrower one would wrap a line that just fits.
         CXStatic* shadow =
-            PaperLabel(l + 1, t + 1, r + 1, t + height + 5, height, kHeadlineShadow, true, false, line, face);
-        CXStatic* label = PaperLabel(l, t, r, t + height + 4, height, kHeadlineText, true, false, line, face);
-        if (!label || !shadow) return t;
+            PaperLabel(l + 1, t + 1, r + 1, t + height + 5, start, kHeadlineShadow, true, false, line, face);
+        CXStatic* label = PaperLabel(l, t, r, t + height + 4, start, kHeadlineText, true, false, line, face);
+        if (!label || !shadow) return {t, 0};
         made.emplace_back(label, shadow);
     }
     // The size steps down until every line fits the box; the lines share
     // it, so that the second keeps its place under the first. A line fits
     // when the label would not wrap it: its wrap counts the last letter's
     // overhang too, and a wrapped line's last words fall below the box.
-    int h = height;
+    int h = start;
     auto overflows = [&](CXStatic* label, const std::string& line) {
         return label->GetTextExtent().cx > r - l || label->WrappedHeight(line) > label->GetTextExtent().cy;
     };
@@ -788,7 +796,7 @@ int CNewsScreen::HeadlineBox(const std::string& text, int l, int t, int r, int b
     const int closer = lines.size() > 1 && !ReachesAboveCapitals(lines[1]) ? 6 * h / height : 0;
     int y = t;
     for (auto& [label, shadow] : made) {
-        if (h != height) {
+        if (h != start) {
             label->SetFont(label->GetFont()->Requested().face, PaperPoints(h), true);
             shadow->SetFont(label->GetFont()->Requested().face, PaperPoints(h), true);
         }
@@ -797,7 +805,31 @@ int CNewsScreen::HeadlineBox(const std::string& text, int l, int t, int r, int b
         shadow->Move(Rect{l + 1, y + 1, r + 1, y + 1 + measured}, false);
         y += measured - closer;
     }
-    return y + closer;
+    return {y + closer, h};
+}
+
+int CNewsScreen::LeadSize(const std::vector<std::string>& lines, newspaper::StoryBox box, int face) {
+    // Set, measured and taken down again before the page is drawn.
+    const size_t first = m_PageLabels.size();
+    const int size = SetHeadline(lines, box.left, 0, box.right, kLeadBoxHeight, face).size;
+    for (size_t i = first; i < m_PageLabels.size(); ++i)
+        if (m_PageLabels[i] && m_PageLabels[i]->IsAlive()) m_PageLabels[i]->Destroy();
+    m_PageLabels.resize(first);
+    return size;
+}
+
+std::vector<std::string> CNewsScreen::LargestLeadLines(const std::string& text, newspaper::StoryBox box, int face) {
+    std::vector<std::string> best = HeadlineLines(text);
+    int size = LeadSize(best, box, face);
+    for (size_t cut = text.find(' '); cut != std::string::npos; cut = text.find(' ', cut + 1)) {
+        std::vector<std::string> lines{text.substr(0, cut), text.substr(cut + 1)};
+        if (lines[0].empty() || lines[1].empty() || lines == best) continue;
+        if (const int s = LeadSize(lines, box, face); s > size) {
+            size = s;
+            best = std::move(lines);
+        }
+    }
+    return best;
 }
 
 int CNewsScreen::Byline(int x, int y) {
@@ -847,17 +879,38 @@ int CNewsScreen::BodyColumns(int left, int top, int right, int bottom, int count
 }
 
 void CNewsScreen::BuildStoryPage(bool back) {
-    const int set = back ? 1 : 0;
-    const int variant = back ? m_Folded.backVariant : m_Folded.frontVariant;
     std::string lead = m_Gossip;
     if (back) lead = Story(StoryPlace::kBackLead);
     else if (PlaceShown(StoryPlace::kFrontLead, 0)) lead = Story(StoryPlace::kFrontLead);
+    const int face = LeadFace();
+    const int bylineStep = m_nBylineStep, bodyWalk = m_nBodyWalk;
+    const StorySizes sizes = SetStoryPage(back, HeadlineLines(lead), face, false);
+    if (sizes.lead >= sizes.under) return;
+    // A lead smaller than a headline under it is set again, its two lines
+    // split where they take the largest size, and the headlines under it
+    // stand no larger than it.
+    ClearPage();
+    m_nBylineStep = bylineStep;
+    m_nBodyWalk = bodyWalk;
+    const newspaper::StoryBox box = newspaper::PlaceBox(back ? StoryPlace::kBackLead : StoryPlace::kFrontLead);
+    SetStoryPage(back, LargestLeadLines(lead, box, face), face, true);
+}
+
+CNewsScreen::StorySizes CNewsScreen::SetStoryPage(bool back, const std::vector<std::string>& leadLines, int leadFace,
+                                                  bool leadLargest) {
+    const int set = back ? 1 : 0;
+    const int variant = back ? m_Folded.backVariant : m_Folded.frontVariant;
     const int big = PictureNumber(m_Folded.big[set], 108), side = PictureNumber(m_Folded.side[set], 103);
     const int small = PictureNumber(m_Folded.small[set], 101), small2 = PictureNumber(m_Folded.small[set] + 1, 101);
 
     // The lead story.
     const size_t firstLead = m_PageLabels.size();
-    const int h = HeadlineBox(lead, 159, 79, 444, 64, LeadFace()) - 79;
+    const newspaper::StoryBox leadBox = newspaper::PlaceBox(back ? StoryPlace::kBackLead : StoryPlace::kFrontLead);
+    const HeadlineSet leadSet = SetHeadline(leadLines, leadBox.left, 79, leadBox.right, kLeadBoxHeight, leadFace);
+    StorySizes sizes{leadSet.size, 0};
+    // The headlines under the lead stand no larger than it, when it asks.
+    const int largest = leadLargest ? leadSet.size : 0;
+    const int h = leadSet.bottom - 79;
     // The box makes each line's shadow before the line itself.
     for (size_t i = firstLead + 1; i < m_PageLabels.size(); i += 2) m_LeadLines.push_back(m_PageLabels[i]);
     const bool pictureLeft = m_Folded.percent[0] < 51;
@@ -867,11 +920,14 @@ void CNewsScreen::BuildStoryPage(bool back) {
     BodyColumns(colLeft, by, colLeft + 3 * 58 - 2, h + 231, 3, !back, true);
     AddLine(159, h + 234, 444, h + 234, kHeadlineText, 1);
 
-    const int under = h + 236;
+    const int top = h + 236;
     if (const StoryPlace across = back ? StoryPlace::kBackSecond : StoryPlace::kFrontSecond; PlaceShown(across, 0)) {
         const std::string second = Story(across);
-        const int face = under < 340 ? (m_Folded.variant[(m_nBodyWalk + 3) % 20] < 5 ? kArial : kTimes) : kArialBlack;
-        const int hb = HeadlineBox(second, 159, under, 444, 32, face);
+        const int face = top < 340 ? (m_Folded.variant[(m_nBodyWalk + 3) % 20] < 5 ? kArial : kTimes) : kArialBlack;
+        const newspaper::StoryBox box = newspaper::PlaceBox(across);
+        const HeadlineSet headline = SetHeadline(HeadlineLines(second), box.left, top, box.right, 32, face, largest);
+        sizes.under = headline.size;
+        const int hb = headline.bottom;
         const int by2 = Byline(159, hb);
         if (variant == 0) {
             BodyColumns(159, by2, 444, kTextBottom, 5, !back, true);
@@ -881,37 +937,40 @@ void CNewsScreen::BuildStoryPage(bool back) {
             PaperPicture("gfx\\newspaper\\side\\" + std::to_string(side) + ".bmp", px, by2);
             const int cx = left ? 275 : 159;
             BodyColumns(cx, by2, cx + 3 * 58 - 2, kTextBottom, 3, !back, true);
-            if (by2 + 72 < kTextBottom - 20 && under < 324)
+            if (by2 + 72 < kTextBottom - 20 && top < 324)
                 BodyColumns(px, by2 + 74, px + 110, kTextBottom, 2, !back, false);
         }
-        return;
+        return sizes;
     }
     const bool narrowLeft = m_Folded.percent[2] < 13;
     const int ruleX = narrowLeft ? 273 : 330;
-    AddLine(ruleX, under, ruleX, 420, kHeadlineText, 1);
-    const int secondX = narrowLeft ? 278 : 159, thirdX = narrowLeft ? 159 : 333;
+    AddLine(ruleX, top, ruleX, 420, kHeadlineText, 1);
+    const newspaper::SideBySide sides = narrowLeft ? newspaper::kFeatureFirst : newspaper::kShortFirst;
     struct SideStory {
-        std::string text;
-        int x, width, picture;
+        StoryPlace place;
+        int picture;
         bool pictureRight;
         int face;
     };
     // The feature's narrow box takes the condensed display face.
     const SideStory stories[2] = {
-        {Story(back ? StoryPlace::kBackShort : StoryPlace::kFrontShort), secondX, 169, small, m_Folded.percent[3] >= 51,
-         kArialBlack},
-        {Story(back ? StoryPlace::kBackFeature : StoryPlace::kFrontFeature), thirdX, 111, small2,
-         m_Folded.percent[4] >= 51, kHaettenschweiler},
+        {back ? StoryPlace::kBackShort : StoryPlace::kFrontShort, small, m_Folded.percent[3] >= 51, kArialBlack},
+        {back ? StoryPlace::kBackFeature : StoryPlace::kFrontFeature, small2, m_Folded.percent[4] >= 51,
+         kHaettenschweiler},
     };
     for (const SideStory& s : stories) {
-        const int right = std::min(s.x + s.width, 444);
-        const int hb = HeadlineBox(s.text, s.x, under, right, 32, s.face);
-        const int px = s.pictureRight ? right - 52 : s.x;
+        const newspaper::StoryBox box = newspaper::PlaceBox(s.place, sides);
+        const int x = box.left, right = box.right;
+        const HeadlineSet headline = SetHeadline(HeadlineLines(Story(s.place)), x, top, right, 32, s.face, largest);
+        sizes.under = std::max(sizes.under, headline.size);
+        const int hb = headline.bottom;
+        const int px = s.pictureRight ? right - 52 : x;
         PaperPicture("gfx\\newspaper\\small\\" + std::to_string(s.picture) + ".bmp", px, hb + 2);
-        const int colX = s.pictureRight ? s.x : s.x + 56;
+        const int colX = s.pictureRight ? x : x + 56;
         if (right - colX >= 56) BodyColumns(colX, hb + 2, right, kTextBottom, (right - colX + 2) / 58, !back, true);
-        BodyColumns(s.x, hb + 48, right, kTextBottom, std::max(1, (right - s.x + 2) / 58), !back, false);
+        BodyColumns(x, hb + 48, right, kTextBottom, std::max(1, (right - x + 2) / 58), !back, false);
     }
+    return sizes;
 }
 
 void CNewsScreen::BuildFrontPage() {
@@ -1023,10 +1082,11 @@ void CNewsScreen::BuildFixturesSpread(int d) {
         const int headingY = ListRows(s.rows, s.left, s.right, s.results, s.heading);
         if (PlaceShown(s.place, d)) {
             const int side = s.results ? 1 : 0;
+            const newspaper::StoryBox storyBox = newspaper::PlaceBox(s.place);
             // Under a low heading the headline's box shrinks, so that its
             // lines (about 1.12 box heights with their leading) end above it.
             const int box = std::clamp((headingY - 4 - 35 - 1) * 100 / 112, 12, 32);
-            const int hb = HeadlineBox(Story(s.place, d), s.left, 35, s.right, box,
+            const int hb = HeadlineBox(Story(s.place, d), storyBox.left, 35, storyBox.right, box,
                                        m_Folded.variant[(m_nBodyWalk + 5) % 20] < 5 ? kArial : kHaettenschweiler);
             // The columns' few words leave a short list's page half empty:
             // a press photograph stands in the room between them and the list.
@@ -1035,10 +1095,11 @@ void CNewsScreen::BuildFixturesSpread(int d) {
                 columnsBottom = hb + 2 + kSpreadColumnText;
                 const int room = headingY - 4 - columnsBottom;
                 const int photo = PictureNumber(m_Folded.side[1] + 1 + 2 * d + side, 103);
-                PaperPicture("gfx\\newspaper\\side\\" + std::to_string(photo) + ".bmp", s.left + (s.right - s.left - 111) / 2,
-                             columnsBottom + (room - 72) / 2);
+                PaperPicture("gfx\\newspaper\\side\\" + std::to_string(photo) + ".bmp",
+                             storyBox.left + (storyBox.Width() - 111) / 2, columnsBottom + (room - 72) / 2);
             }
-            if (columnsBottom - hb > 12) BodyColumns(s.left, hb + 2, s.right, columnsBottom, 5, false, true);
+            if (columnsBottom - hb > 12)
+                BodyColumns(storyBox.left, hb + 2, storyBox.right, columnsBottom, 5, false, true);
         }
     }
 }
@@ -1075,8 +1136,9 @@ void CNewsScreen::BuildTableSpread(int d) {
 
     // The right page: the team of the week, or a story on a day without results.
     if (PlaceShown(StoryPlace::kTableRight, d)) {
-        const int hb = HeadlineBox(Story(StoryPlace::kTableRight, d), 309, 35, 594, 22, kArial);
-        BodyColumns(309, hb + 2, 594, 200, 5, false, true);
+        const newspaper::StoryBox box = newspaper::PlaceBox(StoryPlace::kTableRight);
+        const int hb = HeadlineBox(Story(StoryPlace::kTableRight, d), box.left, 35, box.right, 22, kArial);
+        BodyColumns(box.left, hb + 2, box.right, 200, 5, false, true);
         return;
     }
     // The rows start under the team photo, so no club's name runs beneath it.
@@ -1098,8 +1160,10 @@ void CNewsScreen::BuildTableSpread(int d) {
         name(450, 594, m_TeamOfWeek[d][i].second);
     }
     const int below = std::max(row + 8, 240);
-    const int hf = HeadlineBox(Story(StoryPlace::kTableFeature, d), 309, below, 420, 20, kHaettenschweiler);
-    BodyColumns(309, hf + 2, 420, kTextBottom, 1, false, true);
+    const newspaper::StoryBox feature = newspaper::PlaceBox(StoryPlace::kTableFeature);
+    const int hf = HeadlineBox(Story(StoryPlace::kTableFeature, d), feature.left, below, feature.right, 20,
+                               kHaettenschweiler);
+    BodyColumns(feature.left, hf + 2, feature.right, kTextBottom, 1, false, true);
     const std::vector<NewspaperScorer> scorers = LeadingScorers(*division);
     if (scorers.empty()) return;
     PaperLabel(425, below, 594, below + 10, 9, kTableText, true, false, platform::LoadString(kScorerHeading), kCourier);

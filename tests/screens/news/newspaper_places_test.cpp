@@ -1,14 +1,15 @@
 // What the paper's pages print where, read off the labels of each page the
 // reader turns to with its button: the body text under every headline
-// tells of nothing that happened; a day whose only news is a long headline
-// leads with it on the lead's two lines; the shield's story, played on a
-// day step before the paper's day, leads for the week from that paper; and
-// every story place the day's headlines are placed by is printed on its
-// page.
+// tells of nothing that happened and speaks of no page its paper lacks; a
+// day whose only news is a long headline leads with it on the lead's two
+// lines; the shield's story, played on a day step before the paper's day,
+// leads for the week from that paper; every story place the day's
+// headlines are placed by is printed on its page, in its place's box.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -74,6 +75,81 @@ const ShownPage* PlacingPage(const std::vector<std::pair<int, ShownPage>>& pages
     for (const auto& [n, p] : pages)
         if (n == number) return &p;
     return nullptr;
+}
+
+// ---- what the body lines say of the paper's pages ----
+
+// The paper a body line stands in: which spreads it has, and whether the
+// line stands on its back page.
+struct PaperShape {
+    bool fixtures, tables, backPage;
+};
+
+// Words that speak of a page, and when that page is there: the paper has
+// no comment pages, no inside pages when it is a front and a back page
+// only, and nothing overleaf of its back page. Longer words first: each
+// word of a line is read by the first that takes it.
+struct PageClaim {
+    const char* words;
+    bool (*holds)(const PaperShape&);
+};
+bool Never(const PaperShape&) { return false; }
+bool Spreads(const PaperShape& p) { return p.fixtures || p.tables; }
+bool Fixtures(const PaperShape& p) { return p.fixtures; }
+bool Tables(const PaperShape& p) { return p.tables; }
+bool NotTheBackPage(const PaperShape& p) { return !p.backPage; }
+const PageClaim kPageClaims[] = {
+    {"comment pages", Never},     {"inside pages", Spreads},  {"inside", Spreads},  {"overleaf", NotTheBackPage},
+    {"over the page", NotTheBackPage}, {"next page", NotTheBackPage}, {"fixtures", Fixtures}, {"tables", Tables},
+    {"table", Tables},            {"page", Never},            {"pages", Never},     {"section", Never},
+    {"supplement", Never},
+};
+
+// The words of `text` that speak of a page the paper of `shape` lacks.
+std::vector<std::string> FalseClaims(const std::string& text, const PaperShape& shape) {
+    std::string words = " ";
+    for (char c : text) words += std::isalpha(static_cast<unsigned char>(c)) ? char(std::tolower(c)) : ' ';
+    words += ' ';
+    std::vector<std::string> wrong;
+    for (const PageClaim& claim : kPageClaims) {
+        const std::string w = std::string(" ") + claim.words + " ";
+        for (size_t at = words.find(w); at != std::string::npos; at = words.find(w)) {
+            if (!claim.holds(shape)) wrong.push_back(claim.words);
+            words.replace(at + 1, w.size() - 2, w.size() - 2, ' ');
+        }
+    }
+    return wrong;
+}
+
+// Whether a label is a body column: its text opens with a body line, or
+// is the start of one.
+bool IsBodyColumn(const std::string& text) {
+    if (text.size() < 12) return false;
+    for (const std::string& line : CNewsScreen::BodyLines())
+        if (text.rfind(line.substr(0, std::min(line.size(), text.size())), 0) == 0) return true;
+    return false;
+}
+
+// Every body line can stand under any headline of any page the paper
+// prints: its words claim no page that a paper of any shape lacks, the
+// smallest (a front and a back page) and the back page included.
+TEST(PaperBodyLines, NoLineSpeaksOfAPageThePaperMayLack) {
+    const std::vector<std::string>& lines = CNewsScreen::BodyLines();
+    ASSERT_EQ(lines.size(), 20u);
+    // The table reads the claims it is meant to.
+    EXPECT_TRUE(FalseClaims("more on the inside pages", {true, false, false}).empty());
+    EXPECT_EQ(FalseClaims("more on the inside pages", {false, false, false}), std::vector<std::string>{"inside pages"});
+    EXPECT_EQ(FalseClaims("it continues overleaf", {true, true, true}), std::vector<std::string>{"overleaf"});
+    EXPECT_EQ(FalseClaims("the tables and fixtures", {true, false, false}), std::vector<std::string>{"tables"});
+    for (const std::string& line : lines)
+        for (int shape = 0; shape < 8; ++shape) {
+            const PaperShape paper{(shape & 1) != 0, (shape & 2) != 0, (shape & 4) != 0};
+            const std::vector<std::string> wrong = FalseClaims(line, paper);
+            EXPECT_TRUE(wrong.empty()) << "\"" << line << "\" speaks of \"" << wrong.front() << "\" in a paper "
+                                       << (paper.fixtures ? "with" : "without") << " fixtures, "
+                                       << (paper.tables ? "with" : "without") << " a table"
+                                       << (paper.backPage ? ", on its back page" : "");
+        }
 }
 
 // ---- the small world: one division, one human manager ----
@@ -357,6 +433,99 @@ TEST_F(PaperDays, EveryPlaceTheHeadlinesTakeIsPrintedOnItsPage) {
                                     newspaper::StoryPlace::kOverFixtures, newspaper::StoryPlace::kOverResults,
                                     newspaper::StoryPlace::kTableFeature})
         EXPECT_EQ(seen.count(p), 1u) << "place " << int(p) << " shown on one of the days";
+}
+
+// The pages set every story's headline in its place's box of the table the
+// headlines are chosen by: a page that drew its box wider or narrower than
+// the table would set a headline in a box it was not chosen to fit. The two
+// stories side by side stand the same way round.
+TEST_F(PaperDays, EveryStoryStandsInItsPlacesBoxOfTheTable) {
+    Start(kPlacingGermany);
+    if (HasFatalFailure()) return;
+    game->RunDays(70);
+    std::set<std::pair<newspaper::StoryPlace, int>> seen;
+    for (int day = 0; day < 14; ++day) {
+        game->RunDays(1);
+        CNewsScreen* paper = OpenThePaper();
+        ASSERT_NE(paper, nullptr);
+        std::string date;
+        W().GetMatchTime().GetDateText(date);
+        SCOPED_TRACE(date);
+        const std::vector<CNewsScreen::PlacedStory> placed = paper->GetPlacedStories();
+        const std::vector<std::pair<int, ShownPage>> pages = ReadByButtons(*paper);
+        // The ways round each page's side-by-side stories stand, by page.
+        std::map<int, std::set<int>> sides;
+        for (const CNewsScreen::PlacedStory& s : placed) {
+            SCOPED_TRACE(testing::Message() << "place " << int(s.place) << " on page " << s.page << ": " << s.text);
+            const ShownPage* page = PlacingPage(pages, s.page);
+            ASSERT_NE(page, nullptr);
+            // The headline's first line: the whole of it, or its words up to a blank.
+            const papertest::ShownLabel* first = nullptr;
+            for (const papertest::ShownLabel& l : *page)
+                if (!papertest::IsShadow(*page, l) && !l.text.empty() &&
+                    (l.text == s.text || s.text.rfind(l.text + " ", 0) == 0) && (!first || l.at.top < first->at.top))
+                    first = &l;
+            ASSERT_NE(first, nullptr) << "its headline";
+            const newspaper::StoryPlaceRow& row = newspaper::PlaceRow(s.place);
+            std::set<int> ways;
+            for (int i = 0; i < 2; ++i)
+                if (first->at.left == row.box[i].left && first->at.right == row.box[i].right) ways.insert(i);
+            EXPECT_FALSE(ways.empty()) << "drawn from x " << first->at.left << " to " << first->at.right;
+            if (row.box[0].left != row.box[1].left) {
+                auto [it, fresh] = sides.emplace(s.page, ways);
+                if (!fresh) {
+                    std::set<int> both;
+                    for (int w : ways) both.insert(it->second.count(w) ? w : -1);
+                    both.erase(-1);
+                    EXPECT_FALSE(both.empty()) << "the short story and the feature the same way round";
+                }
+                for (int w : ways) seen.insert({s.place, w});
+            } else {
+                seen.insert({s.place, 0});
+            }
+        }
+    }
+    for (newspaper::StoryPlace p : {newspaper::StoryPlace::kFrontSecond, newspaper::StoryPlace::kFrontShort,
+                                    newspaper::StoryPlace::kFrontFeature, newspaper::StoryPlace::kOverFixtures,
+                                    newspaper::StoryPlace::kOverResults, newspaper::StoryPlace::kTableFeature})
+        EXPECT_EQ(seen.count({p, 0}), 1u) << "place " << int(p) << " shown on one of the days";
+}
+
+// The papers of a country's first weeks, of a front and a back page and
+// then with their spreads: every body column each page prints, read off
+// the page its button turns to, speaks of no page its paper lacks.
+TEST_F(PaperDays, NoBodyColumnSpeaksOfAPageItsPaperLacks) {
+    Start(kPlacingGreece);
+    if (HasFatalFailure()) return;
+    std::set<size_t> sizes;
+    int columns = 0;
+    for (int day = 0; day < 12; ++day) {
+        CNewsScreen* paper = OpenThePaper();
+        ASSERT_NE(paper, nullptr);
+        std::string date;
+        W().GetMatchTime().GetDateText(date);
+        SCOPED_TRACE(date);
+        PaperShape shape{false, false, false};
+        for (int code : paper->GetPageList()) {
+            shape.fixtures = shape.fixtures || code >= 20;
+            shape.tables = shape.tables || (code >= 10 && code < 20);
+        }
+        sizes.insert(paper->GetPageList().size());
+        for (const auto& [number, page] : ReadByButtons(*paper)) {
+            shape.backPage = number == 9;
+            for (const papertest::ShownLabel& l : page) {
+                if (!IsBodyColumn(l.text)) continue;
+                ++columns;
+                const std::vector<std::string> wrong = FalseClaims(l.text, shape);
+                EXPECT_TRUE(wrong.empty()) << "page " << number << " of " << paper->GetPageList().size() << " says \""
+                                           << wrong.front() << "\": " << l.text;
+            }
+        }
+        game->RunDays(1);
+    }
+    EXPECT_EQ(sizes.count(2), 1u) << "a paper of a front and a back page";
+    EXPECT_GE(*sizes.rbegin(), 4u) << "a paper with its spreads";
+    EXPECT_GT(columns, 100);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "platform/trace.h"
 #include "screens/news/newsscreen.h"
 #include "screens/news/paper_reading.h"
+#include "screens/news/storyplaces.h"
 #include "screens/squad/squad_fixture.h"
 #include "shell/screenglobals.h"
 #include "soccerclasses/competitions/cup.h"
@@ -1045,9 +1046,10 @@ TEST_F(Newspaper, EachPageShowsItsOwnMastheadLabels) {
 }
 
 // Every filler fits its box in each face the paper may set it in, split as
-// a headline box splits it, at 16 px or more: the long ones 285 px across
-// the page, the short ones 166 in "Arial Black" and the features 111 in the
-// condensed display face; the one-word labels 53 px at 14.
+// a headline box splits it, at 16 px or more: the long ones across the
+// page, the short ones in "Arial Black" and the features in the condensed
+// display face, each in the narrowest box of its story places; the one-word
+// labels 53 px at 14.
 TEST_F(Newspaper, EveryFillerFitsItsBoxInThePapersFaces) {
     using platform::gfx::Font;
     auto lines = [](const std::string& text) {
@@ -1063,10 +1065,19 @@ TEST_F(Newspaper, EveryFillerFitsItsBoxInThePapersFaces) {
         size_t maxChars;
         std::vector<std::string> faces;
     };
+    auto narrowest = [](newspaper::StoryTable table) {
+        int width = 0;
+        for (const newspaper::StoryPlaceRow& row : newspaper::kStoryPlaces)
+            if (row.table == table && (width == 0 || newspaper::NarrowestWidth(row) < width))
+                width = newspaper::NarrowestWidth(row);
+        return width;
+    };
+    const int longBox = narrowest(newspaper::StoryTable::kLong), shortBox = narrowest(newspaper::StoryTable::kShort),
+              featureBox = narrowest(newspaper::StoryTable::kFeature);
     const Kind kinds[] = {
-        {20016, 78, 285, 16, 49, {"Arial", "Haettenschweiler", "Times New Roman", "Arial Black"}},
-        {20200, 35, 166, 16, 23, {"Arial Black"}},
-        {20400, 43, 111, 16, 20, {"Haettenschweiler"}},
+        {20016, 78, longBox, 16, 49, {"Arial", "Haettenschweiler", "Times New Roman", "Arial Black"}},
+        {20200, 35, shortBox, 16, 23, {"Arial Black"}},
+        {20400, 43, featureBox, 16, 20, {"Haettenschweiler"}},
         {20600, 11, 53, 14, 6, {"Arial Black"}},
     };
     for (const Kind& k : kinds)

@@ -1,8 +1,8 @@
 #pragma once
 // Reading the paper as its pages draw it: every page of the day's page list
 // turned to and its labels taken down, and how often a headline is printed
-// on a page: in one label, in the two lines its box splits it into, or as an
-// item of the back page's news in brief. A headline's shadow is not counted.
+// on a page: in one label, in the two lines of its box, or as an item of the
+// back page's news in brief. A headline's shadow is not counted.
 #include <string>
 #include <vector>
 
@@ -41,27 +41,24 @@ inline bool IsShadow(const ShownPage& page, const ShownLabel& l) {
 
 inline int TimesPrinted(const ShownPage& page, const std::string& text) {
     if (text.empty()) return 0;
-    // The headline box's lines: one below 31 characters, else two, split at
-    // the first blank from the middle on.
-    std::vector<std::string> lines{text};
-    if (text.size() >= 31) {
-        size_t cut = text.find(' ', text.size() / 2);
-        if (cut == std::string::npos) cut = text.rfind(' ');
-        if (cut != std::string::npos) lines = {text.substr(0, cut), text.substr(cut + 1)};
-    }
     int n = 0;
     for (const ShownLabel& l : page) {
         // News in brief: items each followed by " ** ".
         const std::string item = text + " ** ";
         for (size_t at = l.text.find(item); at != std::string::npos; at = l.text.find(item, at + 1))
             n += at == 0 || (at >= 4 && l.text.compare(at - 4, 4, " ** ") == 0);
-        if (IsShadow(page, l) || l.text != lines[0]) continue;
-        if (lines.size() == 1) {
+        if (IsShadow(page, l) || l.text.empty()) continue;
+        if (l.text == text) {
             ++n;
             continue;
         }
+        // A headline box's two lines, the second under the first: split at
+        // the first blank from the middle on, or, for a lead, wherever its
+        // lines take the larger size.
+        if (text.rfind(l.text + " ", 0) != 0) continue;
+        const std::string rest = text.substr(l.text.size() + 1);
         for (const ShownLabel& b : page)
-            if (b.text == lines[1] && !IsShadow(page, b) && b.at.left == l.at.left && b.at.top > l.at.top &&
+            if (b.text == rest && !IsShadow(page, b) && b.at.left == l.at.left && b.at.top > l.at.top &&
                 b.at.top < l.at.top + 60) {
                 ++n;
                 break;
