@@ -182,8 +182,9 @@ TEST_F(CupResultWords, EachResultIsReadAsTheRoundItWasOnTheHubs) {
             // Whoever knocked the club out, the fans' words fit.
             const CClub* opponent = tie.opponent >= 0 && tie.opponent < W().GetClubCount() ? W().GetClub(tie.opponent)
                                                                                            : nullptr;
+            // A lower popularity index is a bigger club.
             const bool bigger =
-                opponent && opponent->GetPopularityIndex() > W().GetClub(club)->GetPopularityIndex();
+                opponent && opponent->GetPopularityIndex() < W().GetClub(club)->GetPopularityIndex();
             (bigger ? outToBigger : outToSmaller)++;
             EXPECT_FALSE(ResultHoldsAny(fan, "big clubs") || ResultHoldsAny(fan, "no shame")) << said;
         }
