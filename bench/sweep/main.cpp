@@ -398,7 +398,7 @@ public:
         m_Port.moverSlot = m_Joined - 1;
         const std::string read = m_Texts.ReadPersonPage(m_Manager, m_Game.World(), 0);
         Head(read);
-        for (const std::string& line : m_Texts.Readers()) Put(m_Out["readers"], line);
+        for (const std::string& line : m_Texts.Readers(m_Game.World(), ReaderDesks())) Put(m_Out["readers"], line);
     }
 
     ~Sweep() {
@@ -461,6 +461,23 @@ private:
         CWorldData::SelectedUserSlot() = 0;
     }
 
+    // The desks the readers are read at: the first of a top division's club
+    // and the first of a lower division's (a hub's words follow the level).
+    std::vector<int> ReaderDesks() {
+        CWorldData& w = m_Game.World();
+        std::vector<int> out;
+        bool top = false, lower = false;
+        for (int i = 0; i < m_Joined; ++i) {
+            const CClub* club = w.GetUser(i)->GetClub();
+            const CDivision* d = club ? club->GetDivision() : nullptr;
+            if (!d) continue;
+            bool& seen = d->IsTopDivision() ? top : lower;
+            if (!seen) out.push_back(i);
+            seen = true;
+        }
+        return out;
+    }
+
     void Head(const std::string& read) {
         CWorldData& w = m_Game.World();
         std::string countries;
@@ -512,6 +529,7 @@ private:
                         before[w.GetClub(k)] = PlaceOf(*w.GetClub(k));
                 }
         RecordPosts();
+        m_Compared.BeforeStep(w, m_Joined);
         g_bNewspaperRefresh = 1;
         const int stop = w.ProcessDay(0, humanMatch ? 1 : 0);
         m_VacantAfterStep.clear();
@@ -664,7 +682,7 @@ private:
             std::string line = date + " | " + desk + " | " + std::to_string(m.code) + " " + Meaning(m.code) + " | [" + m.text1 + "|" + m.text2 +
                                "|" + m.text3 + "|" + std::to_string(m.id) + "]";
             line += " | about: " + About(m);
-            line += " | facts: " + MessageFacts(w, h, m_Before[slot], m_VacantAfterStep, m);
+            line += " | facts: " + MessageFacts(w, h, m_Before[slot], m_VacantAfterStep, m) + m_Compared.For(w, slot, m);
             if (said[i].empty()) line += " | (no page shows it)";
             for (size_t k = 0; k < said[i].size(); ++k)
                 line += (k == 0 ? " | " : " || ") + said[i][k].where + ": " + said[i][k].text;
@@ -685,6 +703,7 @@ private:
     int m_Joined = 0;
     const CClub* m_Held[kManagers] = {};
     PostBefore m_Before[kManagers];
+    ComparedFacts m_Compared;
     std::set<const CClub*> m_VacantAfterStep;
     int m_DaysOutOfWork[kManagers] = {};
     std::map<const CClub*, std::string> m_LastSeason;
