@@ -47,12 +47,14 @@
 #include "platform/cp1252.h"
 #include "platform/window/headless.h"
 #include "platform/window/ui.h"
+#include "screens/competitions/fixturescreen.h"
 #include "screens/manager/managerscreen.h"
 #include "screens/pages.h"
 #include "shell/archive/archive.h"
 #include "shell/screen.h"
 #include "shell/screenglobals.h"
 #include "shell/screenmanager/screenmanager.h"
+#include "ui/tree.h"
 #include "soccerclasses/career/humanmanager.h"
 #include "soccerclasses/career/inboxcodes.h"
 #include "soccerclasses/clubs/club.h"
@@ -519,6 +521,7 @@ private:
             if (w.SetCurrentUser(i)) ReadyTheTeam(w, h);
         }
         w.ResetCurrentUser();
+        ArrangeFriendlies();
         for (int i = 0; i < m_Joined; ++i) w.GetUser(i)->ClearMessages();
         std::map<const CClub*, Place> before;
         for (uint8_t id : m_Countries)
@@ -622,6 +625,55 @@ private:
         }
     }
 
+    // Half the managers arrange the season's friendlies as a player does
+    // before its first league game, on the Friendlies page: each free day
+    // picked, an opponent chosen in the navigator and Arrange Home pressed.
+    // The opponents, of the country's clubs no human manages: the biggest
+    // by popularity, the smallest, and the nearest to his own; so that the
+    // friendlies' lines meet every gap.
+    void ArrangeFriendlies() {
+        CWorldData& w = m_Game.World();
+        for (int i = 0; i < m_Joined; ++i) {
+            CHumanManager& h = *w.GetUser(i);
+            CClub* club = i % 4 < 2 && h.IsEmployed() ? h.GetClub() : nullptr;
+            if (!club || club->LeagueRow().GetPlayed() > 0 || club->CountFreeFriendlyDays() <= 0 ||
+                !m_FriendliesSought.insert({club, w.GetSeason()}).second)
+                continue;
+            std::vector<CClub*> others;
+            const CCountry* country = club->GetCountry();
+            for (int d = 0; country && d < country->GetDivisionCount(); ++d) {
+                const CDivision& div = *country->GetDivision(d);
+                for (int k = div.GetFirstClub(); k < div.GetFirstClub() + div.GetClubCount(); ++k)
+                    if (CClub* c = w.GetClub(k); c && c != club && !c->IsHumanManaged()) others.push_back(c);
+            }
+            if (others.empty()) continue;
+            const int own = club->GetPopularityIndex();
+            auto by = [&](auto key) { return *std::min_element(others.begin(), others.end(), [&](CClub* a, CClub* b) {
+                                          return std::make_pair(key(a), w.GetClubIndex(a)) < std::make_pair(key(b), w.GetClubIndex(b));
+                                      }); };
+            const std::vector<CClub*> wanted = {by([](CClub* c) { return c->GetPopularityIndex(); }),
+                                                by([](CClub* c) { return -c->GetPopularityIndex(); }),
+                                                by([own](CClub* c) { return std::abs(c->GetPopularityIndex() - own); })};
+            w.SetCurrentUser(i);
+            g_nScreenId = CFixtureScreen::kFriendliesPage;
+            m_Manager.SetScreen(MakePage(PageClass::Fixture), {.enableToolBar = true});
+            if (auto* page = dynamic_cast<CFixtureScreen*>(m_Manager.GetCurrentPage()))
+                for (CClub* opponent : wanted) {
+                    int row = -1;
+                    for (int r = 0; r < CFixtureScreen::kFriendlySlots && row < 0; ++r)
+                        if (club->GetFriendlyOpponent(r) == kEmptySlot && !page->FriendlyDayPassed(r)) row = r;
+                    if (row < 0) break;
+                    TreeNotice pick;
+                    pick.level = 4;
+                    pick.data = reinterpret_cast<uintptr_t>(opponent);
+                    page->OnTreeSelect(&pick);
+                    page->PickFriendlyRow(row);
+                    page->ArrangeFriendly(true);
+                }
+            w.ResetCurrentUser();
+        }
+    }
+
     // A manager who left, lost or took a club since yesterday.
     void Careers() {
         CWorldData& w = m_Game.World();
@@ -705,6 +757,7 @@ private:
     PostBefore m_Before[kManagers];
     ComparedFacts m_Compared;
     std::set<const CClub*> m_VacantAfterStep;
+    std::set<std::pair<const CClub*, int>> m_FriendliesSought;  // a club's season
     int m_DaysOutOfWork[kManagers] = {};
     std::map<const CClub*, std::string> m_LastSeason;
     std::map<std::string, const CClub*> m_ClubsByName;  // the game's countries' clubs
