@@ -281,6 +281,17 @@ std::vector<std::string> AdvisorTexts::Readers(CWorldData& w, const std::vector<
                     return lines.Lines();
                 };
                 const std::vector<std::string> base = say({});
+                // A fallback of the page's own posts its code as it speaks
+                // (the fixtures hub's fan): his lines of an empty inbox.
+                for (const Message& posted : h.GetInbox()) {
+                    if (listed.count(posted.code)) continue;
+                    for (const std::string& said : base) {
+                        const auto it = StringsByProbe().find(said);
+                        const unsigned id = it == StringsByProbe().end() ? 0u : it->second;
+                        rows.push_back(line(posted.code, who + " (fallback, page code)", id, said));
+                    }
+                    listed.insert(posted.code);
+                }
                 for (int code = 1; code <= 255; ++code) {
                     if (listed.count(code)) continue;
                     for (const std::string& said :

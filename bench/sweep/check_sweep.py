@@ -11,7 +11,9 @@ what it counts is what a reader would notice.
 
 Then a table of every inbox code posted: how often, and how often the claim
 its words make did not hold by the facts recorded with the message (CLAIMS,
-docs/message-claims.md), with an example of each.
+docs/message-claims.md), with an example of each. Any line whose words weigh
+two sides (known by its string, the words in assets/strings.txt) is tested
+against both clubs' popularity indices in the direction its words claim.
 """
 import collections
 import difflib
@@ -1021,12 +1023,27 @@ def source_of(m, where, text):
     """The string a reader's line was made from: (text id, its words), or
     (None, None) when no string of his for the code makes it. A line that is
     one insert whole (the fans' 248) is the string the insert was made from."""
+    key = (m['base'], m['country'], m['code'], where, text, m['ins'][0])
+    if key not in SOURCES:
+        SOURCES.clear() if len(SOURCES) > 100000 else None
+        SOURCES[key] = find_source(m, where, text)
+    return SOURCES[key]
+
+
+SOURCES = {}
+OTHERS = {}
+
+
+def find_source(m, where, text):
     load_strings()
     table = readers(m['base'], m['country'])
     own = table.get((m['code'], where), [])
     # A reader the record names no string for (the person page's lines made
     # by its own code) speaks one of the code's other readers' strings.
-    others = [sid for (code, who), ids in sorted(table.items()) if code == m['code'] and who != where for sid in ids]
+    k = (m['base'], m['country'], m['code'])
+    if k not in OTHERS:
+        OTHERS[k] = [(who, sid) for (code, who), ids in sorted(table.items()) if code == m['code'] for sid in ids]
+    others = [sid for who, sid in OTHERS[k] if who != where]
     for candidates in (own, others):
         best, score = None, 0.0
         for sid in candidates:

@@ -7,8 +7,8 @@
 // the top and foot of the lowest and of the divisions between), played day
 // by day as a player moves the game on, over `seasons` seasons (3). The
 // player's answers to the game's boxes are SweepPort's; half the managers
-// play with aggression 5, and one out of work applies for posts on Manager
-// Vacancies every second week.
+// play with aggression 5, half arrange their pre-season friendlies, and one
+// out of work applies for posts on Manager Vacancies every second week.
 //
 // Into `folder` (sweep-out), each line standing alone so that two runs diff:
 //   messages.txt  every inbox message each manager gets, with his club's
@@ -16,7 +16,9 @@
 //                 the facts its code's words rest on (MessageFacts: the
 //                 manager still in post, the cup round's real stage and
 //                 opponent, the club's popularity row, the named man's
-//                 injury, a named vacancy) and the words of every
+//                 injury, a named vacancy; for a line that weighs two
+//                 clubs, ComparedFacts: both clubs' popularity index) and
+//                 the words of every
 //                 advisor who speaks of it (AdvisorTexts)
 //   readers.txt   each code, each reader who speaks of it and the text he
 //                 takes, as the pages' tables give them
