@@ -88,6 +88,21 @@ const std::map<std::string, unsigned>& StringsByProbe() {
     return kByLine;
 }
 
+// Every string a line read with the probe's inserts may come from: "48025",
+// "32976/48025" when two strings have the same words, "0" for none.
+std::string IdsOf(const std::string& said) {
+    static const std::map<std::string, std::string> kIds = [] {
+        std::map<std::string, std::string> out;
+        for (const auto& [id, text] : platform::StringTable()) {
+            std::string& ids = out[platform::FormatMessageId(id, {kMarks[0], kMarks[1], kMarks[2]})];
+            ids += (ids.empty() ? "" : "/") + std::to_string(id);
+        }
+        return out;
+    }();
+    const auto it = kIds.find(said);
+    return it == kIds.end() ? "0" : it->second;
+}
+
 bool InSquad(const CClub& club, int32_t playerIndex) {
     if (playerIndex < 0) return false;
     for (int s = 0; s < CHumanManager::kSquadSlots; ++s)
@@ -242,8 +257,8 @@ std::vector<std::vector<AdvisorRender>> AdvisorTexts::RenderInbox(CWorldData& w,
 
 std::vector<std::string> AdvisorTexts::Readers(CWorldData& w, const std::vector<int>& slots) {
     using Row = std::pair<int, std::string>;  // the code, the line
-    auto line = [](int code, const std::string& where, unsigned id, const std::string& text) {
-        std::string out = std::to_string(code) + " | " + where + " | " + std::to_string(id) + " | " + text;
+    auto line = [](int code, const std::string& where, const std::string& ids, const std::string& text) {
+        std::string out = std::to_string(code) + " | " + where + " | " + ids + " | " + text;
         std::replace(out.begin(), out.end(), '\n', ' ');
         return Row{code, out};
     };
@@ -266,11 +281,11 @@ std::vector<std::string> AdvisorTexts::Readers(CWorldData& w, const std::vector<
                 for (size_t g = 0; g < rule.groups.size(); ++g)
                     for (const HubAdvisorText& t : rule.groups[g]) {
                         rows.push_back(line(t.code, who + (g == 0 ? "" : " (group " + std::to_string(g + 1) + ")"),
-                                            t.textId, platform::LoadString(t.textId)));
+                                            std::to_string(t.textId), platform::LoadString(t.textId)));
                         listed.insert(t.code);
                     }
                 if (rule.fallback.code != 0) {
-                    rows.push_back(line(rule.fallback.code, who + " (fallback)", rule.fallback.textId,
+                    rows.push_back(line(rule.fallback.code, who + " (fallback)", std::to_string(rule.fallback.textId),
                                         platform::LoadString(rule.fallback.textId)));
                     listed.insert(rule.fallback.code);
                 }
@@ -285,20 +300,17 @@ std::vector<std::string> AdvisorTexts::Readers(CWorldData& w, const std::vector<
                 // (the fixtures hub's fan): his lines of an empty inbox.
                 for (const Message& posted : h.GetInbox()) {
                     if (listed.count(posted.code)) continue;
-                    for (const std::string& said : base) {
-                        const auto it = StringsByProbe().find(said);
-                        const unsigned id = it == StringsByProbe().end() ? 0u : it->second;
-                        rows.push_back(line(posted.code, who + " (fallback, page code)", id, said));
-                    }
+                    for (const std::string& said : base)
+                        rows.push_back(line(posted.code, who + " (fallback, page code)", IdsOf(said), said));
                     listed.insert(posted.code);
                 }
                 for (int code = 1; code <= 255; ++code) {
                     if (listed.count(code)) continue;
                     for (const std::string& said :
                          Less(say({Message{static_cast<uint8_t>(code), kMarks[0], kMarks[1], kMarks[2], -1}}), base)) {
-                        const auto it = StringsByProbe().find(said);
-                        const unsigned id = it == StringsByProbe().end() ? 0u : it->second;
-                        rows.push_back(line(code, who + " (page code)", id, id ? platform::LoadString(id) : said));
+                        const std::string ids = IdsOf(said);
+                        const unsigned first = static_cast<unsigned>(std::stoul(ids.substr(0, ids.find('/'))));
+                        rows.push_back(line(code, who + " (page code)", ids, first ? platform::LoadString(first) : said));
                     }
                 }
             }
@@ -329,7 +341,7 @@ std::vector<std::string> AdvisorTexts::Readers(CWorldData& w, const std::vector<
             l.insert(cut, tags[k]);
             rows.push_back({r.first, l});
         }
-    for (const PersonText& t : m_Person) rows.push_back(line(t.code, t.where, t.textId, t.read));
+    for (const PersonText& t : m_Person) rows.push_back(line(t.code, t.where, std::to_string(t.textId), t.read));
     std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<std::string> out;
     for (auto& [code, l] : rows) out.push_back(std::move(l));

@@ -1006,12 +1006,14 @@ def readers(base, country):
             if line.startswith('#'):
                 continue
             p = line.rstrip('\n').split(' | ')
-            if len(p) < 4 or not p[0].isdigit() or not p[2].isdigit():
+            if len(p) < 4 or not p[0].isdigit() or not re.fullmatch(r'\d+(/\d+)*', p[2]):
                 continue
-            # "fixtures/Fan (page code) [lower divisions]": the page's name for him first.
+            # "fixtures/Fan (page code) [lower divisions]": the page's name for him first;
+            # "32976/48025": strings of the same words.
             who = re.sub(r' [(\[].*$', '', p[1])
-            if int(p[2]) and int(p[2]) not in out[(int(p[0]), who)]:
-                out[(int(p[0]), who)].append(int(p[2]))
+            for sid in map(int, p[2].split('/')):
+                if sid and sid not in out[(int(p[0]), who)]:
+                    out[(int(p[0]), who)].append(sid)
         READERS[country] = out
     return READERS[country]
 
