@@ -650,9 +650,11 @@ private:
             }
             if (others.empty()) continue;
             const int own = club->GetPopularityIndex();
-            auto by = [&](auto key) { return *std::min_element(others.begin(), others.end(), [&](CClub* a, CClub* b) {
-                                          return std::make_pair(key(a), w.GetClubIndex(a)) < std::make_pair(key(b), w.GetClubIndex(b));
-                                      }); };
+            // The club of the least key, the first of the list among equals.
+            auto by = [&](auto key) {
+                return *std::min_element(others.begin(), others.end(),
+                                         [&](CClub* a, CClub* b) { return key(a) < key(b); });
+            };
             const std::vector<CClub*> wanted = {by([](CClub* c) { return c->GetPopularityIndex(); }),
                                                 by([](CClub* c) { return -c->GetPopularityIndex(); }),
                                                 by([own](CClub* c) { return std::abs(c->GetPopularityIndex() - own); })};
