@@ -631,8 +631,9 @@ private:
     // before its first league game, on the Friendlies page: each free day
     // picked, an opponent chosen in the navigator and Arrange Home pressed.
     // The opponents, of the country's clubs no human manages: the biggest
-    // by popularity, the smallest, and the nearest to his own; so that the
-    // friendlies' lines meet every gap.
+    // by popularity, the smallest and the nearest to his own, then the next
+    // of each while a day is free; so that the friendlies' lines meet every
+    // gap.
     void ArrangeFriendlies() {
         CWorldData& w = m_Game.World();
         for (int i = 0; i < m_Joined; ++i) {
@@ -649,15 +650,19 @@ private:
                     if (CClub* c = w.GetClub(k); c && c != club && !c->IsHumanManaged()) others.push_back(c);
             }
             if (others.empty()) continue;
+            // By size, the biggest first (the lower index); then by the gap to
+            // his own; the list's order among equals.
             const int own = club->GetPopularityIndex();
-            // The club of the least key, the first of the list among equals.
-            auto by = [&](auto key) {
-                return *std::min_element(others.begin(), others.end(),
-                                         [&](CClub* a, CClub* b) { return key(a) < key(b); });
-            };
-            const std::vector<CClub*> wanted = {by([](CClub* c) { return c->GetPopularityIndex(); }),
-                                                by([](CClub* c) { return -c->GetPopularityIndex(); }),
-                                                by([own](CClub* c) { return std::abs(c->GetPopularityIndex() - own); })};
+            std::vector<CClub*> bySize = others, byGap = others;
+            std::stable_sort(bySize.begin(), bySize.end(),
+                             [](CClub* a, CClub* b) { return a->GetPopularityIndex() < b->GetPopularityIndex(); });
+            std::stable_sort(byGap.begin(), byGap.end(), [own](CClub* a, CClub* b) {
+                return std::abs(a->GetPopularityIndex() - own) < std::abs(b->GetPopularityIndex() - own);
+            });
+            std::vector<CClub*> wanted;
+            for (size_t k = 0; k < 2 && k < others.size(); ++k)
+                for (CClub* c : {bySize[k], bySize[bySize.size() - 1 - k], byGap[k]})
+                    if (std::find(wanted.begin(), wanted.end(), c) == wanted.end()) wanted.push_back(c);
             w.SetCurrentUser(i);
             g_nScreenId = CFixtureScreen::kFriendliesPage;
             m_Manager.SetScreen(MakePage(PageClass::Fixture), {.enableToolBar = true});
@@ -671,7 +676,8 @@ private:
                     pick.level = 4;
                     pick.data = reinterpret_cast<uintptr_t>(opponent);
                     page->OnTreeSelect(&pick);
-                    page->PickFriendlyRow(row);
+                    // A second click on the row picked takes the pick back.
+                    if (page->GetFriendlyPick() != row) page->PickFriendlyRow(row);
                     page->ArrangeFriendly(true);
                 }
             w.ResetCurrentUser();
