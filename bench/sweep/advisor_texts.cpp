@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <set>
 
 #include "platform/msgformat.h"
 #include "platform/stringtable.h"
@@ -18,6 +19,7 @@
 #include "shell/screenglobals.h"
 #include "shell/screenmanager/screenmanager.h"
 #include "soccerclasses/clubs/club.h"
+#include "soccerclasses/competitions/division.h"
 #include "soccerclasses/people/employee.h"
 #include "soccerclasses/people/player.h"
 #include "soccerclasses/world/worlddata.h"
@@ -84,6 +86,21 @@ const std::map<std::string, unsigned>& StringsByProbe() {
         return out;
     }();
     return kByLine;
+}
+
+// Every string a line read with the probe's inserts may come from: "48025",
+// "32976/48025" when two strings have the same words, "0" for none.
+std::string IdsOf(const std::string& said) {
+    static const std::map<std::string, std::string> kIds = [] {
+        std::map<std::string, std::string> out;
+        for (const auto& [id, text] : platform::StringTable()) {
+            std::string& ids = out[platform::FormatMessageId(id, {kMarks[0], kMarks[1], kMarks[2]})];
+            ids += (ids.empty() ? "" : "/") + std::to_string(id);
+        }
+        return out;
+    }();
+    const auto it = kIds.find(said);
+    return it == kIds.end() ? "0" : it->second;
 }
 
 bool InSquad(const CClub& club, int32_t playerIndex) {
@@ -238,29 +255,95 @@ std::vector<std::vector<AdvisorRender>> AdvisorTexts::RenderInbox(CWorldData& w,
     return out;
 }
 
-std::vector<std::string> AdvisorTexts::Readers() const {
-    std::vector<std::pair<int, std::string>> rows;
-    auto row = [&rows](int code, const std::string& where, unsigned id, const std::string& text) {
-        std::string line = std::to_string(code) + " | " + where + " | " + std::to_string(id) + " | " + text;
-        std::replace(line.begin(), line.end(), '\n', ' ');
-        rows.emplace_back(code, line);
+std::vector<std::string> AdvisorTexts::Readers(CWorldData& w, const std::vector<int>& slots) {
+    using Row = std::pair<int, std::string>;  // the code, the line
+    auto line = [](int code, const std::string& where, const std::string& ids, const std::string& text) {
+        std::string out = std::to_string(code) + " | " + where + " | " + ids + " | " + text;
+        std::replace(out.begin(), out.end(), '\n', ' ');
+        return Row{code, out};
     };
-    for (const auto& hub : m_Hubs)
-        for (const HubAdvisorRule& rule : hub->probe->Rules()) {
-            CEmployee advisor;
-            advisor.m_JobKind = rule.jobKind;
-            const std::string who = hub->name + "/" + advisor.GetJobTitle();
-            for (size_t g = 0; g < rule.groups.size(); ++g)
-                for (const HubAdvisorText& t : rule.groups[g])
-                    row(t.code, who + (g == 0 ? "" : " (group " + std::to_string(g + 1) + ")"), t.textId,
-                        platform::LoadString(t.textId));
-            if (rule.fallback.code != 0)
-                row(rule.fallback.code, who + " (fallback)", rule.fallback.textId,
-                    platform::LoadString(rule.fallback.textId));
+    // The hubs' readers as one desk hears them: the tables, then what the
+    // page's own code says of a message of each code that the tables do not.
+    auto hubs = [&](int slot) {
+        std::vector<Row> rows;
+        CHumanManager& h = *w.GetUser(slot);
+        const std::vector<Message> kept = h.GetInbox();
+        const int userBefore = w.GetCurrentUserIndex();
+        w.SetCurrentUser(slot);
+        std::map<uint8_t, CEmployee> advisors;
+        for (const auto& hub : m_Hubs)
+            for (const HubAdvisorRule& rule : hub->probe->Rules()) {
+                CEmployee& advisor = advisors[rule.jobKind];
+                advisor.m_JobKind = rule.jobKind;
+                const std::string who = hub->name + "/" + advisor.GetJobTitle();
+                // The page's own code is read for the codes its table leaves out.
+                std::set<int> listed;
+                for (size_t g = 0; g < rule.groups.size(); ++g)
+                    for (const HubAdvisorText& t : rule.groups[g]) {
+                        rows.push_back(line(t.code, who + (g == 0 ? "" : " (group " + std::to_string(g + 1) + ")"),
+                                            std::to_string(t.textId), platform::LoadString(t.textId)));
+                        listed.insert(t.code);
+                    }
+                if (rule.fallback.code != 0) {
+                    rows.push_back(line(rule.fallback.code, who + " (fallback)", std::to_string(rule.fallback.textId),
+                                        platform::LoadString(rule.fallback.textId)));
+                    listed.insert(rule.fallback.code);
+                }
+                auto say = [&](const std::vector<Message>& with) {
+                    Install(h, with);
+                    HubPanelLines lines(nullptr);
+                    if (!CSectionHub::AskRule(h, rule, lines)) hub->probe->Fallback(advisor, h, lines);
+                    return lines.Lines();
+                };
+                const std::vector<std::string> base = say({});
+                // A fallback of the page's own posts its code as it speaks
+                // (the fixtures hub's fan): his lines of an empty inbox.
+                for (const Message& posted : h.GetInbox()) {
+                    if (listed.count(posted.code)) continue;
+                    for (const std::string& said : base)
+                        rows.push_back(line(posted.code, who + " (fallback, page code)", IdsOf(said), said));
+                    listed.insert(posted.code);
+                }
+                for (int code = 1; code <= 255; ++code) {
+                    if (listed.count(code)) continue;
+                    for (const std::string& said :
+                         Less(say({Message{static_cast<uint8_t>(code), kMarks[0], kMarks[1], kMarks[2], -1}}), base)) {
+                        const std::string ids = IdsOf(said);
+                        const unsigned first = static_cast<unsigned>(std::stoul(ids.substr(0, ids.find('/'))));
+                        rows.push_back(line(code, who + " (page code)", ids, first ? platform::LoadString(first) : said));
+                    }
+                }
+            }
+        Install(h, kept);
+        w.RestoreCurrentUser(userBefore);
+        return rows;
+    };
+    std::vector<std::vector<Row>> heard;
+    std::vector<std::string> tags;
+    for (int slot : slots) {
+        const CClub* club = w.GetUser(slot)->GetClub();
+        const CDivision* d = club ? club->GetDivision() : nullptr;
+        heard.push_back(hubs(slot));
+        tags.push_back(d && d->IsTopDivision() ? " [top division]" : " [lower divisions]");
+    }
+    std::vector<Row> rows;
+    for (size_t k = 0; k < heard.size(); ++k)
+        for (const Row& r : heard[k]) {
+            size_t at = 0;
+            for (const auto& other : heard) at += std::find(other.begin(), other.end(), r) != other.end();
+            if (at == heard.size()) {
+                if (k == 0) rows.push_back(r);
+                continue;
+            }
+            // "code | where | id | words": the mark goes after the reader.
+            std::string l = r.second;
+            const size_t cut = l.find(" | ", l.find(" | ") + 3);
+            l.insert(cut, tags[k]);
+            rows.push_back({r.first, l});
         }
-    for (const PersonText& t : m_Person) row(t.code, t.where, t.textId, t.read);
+    for (const PersonText& t : m_Person) rows.push_back(line(t.code, t.where, std::to_string(t.textId), t.read));
     std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<std::string> out;
-    for (auto& [code, line] : rows) out.push_back(std::move(line));
+    for (auto& [code, l] : rows) out.push_back(std::move(l));
     return out;
 }

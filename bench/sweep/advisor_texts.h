@@ -45,8 +45,13 @@ public:
 
     // Every code some reader speaks of, each reader and the string he takes
     // for it: "code | squad/Physio | 33064 | words"; the person page's as
-    // read off it. In code order.
-    std::vector<std::string> Readers() const;
+    // read off it. A hub's readers are its advisor tables and, asked with
+    // one message of each code, what its own code picks from the inbox
+    // ("(page code)": the fixtures hub's fan). Both are read for each desk
+    // of `slots` (one of a top division, one of a lower); a reader heard at
+    // only one is marked "[top division]" or "[lower divisions]". In code
+    // order.
+    std::vector<std::string> Readers(CWorldData& w, const std::vector<int>& slots);
 
 private:
     struct Hub;

@@ -11,9 +11,12 @@ what it counts is what a reader would notice.
 
 Then a table of every inbox code posted: how often, and how often the claim
 its words make did not hold by the facts recorded with the message (CLAIMS,
-docs/message-claims.md), with an example of each.
+docs/message-claims.md), with an example of each. Any line whose words weigh
+two sides (known by its string, the words in assets/strings.txt) is tested
+against both clubs' popularity indices in the direction its words claim.
 """
 import collections
+import difflib
 import glob
 import os
 import re
@@ -65,7 +68,8 @@ def messages(base, country):
             for r in said.split(' || '):
                 where, _, text = r.partition(': ')
                 renders.append((where, text))
-        yield dict(date=date, mgr=mgr, club=club, place=parse_place(place), last=last.replace('last season: ', ''),
+        yield dict(base=base, country=country, date=date, mgr=mgr, club=club, place=parse_place(place),
+                   last=last.replace('last season: ', ''),
                    code=int(code.split()[0]), meaning=code.partition(' ')[2], ins=ins[1:-1].split('|'), about=about,
                    facts=facts, renders=renders, line=line, shown=said != '(no page shows it)',
                    season=season_of(date))
@@ -948,6 +952,316 @@ def k147(m):
     return None if m['facts'].get('vacant', 'yes') == 'yes' else 'the club has a manager'
 
 
+# ---- the lines that weigh his club against another ----
+#
+# A popularity index reads backwards: 0 is the biggest club, a higher index
+# a smaller one (its row's crowd falls as it grows). Each line is known by
+# the string it was made from (its readers' text ids in readers.txt, the
+# words in assets/strings.txt), and the string's own words say which side
+# they claim is the bigger, the stronger or the better: so the test follows
+# the words, whatever code posts them. The message's facts give both clubs'
+# indices as the step read them ("us=", "them=" for the next opponents, a
+# league result and a friendly; "opponent=" for a cup round).
+
+STRINGS_FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'assets', 'strings.txt')
+STRINGS = {}
+STRING_IDS = {}  # the words -> the first id that has them
+
+
+def load_strings():
+    if STRINGS:
+        return
+    for line in open(STRINGS_FILE, encoding='cp1252'):
+        if line.startswith('#') or '\t' not in line:
+            continue
+        k, _, v = line.rstrip('\n').partition('\t')
+        if k.isdigit():
+            text = v.replace('\\n', ' ').replace('\\t', '\t').replace('\\\\', '\\')
+            STRINGS[int(k)] = text
+            STRING_IDS.setdefault(text, int(k))
+
+
+def words_pattern(text):
+    """A string's words as a pattern over a line made from it: each insert
+    any words, the blank before it gone with it when it is empty (the
+    suggested team's short places)."""
+    parts = re.split(r'(%\d+!\w+!|%%)', text)
+    rx = ''
+    for i, x in enumerate(parts):
+        if re.fullmatch(r'%\d+!\w+!', x):
+            rx += '(.*?)'
+        elif x == '%%':
+            rx += '%'
+        else:
+            rx += re.escape(x[:-1]) + ' ?' if x.endswith(' ') and i + 1 < len(parts) else re.escape(x)
+    return re.compile('^' + rx + '$', re.S)
+
+
+def filled(words, ins):
+    """A string's words with the message's inserts put in."""
+    return re.sub(r'%(\d+)!\w+!', lambda g: ins[int(g.group(1)) - 1] if int(g.group(1)) <= len(ins) else '', words)
+
+
+READERS = {}  # country -> {(code, reader): [text id, ...]}
+
+
+def readers(base, country):
+    if country not in READERS:
+        out = collections.defaultdict(list)
+        path = f'{base}/{country}/readers.txt'
+        for line in open(path, encoding='utf-8') if os.path.exists(path) else []:
+            if line.startswith('#'):
+                continue
+            p = line.rstrip('\n').split(' | ')
+            if len(p) < 4 or not p[0].isdigit() or not re.fullmatch(r'\d+(/\d+)*', p[2]):
+                continue
+            # "fixtures/Fan (page code) [lower divisions]": the page's name for him first;
+            # "32976/48025": strings of the same words.
+            who = re.sub(r' [(\[].*$', '', p[1])
+            for sid in map(int, p[2].split('/')):
+                if sid and sid not in out[(int(p[0]), who)]:
+                    out[(int(p[0]), who)].append(sid)
+        READERS[country] = out
+    return READERS[country]
+
+
+PATTERNS = {}
+
+
+def source_of(m, where, text):
+    """The string a reader's line was made from: (text id, its words), or
+    (None, None) when no string of his for the code makes it. A line that is
+    one insert whole (the fans' 248) is the string the insert was made from."""
+    key = (m['base'], m['country'], m['code'], where, text, m['ins'][0])
+    if key not in SOURCES:
+        SOURCES.clear() if len(SOURCES) > 100000 else None
+        SOURCES[key] = find_source(m, where, text)
+    return SOURCES[key]
+
+
+SOURCES = {}
+OTHERS = {}
+
+
+def find_source(m, where, text):
+    load_strings()
+    table = readers(m['base'], m['country'])
+    own = table.get((m['code'], where), [])
+    # A reader the record names no string for (the person page's lines made
+    # by its own code) speaks one of the code's other readers' strings.
+    k = (m['base'], m['country'], m['code'])
+    if k not in OTHERS:
+        OTHERS[k] = [(who, sid) for (code, who), ids in sorted(table.items()) if code == m['code'] for sid in ids]
+    others = [sid for who, sid in OTHERS[k] if who != where]
+    for candidates in (own, others):
+        best, score = None, 0.0
+        for sid in candidates:
+            words = STRINGS.get(sid)
+            if words is None:
+                continue
+            if sid not in PATTERNS:
+                PATTERNS[sid] = words_pattern(words)
+            if PATTERNS[sid].match(text):
+                if re.fullmatch(r'%1!s!', words):
+                    inner = STRING_IDS.get(m['ins'][0])
+                    return (inner, m['ins'][0]) if inner else (sid, m['ins'][0])
+                return sid, words
+            # The pages mend a few words as they show them ("the X Cup" of a
+            # name that is no cup, "1 week", the injury's article): the
+            # string nearest the line, filled with its inserts.
+            r = difflib.SequenceMatcher(None, filled(words, m['ins']), text, autojunk=False).ratio()
+            if r > score:
+                best, score = sid, r
+        if best is not None and score >= 0.85:
+            return best, STRINGS[best]
+    return None, None
+
+
+# What the words claim of the two sides: the other side the bigger,
+# stronger or better ("them"), his own ("us"), or the two level ("even").
+SIDE_WORDS = [
+    ('them', r"\b(stronger|better|bigger) than us\b|\b(bigger|better|stronger|classy|classier) (side|sides|team|club|"
+             r"opposition)\b|\bbest sides\b|\bside rated above us\b|\bgood side\b|\bstrong opposition\b|\bclassy\b|"
+             r"\bclass opposition\b|\bside of that quality\b|\bgave us a chance\b|\bexpected to beat us\b|"
+             r"\bexpected to lose\b|\bbig clubs\b|\bnothing to be ashamed of\b|\bno shame\b|\bno disgrace\b|"
+             r"\bhold(ing)?\b.{0,40}\bto a (friendly )?draw\b"),
+    ('us', r"\bweaker than us\b|\bwe'?re (far |a little |a touch |much |a lot )?(stronger|better|bigger) than\b|"
+           r"\bwe should beat\b|\bshould beat (them|easily)\b|\b(smaller|weaker|lesser|poor|mediocre|average) "
+           r"(side|sides|team|club|opposition)\b|\bside below us\b|\bwe were expected to beat\b|\bexpected a win\b|"
+           r"\bfancy our chances\b|\bfar too much for\b|\blesson in football\b|\bwhat we expected\b|"
+           r"\b(side|team) like that is (just )?not\b|\b(side|team) like that is an embarrassment\b|"
+           r"\bpoints dropped\b|\bdropping points\b|\bshould have won\b|\bhoped for more\b|"
+           r"\bjust as (expected|we should)\b|\bbeat (our next opponents|them) comfortably\b"),
+    ('even', r"\beven game\b|\bevenly matched\b|\blittle between the sides\b|\bnothing to choose between\b|"
+             r"\bof our own standing\b|\bthought would be close\b|\balways going to be a close one\b"),
+]
+SIDE_RX = [(side, re.compile(rx, re.I)) for side, rx in SIDE_WORDS]
+
+
+def sides_claimed(words):
+    """'them', 'us', 'even', 'mixed' (words that claim two things), or None:
+    the words weigh no two sides."""
+    found = {side for side, rx in SIDE_RX if rx.search(words)}
+    return None if not found else found.pop() if len(found) == 1 else 'mixed'
+
+
+def popularity(fact):
+    m = re.search(r'popularity (-?\d+)', fact or '')
+    return int(m.group(1)) if m else None
+
+
+def compared(m):
+    """(ours, theirs): the two clubs' popularity indices the line was read
+    from, or None when the message records none."""
+    f = m['facts']
+    if 'us' in f and 'them' in f:
+        us, them = popularity(f['us']), popularity(f['them'])
+        return (us, them) if us is not None and them is not None and us >= 0 and them >= 0 else None
+    o = re.search(r'popularity (-?\d+) to our (-?\d+)', f.get('opponent', ''))
+    if o and int(o.group(1)) >= 0:
+        return int(o.group(2)), int(o.group(1))
+    return None
+
+
+# Two clubs whose rows are this close are level enough for words that say so.
+LEVEL_ROWS = 20
+
+
+def wrong_way(side, us, them):
+    """Why the words' side does not hold of the two indices, or None."""
+    if side == 'them' and them >= us:
+        return f'the words: the other side the bigger; theirs is row {them}, ours row {us} (a higher row is smaller)'
+    if side == 'us' and us >= them:
+        return f'the words: we are the bigger; ours is row {us}, theirs row {them} (a higher row is smaller)'
+    if side == 'even' and abs(us - them) > LEVEL_ROWS:
+        return f'the words: the sides level; rows {us} and {them}'
+    return None
+
+
+def comparing_renders(m):
+    """Each reader's line of the message whose words weigh two sides:
+    (reader, text id, side)."""
+    out = []
+    for where, text in m['renders']:
+        sid, words = source_of(m, where, text)
+        side = sides_claimed(words) if words else None
+        if side:
+            out.append((where, sid, side))
+    return out
+
+
+def compare_claim(m):
+    """The claim test of a comparing code: every line of it that weighs two
+    sides, in the direction its words say, against the recorded indices."""
+    lines = comparing_renders(m)
+    if not lines:
+        return None
+    pair = compared(m)
+    if pair is None:
+        return '? no popularity recorded for the two clubs'
+    for where, sid, side in lines:
+        if side == 'mixed':
+            return f'? {where} {sid}: words that claim both ways'
+        why = wrong_way(side, *pair)
+        if why:
+            return f'{where} {sid}: {why}'
+    return None
+
+
+@check('a line whose words weigh his club against another the wrong way round (the bigger, stronger or better '
+       'side, by the two clubs\' popularity rows)', 'messages', '106.4 compared')
+def ccompare(m):
+    why = compare_claim(m)
+    return bool(why) and not why.startswith('?')
+
+
+@check('a line whose words weigh two sides with no quantity recorded to test them by', 'messages', '106.4 compared')
+def ccompareuntested(m):
+    return bool(comparing_renders(m)) and compared(m) is None
+
+
+@check('a reader\'s line made from no string the readers list for its code (readers.txt incomplete)', 'messages',
+       '106.4 readers')
+def cunread(m):
+    return any(source_of(m, where, text)[0] is None for where, text in m['renders']
+               if not text.startswith('[not shown'))
+
+
+def named(m, key, insert):
+    """The club the facts name under `key` is the one the line's insert names."""
+    name = re.sub(r' \(non-league\)$', '', m['facts'].get(key, '').rpartition(', popularity')[0])
+    return name == m['ins'][insert]
+
+
+@claim(list(range(134, 141)), 'the next opponents weighed against us: far stronger ... far weaker, as the words say '
+                              '(both clubs\' popularity rows)')
+def knext(m):
+    if 'us' not in m['facts'] or not named(m, 'them', 1):
+        return '? the next match is not the one the line names'
+    if not comparing_renders(m):
+        return '? no reader\'s words of it weigh the two sides (words the test cannot read)'
+    return compare_claim(m)
+
+
+@claim([248], 'the supporters\' view of a league result, the other side the bigger, level or the smaller as the '
+              'words say (both clubs\' popularity rows)')
+def k248(m):
+    if m['facts'].get('score', 'not played') == 'not played':
+        return '? no league result of the step recorded'
+    return compare_claim(m)
+
+
+@claim(list(range(213, 222)), 'a friendly\'s result, the other side the bigger, level or the smaller as the words '
+                              'say (both clubs\' popularity rows)')
+def kfriendly(m):
+    if not named(m, 'them', 0):
+        return '? the friendly is not the one the line names'
+    return compare_claim(m)
+
+
+@claim([212], 'a friendly today against the club it names')
+def k212(m):
+    return None if named(m, 'them', 0) else f"the day's friendly: {m['facts'].get('them', 'none')}"
+
+
+def their_place(m):
+    p = re.match(r'(\d+)/(\d+), (\d+) played', m['facts'].get('their place', ''))
+    return (int(p.group(1)), int(p.group(2))) if p else None
+
+
+def their_form(m):
+    f = re.match(r'(\d+) won, (\d+) lost', m['facts'].get('their form', ''))
+    return (int(f.group(1)), int(f.group(2))) if f else None
+
+
+# The opponents' place and form as the report read them, after the step's
+# matches, in the words' own measure: the leaders, near the top (the top
+# third), struggling (the bottom third), the bottom; without a win, a few
+# wins, decent form, flying.
+NEXT_PLACE = {126: ('the league leaders', lambda q, n: q == 1), 127: ('near the top', lambda q, n: q <= n / 3),
+              128: ('struggling down the table', lambda q, n: q > n - n / 3), 129: ('the bottom', lambda q, n: q == n)}
+NEXT_FORM = {130: ('no win lately', lambda w, l: w == 0), 131: ('only a few wins lately', lambda w, l: 1 <= w <= 3),
+             132: ('in decent form', lambda w, l: w >= 2 and w >= l), 133: ('flying', lambda w, l: w >= 4 and l <= 1)}
+
+
+@claim(sorted(NEXT_PLACE), 'the next opponents\' place: the leaders, near the top, struggling, the bottom')
+def knextplace(m):
+    if not named(m, 'them', 0):
+        return '? the next match is not the one the line names'
+    says, holds = NEXT_PLACE[m['code']]
+    p = their_place(m)
+    return None if p and holds(*p) else f"{says}, their place {m['facts'].get('their place', '?')}"
+
+
+@claim(sorted(NEXT_FORM), 'the next opponents\' form: no win, a few wins, decent form, flying')
+def knextform(m):
+    if not named(m, 'them', 0):
+        return '? the next match is not the one the line names'
+    says, holds = NEXT_FORM[m['code']]
+    f = their_form(m)
+    return None if f and holds(*f) else f"{says}, their form {m['facts'].get('their form', '?')}"
+
+
 def claims_table(bases, runs_seasons):
     """Every code posted in the first folder's run: how often, how often its
     words' claim did not hold, with an example; with a second folder, its
@@ -956,6 +1270,7 @@ def claims_table(bases, runs_seasons):
     for base in bases:
         posted, failed, example, meaning = collections.Counter(), collections.Counter(), {}, {}
         unknown = collections.Counter()
+        compares = set()
         recorded = False  # a run made before the facts were recorded cannot say
         for country in countries(base):
             prepare(base, country)
@@ -966,16 +1281,23 @@ def claims_table(bases, runs_seasons):
                 meaning[c] = m['meaning']
                 entry = CLAIMS.get(c)
                 recorded = recorded or bool(m['facts'])
-                if not entry or not m['shown'] or not m['facts']:
+                if not m['shown'] or not m['facts']:
                     continue
-                why = entry['f'](m)
+                # Every code's lines that weigh two sides are tested, whatever
+                # else its own claim says.
+                weighs = bool(comparing_renders(m))
+                if weighs:
+                    compares.add(c)
+                if not entry and not weighs:
+                    continue
+                why = (entry['f'](m) if entry else None) or (compare_claim(m) if weighs else None)
                 if why and why.startswith('?'):
                     unknown[c] += 1
                 elif why:
                     failed[c] += 1
                     example.setdefault(c, f'[{country}] {why} || {m["line"]}')
-        per.append((posted, failed if recorded else None, example, meaning, unknown))
-    posted, failed, example, meaning, unknown = per[0]
+        per.append((posted, failed if recorded else None, example, meaning, unknown, compares))
+    posted, failed, example, meaning, unknown, compares = per[0]
     if failed is None:
         failed = collections.Counter()
         print('# this run recorded no facts: its claims are not tested')
@@ -983,6 +1305,8 @@ def claims_table(bases, runs_seasons):
           f'claims that did not hold, what the words claim')
     for c in sorted(set(posted) | set(CLAIMS)):
         entry = CLAIMS.get(c)
+        if not entry and c in compares:
+            entry = dict(says='(its lines that weigh two sides, by both clubs\' popularity rows)')
         said = entry['says'] if entry else '(claims nothing the record can contradict; see docs/message-claims.md)'
         n = posted[c]
         cols = f'{c:4d}  {meaning.get(c, "")[:44]:44s} {n:7d} {n / runs_seasons:7.1f}'

@@ -7,8 +7,8 @@
 // the top and foot of the lowest and of the divisions between), played day
 // by day as a player moves the game on, over `seasons` seasons (3). The
 // player's answers to the game's boxes are SweepPort's; half the managers
-// play with aggression 5, and one out of work applies for posts on Manager
-// Vacancies every second week.
+// play with aggression 5, half arrange their pre-season friendlies, and one
+// out of work applies for posts on Manager Vacancies every second week.
 //
 // Into `folder` (sweep-out), each line standing alone so that two runs diff:
 //   messages.txt  every inbox message each manager gets, with his club's
@@ -16,7 +16,9 @@
 //                 the facts its code's words rest on (MessageFacts: the
 //                 manager still in post, the cup round's real stage and
 //                 opponent, the club's popularity row, the named man's
-//                 injury, a named vacancy) and the words of every
+//                 injury, a named vacancy; for a line that weighs two
+//                 clubs, ComparedFacts: both clubs' popularity index) and
+//                 the words of every
 //                 advisor who speaks of it (AdvisorTexts)
 //   readers.txt   each code, each reader who speaks of it and the text he
 //                 takes, as the pages' tables give them
@@ -47,12 +49,14 @@
 #include "platform/cp1252.h"
 #include "platform/window/headless.h"
 #include "platform/window/ui.h"
+#include "screens/competitions/fixturescreen.h"
 #include "screens/manager/managerscreen.h"
 #include "screens/pages.h"
 #include "shell/archive/archive.h"
 #include "shell/screen.h"
 #include "shell/screenglobals.h"
 #include "shell/screenmanager/screenmanager.h"
+#include "ui/tree.h"
 #include "soccerclasses/career/humanmanager.h"
 #include "soccerclasses/career/inboxcodes.h"
 #include "soccerclasses/clubs/club.h"
@@ -411,7 +415,7 @@ public:
         m_Port.moverSlot = m_Joined - 1;
         const std::string read = m_Texts.ReadPersonPage(m_Manager, m_Game.World(), 0);
         Head(read);
-        for (const std::string& line : m_Texts.Readers()) Put(m_Out["readers"], line);
+        for (const std::string& line : m_Texts.Readers(m_Game.World(), ReaderDesks())) Put(m_Out["readers"], line);
     }
 
     ~Sweep() {
@@ -474,6 +478,23 @@ private:
         CWorldData::SelectedUserSlot() = 0;
     }
 
+    // The desks the readers are read at: the first of a top division's club
+    // and the first of a lower division's (a hub's words follow the level).
+    std::vector<int> ReaderDesks() {
+        CWorldData& w = m_Game.World();
+        std::vector<int> out;
+        bool top = false, lower = false;
+        for (int i = 0; i < m_Joined; ++i) {
+            const CClub* club = w.GetUser(i)->GetClub();
+            const CDivision* d = club ? club->GetDivision() : nullptr;
+            if (!d) continue;
+            bool& seen = d->IsTopDivision() ? top : lower;
+            if (!seen) out.push_back(i);
+            seen = true;
+        }
+        return out;
+    }
+
     void Head(const std::string& read) {
         CWorldData& w = m_Game.World();
         std::string countries;
@@ -515,6 +536,7 @@ private:
             if (w.SetCurrentUser(i)) ReadyTheTeam(w, h);
         }
         w.ResetCurrentUser();
+        ArrangeFriendlies();
         for (int i = 0; i < m_Joined; ++i) w.GetUser(i)->ClearMessages();
         std::map<const CClub*, Place> before;
         for (uint8_t id : m_Countries)
@@ -525,6 +547,7 @@ private:
                         before[w.GetClub(k)] = PlaceOf(*w.GetClub(k));
                 }
         RecordPosts();
+        m_Compared.BeforeStep(w, m_Joined);
         g_bNewspaperRefresh = 1;
         const int stop = w.ProcessDay(0, humanMatch ? 1 : 0);
         m_VacantAfterStep.clear();
@@ -617,6 +640,63 @@ private:
         }
     }
 
+    // Half the managers arrange the season's friendlies as a player does
+    // before its first league game, on the Friendlies page: each free day
+    // picked, an opponent chosen in the navigator and Arrange Home pressed.
+    // The opponents, of the country's clubs no human manages: the biggest
+    // by popularity, the smallest and the nearest to his own, then the next
+    // of each while a day is free; so that the friendlies' lines meet every
+    // gap.
+    void ArrangeFriendlies() {
+        CWorldData& w = m_Game.World();
+        for (int i = 0; i < m_Joined; ++i) {
+            CHumanManager& h = *w.GetUser(i);
+            CClub* club = i % 4 < 2 && h.IsEmployed() ? h.GetClub() : nullptr;
+            if (!club || club->LeagueRow().GetPlayed() > 0 || club->CountFreeFriendlyDays() <= 0 ||
+                !m_FriendliesSought.insert({club, w.GetSeason()}).second)
+                continue;
+            std::vector<CClub*> others;
+            const CCountry* country = club->GetCountry();
+            for (int d = 0; country && d < country->GetDivisionCount(); ++d) {
+                const CDivision& div = *country->GetDivision(d);
+                for (int k = div.GetFirstClub(); k < div.GetFirstClub() + div.GetClubCount(); ++k)
+                    if (CClub* c = w.GetClub(k); c && c != club && !c->IsHumanManaged()) others.push_back(c);
+            }
+            if (others.empty()) continue;
+            // By size, the biggest first (the lower index); then by the gap to
+            // his own; the list's order among equals.
+            const int own = club->GetPopularityIndex();
+            std::vector<CClub*> bySize = others, byGap = others;
+            std::stable_sort(bySize.begin(), bySize.end(),
+                             [](CClub* a, CClub* b) { return a->GetPopularityIndex() < b->GetPopularityIndex(); });
+            std::stable_sort(byGap.begin(), byGap.end(), [own](CClub* a, CClub* b) {
+                return std::abs(a->GetPopularityIndex() - own) < std::abs(b->GetPopularityIndex() - own);
+            });
+            std::vector<CClub*> wanted;
+            for (size_t k = 0; k < 2 && k < others.size(); ++k)
+                for (CClub* c : {bySize[k], bySize[bySize.size() - 1 - k], byGap[k]})
+                    if (std::find(wanted.begin(), wanted.end(), c) == wanted.end()) wanted.push_back(c);
+            w.SetCurrentUser(i);
+            g_nScreenId = CFixtureScreen::kFriendliesPage;
+            m_Manager.SetScreen(MakePage(PageClass::Fixture), {.enableToolBar = true});
+            if (auto* page = dynamic_cast<CFixtureScreen*>(m_Manager.GetCurrentPage()))
+                for (CClub* opponent : wanted) {
+                    int row = -1;
+                    for (int r = 0; r < CFixtureScreen::kFriendlySlots && row < 0; ++r)
+                        if (club->GetFriendlyOpponent(r) == kEmptySlot && !page->FriendlyDayPassed(r)) row = r;
+                    if (row < 0) break;
+                    TreeNotice pick;
+                    pick.level = 4;
+                    pick.data = reinterpret_cast<uintptr_t>(opponent);
+                    page->OnTreeSelect(&pick);
+                    // A second click on the row picked takes the pick back.
+                    if (page->GetFriendlyPick() != row) page->PickFriendlyRow(row);
+                    page->ArrangeFriendly(true);
+                }
+            w.ResetCurrentUser();
+        }
+    }
+
     // A manager who left, lost or took a club since yesterday.
     void Careers() {
         CWorldData& w = m_Game.World();
@@ -677,7 +757,7 @@ private:
             std::string line = date + " | " + desk + " | " + std::to_string(m.code) + " " + Meaning(m.code) + " | [" + m.text1 + "|" + m.text2 +
                                "|" + m.text3 + "|" + std::to_string(m.id) + "]";
             line += " | about: " + About(m);
-            line += " | facts: " + MessageFacts(w, h, m_Before[slot], m_VacantAfterStep, m);
+            line += " | facts: " + MessageFacts(w, h, m_Before[slot], m_VacantAfterStep, m) + m_Compared.For(w, slot, m);
             if (said[i].empty()) line += " | (no page shows it)";
             for (size_t k = 0; k < said[i].size(); ++k)
                 line += (k == 0 ? " | " : " || ") + said[i][k].where + ": " + said[i][k].text;
@@ -698,7 +778,9 @@ private:
     int m_Joined = 0;
     const CClub* m_Held[kManagers] = {};
     PostBefore m_Before[kManagers];
+    ComparedFacts m_Compared;
     std::set<const CClub*> m_VacantAfterStep;
+    std::set<std::pair<const CClub*, int>> m_FriendliesSought;  // a club's season
     int m_DaysOutOfWork[kManagers] = {};
     std::map<const CClub*, std::string> m_LastSeason;
     std::map<std::string, const CClub*> m_ClubsByName;  // the game's countries' clubs

@@ -49,8 +49,11 @@ const std::vector<HubAdvisorRule>& CSquadScreen::AdvisorRules() const {
          {}},
         {CBasicEmployee::kYouthCoach, {{{198, 48030}, {200, 48031}, {64, 48013}, {65, 48013}}}, {66, 48032}},
         {CBasicEmployee::kAssistantManager,
+         // A friendly lost to a club of the same size (217) says nothing of
+         // the opponents; lost to a smaller club (218), "very average
+         // opposition".
          {{{197, 34312}, {198, 48040}, {199, 48041}, {200, 48042}, {213, 48043}, {214, 48044}, {215, 48045},
-           {216, 48046}, {217, 48047}, {218, 48048}, {219, 48049}, {220, 48050}, {221, 48051}, {225, 48052},
+           {216, 48046}, {217, 48048}, {218, 48047}, {219, 48049}, {220, 48050}, {221, 48051}, {225, 48052},
            {226, 48053}, {227, 48054}, {2, 48055}, {1, 48056}, {4, 48057}, {3, 48058}}},
          {239, 48059}},
     };

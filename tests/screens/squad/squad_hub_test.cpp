@@ -225,6 +225,31 @@ TEST_F(SquadHub, TheYouthCoachAndTheAssistantShowTheirCodesElseTheirFallbacks) {
     EXPECT_EQ(Advise(CBasicEmployee::kAssistantManager), std::vector<std::string>{platform::LoadString(48059)});
 }
 
+// The assistant's line after a friendly speaks of the opponents as the code
+// weighs them: class against a bigger club, mediocre, average or poor
+// against a smaller one, nothing of them against a club of the same size.
+TEST_F(SquadHub, TheAssistantsFriendlyLinesWeighTheOpponentsAsTheCodeDoes) {
+    enum Size { kBigger, kLevel, kSmaller };
+    const struct {
+        uint8_t code;
+        Size opponents;
+    } cases[] = {{213, kBigger}, {214, kLevel}, {215, kSmaller}, {216, kBigger}, {217, kLevel},
+                 {218, kSmaller}, {219, kBigger}, {220, kLevel}, {221, kSmaller}};
+    for (const auto& c : cases) {
+        User().ClearMessages();
+        User().AddMessage(c.code, "", "", "", -1);
+        const auto said = Advise(CBasicEmployee::kAssistantManager);
+        ASSERT_EQ(said.size(), 1u) << int(c.code);
+        const std::string& line = said[0];
+        const bool classy = line.find("class") != std::string::npos;
+        const bool lesser = line.find("mediocre opposition") != std::string::npos ||
+                            line.find("average opposition") != std::string::npos ||
+                            line.find("poor opposition") != std::string::npos;
+        EXPECT_EQ(classy, c.opponents == kBigger) << int(c.code) << ": " << line;
+        EXPECT_EQ(lesser, c.opponents == kSmaller) << int(c.code) << ": " << line;
+    }
+}
+
 TEST_F(SquadHub, AnyOtherKindShowsNothing) {
     CEmployee* scout = Hire(CBasicEmployee::kScout, "Looker");
     CSquadScreen* page = Open(CSquadScreen::kHubPage);
