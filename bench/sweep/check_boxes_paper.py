@@ -120,6 +120,9 @@ BOX_TEXTS = {
     32863: 'the season: champions', 32864: 'the season: champions and promoted', 32865: 'the season: play-offs won',
     32867: 'the season: relegated', 32868: 'the season: promoted', 32895: 'the season: bottom of the league',
     32869: 'a cup won (1)', 32870: 'a cup won (2)',
+    298: 'Friendlies: a friendly refused', 300: 'Friendlies: a friendly accepted',
+    304: 'Friendlies: a club that refused before', 944: 'Friendlies: a friendly arranged already',
+    957: 'Friendlies: the club is unavailable that day',
 }
 
 

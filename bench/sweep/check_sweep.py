@@ -253,7 +253,12 @@ def copening(m):
 
 @check('the friendlies\' words (213-221) speaking of a friendly to come', 'messages', '99.3 Player Comment')
 def cfriendly(m):
-    return 213 <= m['code'] <= 221 and any(re.search(r'\bnext\b|coming up|will be|ahead', t) for t in texts_of(m))
+    # "the next game" after the friendly is no friendly to come.
+    return 213 <= m['code'] <= 221 and any(FRIENDLY_TO_COME.search(t) for t in texts_of(m))
+
+
+FRIENDLY_TO_COME = re.compile(r'\b(next|coming|upcoming) friendly|friendly (is|will be) (coming up|ahead|played)'
+                              r'|friendly (today|tomorrow)')
 
 
 @check('a man on loan into the club saying he is not happy (92)', 'messages', '99.3 code 92')
