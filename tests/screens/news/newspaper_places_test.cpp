@@ -344,6 +344,21 @@ protected:
             testsupport::RunVirtualTime(*backend, main, 1300);
         });
     }
+    // Each of the next `days` days: the day played, its paper opened and
+    // turned through with its buttons, and its placed stories read beside
+    // the pages, under the day's date.
+    template <class Read>
+    void ReadPlacingDays(int days, Read&& read) {
+        for (int day = 0; day < days && !HasFatalFailure(); ++day) {
+            game->RunDays(1);
+            CNewsScreen* paper = OpenThePaper();
+            ASSERT_NE(paper, nullptr);
+            std::string date;
+            W().GetMatchTime().GetDateText(date);
+            SCOPED_TRACE(date);
+            read(paper->GetPlacedStories(), ReadByButtons(*paper));
+        }
+    }
 
     uint8_t id = 0;
     bool started = false;
@@ -411,15 +426,8 @@ TEST_F(PaperDays, EveryPlaceTheHeadlinesTakeIsPrintedOnItsPage) {
     // Into the league season, when the spreads have their lists and tables.
     game->RunDays(70);
     std::set<newspaper::StoryPlace> seen;
-    for (int day = 0; day < 14; ++day) {
-        game->RunDays(1);
-        CNewsScreen* paper = OpenThePaper();
-        ASSERT_NE(paper, nullptr);
-        std::string date;
-        W().GetMatchTime().GetDateText(date);
-        SCOPED_TRACE(date);
-        const std::vector<CNewsScreen::PlacedStory> placed = paper->GetPlacedStories();
-        const std::vector<std::pair<int, ShownPage>> pages = ReadByButtons(*paper);
+    ReadPlacingDays(14, [&](const std::vector<CNewsScreen::PlacedStory>& placed,
+                            const std::vector<std::pair<int, ShownPage>>& pages) {
         for (const CNewsScreen::PlacedStory& s : placed) {
             const ShownPage* page = PlacingPage(pages, s.page);
             ASSERT_NE(page, nullptr) << "page " << s.page << " is in the page list";
@@ -427,7 +435,8 @@ TEST_F(PaperDays, EveryPlaceTheHeadlinesTakeIsPrintedOnItsPage) {
                 << "place " << int(s.place) << " on page " << s.page << ": " << s.text;
             seen.insert(s.place);
         }
-    }
+    });
+    if (HasFatalFailure()) return;
     // The days showed the spreads' places and both layouts of the pages.
     for (newspaper::StoryPlace p : {newspaper::StoryPlace::kFrontSecond, newspaper::StoryPlace::kFrontFeature,
                                     newspaper::StoryPlace::kOverFixtures, newspaper::StoryPlace::kOverResults,
@@ -444,15 +453,8 @@ TEST_F(PaperDays, EveryStoryStandsInItsPlacesBoxOfTheTable) {
     if (HasFatalFailure()) return;
     game->RunDays(70);
     std::set<std::pair<newspaper::StoryPlace, int>> seen;
-    for (int day = 0; day < 14; ++day) {
-        game->RunDays(1);
-        CNewsScreen* paper = OpenThePaper();
-        ASSERT_NE(paper, nullptr);
-        std::string date;
-        W().GetMatchTime().GetDateText(date);
-        SCOPED_TRACE(date);
-        const std::vector<CNewsScreen::PlacedStory> placed = paper->GetPlacedStories();
-        const std::vector<std::pair<int, ShownPage>> pages = ReadByButtons(*paper);
+    ReadPlacingDays(14, [&](const std::vector<CNewsScreen::PlacedStory>& placed,
+                            const std::vector<std::pair<int, ShownPage>>& pages) {
         // The ways round each page's side-by-side stories stand, by page.
         std::map<int, std::set<int>> sides;
         for (const CNewsScreen::PlacedStory& s : placed) {
@@ -484,7 +486,8 @@ TEST_F(PaperDays, EveryStoryStandsInItsPlacesBoxOfTheTable) {
                 seen.insert({s.place, 0});
             }
         }
-    }
+    });
+    if (HasFatalFailure()) return;
     for (newspaper::StoryPlace p : {newspaper::StoryPlace::kFrontSecond, newspaper::StoryPlace::kFrontShort,
                                     newspaper::StoryPlace::kFrontFeature, newspaper::StoryPlace::kOverFixtures,
                                     newspaper::StoryPlace::kOverResults, newspaper::StoryPlace::kTableFeature})
