@@ -1249,22 +1249,23 @@ NEXT_FORM = {130: ('no win lately', lambda w, l: w == 0), 131: ('only a few wins
              132: ('in decent form', lambda w, l: w >= 2 and w >= l), 133: ('flying', lambda w, l: w >= 4 and l <= 1)}
 
 
-@claim(sorted(NEXT_PLACE), 'the next opponents\' place: the leaders, near the top, struggling, the bottom')
-def knextplace(m):
+def judge_next(m, table, reading, measure):
+    """The next opponents' line against their `measure` as the step left it."""
     if not named(m, 'them', 0):
         return '? the next match is not the one the line names'
-    says, holds = NEXT_PLACE[m['code']]
-    p = their_place(m)
-    return None if p and holds(*p) else f"{says}, their place {m['facts'].get('their place', '?')}"
+    says, holds = table[m['code']]
+    v = reading(m)
+    return None if v and holds(*v) else f"{says}, their {measure} {m['facts'].get('their ' + measure, '?')}"
+
+
+@claim(sorted(NEXT_PLACE), 'the next opponents\' place: the leaders, near the top, struggling, the bottom')
+def knextplace(m):
+    return judge_next(m, NEXT_PLACE, their_place, 'place')
 
 
 @claim(sorted(NEXT_FORM), 'the next opponents\' form: no win, a few wins, decent form, flying')
 def knextform(m):
-    if not named(m, 'them', 0):
-        return '? the next match is not the one the line names'
-    says, holds = NEXT_FORM[m['code']]
-    f = their_form(m)
-    return None if f and holds(*f) else f"{says}, their form {m['facts'].get('their form', '?')}"
+    return judge_next(m, NEXT_FORM, their_form, 'form')
 
 
 def claims_table(bases, runs_seasons):
