@@ -347,6 +347,30 @@ def csponsor(m):
     return m['code'] == 24 and any('sponsorship deal' in t for t in texts_of(m))
 
 
+# Facts no advisor's rule reads, which a line's words may not claim: the
+# crowd (set by both clubs' popularity rows and places, never by a run of
+# results), a relegation fight (a league of one division, or its lowest,
+# sends nobody down), a cup's television money (television pays weekly, by
+# the popularity row), a weekday, a season of the year (the southern leagues
+# play on the same calendar), the club's history.
+UNREAD_FACTS = [
+    ('a crowd', r"ground will be full|ground is packed|coaches are full|staying away|ticket to be had|"
+                r"crowds are (growing|falling)|bigger (crowds|gates)"),
+    ('a relegation fight', r"relegation fight|dragged into a relegation"),
+    ('a cup\'s television money', r"share of the television money"),
+    ('a weekday', r"\b(on|since) (saturday|sunday|midweek)\b"),
+    ('a season of the year', r"\ball summer\b|\bcome the spring\b"),
+    ('the club\'s history', r"greatest day in the club's history|nobody can remember a run"),
+]
+UNREAD_FACTS_RX = [(what, re.compile(rx, re.I)) for what, rx in UNREAD_FACTS]
+
+
+@check('a line that claims a fact its rule does not read (' + ', '.join(w for w, _ in UNREAD_FACTS) + ')',
+       'messages', '109 unread facts')
+def cunreadfact(m):
+    return any(rx.search(t) for t in texts_of(m) for _, rx in UNREAD_FACTS_RX)
+
+
 @check('play-offs called a cup ("Play-offs Cup", "this cup run", "cup final") in the play-off lines', 'messages', 'new')
 def cplayoffcup(m):
     return 'Play-offs' in m['ins'][0] and any(re.search(r'cup run|Play-offs Cup|cup final', t) for t in texts_of(m))
