@@ -25,7 +25,6 @@
 #include "soccerclasses/competitions/division.h"
 #include "soccerclasses/competitions/fixture.h"
 #include "soccerclasses/competitions/fixtureinfo.h"
-#include "soccerclasses/people/manager.h"
 #include "soccerclasses/world/country.h"
 #include "support/unattended_days.h"
 #include "ui/xbutton.h"
@@ -95,7 +94,6 @@ protected:
                                    ? PageButton({CManagerScreen::kReject})
                                    : nullptr;
             if (!reject) return false;
-            ++jobsTurnedDown;
             const platform::win::Rect r = reject->WindowRect();
             backend->Click(InMain({(r.left + r.right) / 2, (r.top + r.bottom) / 2}), platform::win::MouseButton::Left,
                            600);
@@ -199,7 +197,6 @@ protected:
         return crowd > 0 && 4 * crowd < 3 * capacity;
     }
 
-    int jobsTurnedDown = 0;
 };
 
 TEST_F(UnreadFactsWords, AOneDivisionLeagueTellsOfNoRelegationNoFullGroundAndNoUnkindDraw) {
