@@ -112,12 +112,12 @@ TEST(PaperDayWords, TheTableReadsTheClaimsItIsMeantTo) {
 
 // ---- a season of a small world, played on with the day step ----
 
-constexpr uint8_t kDatesGreece = 67;
+constexpr uint8_t kDatesGermany = 67;
 
 class PaperDates : public ::testing::Test {
 protected:
     void SetUp() override {
-        game = std::make_unique<testsupport::GameDriver>(std::vector<uint8_t>{kDatesGreece});
+        game = std::make_unique<testsupport::GameDriver>(std::vector<uint8_t>{kDatesGermany});
         auto made = std::make_unique<HeadlessBackend>(Size{1024, 768});
         backend = made.get();
         Ui::Get().Start(std::move(made));
@@ -138,7 +138,7 @@ protected:
         game.reset();
     }
     CWorldData& W() { return game->World(); }
-    CCountry& Country() { return *W().GetCountry(kDatesGreece); }
+    CCountry& Country() { return *W().GetCountry(kDatesGermany); }
 
     // The day's paper of the country, chosen in the tree, turned through
     // page by page with its buttons.
