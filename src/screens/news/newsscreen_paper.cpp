@@ -76,8 +76,10 @@ const char* const kJournalists[21] = {
 };
 
 // What the body columns print, too small to read: a paper's words that
-// tell of nothing that happened, since they stand under any headline, and
-// speak of no page, since they stand on any page of a paper of any size.
+// tell of nothing that happened, since they stand under any headline; that
+// speak of no page, since they stand on any page of a paper of any size;
+// and of no day, since they stand in every paper of the year. The walk
+// counts their words, so a line reworded keeps its count.
 const char* const kFillerLines[20] = {
     "we will return to the subject whenever there is fresh news",
     "our reporters will follow this one closely in the weeks to come",
@@ -85,19 +87,19 @@ const char* const kFillerLines[20] = {
     "more on the matter is expected to follow in due course",
     "our writers keep a close watch on clubs across the league",
     "comment from those involved will follow in a later edition",
-    "a fuller picture should emerge once the weekend programme is over",
+    "a fuller picture of it all should emerge in good time",
     "our columnists will offer their verdict on it before long",
-    "supporters can follow the story here in every edition this season",
-    "our correspondent sends his latest thoughts from the press box",
+    "supporters will find plenty more on the game in these columns",
+    "our correspondent offers his own thoughts on the matter here",
     "every development will be reported here as soon as it comes to light",
-    "there will be more to say on this as the season goes on",
-    "a longer piece on the subject is planned for the weekend edition",
+    "there will be more to say on this as the weeks go by",
+    "a longer piece on the subject is planned for a coming edition",
     "the paper always welcomes the opinions of its readers on this",
     "readers will no doubt have views of their own",
     "as ever the last word will be had out on the pitch",
     "the coaching staff will have their say in the days ahead",
     "there is little to add for now but readers will be kept posted",
-    "tomorrow's edition will carry the latest from the training ground",
+    "later editions will carry the latest from the training ground",
     "our sports desk will bring readers every twist as it unfolds",
 };
 

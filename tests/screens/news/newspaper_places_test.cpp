@@ -41,36 +41,6 @@ namespace {
 using namespace platform::win;
 using papertest::ShownPage;
 
-// The page number a page button shows.
-int PlacingPageOf(int code) {
-    return code == 1 ? 0 : code == 2 ? 9 : code >= 20 ? 1 + 2 * (code - 20) : 2 + 2 * (code - 10);
-}
-
-// The page list's pages, each turned to by a press of its button, and the
-// labels it shows, by page number.
-template <class ClickAt>
-std::vector<std::pair<int, ShownPage>> PlacingReadByButtons(CNewsScreen& paper, ClickAt&& click) {
-    std::vector<std::pair<int, ShownPage>> pages;
-    std::vector<int> codes = paper.GetPageList();
-    // The front page is on show: a press of its button does nothing, so it
-    // is read last, when the back page's button has turned away from it.
-    std::rotate(codes.begin(), codes.begin() + 1, codes.end());
-    for (int code : codes) {
-        const int number = PlacingPageOf(code);
-        const uint32_t id = code == 1   ? CNewsScreen::kFrontPage
-                            : code == 2 ? CNewsScreen::kBackPage
-                            : code >= 20 ? 20652 + 2 * uint32_t(code - 20)
-                                         : 20653 + 2 * uint32_t(code - 10);
-        const Rect r = paper.GetPageButton(int(id - CNewsScreen::kFrontPage)).WindowRect();
-        click((r.left + r.right) / 2, (r.top + r.bottom) / 2);
-        EXPECT_EQ(paper.GetPaperPage(), number) << "the button of page " << number;
-        ShownPage shown;
-        for (CXStatic* l : paper.GetShownPaperLabels()) shown.push_back({l->GetText(), l->WindowRect()});
-        pages.emplace_back(number, std::move(shown));
-    }
-    return pages;
-}
-
 const ShownPage* PlacingPage(const std::vector<std::pair<int, ShownPage>>& pages, int number) {
     for (const auto& [n, p] : pages)
         if (n == number) return &p;
@@ -184,7 +154,7 @@ protected:
         return page;
     }
     std::vector<std::pair<int, ShownPage>> ReadByButtons(CNewsScreen& paper) {
-        return PlacingReadByButtons(paper, [this](int x, int y) {
+        return papertest::ReadByButtons(paper, [this](int x, int y) {
             Click(x, y);
             // Time enough that the next press is no double click.
             testsupport::RunVirtualTime(*backend, main, 1000);
@@ -338,7 +308,7 @@ protected:
         return lead;
     }
     std::vector<std::pair<int, ShownPage>> ReadByButtons(CNewsScreen& paper) {
-        return PlacingReadByButtons(paper, [this](int x, int y) {
+        return papertest::ReadByButtons(paper, [this](int x, int y) {
             const Point p = main.ScreenToClient(manager.GetCurrentPage()->ClientToScreen(Point{x, y}));
             backend->Click(p, MouseButton::Left, 20);
             testsupport::RunVirtualTime(*backend, main, 1300);

@@ -1,9 +1,14 @@
 #pragma once
 // Reading the paper as its pages draw it: every page of the day's page list
-// turned to and its labels taken down, and how often a headline is printed
-// on a page: in one label, in the two lines of its box, or as an item of the
-// back page's news in brief. A headline's shadow is not counted.
+// turned to, by its number or by a press of its button, and its labels
+// taken down; and how often a headline is printed on a page: in one label,
+// in the two lines of its box, or as an item of the back page's news in
+// brief. A headline's shadow is not counted.
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/window/geometry.h"
@@ -17,18 +22,48 @@ struct ShownLabel {
 };
 using ShownPage = std::vector<ShownLabel>;
 
+// The page number a page button shows.
+inline int PageNumberOf(int code) {
+    return code == 1 ? 0 : code == 2 ? 9 : code >= 20 ? 1 + 2 * (code - 20) : 2 + 2 * (code - 10);
+}
+
 // The pages of the day's page list in its order, front first; the paper is
 // left on its front page.
 inline std::vector<ShownPage> ReadEveryPage(CNewsScreen& paper) {
     std::vector<ShownPage> pages;
     for (int code : std::vector<int>(paper.GetPageList())) {
-        const int number = code == 1 ? 0 : code == 2 ? 9 : code >= 20 ? 1 + 2 * (code - 20) : 2 + 2 * (code - 10);
-        paper.ShowPaperPage(number);
+        paper.ShowPaperPage(PageNumberOf(code));
         ShownPage shown;
         for (CXStatic* l : paper.GetShownPaperLabels()) shown.push_back({l->GetText(), l->WindowRect()});
         pages.push_back(std::move(shown));
     }
     paper.ShowPaperPage(0);
+    return pages;
+}
+
+// The page list's pages, each turned to by a press of its button (`click`
+// presses at a point of the paper's page), and the labels it shows, by
+// page number.
+template <class ClickAt>
+std::vector<std::pair<int, ShownPage>> ReadByButtons(CNewsScreen& paper, ClickAt&& click) {
+    std::vector<std::pair<int, ShownPage>> pages;
+    std::vector<int> codes = paper.GetPageList();
+    // The front page is on show: a press of its button does nothing, so it
+    // is read last, when the back page's button has turned away from it.
+    std::rotate(codes.begin(), codes.begin() + 1, codes.end());
+    for (int code : codes) {
+        const int number = PageNumberOf(code);
+        const uint32_t id = code == 1   ? CNewsScreen::kFrontPage
+                            : code == 2 ? CNewsScreen::kBackPage
+                            : code >= 20 ? 20652 + 2 * uint32_t(code - 20)
+                                         : 20653 + 2 * uint32_t(code - 10);
+        const platform::win::Rect r = paper.GetPageButton(int(id - CNewsScreen::kFrontPage)).WindowRect();
+        click((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+        EXPECT_EQ(paper.GetPaperPage(), number) << "the button of page " << number;
+        ShownPage shown;
+        for (CXStatic* l : paper.GetShownPaperLabels()) shown.push_back({l->GetText(), l->WindowRect()});
+        pages.emplace_back(number, std::move(shown));
+    }
     return pages;
 }
 
