@@ -36,7 +36,7 @@
 namespace finalnotices {
 namespace {
 
-constexpr uint8_t kGermany = 67, kNetherlands = 121, kEngland = 55, kSpain = 160;
+constexpr uint8_t kGermany = 67, kNetherlands = 121, kEngland = 55, kSpain = 160, kSweden = 165;
 constexpr uint8_t kWonFinalCode = 22, kLostFinalCode = 23, kFinalWonLastSeason = 209, kFinalLostLastSeason = 210,
                   kPlayOffsWonLastSeason = 205, kSeasonReview = 202;
 constexpr unsigned kCupWonNews = 32869, kFinalLostNews = 177, kCupWonBox = 32870;
@@ -48,7 +48,7 @@ constexpr int kCupWonHonour = 40, kCupRunnerUpHonour = 20, kPlayOffWonHonour = 2
 constexpr int kFinalReputation = 30;
 // The finalists' reputations just before the close: far enough from 0 and
 // 99 for every move to show.
-constexpr uint8_t kWinnerBefore = 20, kLoserBefore = 60;
+constexpr uint8_t kWinnerBefore = 20, kLoserBefore = 60, kUntoldBefore = 40;
 
 // The scripted port, told of each progress line of the day step as it
 // starts.
@@ -216,6 +216,45 @@ TEST_F(FinalNotices, AFederationFinalIsToldOnceToItsWinnerAndItsLoser) {
     EXPECT_EQ(Told(winner, kFinalLostLastSeason, name), 0);
 }
 
+// Every federation cup closes on the day the champions' cup's final is
+// played. In the shipped calendar the second cup's final comes before it;
+// here it is put back past that day, so that the cups close with it drawn
+// and not played. Its honours and holder stand as the unplayed final gives
+// them (a goalless draw, the away side's), and nobody is told of it.
+TEST_F(FinalNotices, AFinalNotPlayedWhenTheCupsCloseTellsNobody) {
+    NewGame({kEngland, kSweden});
+    CFederationCup& champions = *W().GetFederationCupList().GetAt(0);
+    CFederationCup& cup = *W().GetFederationCupList().GetAt(1);
+    CCupRound& championsFinal = *champions.GetRound(champions.GetRoundCount() - 1);
+    CCupRound& final = *cup.GetRound(cup.GetRoundCount() - 1);
+    ASSERT_LT(final.m_MatchSlot, championsFinal.m_MatchSlot) << "the shipped calendar";
+    ASSERT_NO_FATAL_FAILURE(JoinTheFinalists(final));
+    const int home = final.m_Ties.GetAt(0)->m_Home, away = final.m_Ties.GetAt(0)->m_Away;
+    final.m_MatchSlot = static_cast<uint8_t>(championsFinal.m_MatchSlot + 1);
+    bool closing = false;
+    port->onPhase = [&](int step) {
+        if (step != kFederationClosePhase || closing || !championsFinal.IsComplete()) return;
+        closing = true;
+        EXPECT_FALSE(final.m_Ties.GetAt(0)->HasBeenPrepared());
+        for (int s = 0; s < 2; ++s) User(s).GetClub()->SetReputation(kUntoldBefore);
+    };
+    for (int day = 0; day < 40 && final.HasFixtures(); ++day) Day();
+    ASSERT_TRUE(closing) << "the champions' final played";
+    ASSERT_FALSE(final.HasFixtures()) << "the federation cups closed";
+    EXPECT_EQ(cup.m_Holder, away) << "the holder as before";
+    EXPECT_EQ(W().GetClub(away)->GetReputation(), kUntoldBefore + kCupWonHonour);
+    EXPECT_EQ(W().GetClub(home)->GetReputation(), kUntoldBefore + kCupRunnerUpHonour);
+    const std::string name = cup.m_Name;
+    for (int s = 0; s < 2; ++s) {
+        SCOPED_TRACE(User(s).GetClub()->GetName());
+        EXPECT_EQ(ToldOfCup(s, name), 0);
+        EXPECT_EQ(News(s, Text(kCupWonNews, {User(s).GetManagerName(), name})), 0);
+        EXPECT_EQ(News(s, Text(kFinalLostNews, {name})), 0);
+        EXPECT_NE(User(s).GetDeferredMessage().code, kFinalWonLastSeason);
+        EXPECT_NE(User(s).GetDeferredMessage().code, kFinalLostLastSeason);
+    }
+}
+
 // England's First Division play-off final is played on the step that ends
 // the season, whose close takes the play-off's outcome: the final is told
 // there, once. The shield's look at the play-off's winner, asked before
@@ -294,7 +333,7 @@ TEST_F(FinalNotices, APlayOffDecidedByItsGroupsTellsNothing) {
         if (step != kSeasonEndPhase || closed || W().GetMatchDay() != spain.GetSeasonEndDay()) return;
         ASSERT_TRUE(last.IsComplete());
         closed = true;
-        for (int s = 0; s < 2; ++s) User(s).GetClub()->SetReputation(kLoserBefore);
+        for (int s = 0; s < 2; ++s) User(s).GetClub()->SetReputation(kUntoldBefore);
     };
     for (int day = 0; day < 40 && first.HasFixtures(); ++day) Day();
     ASSERT_TRUE(closed) << "the groups played";
@@ -306,7 +345,7 @@ TEST_F(FinalNotices, APlayOffDecidedByItsGroupsTellsNothing) {
         EXPECT_EQ(ToldOfCup(s, name), 0);
         EXPECT_EQ(News(s, Text(kCupWonNews, {User(s).GetManagerName(), name})), 0);
         EXPECT_EQ(News(s, Text(kFinalLostNews, {name})), 0);
-        EXPECT_EQ(User(s).GetClub()->GetReputation(), kLoserBefore + (up ? kPlayOffWonHonour : 0));
+        EXPECT_EQ(User(s).GetClub()->GetReputation(), kUntoldBefore + (up ? kPlayOffWonHonour : 0));
         const uint8_t held = User(s).GetDeferredMessage().code;
         EXPECT_NE(held, kFinalWonLastSeason);
         EXPECT_NE(held, kFinalLostLastSeason);
