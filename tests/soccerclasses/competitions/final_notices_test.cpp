@@ -1,10 +1,11 @@
 // A final's notices as the running world gives them to a human manager:
-// the federation cup's final and a play-off's final, each won and lost,
-// told once (the result's message, the board's or the cup winner's words,
-// the word held back for the next season) with the final's reputation; a
-// play-off decided by its groups and the shield's look at a play-off's
-// winner tell nothing; and a world without a human manager plays and keeps
-// what it did before.
+// a federation cup's final and a play-off's final, each won and lost, told
+// once (the result's message, the board's or the cup winner's words, the
+// word held back for the next season) with the final's reputation; a
+// federation cup's final not played when the cups close, a play-off
+// decided by its groups and the shield's look at a play-off's winner tell
+// nothing; and a world without a human manager plays and keeps what it did
+// before.
 //
 // Each game is a new game run by the world's own day step. Managers join
 // both finalists through a new game's join once the final is drawn.
@@ -124,8 +125,8 @@ protected:
         ASSERT_FALSE(held()) << "the pre-season posted what was held back";
         ASSERT_EQ(W().GetSeason(), season + 1);
     }
-    // Both finalists' clubs, home first, joined by managers 0 and 1 once
-    // the final is drawn; false when it is not drawn within a season.
+    // Days on until the final is drawn; managers 0 and 1 then join its home
+    // and away clubs.
     void JoinTheFinalists(CCupRound& final) {
         for (int day = 0; day < 200 && !final.HasFixtures(); ++day) Day();
         ASSERT_EQ(final.m_Ties.GetSize(), 1) << "the final drawn";
