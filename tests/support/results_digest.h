@@ -43,6 +43,27 @@ inline void AddFixture(Digest& d, const CFixture& f) {
     }
 }
 
+// The ties and replays of the cup's rounds played on `day`; their count.
+inline int AddCupDay(Digest& d, const CCup& cup, int day) {
+    int matches = 0;
+    for (int r = 0; r < cup.GetRoundCount(); ++r) {
+        const CCupRound* round = cup.GetRound(r);
+        if (round->m_MatchSlot == day)
+            for (int t = 0; t < round->m_Ties.GetSize(); ++t)
+                if (round->m_Ties.GetAt(t)->HasBeenPrepared()) {
+                    AddFixture(d, *round->m_Ties.GetAt(t));
+                    ++matches;
+                }
+        if (round->HasReplaySlot() && round->m_ReplaySlot == day)
+            for (int t = 0; t < round->m_Replays.GetSize(); ++t)
+                if (round->m_Replays.GetAt(t)->HasBeenPrepared()) {
+                    AddFixture(d, *round->m_Replays.GetAt(t));
+                    ++matches;
+                }
+    }
+    return matches;
+}
+
 // The matches the day just played: league fixtures the divisions moved past,
 // and the ties and replays of every cup's rounds on that day.
 class ResultsDigest {
@@ -62,22 +83,7 @@ public:
             before = div->m_NextFixture;
         }
         for (const auto& country : w.GetCountryList())
-            for (const auto& cup : country->GetCups())
-                for (int r = 0; r < cup->GetRoundCount(); ++r) {
-                    const CCupRound* round = cup->GetRound(r);
-                    if (round->m_MatchSlot == day)
-                        for (int t = 0; t < round->m_Ties.GetSize(); ++t)
-                            if (round->m_Ties.GetAt(t)->HasBeenPrepared()) {
-                                AddFixture(m_Digest, *round->m_Ties.GetAt(t));
-                                ++m_Matches;
-                            }
-                    if (round->HasReplaySlot() && round->m_ReplaySlot == day)
-                        for (int t = 0; t < round->m_Replays.GetSize(); ++t)
-                            if (round->m_Replays.GetAt(t)->HasBeenPrepared()) {
-                                AddFixture(m_Digest, *round->m_Replays.GetAt(t));
-                                ++m_Matches;
-                            }
-                }
+            for (const auto& cup : country->GetCups()) m_Matches += AddCupDay(m_Digest, *cup, day);
     }
     uint64_t Value() const { return m_Digest.Value(); }
     int Matches() const { return m_Matches; }

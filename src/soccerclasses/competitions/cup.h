@@ -171,6 +171,9 @@ public:
     // The club tie i has knocked out, once every match that decides it is
     // played; kNoWinner before then, and for a tie that decides nothing.
     int KnockedOutClub(int i, const CCup& cup) const;
+    // Every tie of the round decided by matches played (a level tie by its
+    // replay); false for a round without ties.
+    bool IsDecided(const CCup& cup) const;
     // A level tie's replay: the last replay at the tie's away club's ground.
     const CFixture* FindReplay(const CFixture& tie) const;
     // The winner of tie i (kNoWinner for none); the loser is appended to

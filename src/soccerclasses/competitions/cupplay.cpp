@@ -328,6 +328,13 @@ int CCupRound::KnockedOutClub(int i, const CCup& cup) const {
     return side == 0 ? f.m_Away : f.m_Home;
 }
 
+bool CCupRound::IsDecided(const CCup& cup) const {
+    if (m_Ties.GetSize() == 0) return false;
+    for (int t = 0; t < m_Ties.GetSize(); ++t)
+        if (KnockedOutClub(t, cup) == kNoWinner) return false;
+    return true;
+}
+
 int CCupRound::ResolveTie(int i, CExtDWordArray& losers, const std::string& cupName, int quiet,
                           CCup& cup) {
     if (i < 0 || i >= m_Ties.GetSize()) return kNoWinner;

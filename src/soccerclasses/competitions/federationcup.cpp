@@ -279,9 +279,13 @@ void CFederationCupList::EndOfSeason() {
     for (const auto& c : *this) {
         c->m_Entrants.RemoveAll();
         CExtDWordArray results, losers;
-        // One resolution of the final, quiet: its notices were given when
-        // it was played.
-        if (c->GetRoundCount() > 0) c->GetRound(c->GetRoundCount() - 1)->GetFinalists(results, losers, c->m_Name, 1, *c);
+        // The final is resolved once, for its honours and its managers'
+        // notices alike. A final not yet played still gives its honours as
+        // it stands, but nobody is told of it.
+        if (c->GetRoundCount() > 0) {
+            CCupRound& final = *c->GetRound(c->GetRoundCount() - 1);
+            final.GetFinalists(results, losers, c->m_Name, final.IsDecided(*c) ? 0 : 1, *c);
+        }
         if (!results.IsEmpty() && static_cast<int32_t>(results.GetAt(0)) != CCupRound::kNoWinner) {
             const auto winner = static_cast<int32_t>(results.GetAt(0));
             c->m_Holder = winner;

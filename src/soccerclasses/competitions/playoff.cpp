@@ -75,7 +75,7 @@ void CPlayOff::Draw() {
     ScheduleFollowingRounds(*r, entrants);
 }
 
-void CPlayOff::CollectOutcome(CExtDWordArray& out) {
+void CPlayOff::CollectOutcome(CExtDWordArray& out, FinalNotices notices) {
     if (GetRoundCount() == 0) {
         platform::Trace(m_Name + ": a play-off without rounds\n");
         return;
@@ -84,8 +84,8 @@ void CPlayOff::CollectOutcome(CExtDWordArray& out) {
     if (!last->HasFixtures()) return;
     if (last->m_Kind != 10 && last->m_Kind != 31) {
         CExtDWordArray winners, beaten;
-        // Quiet: the final's notices were given when it was played.
-        last->ResolveTies(winners, beaten, 0, m_Name, 1, *this);
+        const bool tell = notices == FinalNotices::kTold && last->IsDecided(*this);
+        last->ResolveTies(winners, beaten, 0, m_Name, tell ? 0 : 1, *this);
         for (int k = 0; k < winners.GetSize(); ++k)
             if (static_cast<int32_t>(winners.GetAt(k)) != CCupRound::kNoWinner) out.Add(winners.GetAt(k));
         if (m_ExtraPlaces == 1 && !beaten.IsEmpty()) out.Add(beaten.GetAt(0));
@@ -118,7 +118,7 @@ void CPlayOff::CollectOutcome(CExtDWordArray& out) {
 
 void CPlayOff::GetOutcome(CExtDWordArray& out, uint8_t mark) {
     const int first = out.GetSize();
-    CollectOutcome(out);
+    CollectOutcome(out, FinalNotices::kTold);
     const CCupRound* last = GetRoundCount() ? GetRound(GetRoundCount() - 1) : nullptr;
     const bool knockOut = last && last->m_Kind != 10 && last->m_Kind != 31;
     if (mark) {

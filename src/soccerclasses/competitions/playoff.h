@@ -32,12 +32,16 @@ public:
     // their group qualifiers or the previous round's winners.
     void Draw();
     // The clubs going up, winners first; a single-place knock-out play-off
-    // also gives its beaten finalist. With `mark` the clubs get their
-    // honours. The play-off is then cleared for the next season.
+    // also gives its beaten finalist, and its final is told to the
+    // finalists' managers (groups tell nothing). With `mark` the clubs get
+    // their honours. The play-off is then cleared for the next season.
     void GetOutcome(CExtDWordArray& out, uint8_t mark);
+    // Whether taking the outcome tells the knock-out final's managers of
+    // it: only where the season's end takes it, once.
+    enum class FinalNotices : uint8_t { kQuiet, kTold };
     // The same order without honours and without clearing; empty while the
-    // last round has no ties.
-    void CollectOutcome(CExtDWordArray& out);
+    // last round has no ties. A final not yet played is told to nobody.
+    void CollectOutcome(CExtDWordArray& out, FinalNotices notices);
     // The club stands in a tie or a replay of any round.
     bool IsClubInvolved(int club) const;
 

@@ -46,7 +46,9 @@ int CCountry::GetPlayOffWinner(int i) const {
     if (!d) return -1;
     if (CPlayOff* p = d->GetPlayOff()) {
         CExtDWordArray order;
-        p->CollectOutcome(order);
+        // A look for the shield's entrants: the final is told where the
+        // season's end takes the outcome.
+        p->CollectOutcome(order, CPlayOff::FinalNotices::kQuiet);
         if (!order.IsEmpty()) return static_cast<int32_t>(order.GetAt(0));
     }
     return d->GetChampion();

@@ -65,8 +65,8 @@ struct Finish {
 };
 // The two clubs of the First Division's play-off final, drawn the day
 // before the season ends: the winner goes up with the play-offs' words, the
-// loser stays without any.
-constexpr int kFinalHome = 100, kFinalAway = 101, kPlayOffs = -1;
+// loser stays with the words of a final lost, naming the play-offs.
+constexpr int kFinalHome = 100, kFinalAway = 101, kPlayOffs = -1, kFinalLost = 210;
 
 struct FinishGroup {
     const char* name;
@@ -184,17 +184,22 @@ TEST_P(NewSeasonWords, EachFinishHearsItsOwnWordsWhenTheNextSeasonStarts) {
             const bool up = club.GetDivision() == england->GetDivision(f.division - 1);
             playOffWinners += up ? 1 : 0;
             next = up ? f.division - 1 : f.division;
-            code = up ? 205 : 0;
+            code = up ? 205 : kFinalLost;
         }
         const CDivision* division = england->GetDivision(next);
         ASSERT_EQ(club.GetDivision(), division) << "the club's division next season";
 
         ASSERT_NO_FATAL_FAILURE(TakeDesk(u));
-        // The assistant names the division the club plays in now.
+        // The assistant names the division the club plays in now, or the
+        // final it lost.
         std::vector<std::string> chairman, assistant, commercial;
-        if (code != 0) {
+        // The chairman has no words for a final lost last season.
+        if (code != 0 && code != kFinalLost)
             chairman.push_back(platform::LoadString(kChairmanFirst + unsigned(code - 201)));
-            assistant.push_back(platform::FormatMessageId(kAssistantFirst + unsigned(code - 201), {division->GetName()}));
+        if (code != 0) {
+            const std::string named =
+                code == kFinalLost ? std::string(division->GetPlayOff()->m_Name) : std::string(division->GetName());
+            assistant.push_back(platform::FormatMessageId(kAssistantFirst + unsigned(code - 201), {named}));
         }
         if (code == 202) commercial.push_back(platform::LoadString(kCommercialRunnersUp));
         EXPECT_EQ(SeasonLines(HubAdvisorLines(kClubSection, kChairman), chairmanTexts), chairman) << "the chairman";
