@@ -14,8 +14,9 @@
 //   messages.txt  every inbox message each manager gets, with his club's
 //                 place and its last season's end, the message's raw inserts,
 //                 the facts its code's words rest on (MessageFacts: the
-//                 manager still in post, the cup round's real stage and
-//                 opponent, the club's popularity row, the named man's
+//                 manager still in post, the cup round's real stage, the
+//                 tie's outcome and the opponent, the club's division and
+//                 popularity row, the named man's
 //                 injury, a named vacancy; for a line that weighs two
 //                 clubs, ComparedFacts: both clubs' popularity index) and
 //                 the words of every
@@ -23,6 +24,9 @@
 //   readers.txt   each code, each reader who speaks of it and the text he
 //                 takes, as the pages' tables give them
 //   boxes.txt     every box shown, on whose desk, and the answer given
+//   news.txt      the club news each step added to each manager's (the
+//                 board's word on a cup exit or a cup won ...), a line that
+//                 names a cup with its round's facts (CupFacts)
 //   paper.txt     each country's paper of each day, page by page
 //                 (PaperReader)
 //   careers.txt   the joins, the moves and each season's end of the clubs
@@ -61,12 +65,7 @@
 #include "soccerclasses/career/inboxcodes.h"
 #include "soccerclasses/clubs/club.h"
 #include "soccerclasses/clubs/clubplayers.h"
-#include "soccerclasses/clubs/nonleagueclub.h"
-#include "soccerclasses/competitions/charityshield.h"
-#include "soccerclasses/competitions/cup.h"
 #include "soccerclasses/competitions/division.h"
-#include "soccerclasses/competitions/federationcup.h"
-#include "soccerclasses/competitions/playoff.h"
 #include "soccerclasses/competitions/fixtureinfo.h"
 #include "soccerclasses/people/manager.h"
 #include "soccerclasses/people/injury.h"
