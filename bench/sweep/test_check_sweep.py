@@ -11,6 +11,8 @@ import sys
 import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+# The checker is read from the source tree: it leaves no compiled copy there.
+sys.dont_write_bytecode = True
 sys.path.insert(0, HERE)
 import check_sweep as cs  # noqa: E402  (the strings the lines are made from)
 
@@ -130,7 +132,7 @@ def main():
     for name, run, status, expected in CASES:
         with tempfile.TemporaryDirectory() as folder:
             write_run(folder, run)
-            done = subprocess.run([sys.executable, os.path.join(HERE, 'check_sweep.py'), folder],
+            done = subprocess.run([sys.executable, '-B', os.path.join(HERE, 'check_sweep.py'), folder],
                                   capture_output=True, text=True)
         problems = []
         if done.returncode != status:
