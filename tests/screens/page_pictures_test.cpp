@@ -41,7 +41,7 @@ constexpr uint8_t kPicturesEngland = 55;
 // The font set the digests below were recorded with.
 constexpr uint64_t kPinnedFonts = 0x22148e3f86aff399ULL;
 const std::map<std::string, uint64_t> kPinned = {
-    {"newspaper page 0", 0xadcb85b4be278cddULL},
+    {"newspaper page 0", 0xb30dc4790fc9441fULL},
     {"newspaper page 1", 0x4d6c951c73c714fbULL},
     {"newspaper page 2", 0x1edf0a5bc5ed52afULL},
     {"newspaper page 3", 0x78e3c66957473fc6ULL},
@@ -50,7 +50,7 @@ const std::map<std::string, uint64_t> kPinned = {
     {"newspaper page 6", 0xd1218231bc760800ULL},
     {"newspaper page 7", 0xd10da167e0b877e5ULL},
     {"newspaper page 8", 0x6860999921ed9e8eULL},
-    {"newspaper page 9", 0x20d72b750904a24bULL},
+    {"newspaper page 9", 0x5bfc509abf1429e7ULL},
     {"side view", 0x88244f073aadbdb6ULL},
     {"side view reversed", 0xaeaa4d8e4e349610ULL},
     {"side view reversed and cut", 0x13d4eb6b24e39b4cULL},
