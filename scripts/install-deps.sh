@@ -10,6 +10,7 @@ PACKAGES=(
   fonts-liberation fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra
   libsdl2-dev xvfb xauth libx11-dev libxtst-dev xfonts-base
   clang libclang-rt-dev
+  python3
 )
 
 missing=()

@@ -13,7 +13,14 @@ Then a table of every inbox code posted: how often, and how often the claim
 its words make did not hold by the facts recorded with the message (CLAIMS,
 docs/message-claims.md), with an example of each. Any line whose words weigh
 two sides (known by its string, the words in assets/strings.txt) is tested
-against both clubs' popularity indices in the direction its words claim.
+against both clubs' popularity indices in the direction its words claim; a
+cup line (CUP_TEXTS) against the round's real stage, the tie's outcome and
+the club's division. Then the club news that tells of a cup (news.txt: the
+board's word on an exit, the cup won), each text against the same facts.
+
+Exit status 1 when a judged kind counts any line, or a claim did not hold
+(a kind or a text the game keeps as its design wrote it, and an observation,
+is counted and printed but does not fail the run); else 0.
 """
 import collections
 import difflib
@@ -39,11 +46,14 @@ def seasons(base, country):
 
 
 def parse_place(place):
-    m = re.match(r'(.*) (\d+)/(\d+), (\d+) played, fair play (\d+)/(\d+) \((\d+) pts\)', place)
+    # "Premier League 4/20, 12 played, fair play 3/20 (14 pts), 5 dirtier": the
+    # fair-play place is 1 + the clubs with fewer discipline points, "dirtier"
+    # the clubs with more (older runs record no dirtier: None).
+    m = re.match(r'(.*) (\d+)/(\d+), (\d+) played, fair play (\d+)/(\d+) \((\d+) pts\)(?:, (\d+) dirtier)?', place)
     if not m:
         return None
     return dict(div=m.group(1), pos=int(m.group(2)), n=int(m.group(3)), played=int(m.group(4)),
-                fair=int(m.group(5)), pts=int(m.group(7)))
+                fair=int(m.group(5)), pts=int(m.group(7)), dirtier=int(m.group(8)) if m.group(8) else None)
 
 
 def messages(base, country):
@@ -157,13 +167,34 @@ def paper_days(base, country):
 CHECKS = []
 
 
-def check(name, source, item):
+def check(name, source, item, kept=None):
     """A check: `name`, what it reads ('messages', 'boxes', 'paper'), and the
-    issue item it belongs to ('99.1 ...', '100.2 ...') or 'new'."""
+    issue item it belongs to ('99.1 ...', '100.2 ...') or 'new'. A judged
+    kind fails the run when it counts any line; one with `kept` (why: an
+    observation, or words or a rule the game keeps as its design wrote
+    them) is counted and printed only."""
     def wrap(f):
-        CHECKS.append(dict(name=name, source=source, item=item, f=f))
+        CHECKS.append(dict(name=name, source=source, item=item, f=f, kept=kept))
         return f
     return wrap
+
+
+# Why a kind is counted and does not fail the run.
+OBSERVATION = 'an observation'
+
+
+def kept_text(ids):
+    return f"the design's own words ({ids}), kept as they stand"
+
+
+# A club's place in its division's ranking by discipline points may be any
+# within its tie of equal points: the fewest clubs on either side of it.
+def could_be_in_dirtier_half(p):
+    return p['dirtier'] is None or 2 * p['dirtier'] < p['n'] - 1
+
+
+def could_be_in_cleaner_half(p):
+    return 2 * (p['fair'] - 1) < p['n'] - 1
 
 
 def texts_of(m):
@@ -212,14 +243,14 @@ def c200(m):
        '99.2 fair-play review')
 def c163(m):
     p = m['place']
-    return m['code'] in (163, 164) and p and p['fair'] > p['n'] / 2
+    return m['code'] in (163, 164) and p is not None and not could_be_in_cleaner_half(p)
 
 
 @check('165/166 (bottom or near the bottom of the Fair Play table) to a club in the cleaner half', 'messages',
        '99.2 fair-play review')
 def c165(m):
     p = m['place']
-    return m['code'] in (165, 166) and p and p['fair'] <= p['n'] / 2
+    return m['code'] in (165, 166) and p is not None and not could_be_in_dirtier_half(p)
 
 
 @check('162 (back from suspension) given the whole news sentence', 'messages', '99.2 code 162')
@@ -377,7 +408,7 @@ def cplayoffcup(m):
 
 
 @check('the supporters\' view (248) in two voices ("I thought ... so they are not too downhearted")', 'messages',
-       'new')
+       'new', kept=kept_text('33370'))
 def c248(m):
     return m['code'] == 248 and m['ins'][0].startswith('I thought')
 
@@ -397,17 +428,18 @@ def c197(m):
 
 
 @check('a season\'s end or a cup draw no advisor speaks of (18, 21 drawn in a semi-final or final; 40 relegated)',
-       'messages', 'new')
+       'messages', 'new', kept="the design's readers: no hub's table reads 18, 21 or 40")
 def cunshownevent(m):
     return not m['shown'] and m['code'] in (18, 21, 40)
 
 
-@check('a message no page shows (posted, never read)', 'messages', 'new (observation)')
+@check('a message no page shows (posted, never read)', 'messages', 'new (observation)', kept=OBSERVATION)
 def cunshown(m):
     return not m['shown']
 
 
-@check('a Player Comment message whose id names no man of his squad', 'messages', 'new (observation)')
+@check('a Player Comment message whose id names no man of his squad', 'messages', 'new (observation)',
+       kept=OBSERVATION)
 def cnoman(m):
     return any('[not shown' in t for t in texts_of(m))
 
@@ -427,7 +459,7 @@ def cneg(m):
 @check('the board\'s "calm things down on the pitch" (154) to a club in the cleaner half', 'boxes', '99.5 box 154')
 def b154(b):
     p = b['place']
-    return 'calm things down on the pitch' in b['text'] and p and p['fair'] <= p['n'] / 2
+    return 'calm things down on the pitch' in b['text'] and p is not None and not could_be_in_dirtier_half(p)
 
 
 @check('a youth\'s contract question asked again in a season after "Reject Offer"', 'boxes', '99.5 youth box')
@@ -462,7 +494,7 @@ def bsellon(b):
 
 
 @check('"you\'ve won the X,  The board" (a comma, a double blank and a capital in the cup winners\' box)', 'boxes',
-       'new')
+       'new', kept=kept_text('32870'))
 def bcupwon(b):
     return re.search(r"you've won the .*,  The board", b['text']) is not None
 
@@ -473,21 +505,23 @@ def bdoubled(b):
 
 
 @check('the club\'s own sacking told to the sacked manager as news ("X have sacked <him> as their manager")',
-       'boxes', 'new')
+       'boxes', 'new', kept=kept_text('140') + ': the country\'s news about him')
 def bsacked(b):
     name = b['mgr'].split(' ', 1)[1]
     return re.search(r'have sacked ' + re.escape(name) + ' as their manager', b['text']) is not None
 
 
 @check('the board\'s "worst disciplinary record" box (152) addressing the club and leaving the manager\'s name as a '
-       'sentence ("Athinaikos Kallithea, we\'ve got ... division. G.Angelopoulos.")', 'boxes', 'new')
+       'sentence ("Athinaikos Kallithea, we\'ve got ... division. G.Angelopoulos.")', 'boxes', 'new',
+       kept=kept_text('152'))
 def b152(b):
     name = b['mgr'].split(' ', 1)[1]
     return re.search(r"we've got the worst disciplinary record in the division\. " + re.escape(name) + r'\.',
                      b['text']) is not None
 
 
-@check('a blank before a comma in a box ("Barnstaple Athletic (P.Hill) , the board")', 'boxes', 'new')
+@check('a blank before a comma in a box ("Barnstaple Athletic (P.Hill) , the board")', 'boxes', 'new',
+       kept=kept_text('154'))
 def bcomma(b):
     return re.search(r'\) ,', b['text']) is not None
 
@@ -521,9 +555,10 @@ def punprinted(d):
     return [h['text'] for h in d['made'] if not h['printed']]
 
 
-@check('a headline of the day longer than 49 characters (dropped before the pages)', 'paper', '100.2 long headlines')
+@check('a headline of the day longer than 49 characters printed nowhere (the lead takes any length)', 'paper',
+       '100.2 long headlines')
 def plong(d):
-    return [h['text'] for h in d['made'] if h['chars'] > 49]
+    return [h['text'] for h in d['made'] if h['chars'] > 49 and not h['printed']]
 
 
 @check('a filler printed while a headline of the day went unprinted', 'paper', '100.2 fillers before facts')
@@ -627,8 +662,9 @@ def pdouble(d):
 @check('a draw headline missing its words ("3 3 DRAW FOR A B", "ALL EVEN BETWEEN A B", "A B ENDS ALL SQUARE")',
        'paper', '100.5 wording')
 def pdraw(d):
+    # The texts: "%3-%4 DRAW FOR %1 AND %2", "ALL EVEN BETWEEN %1 AND %2", "%1 V %2 ENDS ALL SQUARE".
     return [h['text'] for h in d['made']
-            if re.search(r'^\d+ \d+ DRAW FOR|ALL EVEN BETWEEN (?!.* AND )|^(?!.* AND ).* ENDS ALL SQUARE', h['text'])]
+            if re.search(r'^\d+ \d+ DRAW FOR|ALL EVEN BETWEEN (?!.* AND )|^(?!.* V ).* ENDS ALL SQUARE', h['text'])]
 
 
 @check('lower case in a capitals headline ("WELCOMES HARRIS For £13,250t", "Paid ... For")', 'paper',
@@ -1292,6 +1328,106 @@ def knextform(m):
     return judge_next(m, NEXT_FORM, their_form, 'form')
 
 
+# ---- the cup lines: what each text's words claim of the tie ----
+#
+# The hubs pick a cup line from their tables by the code (the round's place
+# and the result) and by the club's division: a top division's fans speak as
+# a big club's, a lower division's as a small one's. Each text's words claim
+# the stage of the round it tells of, the tie's outcome (won, lost, or a tie
+# to come when the draw is made) and, the fans', the club's own size. A line
+# is known by its string (source_of), never by the code, so that a table read
+# the wrong way round (the two divisions' texts swapped, a won and a lost
+# text exchanged, a stage's text at another code) shows as words that claim
+# what the record does not hold: the round's real stage, the tie's outcome
+# ("tie=") and the division the club stands in as the page shows the line.
+
+EARLY, QF, SF, FINAL = 'earlier round', 'quarter-final', 'semi-final', 'final'
+WON, LOST, DRAWN = 'won', 'lost', 'drawn'
+TOP, LOWER = 'top', 'lower'
+
+# id -> (the stage its words name, the outcome, the club's division or None)
+CUP_TEXTS = {
+    # The fans of a top-division club: a big club's hopes.
+    33085: (EARLY, WON, TOP),     # "Through to the next round ... expecting us to go a long way"
+    33086: (EARLY, LOST, TOP),    # "Out of the X already. A club of our size should be doing a lot better"
+    33087: (QF, DRAWN, TOP),      # "excited about the X quarter-final. Three more wins and the trophy is ours"
+    33088: (QF, WON, TOP),        # "Into the semi-finals ... this could be our year"
+    33089: (QF, LOST, TOP),       # "Knocked out ... in the quarter-finals ... at least a semi-final from a team like ours"
+    33090: (SF, WON, TOP),        # "Through to the X final!"
+    33091: (SF, LOST, TOP),       # "Losing the X semi-final ... good enough to reach the final"
+    33092: (FINAL, WON, TOP),     # "We've won the X!"
+    33093: (FINAL, LOST, TOP),    # "Losing the X final ... the least a club like ours should do"
+    # The fans of a lower division's club: a small club's wonder.
+    33094: (EARLY, WON, LOWER),   # "Through to the next round ... loving the cup run"
+    33095: (EARLY, LOST, LOWER),  # "Out of the X. ... the league is what matters to us"
+    33096: (QF, DRAWN, LOWER),    # "A quarter-final in the X! The whole town is talking about the tie"
+    33097: (QF, WON, LOWER),      # "Into the semi-finals ... Nobody thought a club like ours would get this far"
+    33098: (QF, LOST, LOWER),     # "Going out ... in the quarter-finals is a shame, but ... proud of how far"
+    33099: (SF, WON, LOWER),      # "A club like ours in the X final!"
+    33100: (SF, LOST, LOWER),     # "Losing the X semi-final was cruel ... the time of their lives on this cup run"
+    33101: (FINAL, WON, LOWER),   # "We've won the X!! The greatest day in the club's history"
+    33102: (FINAL, LOST, LOWER),  # "Losing the X final was heartbreaking, but just getting there was a miracle"
+    33103: (EARLY, DRAWN, None),  # "The X draw is made ... counting the days to the tie"
+    # The chairman.
+    33029: (EARLY, WON, None), 33038: (EARLY, WON, None),      # "moved into the next round"
+    33030: (EARLY, LOST, None), 33039: (EARLY, LOST, None),    # "knocked out of the X Cup (so soon)"
+    33031: (QF, DRAWN, None), 33040: (QF, DRAWN, None),        # "won through to / playing in the quarter-finals"
+    33032: (QF, WON, None), 33041: (QF, WON, None),            # "won through to the semi-finals"
+    33033: (QF, LOST, None), 33042: (QF, LOST, None),          # "lost the quarter-final(s)"
+    33034: (SF, WON, None), 33043: (SF, WON, None),            # "in the final" / "into the final"
+    33035: (SF, LOST, None), 33044: (SF, LOST, None),          # "lost the semi-finals"
+    33036: (FINAL, WON, None), 33045: (FINAL, WON, None),      # "the victory in" / "Winners of the X Cup"
+    33037: (FINAL, LOST, None), 33046: (FINAL, LOST, None),    # "lost the X Cup Final"
+    # The commercial director.
+    34423: (EARLY, WON, None), 34431: (EARLY, WON, None),      # "the win in the X" / "The next round of the X"
+    34424: (EARLY, LOST, None), 34432: (EARLY, LOST, None),    # "Going out of the X (so early)"
+    33158: (QF, DRAWN, None),                                  # "The quarter-finals of the X ... television money"
+    34425: (QF, WON, None), 33159: (QF, WON, None),            # "The semi-finals of the X" / "A semi-final in the X"
+    34436: (QF, LOST, None), 34426: (QF, LOST, None),          # "Losing in the quarter-finals of the X"
+    34427: (SF, WON, None), 33160: (SF, WON, None),            # "A place in the X final" / "A cup final for the club!"
+    34437: (SF, LOST, None), 34428: (SF, LOST, None),          # "Going out ... at the semi-final stage" / "Losing the X semi-final"
+    34430: (FINAL, WON, None), 33161: (FINAL, WON, None),      # "Winning the X"
+    34438: (FINAL, LOST, None), 34429: (FINAL, LOST, None),    # "Losing the X final"
+}
+
+DIVISION_WORDS = {TOP: "a big club's words (the top division's)", LOWER: "a small club's words (a lower division's)"}
+
+
+def judge_cup(f, stage_claimed, result, level=None):
+    """Why a cup line's claim does not hold of the facts `f` recorded with
+    it, '? ...' when they cannot say, or None."""
+    if f.get('round', 'not found') == 'not found':
+        return '? the cup was reset in the step, its round not read before it'
+    stage_now = f.get('stage', '?')
+    if stage_now != stage_claimed and not (stage_claimed == EARLY and stage_now == 'group'):
+        return f"the words: the {stage_claimed}; the round is {f.get('round')} ({stage_now})"
+    tie = f.get('tie', '?')
+    if result == DRAWN and tie not in ('open', 'group'):
+        return f'the words: the tie drawn, to come; it is {tie}'
+    if result in (WON, LOST) and tie != result:
+        if tie in ('won', 'lost'):
+            return f'the words: the tie {result}; it was {tie}'
+        return f'? the tie is {tie}'
+    if level and f.get('division') and f['division'] != level:
+        return f"{DIVISION_WORDS[level]} to a club of the {f['division']} division"
+    return None
+
+
+def cup_line_claim(m):
+    """Each reader's cup line against the round, the tie and the division."""
+    unknown = None
+    for where, text in m['renders']:
+        sid, _ = source_of(m, where, text)
+        claim = CUP_TEXTS.get(sid)
+        if not claim:
+            continue
+        why = judge_cup(m['facts'], *claim)
+        if why and not why.startswith('?'):
+            return f'{where} {sid}: {why}'
+        unknown = unknown or (why and f'{why[:2]}{where} {sid}: {why[2:]}')
+    return unknown
+
+
 def claims_table(bases, runs_seasons):
     """Every code posted in the first folder's run: how often, how often its
     words' claim did not hold, with an example; with a second folder, its
@@ -1300,7 +1436,7 @@ def claims_table(bases, runs_seasons):
     for base in bases:
         posted, failed, example, meaning = collections.Counter(), collections.Counter(), {}, {}
         unknown = collections.Counter()
-        compares = set()
+        compares, cups = set(), set()
         recorded = False  # a run made before the facts were recorded cannot say
         for country in countries(base):
             prepare(base, country)
@@ -1314,20 +1450,24 @@ def claims_table(bases, runs_seasons):
                 if not m['shown'] or not m['facts']:
                     continue
                 # Every code's lines that weigh two sides are tested, whatever
-                # else its own claim says.
+                # else its own claim says; so is every cup line.
                 weighs = bool(comparing_renders(m))
                 if weighs:
                     compares.add(c)
-                if not entry and not weighs:
+                cup = 'stage' in m['facts'] or 'round' in m['facts']
+                if cup and any(CUP_TEXTS.get(source_of(m, w, t)[0]) for w, t in m['renders']):
+                    cups.add(c)
+                if not entry and not weighs and not cup:
                     continue
-                why = (entry['f'](m) if entry else None) or (compare_claim(m) if weighs else None)
+                why = (entry['f'](m) if entry else None) or (compare_claim(m) if weighs else None) or \
+                    (cup_line_claim(m) if cup else None)
                 if why and why.startswith('?'):
                     unknown[c] += 1
                 elif why:
                     failed[c] += 1
                     example.setdefault(c, f'[{country}] {why} || {m["line"]}')
-        per.append((posted, failed if recorded else None, example, meaning, unknown, compares))
-    posted, failed, example, meaning, unknown, compares = per[0]
+        per.append((posted, failed if recorded else None, example, meaning, unknown, compares, cups))
+    posted, failed, example, meaning, unknown, compares, cups = per[0]
     if failed is None:
         failed = collections.Counter()
         print('# this run recorded no facts: its claims are not tested')
@@ -1338,6 +1478,8 @@ def claims_table(bases, runs_seasons):
         if not entry and c in compares:
             entry = dict(says='(its lines that weigh two sides, by both clubs\' popularity rows)')
         said = entry['says'] if entry else '(claims nothing the record can contradict; see docs/message-claims.md)'
+        if c in cups:
+            said += '; each reader\'s cup line: its stage, the tie\'s outcome, the fans\' the club\'s division'
         n = posted[c]
         cols = f'{c:4d}  {meaning.get(c, "")[:44]:44s} {n:7d} {n / runs_seasons:7.1f}'
         if entry:
@@ -1352,6 +1494,96 @@ def claims_table(bases, runs_seasons):
     never = [c for c in CLAIMS if not posted[c]]
     if never:
         print('# checked codes never posted in this run: ' + ', '.join(map(str, sorted(never))))
+    return sum(failed.values())
+
+
+# ---- the club news that tells of a cup ----
+#
+# The board's word on a cup exit (`CCupRound::NotifyLoser`: 171 to 176 by
+# the club's division's strength, 177 after a final) and on a cup won
+# (32869) go to the manager's club news (news.txt), each with the round it
+# names as the step left it: its real stage, the tie's outcome, the rounds
+# the club played before it, the opponent with both clubs' popularity rows.
+# A text is known by its words (the string whose words make the line). The
+# board's text follows the division's strength alone, so no text of an exit
+# below the final may claim a run (a tie won before it): 175 and 176 did,
+# after a first tie as often as not.
+
+def exit_in(f):
+    """The tie the line tells of was lost."""
+    return judge_cup(f, f.get('stage', '?'), LOST)
+
+
+def early(f):
+    stage = f.get('stage', '?')
+    return None if stage in (EARLY, 'group') else f"the round is the {stage} ({f.get('round')})"
+
+
+# id -> (what its words claim, the test of the facts; and a claim of its
+# words the game keeps though it may not hold, its test and why, or None).
+NEWS_TEXTS = {
+    171: ('knocked out', exit_in,
+          ('"at such an early stage": a round before the quarter-final', early,
+           kept_text('171') + ': the strongest divisions\' clubs hear it after any round but the final')),
+    172: ('knocked out; a better showing expected next season', exit_in, None),
+    173: ('knocked out; "a cup tie can go either way" (nothing of the opponent)', exit_in, None),
+    174: ('knocked out; the players\' effort (the record holds none)', exit_in, None),
+    175: ('knocked out; the league matters most this season', exit_in, None),
+    176: ('knocked out; the board accept it with good grace', exit_in, None),
+    177: ('"reaching the final": the final lost', lambda f: judge_cup(f, FINAL, LOST), None),
+    32869: ('"you\'ve won the X": its final won', lambda f: judge_cup(f, FINAL, WON), None),
+}
+
+
+def news_lines(base, country):
+    path = f'{base}/{country}/news.txt'
+    for line in open(path, encoding='utf-8') if os.path.exists(path) else []:
+        if line.startswith('#'):
+            continue
+        line = line.rstrip('\n')
+        words, _, facts = line.partition(' | facts: ')
+        p = words.split(' | ')
+        if len(p) < 6:
+            continue
+        f = {}
+        for part in facts.split('; ') if facts else []:
+            k, _, v = part.partition('=')
+            f[k] = v
+        yield dict(date=p[0], mgr=p[1], club=p[2], text=' | '.join(p[5:]), facts=f, line=line)
+
+
+def news_table(base):
+    """Each cup text of the club news: shown, its claim not held, unknown;
+    the count of the failures that fail the run."""
+    load_strings()
+    rx = {i: words_pattern(STRINGS[i]) for i in NEWS_TEXTS if i in STRINGS}
+    shown, unknown = collections.Counter(), collections.Counter()
+    failed, example = collections.Counter(), {}  # by (id, 0 the judged claim / 1 the kept one)
+    for country in countries(base):
+        for n in news_lines(base, country):
+            sid = next((i for i, r in rx.items() if r.match(n['text'])), None)
+            if sid is None:
+                continue
+            shown[sid] += 1
+            _, test, kept = NEWS_TEXTS[sid]
+            for k, t in enumerate([test] + ([kept[1]] if kept else [])):
+                why = t(n['facts'])
+                if why and why.startswith('?'):
+                    unknown[sid] += k == 0
+                elif why:
+                    failed[(sid, k)] += 1
+                    example.setdefault((sid, k), f"[{country}] {why} || {n['line']}")
+    print('# the club news that tells of a cup (news.txt): text, shown, claims that did not hold, what the words claim')
+    for sid, (says, _, kept) in NEWS_TEXTS.items():
+        mark = f'  [{unknown[sid]} unknown: a fact lost in the step]' if unknown[sid] else ''
+        print(f'{sid:6d} {shown[sid]:7d} {failed[(sid, 0)]:6d}  {says}{mark}')
+        if failed[(sid, 0)]:
+            print('        e.g. ' + example[(sid, 0)][:700])
+        if kept:
+            print(f'{"":14s} {failed[(sid, 1)]:6d}  and {kept[0]}  (not judged: {kept[2]})')
+            if failed[(sid, 1)]:
+                print('        e.g. ' + example[(sid, 1)][:700])
+    return sum(n for (sid, k), n in failed.items() if k == 0)
 
 
 # ---- the run ----
@@ -1469,18 +1701,29 @@ def main():
     total_seasons = sum(seasons_of.values())
     print(f'# {bases[0]}: ' + ', '.join(f'{c} {s} seasons' for c, s in seasons_of.items()))
     paper_summary(bases[0])
+    kinds = []
     for c in CHECKS:
         counts = [r.get(c['name'], dict(count=collections.Counter()))['count'] for r in runs]
         total = sum(counts[0].values())
         line = f"{total:7d}  {total / total_seasons:7.1f}/season  [{c['item']}] {c['name']}"
         if len(runs) > 1:
             line = f"{total:7d} -> {sum(counts[1].values()):7d}  [{c['item']}] {c['name']}"
+        if c['kept']:
+            line += f"  (not judged: {c['kept']})"
+        elif total:
+            kinds.append(f"{c['name']} ({total})")
         print(line)
         if total:
             print('         ' + ', '.join(f'{k} {v}' for k, v in sorted(counts[0].items())))
             print('         e.g. ' + runs[0][c['name']]['example'][:600])
-    claims_table(bases, total_seasons)
+    claims = claims_table(bases, total_seasons)
+    news = news_table(bases[0])
+    print(f'# judged kinds that counted a line: {len(kinds)}; inbox claims that did not hold: {claims}; '
+          f'club news claims that did not hold: {news}')
+    for k in kinds:
+        print(f'#   {k}')
+    return 1 if kinds or claims or news else 0
 
 
 if __name__ == '__main__':
-    main()
+    sys.exit(main())

@@ -14,8 +14,9 @@
 //   messages.txt  every inbox message each manager gets, with his club's
 //                 place and its last season's end, the message's raw inserts,
 //                 the facts its code's words rest on (MessageFacts: the
-//                 manager still in post, the cup round's real stage and
-//                 opponent, the club's popularity row, the named man's
+//                 manager still in post, the cup round's real stage, the
+//                 tie's outcome and the opponent, the club's division and
+//                 popularity row, the named man's
 //                 injury, a named vacancy; for a line that weighs two
 //                 clubs, ComparedFacts: both clubs' popularity index) and
 //                 the words of every
@@ -23,6 +24,9 @@
 //   readers.txt   each code, each reader who speaks of it and the text he
 //                 takes, as the pages' tables give them
 //   boxes.txt     every box shown, on whose desk, and the answer given
+//   news.txt      the club news each step added to each manager's (the
+//                 board's word on a cup exit or a cup won ...), a line that
+//                 names a cup with its round's facts (CupFacts)
 //   paper.txt     each country's paper of each day, page by page
 //                 (PaperReader)
 //   careers.txt   the joins, the moves and each season's end of the clubs
@@ -61,12 +65,7 @@
 #include "soccerclasses/career/inboxcodes.h"
 #include "soccerclasses/clubs/club.h"
 #include "soccerclasses/clubs/clubplayers.h"
-#include "soccerclasses/clubs/nonleagueclub.h"
-#include "soccerclasses/competitions/charityshield.h"
-#include "soccerclasses/competitions/cup.h"
 #include "soccerclasses/competitions/division.h"
-#include "soccerclasses/competitions/federationcup.h"
-#include "soccerclasses/competitions/playoff.h"
 #include "soccerclasses/competitions/fixtureinfo.h"
 #include "soccerclasses/people/manager.h"
 #include "soccerclasses/people/injury.h"
@@ -76,6 +75,7 @@
 #include "human/team_check.h"
 #include "support/game_driver.h"
 #include "sweep/advisor_texts.h"
+#include "sweep/cup_facts.h"
 #include "sweep/event_facts.h"
 #include "sweep/paper_reader.h"
 #include "sweep/sweep_port.h"
@@ -239,69 +239,6 @@ std::vector<Choice> CandidateClubs(CWorldData& w, const CCountry& country) {
 
 // ---- what an inbox code's words rest on ----
 
-// The round of a cup the club stands in that a message's insert names (the
-// cup's name, or the cup's name and the round's): the newest round drawn
-// with the club in it, or for a result the newest it has played (the next
-// round may be drawn in the same step), a second leg taken as its first.
-// Then the entrants of the rounds still to be drawn after it, so that a
-// reader of the record can tell the cup's real quarter-final, semi-final and
-// final from a round that merely has 8, 4 or 2 entrants.
-std::string CupRoundFacts(CWorldData& w, const CClub& club, const std::string& insert, bool played) {
-    const int self = w.GetClubIndex(&club);
-    std::vector<const CCup*> cups;
-    if (const CCountry* country = club.GetCountry()) {
-        for (int i = 0; i < country->GetCups().GetSize(); ++i) cups.push_back(country->GetCups().GetAt(i));
-        for (int i = 0; i < country->GetPlayOffs().GetSize(); ++i)
-            if (const CPlayOff* p = country->GetPlayOff(i)) cups.push_back(p);
-        if (const CCharityShield* shield = country->GetCharityShield()) cups.push_back(shield);
-    }
-    for (int i = 0; i < w.GetFederationCupList().GetSize(); ++i) cups.push_back(w.GetFederationCupList().GetAt(i));
-    for (const CCup* cup : cups) {
-        if (!cup) continue;
-        const std::string name = cup->m_Name;
-        if (insert != name && insert.rfind(name + " ", 0) != 0) continue;
-        int at = -1;
-        for (int r = 0; r < cup->GetRoundCount(); ++r)
-            if (const CFixture* f = cup->GetRound(r)->GetClubFixture(self); f && (!played || f->HasBeenPrepared())) at = r;
-        if (at < 0) continue;
-        if (at > 0 && cup->GetRound(at)->IsReplayOfPrevious(cup->GetRound(at - 1))) --at;
-        const CCupRound& round = *cup->GetRound(at);
-        std::string later;
-        int stages = 0;
-        bool halving = true;
-        int expect = round.m_Entrants / 2;
-        for (int r = at + 1; r < cup->GetRoundCount(); ++r) {
-            const CCupRound& next = *cup->GetRound(r);
-            if (next.IsReplayOfPrevious(cup->GetRound(r - 1))) continue;
-            if (CCupRound::Kind(next.m_Kind).play == CupPlayWay::kNotPlayed) continue;
-            later += (later.empty() ? "" : ",") + std::to_string(next.m_Entrants);
-            halving = halving && next.m_Entrants == expect && !CCupRound::IsGroupKind(next.m_Kind);
-            expect = next.m_Entrants / 2;
-            ++stages;
-        }
-        // The stage the round really is, by what is left of the cup after it.
-        const bool knockout = !CCupRound::IsGroupKind(round.m_Kind);
-        const char* stage = !knockout                                          ? "group"
-                            : stages == 0 && round.m_Entrants == 2             ? "final"
-                            : stages == 1 && halving && round.m_Entrants == 4  ? "semi-final"
-                            : stages == 2 && halving && round.m_Entrants == 8  ? "quarter-final"
-                                                                               : "earlier round";
-        // Today's opponents, by the popularity row the advisors weigh clubs by.
-        std::string opponent;
-        if (const CFixture* f = round.GetClubFixture(self)) {
-            const int other = f->m_Home == self ? f->m_Away : f->m_Home;
-            const CClub* club2 = other >= 0 ? w.GetClub(other) : nullptr;
-            const CNonLeagueClub* nonLeague = other < 0 ? w.GetNonLeagueClub(-other - 1) : nullptr;
-            const int theirs = club2 ? club2->GetPopularityIndex() : nonLeague ? nonLeague->m_Popularity : -1;
-            opponent = "; opponent=" + (club2 ? club2->GetName() : nonLeague ? std::string("a non-league club") : "?") +
-                       ", popularity " + std::to_string(theirs) + " to our " + std::to_string(club.GetPopularityIndex());
-        }
-        return "round=" + cup->GetRoundName(at) + "; entrants=" + std::to_string(round.m_Entrants) + "; later=[" +
-               later + "]; stage=" + stage + opponent;
-    }
-    return "round=not found";
-}
-
 // A man of the club named in an insert: his injury as it stands.
 std::string InjuryFacts(const CClub& club, const std::string& name) {
     for (int s = 0; s < CHumanManager::kSquadSlots; ++s) {
@@ -325,7 +262,7 @@ struct PostBefore {
 
 // The facts of one message: always whether the manager is still in the
 // post he held before the step; then those its code's words rest on.
-std::string MessageFacts(CWorldData& w, CHumanManager& h, const PostBefore& before,
+std::string MessageFacts(CWorldData& w, CHumanManager& h, const PostBefore& before, const CupFacts& cups, int slot,
                          const std::set<const CClub*>& vacantAfterStep, const CHumanManager::AdvisorMessage& m) {
     const CClub* now = h.IsEmployed() ? h.GetClub() : nullptr;
     std::string out = !before.club         ? (now ? "post=joined today" : "post=out of work")
@@ -337,8 +274,14 @@ std::string MessageFacts(CWorldData& w, CHumanManager& h, const PostBefore& befo
     const int c = m.code;
     // A round won or lost (13, 14, 16, 17, 19, 20, 22, 23), or drawn.
     const bool result = c == 13 || c == 14 || c == 16 || c == 17 || c == 19 || c == 20 || c == 22 || c == 23;
-    if ((c >= 13 && c <= 24) || c == 196 || c == 209 || c == 210)
-        out += "; " + CupRoundFacts(w, *club, m.text1, result);
+    if ((c >= 13 && c <= 24) || c == 196 || c == 209 || c == 210) {
+        out += "; " + cups.For(w, slot, *club, m.text1, true, result);
+        // The hubs give a club of the top division the cup lines of a big
+        // club, and a lower division's those of a small one, by the division
+        // the club stands in as the page shows them.
+        const CDivision* d = club->GetDivision();
+        out += std::string("; division=") + (d && d->IsTopDivision() ? "top" : "lower");
+    }
     if ((c == 24 || c == 124 || c == 125) && club == before.club)
         out += "; popularity row=" + std::to_string(before.popularity) + " -> " + std::to_string(club->GetPopularityIndex());
     if (c == 60 || c == 61 || c == 62) out += "; " + InjuryFacts(*club, m.text1);
@@ -396,7 +339,7 @@ public:
         m_Manager.Create(&m_Main, Rect::XYWH(2, 2, CScreen::kWidth, CScreen::kHeight));
         m_Paper = std::make_unique<PaperReader>(m_Manager);
         std::filesystem::create_directories(folder);
-        for (const char* name : {"messages", "boxes", "paper", "careers", "readers", "facts"})
+        for (const char* name : {"messages", "boxes", "paper", "careers", "readers", "facts", "news"})
             m_Out[name] = std::fopen((folder / (std::string(name) + ".txt")).c_str(), "w");
         m_Port.whoseDesk = [this] {
             CWorldData& w = m_Game.World();
@@ -507,6 +450,8 @@ private:
                      "they name | facts: what its words rest on | page/advisor: words || ...\n");
         std::fprintf(m_Out["boxes"], "# date | manager | club | place | last season | buttons -> answer | text\n");
         std::fprintf(m_Out["readers"], "# code | page/advisor | text id | words\n");
+        std::fprintf(m_Out["news"], "# date | manager | club | place | last season | words | facts: the cup a line "
+                                    "names, its round and the tie, as the step left them\n");
     }
 
     // "M3 P.Hill | Club | Division 4/20, 12 | last season: ..."
@@ -548,6 +493,8 @@ private:
                 }
         RecordPosts();
         m_Compared.BeforeStep(w, m_Joined);
+        m_Cups.BeforeStep(w, m_Joined);
+        TakeNews();
         g_bNewspaperRefresh = 1;
         const int stop = w.ProcessDay(0, humanMatch ? 1 : 0);
         m_VacantAfterStep.clear();
@@ -560,6 +507,7 @@ private:
         Careers();
         WriteDeskFacts(w, m_Joined, m_Out["facts"]);
         for (int i = 0; i < m_Joined; ++i) WriteMessages(i);
+        for (int i = 0; i < m_Joined; ++i) WriteNews(i);
         for (uint8_t id : m_Countries)
             if (CCountry* c = w.GetCountry(id); c && c->IsFollowed() && c->GetDivisionCount() > 0) {
                 m_Paper->Read(w, *c, m_Out["paper"]);
@@ -744,6 +692,44 @@ private:
         }
     }
 
+    // Each manager's club news as it stood before the step.
+    void TakeNews() {
+        CWorldData& w = m_Game.World();
+        for (int i = 0; i < m_Joined; ++i) {
+            m_NewsBefore[i].clear();
+            for (const auto& n : w.GetUser(i)->GetNews()) m_NewsBefore[i].push_back({n->GetText(), n->GetDate()});
+        }
+    }
+
+    // The club news the step added (the board's word on a cup exit, the
+    // physio's, the players' ...): the items after the longest run of the
+    // list's first items that closed the list before the step (a week's
+    // step trims its oldest). A line that names a cup of the club's has its
+    // round's facts.
+    void WriteNews(int slot) {
+        CWorldData& w = m_Game.World();
+        CHumanManager& h = *w.GetUser(slot);
+        std::vector<std::pair<std::string, std::string>> now;
+        for (const auto& n : h.GetNews()) now.push_back({n->GetText(), n->GetDate()});
+        const std::vector<std::pair<std::string, std::string>>& before = m_NewsBefore[slot];
+        size_t kept = std::min(now.size(), before.size());
+        while (kept > 0 && !std::equal(now.begin(), now.begin() + static_cast<long>(kept), before.end() - static_cast<long>(kept)))
+            --kept;
+        const CClub* club = h.IsEmployed() ? h.GetClub() : m_Before[slot].club;
+        const std::string desk = DeskText(slot);
+        for (size_t i = kept; i < now.size(); ++i) {
+            std::string line = w.GetDateText() + " | " + desk + " | " + now[i].first;
+            if (club) {
+                const std::string cup = m_Cups.For(w, slot, *club, now[i].first, false, true);
+                if (cup != "round=not found")
+                    line += " | facts: " + cup + "; division strength=" +
+                            std::to_string(club->GetDivision() ? club->GetDivision()->GetStrengthIndex() : -1);
+            }
+            std::replace(line.begin(), line.end(), '\n', ' ');
+            Put(m_Out["news"], line);
+        }
+    }
+
     void WriteMessages(int slot) {
         CWorldData& w = m_Game.World();
         CHumanManager& h = *w.GetUser(slot);
@@ -757,7 +743,8 @@ private:
             std::string line = date + " | " + desk + " | " + std::to_string(m.code) + " " + Meaning(m.code) + " | [" + m.text1 + "|" + m.text2 +
                                "|" + m.text3 + "|" + std::to_string(m.id) + "]";
             line += " | about: " + About(m);
-            line += " | facts: " + MessageFacts(w, h, m_Before[slot], m_VacantAfterStep, m) + m_Compared.For(w, slot, m);
+            line += " | facts: " + MessageFacts(w, h, m_Before[slot], m_Cups, slot, m_VacantAfterStep, m) +
+                    m_Compared.For(w, slot, m);
             if (said[i].empty()) line += " | (no page shows it)";
             for (size_t k = 0; k < said[i].size(); ++k)
                 line += (k == 0 ? " | " : " || ") + said[i][k].where + ": " + said[i][k].text;
@@ -779,6 +766,8 @@ private:
     const CClub* m_Held[kManagers] = {};
     PostBefore m_Before[kManagers];
     ComparedFacts m_Compared;
+    CupFacts m_Cups;
+    std::vector<std::pair<std::string, std::string>> m_NewsBefore[kManagers];  // text, date
     std::set<const CClub*> m_VacantAfterStep;
     std::set<std::pair<const CClub*, int>> m_FriendliesSought;  // a club's season
     int m_DaysOutOfWork[kManagers] = {};

@@ -341,6 +341,15 @@ int Font::InkOverhang(uint8_t ch) const {
     return std::max(0, g.left + g.width - g.advance);
 }
 
+int Font::InkDepth(std::string_view text) const {
+    int depth = 0;
+    for (char c : text) {
+        const Glyph& g = face_->GlyphFor(static_cast<uint8_t>(c));
+        depth = std::max(depth, g.rows - g.top);
+    }
+    return depth;
+}
+
 int Font::Measure(std::string_view text) const {
     int w = 0;
     for (char c : text) w += Advance(static_cast<uint8_t>(c));

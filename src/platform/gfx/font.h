@@ -73,6 +73,10 @@ public:
     int Advance(uint8_t ch) const;
     // How far a character's ink reaches past its advance (an asterisk's tail); 0 for most.
     int InkOverhang(uint8_t ch) const;
+    // How many rows a text's ink reaches below its baseline (a comma's or a
+    // Q's tail); 0 when it all stands on it. What stands under a line keeps
+    // clear of this rather than of its cell's foot.
+    int InkDepth(std::string_view text) const;
 
     FontFace& Face() const { return *face_; }
 

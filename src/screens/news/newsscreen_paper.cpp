@@ -109,6 +109,8 @@ const char* const kFaceNames[6] = {"Haettenschweiler", "Arial",         "Arial B
 
 // The lead's headline box, whose two lines take half its height each.
 constexpr int kLeadBoxHeight = 64;
+// How far the lead's byline stands above the foot of the lead's last line.
+constexpr int kBylineRise = 3;
 // The size at which the day's headlines are chosen to fit their boxes.
 constexpr int kSmallestHeadline = 12;
 // How far a headline box steps down for a line that does not fit at that
@@ -147,6 +149,18 @@ bool ReachesAboveCapitals(const std::string& line) {
         const auto c = static_cast<unsigned char>(ch);
         return (c >= 0xC0 && c <= 0xDE && c != 0xD7) || c == 0x8A || c == 0x8E || c == 0x9F;
     });
+}
+
+// The row under the lowest ink of a headline's lines, each line's shadow a
+// pixel lower included.
+int InkFoot(const std::vector<CXStatic*>& lines) {
+    int foot = 0;
+    for (CXStatic* line : lines) {
+        const platform::gfx::FontRef font = line->GetFont();
+        const int bottom = line->WindowRect().top + font->Metrics().ascent + font->InkDepth(line->GetText());
+        foot = std::max(foot, std::min(bottom, line->WindowRect().bottom) + 1);
+    }
+    return foot;
 }
 
 // The words of `text` that fill whole lines of the label, as it wraps them:
@@ -789,6 +803,9 @@ CNewsScreen::HeadlineSet CNewsScreen::SetHeadline(const std::vector<std::string>
     };
     for (size_t i = 0; i < made.size(); ++i) {
         CXStatic* label = made[i].first;
+        // A line is tried at the size the lines above it came down to, not
+        // at the box's: a step from there would take it one size too small.
+        if (h != start) label->SetFont(label->GetFont()->Requested().face, PaperPoints(h), true);
         for (; h > kSmallestStoryHeadline && overflows(label, lines[i]); --h)
             label->SetFont(label->GetFont()->Requested().face, PaperPoints(h - 1), true);
     }
@@ -912,9 +929,13 @@ CNewsScreen::StorySizes CNewsScreen::SetStoryPage(bool back, const std::vector<s
     StorySizes sizes{leadSet.size, 0};
     // The headlines under the lead stand no larger than it, when it asks.
     const int largest = leadLargest ? leadSet.size : 0;
-    const int h = leadSet.bottom - 79;
     // The box makes each line's shadow before the line itself.
     for (size_t i = firstLead + 1; i < m_PageLabels.size(); i += 2) m_LeadLines.push_back(m_PageLabels[i]);
+    // The byline and the photograph stand a few rows up into the foot of
+    // the lead's last cell, where a line at the box's size has no ink; a
+    // smaller size, or a comma's tail, reaches down into them, so they
+    // stand lower, a clear row under the letters.
+    const int h = std::max(leadSet.bottom, InkFoot(m_LeadLines) + kBylineRise + 1) - 79;
     const bool pictureLeft = m_Folded.percent[0] < 51;
     PaperPicture("gfx\\newspaper\\big\\" + std::to_string(big) + ".bmp", pictureLeft ? 159 : 333, h + 78);
     const int colLeft = pictureLeft ? 275 : 159;

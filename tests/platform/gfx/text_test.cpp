@@ -234,6 +234,36 @@ TEST(TextTest, AWrappedLineKeepsItsLastGlyphsInkInsideTheBox) {
     EXPECT_EQ(dc.DrawText(text, roomy, DT_WORDBREAK | DT_CALCRECT | DT_NOPREFIX), lh) << last;
 }
 
+// How far a text's ink reaches below its baseline is what its lowest glyph
+// draws there: nothing for capitals, a comma's or a Q's tail, in each face.
+TEST(TextTest, InkDepthIsTheDeepestTailDrawnBelowTheBaseline) {
+    for (const char* face : {"Arial", "Haettenschweiler", "Times New Roman"})
+        for (int height : {-12, -31}) {
+            SCOPED_TRACE(testing::Message() << face << " " << height);
+            auto font = Font::Create(face, height, 700);
+            auto deepest = [&](const std::string& text) {
+                Surface s(400, 80, kBlack);
+                Canvas dc(s);
+                dc.SelectFont(font);
+                dc.SetBkMode(TRANSPARENT);
+                dc.SetTextColor(RGB(255, 255, 255));
+                dc.TextOut(4, 4, text);
+                int last = -1;
+                for (int y = 0; y < s.Height(); ++y)
+                    for (int x = 0; x < s.Width(); ++x)
+                        if (s.Get(x, y) != kBlack) last = y;
+                return last + 1 - (4 + font->Metrics().ascent);
+            };
+            EXPECT_EQ(font->InkDepth("HEADLINE"), 0);
+            EXPECT_EQ(font->InkDepth(""), 0);
+            for (const std::string text : {"ATHLETIC, 5 - 0", "QUEENS", "HE; J"}) {
+                EXPECT_GT(font->InkDepth(text), 0) << text;
+                EXPECT_EQ(font->InkDepth(text), deepest(text)) << text;
+            }
+            EXPECT_EQ(font->InkDepth("HEADLINE, Q"), std::max(font->InkDepth(","), font->InkDepth("Q")));
+        }
+}
+
 TEST(TextTest, NeverBlendsWithTheKeyColour) {
     const DesktopFormat k565 = DesktopFormatFromMasks(16, 0xF800, 0x07E0, 0x001F);
     for (ColourRef colour : {RGB(255, 255, 255), RGB(255, 0, 0), RGB(250, 10, 150), RGB(0, 0, 0)}) {
