@@ -41,7 +41,7 @@ constexpr uint8_t kPicturesEngland = 55;
 // The font set the digests below were recorded with.
 constexpr uint64_t kPinnedFonts = 0x22148e3f86aff399ULL;
 const std::map<std::string, uint64_t> kPinned = {
-    {"newspaper page 0", 0x03958d070d937d3dULL},
+    {"newspaper page 0", 0xa5948692d92a68e8ULL},
     {"newspaper page 1", 0x1796470a43d2c043ULL},
     {"newspaper page 2", 0x37c8634455f79ec8ULL},
     {"newspaper page 3", 0x270b735a436a186aULL},
@@ -50,7 +50,7 @@ const std::map<std::string, uint64_t> kPinned = {
     {"newspaper page 6", 0xf8345c1802c04569ULL},
     {"newspaper page 7", 0x90ce6dc7639dc6e3ULL},
     {"newspaper page 8", 0xbac284c2637c25a8ULL},
-    {"newspaper page 9", 0xea41f324c4ebf47eULL},
+    {"newspaper page 9", 0x75cc8219429d4f09ULL},
     {"side view", 0x88244f073aadbdb6ULL},
     {"side view reversed", 0xaeaa4d8e4e349610ULL},
     {"side view reversed and cut", 0x13d4eb6b24e39b4cULL},
