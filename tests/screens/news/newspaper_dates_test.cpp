@@ -59,10 +59,7 @@ bool Never(const PaperDay&) { return false; }
 
 // Words that speak of the paper's day, and when they hold. Longer words
 // first: each word of a text is read by the first row that takes it.
-struct DayClaim {
-    const char* words;
-    bool (*holds)(const PaperDay&);
-};
+using DayClaim = papertest::WordClaim<PaperDay>;
 const DayClaim kDayClaims[] = {
     {"tomorrow", NextDay},
     {"weekend edition", NotTheWeekend},
@@ -77,18 +74,7 @@ const DayClaim kDayClaims[] = {
 
 // The words of `text` that claim what the paper's day does not hold.
 std::vector<std::string> FalseDayClaims(const std::string& text, const PaperDay& day) {
-    std::string words = " ";
-    for (char c : text) words += std::isalpha(static_cast<unsigned char>(c)) ? char(std::tolower(c)) : ' ';
-    words += ' ';
-    std::vector<std::string> wrong;
-    for (const DayClaim& claim : kDayClaims) {
-        const std::string w = std::string(" ") + claim.words + " ";
-        for (size_t at = words.find(w); at != std::string::npos; at = words.find(w)) {
-            if (!claim.holds(day)) wrong.push_back(claim.words);
-            words.replace(at + 1, w.size() - 2, w.size() - 2, ' ');
-        }
-    }
-    return wrong;
+    return papertest::FalseWordClaims(text, day, kDayClaims);
 }
 
 // The table reads each claim on the days it holds and the days it does not.

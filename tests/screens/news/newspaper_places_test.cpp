@@ -59,10 +59,7 @@ struct PaperShape {
 // no comment pages, no inside pages when it is a front and a back page
 // only, and nothing overleaf of its back page. Longer words first: each
 // word of a line is read by the first that takes it.
-struct PageClaim {
-    const char* words;
-    bool (*holds)(const PaperShape&);
-};
+using PageClaim = papertest::WordClaim<PaperShape>;
 bool Never(const PaperShape&) { return false; }
 bool Spreads(const PaperShape& p) { return p.fixtures || p.tables; }
 bool Fixtures(const PaperShape& p) { return p.fixtures; }
@@ -77,18 +74,7 @@ const PageClaim kPageClaims[] = {
 
 // The words of `text` that speak of a page the paper of `shape` lacks.
 std::vector<std::string> FalseClaims(const std::string& text, const PaperShape& shape) {
-    std::string words = " ";
-    for (char c : text) words += std::isalpha(static_cast<unsigned char>(c)) ? char(std::tolower(c)) : ' ';
-    words += ' ';
-    std::vector<std::string> wrong;
-    for (const PageClaim& claim : kPageClaims) {
-        const std::string w = std::string(" ") + claim.words + " ";
-        for (size_t at = words.find(w); at != std::string::npos; at = words.find(w)) {
-            if (!claim.holds(shape)) wrong.push_back(claim.words);
-            words.replace(at + 1, w.size() - 2, w.size() - 2, ' ');
-        }
-    }
-    return wrong;
+    return papertest::FalseWordClaims(text, shape, kPageClaims);
 }
 
 // Whether a label is a body column: its text opens with a body line, or

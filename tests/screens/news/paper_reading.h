@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,6 +17,34 @@
 #include "screens/news/newsscreen.h"
 
 namespace papertest {
+
+// Words that claim a fact of the paper (`Fact`: its shape, its day), and
+// whether the fact holds them.
+template <class Fact>
+struct WordClaim {
+    const char* words;
+    bool (*holds)(const Fact&);
+};
+
+// The claims of `text` that `fact` does not hold, read as whole words in
+// any case. Longer words go first in `claims`: each word of the text is
+// read by the first claim that takes it.
+template <class Fact, size_t N>
+std::vector<std::string> FalseWordClaims(const std::string& text, const Fact& fact,
+                                         const WordClaim<Fact> (&claims)[N]) {
+    std::string words = " ";
+    for (char c : text) words += std::isalpha(static_cast<unsigned char>(c)) ? char(std::tolower(c)) : ' ';
+    words += ' ';
+    std::vector<std::string> wrong;
+    for (const WordClaim<Fact>& claim : claims) {
+        const std::string w = std::string(" ") + claim.words + " ";
+        for (size_t at = words.find(w); at != std::string::npos; at = words.find(w)) {
+            if (!claim.holds(fact)) wrong.push_back(claim.words);
+            words.replace(at + 1, w.size() - 2, w.size() - 2, ' ');
+        }
+    }
+    return wrong;
+}
 
 struct ShownLabel {
     std::string text;
