@@ -1648,6 +1648,11 @@ def date_key(d):
 
 
 def run(base):
+    # What the checks remember from record to record belongs to one run: a
+    # second folder read after the first starts afresh.
+    for state in (FIRST_DAY, STILL_IN_POST, YOUTHS_REFUSED, HINTS, LEADS, SEASON_ENDS, PENDING, SEEN, DRAWS, NO_DROP,
+                  CLUB_NAMES):
+        state.clear()
     results = {}
     for country in countries(base):
         prepare(base, country)
