@@ -17,6 +17,7 @@
 #include "platform/window/headless.h"
 #include "platform/window/ui.h"
 #include "screens/news/newsscreen.h"
+#include "screens/news/paper_desk.h"
 #include "screens/news/paper_reading.h"
 #include "screens/pages.h"
 #include "shell/archive/archive.h"
@@ -100,27 +101,14 @@ TEST(PaperDayWords, TheTableReadsTheClaimsItIsMeantTo) {
 
 constexpr uint8_t kDatesGermany = 67;
 
-class PaperDates : public ::testing::Test {
+class PaperDates : public ::testing::Test, protected papertest::PaperDesk {
 protected:
     void SetUp() override {
         game = std::make_unique<testsupport::GameDriver>(std::vector<uint8_t>{kDatesGermany});
-        auto made = std::make_unique<HeadlessBackend>(Size{1024, 768});
-        backend = made.get();
-        Ui::Get().Start(std::move(made));
-        ASSERT_TRUE(LoadArchiveIndexes());
-        ASSERT_TRUE(main.Create(nullptr, Rect{0, 0, 800, 600}, WS_VISIBLE));
-        Ui::Get().SetMainWindow(&main);
-        ASSERT_TRUE(manager.Create(&main, Rect::XYWH(2, 2, CScreen::kWidth, CScreen::kHeight)));
-        RegisterGamePages();
+        ASSERT_NO_FATAL_FAILURE(OpenDesk());
     }
     void TearDown() override {
-        g_nTreeSelectionKind = 0;
-        g_nTreeSelectionData = 0;
-        g_nTreeSelectionLevel = 0;
-        manager.Destroy();
-        main.Destroy();
-        Ui::Get().Stop();
-        FreeArchiveIndexes();
+        CloseDesk();
         game.reset();
     }
     CWorldData& W() { return game->World(); }
@@ -171,9 +159,6 @@ protected:
     }
 
     std::unique_ptr<testsupport::GameDriver> game;
-    HeadlessBackend* backend = nullptr;
-    Window main;
-    CScreenManager manager;
 };
 
 // One paper's labels, page by page, kept until the next paper says how far

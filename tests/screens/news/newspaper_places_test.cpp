@@ -19,6 +19,7 @@
 #include "platform/window/headless.h"
 #include "platform/window/ui.h"
 #include "screens/news/newsscreen.h"
+#include "screens/news/paper_desk.h"
 #include "screens/news/paper_reading.h"
 #include "screens/news/storyplaces.h"
 #include "screens/pages.h"
@@ -243,31 +244,15 @@ TEST_F(PaperWords, ADayWithOnlyALongHeadlineLeadsWithItOnTwoLines) {
 
 constexpr uint8_t kPlacingGreece = 69, kPlacingGermany = 67;
 
-class PaperDays : public ::testing::Test {
+class PaperDays : public ::testing::Test, protected papertest::PaperDesk {
 protected:
     void Start(uint8_t country) {
         id = country;
         game = std::make_unique<testsupport::GameDriver>(std::vector<uint8_t>{country});
-        auto made = std::make_unique<HeadlessBackend>(Size{1024, 768});
-        backend = made.get();
-        Ui::Get().Start(std::move(made));
-        ASSERT_TRUE(LoadArchiveIndexes());
-        ASSERT_TRUE(main.Create(nullptr, Rect{0, 0, 800, 600}, WS_VISIBLE));
-        Ui::Get().SetMainWindow(&main);
-        ASSERT_TRUE(manager.Create(&main, Rect::XYWH(2, 2, CScreen::kWidth, CScreen::kHeight)));
-        RegisterGamePages();
-        started = true;
+        ASSERT_NO_FATAL_FAILURE(OpenDesk());
     }
     void TearDown() override {
-        g_nTreeSelectionKind = 0;
-        g_nTreeSelectionData = 0;
-        g_nTreeSelectionLevel = 0;
-        if (started) {
-            manager.Destroy();
-            main.Destroy();
-            Ui::Get().Stop();
-            FreeArchiveIndexes();
-        }
+        CloseDesk();
         game.reset();
     }
     CWorldData& W() { return game->World(); }
@@ -317,11 +302,7 @@ protected:
     }
 
     uint8_t id = 0;
-    bool started = false;
     std::unique_ptr<testsupport::GameDriver> game;
-    HeadlessBackend* backend = nullptr;
-    Window main;
-    CScreenManager manager;
 };
 
 // The season's shield is played on a day step that runs on for some days

@@ -18,6 +18,7 @@
 #include "platform/window/headless.h"
 #include "platform/window/ui.h"
 #include "screens/news/newsscreen.h"
+#include "screens/news/paper_desk.h"
 #include "screens/news/paper_reading.h"
 #include "screens/pages.h"
 #include "shell/archive/archive.h"
@@ -58,25 +59,14 @@ std::string PrintedVariant(const std::vector<ShownPage>& pages, const DayEvent& 
     return {};
 }
 
-class PaperOverASeason : public ::testing::TestWithParam<uint8_t> {
+class PaperOverASeason : public ::testing::TestWithParam<uint8_t>, protected papertest::PaperDesk {
 protected:
     void SetUp() override {
         game = std::make_unique<testsupport::GameDriver>(std::vector<uint8_t>{GetParam()});
-        Ui::Get().Start(std::make_unique<HeadlessBackend>(Size{1024, 768}));
-        ASSERT_TRUE(LoadArchiveIndexes());
-        ASSERT_TRUE(main.Create(nullptr, Rect{0, 0, 800, 600}, WS_VISIBLE));
-        Ui::Get().SetMainWindow(&main);
-        ASSERT_TRUE(manager.Create(&main, Rect::XYWH(2, 2, CScreen::kWidth, CScreen::kHeight)));
-        RegisterGamePages();
+        ASSERT_NO_FATAL_FAILURE(OpenDesk());
     }
     void TearDown() override {
-        g_nTreeSelectionKind = 0;
-        g_nTreeSelectionData = 0;
-        g_nTreeSelectionLevel = 0;
-        manager.Destroy();
-        main.Destroy();
-        Ui::Get().Stop();
-        FreeArchiveIndexes();
+        CloseDesk();
         game.reset();
     }
     CWorldData& W() { return game->World(); }
@@ -134,8 +124,6 @@ protected:
     }
 
     std::unique_ptr<testsupport::GameDriver> game;
-    Window main;
-    CScreenManager manager;
 };
 
 TEST_P(PaperOverASeason, LeadsWithTheDaysNewsPrintsAllOfItAndAnnouncesTheChampions) {

@@ -16,6 +16,7 @@
 #include "platform/window/headless.h"
 #include "platform/window/ui.h"
 #include "screens/news/newsscreen.h"
+#include "screens/news/paper_desk.h"
 #include "screens/pages.h"
 #include "shell/archive/archive.h"
 #include "shell/screenglobals.h"
@@ -40,28 +41,15 @@ using namespace platform::win;
 
 constexpr uint8_t kLargestEngland = 55;
 
-class LargestWorldPaper : public ::testing::Test {
+class LargestWorldPaper : public ::testing::Test, protected papertest::PaperDesk {
 protected:
     void SetUp() override {
         game = std::make_unique<testsupport::GameDriver>(AllSelectableCountries());
         ASSERT_NE(game->HumanManagesTopClub(kLargestEngland), nullptr);
-        auto b = std::make_unique<HeadlessBackend>(Size{1024, 768});
-        backend = b.get();
-        Ui::Get().Start(std::move(b));
-        ASSERT_TRUE(LoadArchiveIndexes());
-        ASSERT_TRUE(main.Create(nullptr, Rect{0, 0, 800, 600}, WS_VISIBLE));
-        Ui::Get().SetMainWindow(&main);
-        ASSERT_TRUE(manager.Create(&main, Rect::XYWH(2, 2, CScreen::kWidth, CScreen::kHeight)));
-        RegisterGamePages();
-        g_nTreeSelectionKind = 0;
-        g_nTreeSelectionData = 0;
-        g_nTreeSelectionLevel = 0;
+        ASSERT_NO_FATAL_FAILURE(OpenDesk());
     }
     void TearDown() override {
-        manager.Destroy();
-        main.Destroy();
-        Ui::Get().Stop();
-        FreeArchiveIndexes();
+        CloseDesk();
         game.reset();
     }
     CWorldData& W() { return game->World(); }
@@ -92,9 +80,6 @@ protected:
     }
 
     std::unique_ptr<testsupport::GameDriver> game;
-    HeadlessBackend* backend = nullptr;
-    Window main;
-    CScreenManager manager;
 };
 
 TEST_F(LargestWorldPaper, TenPagesFillTheRowAndEveryPageKeepsToItsFrameAndPool) {
