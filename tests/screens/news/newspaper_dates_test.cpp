@@ -117,21 +117,9 @@ protected:
     // The day's paper of the country, chosen in the tree, turned through
     // page by page with its buttons.
     std::vector<std::pair<int, ShownPage>> ReadThePaper() {
-        g_bNewspaperRefresh = 1;
-        g_nTreeSelectionKind = 0;
-        g_nTreeSelectionLevel = kContextCountry;
-        g_nTreeSelectionData = reinterpret_cast<uintptr_t>(&Country());
-        testsupport::OpenPage<CNewsScreen>(manager, CNewsScreen::kPaperPage);
-        testsupport::DrainMessages(main);
-        auto* paper = dynamic_cast<CNewsScreen*>(manager.GetCurrentPage());
-        EXPECT_NE(paper, nullptr);
+        CNewsScreen* paper = OpenCountryPaper(Country());
         if (!paper) return {};
-        EXPECT_EQ(paper->GetShownCountry(), &Country());
-        return papertest::ReadByButtons(*paper, [this](int x, int y) {
-            const Point p = main.ScreenToClient(manager.GetCurrentPage()->ClientToScreen(Point{x, y}));
-            backend->Click(p, MouseButton::Left, 20);
-            testsupport::RunVirtualTime(*backend, main, 1300);
-        });
+        return ReadPaperByButtons(*paper);
     }
 
     // Whether a division of the country plays a league match on the match

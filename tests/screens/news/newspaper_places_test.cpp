@@ -260,18 +260,7 @@ protected:
 
     // The day's paper of the country, chosen in the tree, after the day.
     CNewsScreen* OpenThePaper() {
-        g_bNewspaperRefresh = 1;
-        g_nTreeSelectionKind = 0;
-        g_nTreeSelectionLevel = kContextCountry;
-        g_nTreeSelectionData = reinterpret_cast<uintptr_t>(&Country());
-        testsupport::OpenPage<CNewsScreen>(manager, CNewsScreen::kPaperPage);
-        testsupport::DrainMessages(main);
-        auto* paper = dynamic_cast<CNewsScreen*>(manager.GetCurrentPage());
-        EXPECT_NE(paper, nullptr);
-        if (paper) {
-            EXPECT_EQ(paper->GetShownCountry(), &Country());
-        }
-        return paper;
+        return OpenCountryPaper(Country());
     }
     static std::string Lead(CNewsScreen& paper) {
         std::string lead;
@@ -279,11 +268,7 @@ protected:
         return lead;
     }
     std::vector<std::pair<int, ShownPage>> ReadByButtons(CNewsScreen& paper) {
-        return papertest::ReadByButtons(paper, [this](int x, int y) {
-            const Point p = main.ScreenToClient(manager.GetCurrentPage()->ClientToScreen(Point{x, y}));
-            backend->Click(p, MouseButton::Left, 20);
-            testsupport::RunVirtualTime(*backend, main, 1300);
-        });
+        return ReadPaperByButtons(paper);
     }
     // Each of the next `days` days: the day played, its paper opened and
     // turned through with its buttons, and its placed stories read beside

@@ -75,16 +75,8 @@ protected:
     // The day's paper of the country, chosen in the tree, opened after the
     // day has run: its front page's lead, its lines joined, and its pages.
     std::vector<ShownPage> ReadPaper(std::string& lead) {
-        g_bNewspaperRefresh = 1;
-        g_nTreeSelectionKind = 0;
-        g_nTreeSelectionLevel = kContextCountry;
-        g_nTreeSelectionData = reinterpret_cast<uintptr_t>(&Country());
-        testsupport::OpenPage<CNewsScreen>(manager, CNewsScreen::kPaperPage);
-        testsupport::DrainMessages(main);
-        auto* paper = dynamic_cast<CNewsScreen*>(manager.GetCurrentPage());
-        EXPECT_NE(paper, nullptr);
+        CNewsScreen* paper = OpenCountryPaper(Country());
         if (!paper) return {};
-        EXPECT_EQ(paper->GetShownCountry(), &Country());
         lead.clear();
         for (CXStatic* l : paper->GetLeadHeadlineLines()) lead += (lead.empty() ? "" : " ") + l->GetText();
         return papertest::ReadEveryPage(*paper);

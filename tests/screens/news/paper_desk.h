@@ -5,14 +5,23 @@
 // country chosen for the next.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "platform/window/headless.h"
 #include "platform/window/ui.h"
+#include "screens/news/newsscreen.h"
+#include "screens/news/paper_reading.h"
 #include "screens/pages.h"
 #include "shell/archive/archive.h"
 #include "shell/screenglobals.h"
 #include "shell/screenmanager/screenmanager.h"
+#include "soccerclasses/world/country.h"
+#include "soccerclasses/world/gameflags.h"
+#include "support/open_page.h"
+#include "support/ui_loop.h"
 
 namespace papertest {
 
@@ -40,6 +49,31 @@ protected:
         platform::win::Ui::Get().Stop();
         FreeArchiveIndexes();
         open = false;
+    }
+    // The day's paper of `country`, chosen in the tree as the player chooses
+    // it; null (a failure noted) when no paper opens or it shows another.
+    CNewsScreen* OpenCountryPaper(CCountry& country) {
+        g_bNewspaperRefresh = 1;
+        g_nTreeSelectionKind = 0;
+        g_nTreeSelectionLevel = kContextCountry;
+        g_nTreeSelectionData = reinterpret_cast<uintptr_t>(&country);
+        testsupport::OpenPage<CNewsScreen>(manager, CNewsScreen::kPaperPage);
+        testsupport::DrainMessages(main);
+        auto* paper = dynamic_cast<CNewsScreen*>(manager.GetCurrentPage());
+        EXPECT_NE(paper, nullptr);
+        if (paper) {
+            EXPECT_EQ(paper->GetShownCountry(), &country);
+        }
+        return paper;
+    }
+    // The open paper's pages, each turned to by a click on its button.
+    std::vector<std::pair<int, ShownPage>> ReadPaperByButtons(CNewsScreen& paper) {
+        return ReadByButtons(paper, [this](int x, int y) {
+            using namespace platform::win;
+            const Point p = main.ScreenToClient(manager.GetCurrentPage()->ClientToScreen(Point{x, y}));
+            backend->Click(p, MouseButton::Left, 20);
+            testsupport::RunVirtualTime(*backend, main, 1300);
+        });
     }
     static void ClearTreeSelection() {
         g_nTreeSelectionKind = 0;
