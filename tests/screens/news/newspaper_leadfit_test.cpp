@@ -62,6 +62,29 @@ int LeadfitLargestPoints(const LeadfitHeadline& h, int most) {
     return 0;
 }
 
+// Each headline under the lead on `page`: a story placed there and the
+// label that opens its headline (its whole text, or its first line), with
+// the label as read. `visit` returns true when the story needs no other
+// label.
+template <class Visit>
+void EachHeadlineUnderTheLead(CNewsScreen& paper, int page, Visit&& visit) {
+    const std::vector<CXStatic*> labels = paper.GetShownPaperLabels();
+    papertest::ShownPage onPage;
+    for (CXStatic* l : labels) onPage.push_back({l->GetText(), l->WindowRect()});
+    for (const CNewsScreen::PlacedStory& s : paper.GetPlacedStories()) {
+        if (s.page != page || s.place == newspaper::StoryPlace::kFrontLead ||
+            s.place == newspaper::StoryPlace::kBackLead)
+            continue;
+        for (size_t i = 0; i < labels.size(); ++i) {
+            const papertest::ShownLabel& l = onPage[i];
+            if (papertest::IsShadow(onPage, l) || l.text.empty() ||
+                !(l.text == s.text || s.text.rfind(l.text + " ", 0) == 0))
+                continue;
+            if (visit(s, *labels[i], l)) break;
+        }
+    }
+}
+
 // A headline box is 64 px high for the lead and 32 for the others; one
 // line takes the box's height, each of two half of it and 3 px more.
 int LeadfitStartPoints(int boxHeight, size_t lines) {
@@ -188,24 +211,14 @@ TEST_F(LeadFitPaper, ALeadStandsNoSmallerThanTheHeadlinesUnderIt) {
             EXPECT_LE(l->GetTextExtent().cx, r.Width()) << l->GetText();
             EXPECT_LE(l->WrappedHeight(l->GetText()), r.Height()) << l->GetText() << ": a word falls below";
         }
-        const std::vector<CXStatic*> shown = paper.GetShownPaperLabels();
-        papertest::ShownPage labels;
-        for (CXStatic* l : shown) labels.push_back({l->GetText(), l->WindowRect()});
         int under = 0;
-        for (const CNewsScreen::PlacedStory& s : paper.GetPlacedStories()) {
-            if (s.page != page || s.place == newspaper::StoryPlace::kFrontLead ||
-                s.place == newspaper::StoryPlace::kBackLead)
-                continue;
-            for (size_t i = 0; i < shown.size(); ++i) {
-                const papertest::ShownLabel& l = labels[i];
-                if (papertest::IsShadow(labels, l) || l.text.empty() ||
-                    !(l.text == s.text || s.text.rfind(l.text + " ", 0) == 0))
-                    continue;
-                ++under;
-                EXPECT_LE(-shown[i]->GetFont()->Requested().height, size)
-                    << "\"" << l.text << "\" under the lead \"" << joined << "\"";
-            }
-        }
+        EachHeadlineUnderTheLead(paper, page, [&](const CNewsScreen::PlacedStory&, CXStatic& label,
+                                                  const papertest::ShownLabel& l) {
+            ++under;
+            EXPECT_LE(-label.GetFont()->Requested().height, size)
+                << "\"" << l.text << "\" under the lead \"" << joined << "\"";
+            return false;
+        });
         EXPECT_GE(under, 1) << "a headline under the lead";
     };
     for (const std::string& story : stories) {
@@ -262,26 +275,14 @@ TEST_F(LeadFitPaper, ALeadSetAgainTakesTheLargestSizeAnySplitOfItsWordsGives) {
         SCOPED_TRACE(testing::Message() << "\"" << lead << "\" in " << shown.face << " at " << points << " points");
 
         // What the headlines under the lead would take in their own boxes.
-        const std::vector<CXStatic*> labels = paper.GetShownPaperLabels();
-        papertest::ShownPage onPage;
-        for (CXStatic* l : labels) onPage.push_back({l->GetText(), l->WindowRect()});
         int under = 0;
-        for (const CNewsScreen::PlacedStory& s : paper.GetPlacedStories()) {
-            if (s.page != page || s.place == newspaper::StoryPlace::kFrontLead ||
-                s.place == newspaper::StoryPlace::kBackLead)
-                continue;
-            for (size_t i = 0; i < labels.size(); ++i) {
-                const papertest::ShownLabel& l = onPage[i];
-                if (papertest::IsShadow(onPage, l) || l.text.empty()) continue;
-                LeadfitHeadline h{{l.text}, labels[i]->GetFont()->Requested().face, l.at.Width()};
-                if (l.text != s.text) {
-                    if (s.text.rfind(l.text + " ", 0) != 0) continue;
-                    h.lines.push_back(s.text.substr(l.text.size() + 1));
-                }
-                under = std::max(under, LeadfitLargestPoints(h, LeadfitStartPoints(32, h.lines.size())));
-                break;
-            }
-        }
+        EachHeadlineUnderTheLead(paper, page, [&](const CNewsScreen::PlacedStory& s, CXStatic& label,
+                                                  const papertest::ShownLabel& l) {
+            LeadfitHeadline h{{l.text}, label.GetFont()->Requested().face, l.at.Width()};
+            if (l.text != s.text) h.lines.push_back(s.text.substr(l.text.size() + 1));
+            under = std::max(under, LeadfitLargestPoints(h, LeadfitStartPoints(32, h.lines.size())));
+            return true;
+        });
 
         LeadfitHeadline boxSplit = shown;
         boxSplit.lines = LeadfitBoxSplit(lead);
